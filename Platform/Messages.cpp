@@ -1,0 +1,61 @@
+#include "Platform/Messages.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include <SDL.h>
+
+namespace {
+
+enum Answer { NO, YES };
+
+bool is_set(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+bool boxes_can_open()
+{
+    return !std::getenv("QUELM_NO_DIALOGS") && (is_set("DISPLAY") || is_set("WAYLAND_DISPLAY"));
+}
+
+int open_box(std::string_view caption, std::string_view text, std::span<const SDL_MessageBoxButtonData> buttons)
+{
+    const std::string title(caption), message(text);
+    message_log(title + ": " + message);
+
+    const SDL_MessageBoxData box = {.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
+                                    .title = title.c_str(),
+                                    .message = message.c_str(),
+                                    .numbuttons = static_cast<int>(buttons.size()),
+                                    .buttons = buttons.data()};
+    int answer = NO;
+    return boxes_can_open() && SDL_ShowMessageBox(&box, &answer) == 0 ? answer : NO;
+}
+
+}  // namespace
+
+void message_log(std::string_view text)
+{
+    std::string line(text);
+    if (!line.ends_with('\n'))
+        line += '\n';
+    std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+void message_show(std::string_view caption, std::string_view text)
+{
+    constexpr SDL_MessageBoxButtonData BUTTONS[] = {
+        {SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT | SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, YES, "OK"}};
+    open_box(caption, text, BUTTONS);
+}
+
+bool message_ask(std::string_view caption, std::string_view text)
+{
+    constexpr SDL_MessageBoxButtonData BUTTONS[] = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, YES, "Yes"},
+                                                    {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, NO, "No"}};
+    return open_box(caption, text, BUTTONS) == YES;
+}

@@ -1,0 +1,46 @@
+#include "SDK/GEN/Base/Module.h"
+
+#include <fmt/core.h>
+
+namespace {
+
+void undo(std::span<const sModuleStep> steps)
+{
+    for (auto step = steps.rbegin(); step != steps.rend(); ++step) {
+        if (step->tidyup)
+            step->tidyup();
+    }
+}
+
+}  // namespace
+
+bool CountedModule::init()
+{
+    if (count_++ > 0)
+        return true;
+    for (size_t i = 0; i < steps_.size(); ++i) {
+        if (steps_[i].init && !steps_[i].init()) {
+            undo(steps_.first(i));
+            count_ = 0;
+            return false;
+        }
+    }
+    if (options_.stop)
+        stop_func_add(options_.stop);
+    return true;
+}
+
+int CountedModule::tidyup()
+{
+    if (count_ == 0) {
+        if (options_.tidyup_name)
+            fatal_error(fmt::format("{} called when already uninitialised", options_.tidyup_name));
+        return 0;
+    }
+    if (count_ == 1) {
+        if (options_.stop)
+            stop_func_remove(options_.stop);
+        undo(steps_);
+    }
+    return --count_;
+}

@@ -1,0 +1,43 @@
+// The counted start and tidy-up that every engine module shares: only the first start and the last tidy-up do work.
+//
+//     constexpr sModuleStep STEPS[] = {{lists_init, lists_tidyup}, {create_table, free_table}};
+//     constinit CountedModule module(STEPS);
+//
+//     bool thing_init() { return module.init(); }
+//     void thing_tidyup() { module.tidyup(); }
+#pragma once
+
+#include <span>
+
+#include "SDK/GEN/Base/Fatal.h"
+
+// Either half may be null. A step that fails undoes its own work.
+struct sModuleStep {
+    bool (*init)();
+    void (*tidyup)();
+};
+
+struct sModuleOptions {
+    StopFunc stop = nullptr;            // registered while the module runs
+    const char* tidyup_name = nullptr;  // with a name, a tidy-up too many is fatal; without, it does nothing
+};
+
+class CountedModule {
+public:
+    constexpr explicit CountedModule(std::span<const sModuleStep> steps, sModuleOptions options = {})
+        : steps_(steps), options_(options)
+    {
+    }
+
+    // Takes the steps in order. When one fails, those before it are undone and the module stays stopped.
+    bool init();
+    // Undoes the steps, last first. Answers the starts that remain.
+    int tidyup();
+
+    bool started() const { return count_ > 0; }
+
+private:
+    std::span<const sModuleStep> steps_;
+    sModuleOptions options_;
+    int count_ = 0;
+};

@@ -1,0 +1,39 @@
+# What ./play and ./check share. Sourced from the project's root.
+
+# The packages under the given headings of packages.txt.
+listed_packages() {
+    awk -v wanted=" $* " '/^\[/ { take = index(wanted, " " substr($1, 2, length($1) - 2) " "); next }
+                          take && /^[a-z]/ { print $1 }' packages.txt
+}
+
+is_installed() {
+    dpkg-query -W -f '${db:Status-Status}\n' "$1" 2>/dev/null | grep -qx installed
+}
+
+install_packages() {
+    local package missing=() as_root=()
+    if ! command -v apt-get >/dev/null; then
+        echo "Quelm needs your system's equivalents of these Debian packages:" $(listed_packages "$@") >&2
+        return
+    fi
+    for package in $(listed_packages "$@"); do
+        is_installed "$package" || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+
+    echo "Installing ${missing[*]}" >&2
+    if ((EUID != 0)); then
+        as_root=(sudo)
+        command -v sudo >/dev/null || { echo "There is no sudo here: have root install them." >&2; exit 1; }
+    fi
+    "${as_root[@]}" apt-get update -qq
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# build_preset <preset> [target...]
+build_preset() {
+    local preset=$1
+    shift
+    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+    cmake --build "build/$preset" ${1:+--target "$@"}
+}

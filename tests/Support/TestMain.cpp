@@ -1,0 +1,19 @@
+#include <gmock/gmock.h>
+
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+class SandboxForEachTest : public testing::EmptyTestEventListener {
+    void OnTestStart(const testing::TestInfo&) override { sandbox_enter(QUELM_GAME_DIR); }
+    void OnTestEnd(const testing::TestInfo&) override { sandbox_leave(); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    testing::InitGoogleMock(&argc, argv);
+    testing::UnitTest::GetInstance()->listeners().Append(new SandboxForEachTest);
+    return RUN_ALL_TESTS();
+}
