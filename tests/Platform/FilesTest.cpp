@@ -1,0 +1,92 @@
+#include <csignal>
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include "Platform/Files.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class Files : public testing::Test {
+protected:
+    Files() { files_set_folders(user_path(game), user_path("user")); }
+
+    const std::string game = std::string(150, 'a') + "/" + std::string(150, 'b') + "/";
+};
+
+TEST_F(Files, NamesResolveInAnyCaseAndWithEitherSlashFromADeepFolder)
+{
+    write_user_file(game + "Data/eng/World.dat", "shipped");
+    for (const char* name : {"DATA\\ENG\\world.DAT", "Data/eng/World.dat", ".\\data\\x\\..\\Eng\\\\world.dat"})
+        EXPECT_EQ(files_read_all(name), "shipped") << name;
+    EXPECT_FALSE(files_read_all("data\\eng"));
+    EXPECT_FALSE(files_read_all("data\\eng\\other.dat"));
+}
+
+TEST_F(Files, WritesLandInTheUsersFolderAndHideTheGames)
+{
+    write_user_file(game + "team/Alpha.tea", "shipped");
+    write_user_file(game + "team/crew.crw", "crew");
+    ASSERT_TRUE(files_write_all("Team\\alpha.tea", "first"));
+    ASSERT_TRUE(files_write_all("TEAM\\ALPHA.TEA", "second"));
+    ASSERT_TRUE(files_write_all("team\\Bravo.tea", ""));
+
+    EXPECT_EQ(read_user_file("user/Team/alpha.tea"), "second");
+    EXPECT_EQ(files_read_all("team/Alpha.tea"), "second");
+    EXPECT_THAT(files_list("team\\", ".TEA"), ElementsAre("alpha.tea", "Bravo.tea"));
+
+    EXPECT_TRUE(files_rename("team/bravo.tea", "old/bravo.tea"));
+    EXPECT_TRUE(files_delete("team/alpha.tea"));
+    EXPECT_FALSE(files_delete("team/alpha.tea"));
+    EXPECT_EQ(files_read_all("team/alpha.tea"), "shipped");
+    EXPECT_THAT(files_list("team"), ElementsAre("Alpha.tea", "crew.crw"));
+}
+
+TEST_F(Files, AnUpdateChangesACopyOfAShippedFile)
+{
+    write_user_file(game + "crew.crw", "abc");
+    EXPECT_FALSE(files_open("crew.crw", FileMode::Create));
+    EXPECT_FALSE(files_open("none.crw", FileMode::Update));
+
+    const auto file = files_open("crew.crw", FileMode::Update);
+    ASSERT_TRUE(file && file->seek(1) && file->write(std::as_bytes(std::span("X", 1))) && file->close());
+    EXPECT_EQ(files_read_all("crew.crw"), "aXc");
+    EXPECT_EQ(read_user_file(game + "crew.crw"), "abc");
+}
+
+TEST_F(Files, ANameCannotLeaveTheFolders)
+{
+    write_user_file("secret", "secret");
+    write_user_file("user/save/game", "");
+    for (const std::string& name : {std::string("..\\secret"), std::string("save/../../secret"), user_path("secret")}) {
+        EXPECT_FALSE(files_read_all(name)) << name;
+        EXPECT_FALSE(files_write_all(name, "overwritten")) << name;
+        EXPECT_FALSE(files_rename("save/game", name)) << name;
+        EXPECT_FALSE(files_delete(name)) << name;
+    }
+    EXPECT_THAT(files_list(".."), ElementsAre());
+    EXPECT_EQ(read_user_file("secret"), "secret");
+}
+
+TEST_F(Files, AFailedOrAbandonedWriteLeavesTheOldFileAndNoDraft)
+{
+    ASSERT_TRUE(files_write_all("options.dat", "old"));
+    files_open("options.dat", FileMode::Replace)->write(std::as_bytes(std::span("abandoned")));
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full_disk = {4, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    const bool written = files_write_all("options.dat", "too long to fit");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(written);
+    EXPECT_EQ(files_read_all("options.dat"), "old");
+    EXPECT_EQ(run_command("ls -A user").output, "options.dat\n");
+}
+
+}  // namespace
