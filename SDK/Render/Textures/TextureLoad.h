@@ -1,0 +1,87 @@
+// Loading image files (".ace") as textures and surfaces. A file loaded twice with the same options is shared.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "SDK/GEN/Memman/RefCounted.h"
+
+struct sPixelFormat;
+struct sRect;
+struct sSurface;
+struct sTexture;
+
+constexpr ErrorCode ERR_TEXTURE_NO_FILE = 0x20006020;
+constexpr ErrorCode ERR_TEXTURE_BAD_FILE = 0x20006021;
+constexpr ErrorCode ERR_TEXTURE_BAD_FORMAT = 0x20006022;
+constexpr ErrorCode ERR_TEXTURE_NO_LOCK = 0x20006023;
+constexpr ErrorCode ERR_TEXTURE_NO_DISPLAY = 0x20006024;  // or no level that fits the device
+
+// What a shader does with a texture. Shader files hold these numbers by name.
+enum class TextureKind : u32 { None, Solid, CutOut, Alpha, Bump, Other };
+
+// Load flags. Data files hold these values.
+constexpr u32 TEXLOAD_NO_HINTS = 0x1;          // ignores what the file says about the surface's use
+constexpr u32 TEXLOAD_DISPLAY_FORMAT = 0x400;  // for pictures that are copied to the screen
+constexpr u32 TEXLOAD_SYSTEM_MEMORY = 0x40000;
+constexpr u32 TEXLOAD_TEXTURE = 0x80000;  // fitted to the device's limits, and mip-mapped
+constexpr u32 TEXLOAD_MANAGED = 0x100000;
+constexpr u32 TEXLOAD_16_BITS = 0x400000;     // even when 32-bit textures are allowed
+constexpr u32 TEXLOAD_NO_PALETTE = 0x800000;  // a paletted image becomes a 16-bit one
+constexpr u32 TEXLOAD_CUT_OUT = 0x1000000;    // a colour key will do where the device has no 1-bit alpha
+constexpr u32 TEXLOAD_ALPHA = 0x2000000;      // the first value of texture_set_detail applies
+constexpr u32 TEXLOAD_IGNORE_MASK = 0x4000000;
+constexpr u32 TEXLOAD_IGNORE_ALPHA = 0x8000000;
+constexpr u32 TEXLOAD_ALLOW_BUMP = 0x10000000;
+constexpr u32 TEXLOAD_ALTERNATIVE_CODE = 0x20000000;  // reads the planar levels of a block-compressed file
+constexpr u32 TEXLOAD_UNSHARED = 0x40000000;
+
+constexpr u32 TEXLOAD_NO_BUMP_DEFAULT =
+    TEXLOAD_TEXTURE | TEXLOAD_MANAGED | TEXLOAD_16_BITS | TEXLOAD_NO_PALETTE | TEXLOAD_CUT_OUT;  // 0x1D80000
+constexpr u32 TEXLOAD_DEFAULT = TEXLOAD_NO_BUMP_DEFAULT | TEXLOAD_ALLOW_BUMP;                    // 0x11D80000
+constexpr u32 TEXLOAD_PICTURE = TEXLOAD_TEXTURE | TEXLOAD_SYSTEM_MEMORY;                         // 0xC0000
+
+constexpr i32 ALL_LEVELS = -1;
+constexpr i32 DETAIL_UNCHANGED = -1;
+
+// The loader's start and end.
+bool pixconv_init();
+void pixconv_tidyup();
+
+// An empty directory stands for the texture directory. `stage` is the texture stage that it is meant for.
+Ref<sTexture> texture_load(std::string_view directory, std::string_view name, TextureKind kind,
+                           u32 flags = TEXLOAD_DEFAULT, u32 stage = 0, i32 first_level = 0,
+                           i32 level_count = ALL_LEVELS);
+Ref<sTexture> texture_load_simple(std::string_view name, TextureKind kind, u32 flags = TEXLOAD_DEFAULT, u32 stage = 0,
+                                  i32 first_level = 0, i32 level_count = ALL_LEVELS);
+
+// Without a rectangle, the whole image; without a format, the device's best for the file.
+Ref<sSurface> texture_load_surface(std::string_view directory, std::string_view name, u32 flags, i32 first_level = 0,
+                                   i32 level_count = ALL_LEVELS, const sRect* part = nullptr,
+                                   const sPixelFormat* format = nullptr);
+Ref<sSurface> texture_load_by_name(std::string_view name, u32 flags, i32 first_level = 0, i32 level_count = ALL_LEVELS,
+                                   const sPixelFormat* format = nullptr);
+
+// One level, of the rectangle's size shifted right by `first_level`, with no content.
+Ref<sTexture> texture_create_blank(TextureKind kind, u32 flags, u32 stage, const sRect& size, i32 first_level = 0);
+
+// Loads every mip-mapped texture again, without as many of its largest levels.
+bool texture_set_detail(i32 alpha_first_level, i32 other_first_level);
+
+void texture_set_allow_32bit(bool allowed);
+
+// Empty, or ending in a backslash. The view holds until the directory is set again.
+void texture_set_dir(std::string_view path);
+std::string_view texture_get_dir();
+
+// Sets the texture directory for the length of a scope.
+class TextureDirScope {
+public:
+    explicit TextureDirScope(std::string_view path) : previous_(texture_get_dir()) { texture_set_dir(path); }
+    TextureDirScope(const TextureDirScope&) = delete;
+    TextureDirScope& operator=(const TextureDirScope&) = delete;
+    ~TextureDirScope() { texture_set_dir(previous_); }
+
+private:
+    std::string previous_;
+};
