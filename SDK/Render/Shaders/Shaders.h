@@ -5,22 +5,20 @@
 #include <span>
 #include <string_view>
 
-#include "Platform/Types.h"
 #include "SDK/GEN/Base/Word.h"
-
-struct sTexture;
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Texture.h"
+#include "SDK/Render/Textures/TextureLoad.h"
 
 // Good until the files are unloaded. The same files give the same handles again.
 using ShaderHandle = u32;
 
 constexpr ShaderHandle NO_SHADER = 0xFFFFFFFF;
-constexpr u32 NO_FILTER = 0xFFFFFFFF;
+constexpr TextureFilter NO_FILTER{0xFFFFFFFF};
 constexpr Word NO_SHADER_VALUE = 0xFFFFFFFF;
 
 constexpr u32 MAX_SHADER_PASSES = 4;
 constexpr u32 MAX_SHADER_SLOTS = 8;
-constexpr u32 MAX_SHADER_STAGES = 3;  // that a slot can bind a texture to
-constexpr u32 ALL_MIP_LEVELS = 0xFFFFFFFF;
 
 enum class ShaderKind : u32 {
     Shader = 1,  // the first of several shader variants that the device can draw
@@ -35,8 +33,11 @@ struct sTextureSlot {
     bool in_use;
     u32 pass;
     u32 stage;
-    u32 type;        // STEXTYPE_
-    u32 load_flags;  // for the texture loader
+    TextureType type;
+    u32 load_flags;  // TEXLOAD_
+
+    // The loader numbers its kinds as shader files number the types.
+    TextureKind texture_kind() const { return static_cast<TextureKind>(type); }
 };
 
 struct sShader {
@@ -49,7 +50,7 @@ struct sShader {
 // What a caller puts in one slot. Trivial, so that the instance of a form can hold it.
 struct sTextureBinding {
     sTexture* texture;
-    u32 filter;  // from shader_get_filter
+    TextureFilter filter;
     float lod_bias;
 };
 
@@ -67,10 +68,10 @@ void shader_load_finish();
 ShaderHandle shader_find(std::string_view name, ShaderKind kind = ShaderKind::Shader);
 // The address of an sShader, a filter number or a blend program number. NO_SHADER_VALUE until loading has finished.
 Word shader_get(ShaderHandle handle, ShaderKind kind);
-// The filter number for a texture stage, or NO_FILTER.
-u32 shader_get_filter(ShaderHandle filter);
+// NO_FILTER for a handle that is no named filter.
+TextureFilter shader_get_filter(ShaderHandle filter);
 // Both steps in one: shader_find_filter("Linear").
-u32 shader_find_filter(std::string_view name);
+TextureFilter shader_find_filter(std::string_view name);
 
 // These answer 0 for a handle, pass or slot that does not exist.
 const sShader* shader_get_record(ShaderHandle shader);
@@ -79,15 +80,15 @@ u32 shader_get_blend_program(ShaderHandle shader, u32 pass);
 u32 shader_get_stage_count(ShaderHandle shader);  // its texture slots
 bool shader_stage_in_use(ShaderHandle shader, u32 slot);
 u32 shader_stage_get_stage(ShaderHandle shader, u32 slot);
-u32 shader_stage_get_type(ShaderHandle shader, u32 slot);
+TextureType shader_stage_get_type(ShaderHandle shader, u32 slot);
 
-// Loads a texture in the way that the slot wants it. The caller gets one reference.
-sTexture* shader_load_texture(ShaderHandle shader, u32 slot, std::string_view name, u32 first_level = 0,
-                              u32 level_count = ALL_MIP_LEVELS);
-// The same, into a binding, which is left empty on failure. What the binding held before is not released.
+// Loads a texture in the way that the slot wants it.
+Ref<sTexture> shader_load_texture(ShaderHandle shader, u32 slot, std::string_view name, i32 first_level = 0,
+                                  i32 level_count = ALL_LEVELS);
+// The same, into a binding that then holds a reference, or is empty on failure. What it held before is not released.
 bool shader_bind_texture(ShaderHandle shader, u32 slot, sTextureBinding& binding, ShaderHandle filter,
-                         std::string_view name, float lod_bias = 0.0f, u32 first_level = 0,
-                         u32 level_count = ALL_MIP_LEVELS);
+                         std::string_view name, float lod_bias = 0.0f, i32 first_level = 0,
+                         i32 level_count = ALL_LEVELS);
 // Drops the binding's reference and empties it.
 void shader_unbind_texture(sTextureBinding& binding);
 
@@ -103,5 +104,5 @@ inline void shader_apply(ShaderHandle shader, const sTextureBinding& binding, u3
 void shader_set_default_program(ShaderHandle shader);
 
 float render_lod_bias_if_supported(float bias);
-// The STADDR_ mode itself, or tiling when the device lacks it.
-u32 shader_address_mode_supported(u32 mode);
+// The mode itself, or tiling when the device lacks it.
+TextureAddress shader_address_mode_supported(TextureAddress mode);
