@@ -1,0 +1,61 @@
+#include "Platform/Clock.h"
+
+#include <atomic>
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+namespace {
+
+using std::chrono::steady_clock;
+
+constexpr u64 TICKS_PER_MILLISECOND = clock_frequency() / 1000;
+constexpr u64 TICKS_PER_MINUTE = clock_frequency() * 60;
+constexpr std::chrono::milliseconds SHORTEST_FRAME(5);
+
+const steady_clock::time_point process_start = steady_clock::now();
+steady_clock::time_point frame_start;
+std::atomic<u64> held_reading;  // 0 while the clock runs
+
+}  // namespace
+
+u64 clock_read()
+{
+    if (const u64 held = held_reading)
+        return held;
+    return std::chrono::nanoseconds(steady_clock::now() - process_start).count();
+}
+
+u64 clock_elapsed(u64 start)
+{
+    return clock_read() - start;
+}
+
+u32 clock_milliseconds()
+{
+    return static_cast<u32>(clock_read() / TICKS_PER_MILLISECOND);
+}
+
+// The next whole minute, so that time never runs backward.
+void clock_hold()
+{
+    if (!held_reading)
+        held_reading = (clock_read() / TICKS_PER_MINUTE + 1) * TICKS_PER_MINUTE;
+}
+
+void clock_advance(double seconds)
+{
+    clock_hold();
+    held_reading += std::llround(seconds * clock_frequency());
+}
+
+void clock_sleep(double seconds)
+{
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+void clock_pace_frame()
+{
+    std::this_thread::sleep_until(frame_start + SHORTEST_FRAME);
+    frame_start = steady_clock::now();
+}
