@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Instance.h"
 #include "Platform/Window.h"
 #include "SDK/GEN/Shell/Activity.h"
 #include "SDK/GEN/Shell/App.h"
@@ -91,6 +92,11 @@ void app_window_set_client_size(int width, int height)
         window_set_size(size);
 }
 
+bool app_single_instance(std::string_view name)
+{
+    return !instance_claim(name);
+}
+
 void app_window_proc(const sWindowEvent& event)
 {
     if (!taken_by(app.on_message_first, event) && !handle_event(event) && app.on_message_last)
@@ -99,6 +105,8 @@ void app_window_proc(const sWindowEvent& event)
 
 void app_pump_messages()
 {
+    if (instance_was_called())
+        window_raise();
     while (const std::optional<sWindowEvent> event = window_poll_event())
         app_window_proc(*event);
 }

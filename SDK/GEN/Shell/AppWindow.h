@@ -28,6 +28,9 @@ void app_window_destroy();
 void app_window_set_full_screen(bool full_screen, int width, int height);
 void app_window_set_client_size(int width, int height);
 
+// True when the program is running already; that instance then brings its window forward.
+bool app_single_instance(std::string_view name);
+
 void app_window_proc(const sWindowEvent& event);
 // Hands out every event that is waiting.
 void app_pump_messages();

@@ -1,0 +1,12 @@
+// The installation's settings: lines of "Name = number" in settings.ini, in the user's folder. Names ignore case.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "Platform/Types.h"
+
+std::optional<u32> settings_read(std::string_view name);
+
+// Keeps the other lines of the file.
+[[nodiscard]] bool settings_write(std::string_view name, u32 value);

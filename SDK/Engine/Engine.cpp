@@ -1,0 +1,87 @@
+#include "SDK/Engine/Engine.h"
+
+#include "SDK/GEN/Base/Module.h"
+#include "SDK/GEN/Console/SystemConsole.h"
+#include "SDK/GEN/Memman/Memman.h"
+#include "SDK/GEN/Objects/List.h"
+#include "SDK/GEN/Objects/Symbols.h"
+
+namespace {
+
+constexpr sModuleStep MEMORY_STEPS[] = {{mem_init, mem_tidyup}};
+
+constexpr sModuleStep BASE_STEPS[] = {
+    {console_init, console_tidyup},
+    {lists_init, lists_tidyup},
+    {symbols_init, symbols_tidyup},
+};
+
+constexpr sModuleStep RENDERER_STEPS[] = {
+    {engine_base_init, engine_base_tidyup},
+};
+
+constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, engine_tidyup}};
+
+constexpr sModuleStep APPLICATION_STEPS[] = {
+    {mem_module_init, mem_module_tidyup},
+    {engine_base_init, engine_base_tidyup},
+    {engine_init, engine_tidyup},
+};
+
+constinit CountedModule memory(MEMORY_STEPS);
+constinit CountedModule base(BASE_STEPS);
+constinit CountedModule renderer(RENDERER_STEPS);
+constinit CountedModule media(MEDIA_STEPS);
+constinit CountedModule application(APPLICATION_STEPS);
+
+}  // namespace
+
+bool mem_module_init()
+{
+    return memory.init();
+}
+
+void mem_module_tidyup()
+{
+    memory.tidyup();
+}
+
+bool engine_base_init()
+{
+    return base.init();
+}
+
+void engine_base_tidyup()
+{
+    base.tidyup();
+}
+
+bool engine_init()
+{
+    return renderer.init();
+}
+
+void engine_tidyup()
+{
+    renderer.tidyup();
+}
+
+bool media_driver_init()
+{
+    return media.init();
+}
+
+void media_driver_tidyup()
+{
+    media.tidyup();
+}
+
+bool app_engine_init()
+{
+    return application.init();
+}
+
+void app_engine_tidyup()
+{
+    application.tidyup();
+}

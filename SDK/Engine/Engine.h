@@ -1,0 +1,23 @@
+// Starting and stopping the engine, layer by layer. Every pair is counted, and a start that fails leaves nothing of
+// its own running.
+#pragma once
+
+// The memory manager.
+bool mem_module_init();
+void mem_module_tidyup();
+
+// The console, lists, symbols and the maths tables.
+bool engine_base_init();
+void engine_base_tidyup();
+
+// The renderer's core, with the base and the file layer under it.
+bool engine_init();
+void engine_tidyup();
+
+// Keeps the renderer running for moving pictures.
+bool media_driver_init();
+void media_driver_tidyup();
+
+// All that an application needs, but for input and sound.
+bool app_engine_init();
+void app_engine_tidyup();

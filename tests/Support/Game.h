@@ -1,0 +1,62 @@
+// A fixture that runs the real game a frame at a time, on a clock that only the test moves.
+#pragma once
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "Platform/Clock.h"
+#include "Source/App/Application.h"
+#include "tests/Support/Events.h"
+
+class GameTest : public testing::Test {
+protected:
+    ~GameTest() override
+    {
+        if (started_)
+            stop();
+    }
+
+    // With the options of the command line.
+    [[nodiscard]] bool start(const std::string& options = "")
+    {
+        clock_hold();
+        started_ = true;
+        return app_start(app_describe, "Quelm " + options);
+    }
+
+    // False once the game has chosen to quit.
+    bool run_frames(int count = 1)
+    {
+        bool running = true;
+        for (int i = 0; running && i < count; ++i) {
+            clock_advance(frame_time);
+            running = app_step();
+        }
+        return running;
+    }
+
+    bool run_seconds(double seconds) { return run_frames(static_cast<int>(std::lround(seconds / frame_time))); }
+
+    // Runs frames until the condition holds; false when it does not within the limit.
+    bool run_until(const auto& condition, double limit_seconds)
+    {
+        for (double waited = 0; !condition(); waited += frame_time) {
+            if (waited >= limit_seconds || !run_frames())
+                return condition();
+        }
+        return true;
+    }
+
+    // Answers the exit code.
+    int stop()
+    {
+        started_ = false;
+        return app_finish();
+    }
+
+    double frame_time = 1.0 / 30;
+
+private:
+    bool started_ = false;
+};

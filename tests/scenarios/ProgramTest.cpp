@@ -1,0 +1,38 @@
+// The whole program, from its start to its end.
+#include <gmock/gmock.h>
+
+#include "SDK/GEN/Shell/DisplayOptions.h"
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Sandbox.h"
+
+using testing::HasSubstr;
+
+TEST_F(GameTest, RunsFramesInTheWindowAskedForUntilThatIsClosed)
+{
+    ASSERT_TRUE(start("-vm:w,800,600,16"));
+    EXPECT_TRUE(display_options.mode_flags & MODE_WINDOWED);
+    EXPECT_EQ(window_picture_size(), (sSize{800, 600}));
+
+    ASSERT_TRUE(run_frames(4));
+    EXPECT_EQ(frame_clock.frame_number, 3u);
+    window_inject_event({EventKind::Close});
+    EXPECT_FALSE(run_frames());
+    EXPECT_EQ(stop(), 0);
+}
+
+TEST(Program, PrintsItsHelpWithoutADisplay)
+{
+    const sCommandResult result = run_command("env -u DISPLAY -u QUELM_NO_DIALOGS -u WAYLAND_DISPLAY Quelm -help");
+    EXPECT_EQ(result.exit_code, 1);
+    EXPECT_THAT(result.output, HasSubstr("<width,height,bpp>"));
+    EXPECT_THAT(result.output, HasSubstr("Skelvane command-line options:\n\nApplication Options"));
+}
+
+// The console's file shows that the engine is up, and with it the handler of the signal.
+TEST(Program, EndsCleanlyOnSigterm)
+{
+    const sCommandResult result =
+        run_command("Quelm & while [ ! -e FileOut.Cns ] && kill -0 $!; do sleep 0.01; done; kill -TERM $!; wait $!");
+    EXPECT_EQ(result.exit_code, 0) << result.output;
+}
