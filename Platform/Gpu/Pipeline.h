@@ -73,6 +73,26 @@ struct sStageFormula {
     friend bool operator==(const sStageFormula&, const sStageFormula&) = default;
 };
 
+constexpr bool op_is_bump(StageOp op)
+{
+    return op == StageOp::BumpMap || op == StageOp::BumpMapLuminance;
+}
+
+constexpr bool formula_reads_texture(const sStageFormula& formula)
+{
+    const bool first = (formula.first & ~ARG_MODIFIERS) == ARG_TEXTURE;
+    const bool second = (formula.second & ~ARG_MODIFIERS) == ARG_TEXTURE;
+    switch (formula.op) {
+    case StageOp::Disable: return false;
+    case StageOp::SelectFirst:
+    case StageOp::Premodulate: return first;
+    case StageOp::SelectSecond: return second;
+    case StageOp::BlendTextureAlpha:
+    case StageOp::BlendTextureAlphaPremultiplied: return true;
+    default: return first || second || op_is_bump(formula.op);
+    }
+}
+
 struct sStageProgram {
     sStageFormula colour, alpha;
 

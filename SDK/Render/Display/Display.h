@@ -4,6 +4,7 @@
 #include <span>
 
 #include "Platform/Gpu/Pipeline.h"
+#include "SDK/GEN/Shell/DisplayOptions.h"
 #include "SDK/Render/Display/PixelFormat.h"
 
 struct sSurface;
@@ -12,27 +13,19 @@ constexpr ErrorCode ERR_DEVICE_UNUSABLE = 0x20006002;
 constexpr ErrorCode ERR_UNSUPPORTED_MODE = 0x20006005;
 constexpr ErrorCode ERR_NO_BACK_BUFFER = 0x20006008;
 
-// The devices that a request accepts. The first three that exist are all the one OpenGL device.
-constexpr u32 DEVICE_HARDWARE = 0x20;
-constexpr u32 DEVICE_SOFTWARE = 0x2;
-constexpr u32 DEVICE_REFERENCE = 0x8;
-constexpr u32 DEVICE_NULL = 0x10;    // draws no primitives and needs no OpenGL
-constexpr u32 DEVICE_ADD_ON = 0x80;  // a second card: never found
-
-constexpr u32 MODE_WINDOWED = 0x10;
-constexpr u32 MODE_FULL_SCREEN = 0x20;
 constexpr u32 MODE_KEEP_WINDOW = 0x80;  // the window is neither resized nor switched
-constexpr u32 MODE_DOUBLE_BUFFERED = 0x2000;
 
 struct sDisplayMode {
-    u32 flags = MODE_FULL_SCREEN | MODE_DOUBLE_BUFFERED;
+    u32 flags = MODE_FULL_SCREEN | MODE_DOUBLE_BUFFER;
     i32 width = 640, height = 480;
     u32 bits = 16;                               // 16, 24 or 32
     const sPixelFormat* depth_format = nullptr;  // null for the one that suits `bits`
 };
 
+// DEVICE_HAL, DEVICE_HEL and DEVICE_REF are all the one OpenGL device, and there is never a second card for
+// DEVICE_HAL2. DEVICE_NUL draws no primitives and needs no OpenGL.
 struct sDeviceRequest {
-    u32 devices = DEVICE_ADD_ON | DEVICE_HARDWARE | DEVICE_SOFTWARE;
+    u32 devices = DEVICE_HAL2 | DEVICE_HAL | DEVICE_HEL;
     sDisplayMode mode;
 };
 
@@ -87,7 +80,7 @@ bool display_set_mode(const sDisplayMode& mode);
 // Closes the mode and keeps the device.
 void display_shutdown();
 
-// Closes the device too, and lets go of the current camera and the blend programs.
+// Closes the device too, and lets go of the current camera.
 void display_close();
 
 const sDisplayInfo& display_get_info();

@@ -17,7 +17,7 @@ sSurface* render_target();
 sSurface* render_depth_buffer();
 i32 render_target_level();
 
-// Holds a reference. Primitives are cut to the camera's viewport, in 2-D passes too.
+// Holds a reference. During a scene, primitives are cut to the camera's viewport.
 void render_set_view(sCamera* camera);
 sCamera* render_camera();
 

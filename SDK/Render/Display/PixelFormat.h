@@ -60,5 +60,16 @@ const sPixelFormat& pixfmt_get(PixelId id);
 const sPixelFormat* pixfmt_lookup(u32 bits, u32 red_mask, u32 green_mask, u32 blue_mask, u32 alpha_mask);
 
 // Pixel x of a row. Pixels of less than a byte start at its highest bit; those of more are little-endian.
-u32 pixel_read(const u8* row, i32 x, u32 bits);
+inline u32 pixel_read(const u8* row, i32 x, u32 bits)
+{
+    const size_t bit = static_cast<size_t>(x) * bits;
+    const u8* bytes = row + bit / 8;
+    switch (bits) {
+    case 32: return bytes[0] | bytes[1] << 8 | bytes[2] << 16 | u32{bytes[3]} << 24;
+    case 24: return bytes[0] | bytes[1] << 8 | bytes[2] << 16;
+    case 16: return bytes[0] | bytes[1] << 8;
+    default: return bytes[0] >> (8 - bits - bit % 8) & ((1u << bits) - 1);
+    }
+}
+
 void pixel_write(u8* row, i32 x, u32 bits, u32 pixel);

@@ -41,6 +41,9 @@ struct sSurfaceLevel {
     i32 width, height;  // at least 1
     i32 pitch;          // bytes from row to row
     std::vector<u8> pixels;
+
+    u8* row(i32 y) { return pixels.data() + static_cast<size_t>(y) * pitch; }
+    const u8* row(i32 y) const { return pixels.data() + static_cast<size_t>(y) * pitch; }
 };
 
 struct sSurface : sRefCounted {

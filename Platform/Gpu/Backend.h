@@ -1,0 +1,58 @@
+// What the sources of the graphics device share among themselves.
+#pragma once
+
+#include <vector>
+
+#include <epoxy/gl.h>
+
+#include "Platform/Gpu/Gpu.h"
+
+struct sGpuImage {
+    i32 width, height, levels;
+    u64 serial;  // unlike an address or a name in OpenGL, never used again
+    GLuint texture = 0;
+    GLuint framebuffer = 0;   // made when the image is first drawn to
+    u64 attached_depth = 0;   // the serial of the framebuffer's depth buffer
+    i32 base_level = 0;
+};
+
+// Without a depth buffer the last one stays attached, because changing attachments stalls a software renderer.
+void image_bind_as_target(sGpuImage& image, const sGpuImage* depth_buffer);
+
+enum Attribute : GLuint { ATTRIBUTE_POSITION, ATTRIBUTE_DIFFUSE, ATTRIBUTE_SPECULAR, ATTRIBUTE_FIRST_UV };
+
+struct sProgram {
+    sGpuShading shading;
+    GLuint name;
+    GLint pixel_size, factor_colour, fog_colour;  // uniforms
+};
+
+// Compiled on first use. The reference holds until the next call.
+const sProgram& program_for(const sGpuShading& shading);
+
+// A list of points, lines or triangles that share their state.
+struct sBatch {
+    sGpuState state;
+    u32 corners = 0;  // of each primitive
+    u32 stride = 0;
+    std::vector<std::byte> vertices;
+    std::vector<u32> indices;
+};
+
+void batch_submit(const sBatch& batch);
+
+// Sends what has been held back. Comes before anything that touches an image.
+void batch_flush();
+
+constexpr std::array<float, 4> colour_to_floats(u32 colour)
+{
+    const auto channel = [colour](int shift) { return static_cast<float>(colour >> shift & 0xFF) / 255.0f; };
+    return {channel(16), channel(8), channel(0), channel(24)};
+}
+
+// Where in a vertex a texture's coordinates lie. A set that the vertices lack stands for their last.
+constexpr size_t uv_offset(const sGpuTexture& texture, u32 stride)
+{
+    constexpr size_t SET_SIZE = 2 * sizeof(float);
+    return std::min(offsetof(sGpuVertex, u) + texture.uv_set * SET_SIZE, stride - SET_SIZE);
+}

@@ -1,0 +1,256 @@
+// Gathers draws, fills and copies into as few lists of points, lines or triangles as their states allow.
+#include <cmath>
+
+#include "Platform/Gpu/Backend.h"
+
+namespace {
+
+constexpr size_t FULL_BATCH_BYTES = 1 << 20;
+constexpr float PIXEL_CORNER = -0.5f;
+constexpr u32 NO_SPECULAR = 0xFF000000;
+constexpr u32 WRAP_U_BIT = 0x8, WRAP_V_BIT = 0x10;  // of a TextureAddress
+
+// The last fill, which the next may extend: lines and letters arrive a pixel at a time.
+struct sFill {
+    sGpuImage* target = nullptr;
+    sRect area{};
+    u32 colour = 0;
+};
+
+sBatch batch;
+sFill open_fill;
+
+constexpr u32 corners_of(Primitive primitive)
+{
+    return primitive == Primitive::Points ? 1 : primitive < Primitive::Triangles ? 2 : 3;
+}
+
+using Corners = std::array<u32, 3>;
+
+// Visits the element numbers of each primitive. The first is the one that flat shading takes its colours from.
+template <class Visit>
+void for_each_primitive(Primitive primitive, u32 elements, Visit visit)
+{
+    const u32 corners = corners_of(primitive);
+    const u32 step = primitive == Primitive::Lines || primitive == Primitive::Triangles ? corners : 1;
+    for (u32 i = 0; i + corners <= elements; i += step) {
+        if (primitive == Primitive::TriangleFan)
+            visit(Corners{i + 1, i + 2, 0});
+        else if (primitive == Primitive::TriangleStrip && i % 2)
+            visit(Corners{i, i + 2, i + 1});
+        else
+            visit(Corners{i, i + 1, i + 2});
+    }
+}
+
+// The same with the numbers of the vertices, and only for primitives that have them all.
+template <class Visit>
+void for_each_sound_primitive(Primitive primitive, u32 vertex_count, std::span<const u16> indices, Visit visit)
+{
+    if (indices.empty())
+        return for_each_primitive(primitive, vertex_count, visit);
+    for_each_primitive(primitive, static_cast<u32>(indices.size()), [&](Corners corners) {
+        for (u32 i = 0; i < corners_of(primitive); ++i) {
+            corners[i] = indices[corners[i]];
+            if (corners[i] >= vertex_count)
+                return;
+        }
+        visit(corners);
+    });
+}
+
+void submit()
+{
+    if (!batch.indices.empty())
+        batch_submit(batch);
+    batch.vertices.clear();
+    batch.indices.clear();
+}
+
+void select_batch(const sGpuState& state, u32 corners, u32 stride)
+{
+    if (corners == batch.corners && stride == batch.stride && state == batch.state
+        && batch.vertices.size() < FULL_BATCH_BYTES)
+        return;
+    submit();
+    batch.state = state;
+    batch.corners = corners;
+    batch.stride = stride;
+}
+
+// Answers the number in the batch of the first.
+u32 append_vertices(const sGpuVertices& vertices, u32 first, u32 count)
+{
+    const auto number = static_cast<u32>(batch.vertices.size() / batch.stride);
+    const std::byte* start = vertices.data + size_t{first} * vertices.stride;
+    batch.vertices.insert(batch.vertices.end(), start, start + size_t{count} * vertices.stride);
+    return number;
+}
+
+template <class Field = sGpuVertex>
+Field& batch_vertex(u32 number, size_t offset = 0)
+{
+    return *reinterpret_cast<Field*>(&batch.vertices[size_t{number} * batch.stride + offset]);
+}
+
+// OpenGL stops short of a line's last pixel.
+void include_last_pixel(const sGpuVertex& start, sGpuVertex& end)
+{
+    const float dx = end.x - start.x, dy = end.y - start.y;
+    const float steps = std::max(std::abs(dx), std::abs(dy));
+    end.x += steps > 0.0f ? dx / steps : 1.0f;
+    end.y += steps > 0.0f ? dy / steps : 0.0f;
+}
+
+void wrap_coordinate(u32 first_vertex, size_t offset)
+{
+    const float start = batch_vertex<float>(first_vertex, offset);
+    for (u32 corner = 1; corner < batch.corners; ++corner) {
+        float& value = batch_vertex<float>(first_vertex + corner, offset);
+        value -= std::nearbyint(value - start);
+    }
+}
+
+void take_short_way_round(u32 first_vertex)
+{
+    for (const sGpuTexture& texture : batch.state.textures) {
+        const size_t offset = uv_offset(texture, batch.stride);
+        if (static_cast<u32>(texture.address) & WRAP_U_BIT)
+            wrap_coordinate(first_vertex, offset);
+        if (static_cast<u32>(texture.address) & WRAP_V_BIT)
+            wrap_coordinate(first_vertex, offset + sizeof(float));
+    }
+}
+
+bool wraps(const sGpuState& state)
+{
+    return std::ranges::any_of(state.textures, [](const sGpuTexture& texture) {
+        return static_cast<u32>(texture.address) & (WRAP_U_BIT | WRAP_V_BIT);
+    });
+}
+
+// Each primitive gets vertices of its own, which may then be adjusted.
+void append_apart(Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices)
+{
+    for_each_sound_primitive(primitive, vertices.count, indices, [&](const Corners& corners) {
+        for (u32 i = 0; i < batch.corners; ++i)
+            batch.indices.push_back(append_vertices(vertices, corners[i], 1));
+        const u32 first = batch.indices[batch.indices.size() - batch.corners];
+        if (batch.corners == corners_of(Primitive::Lines))
+            include_last_pixel(batch_vertex(first), batch_vertex(first + 1));
+        take_short_way_round(first);
+    });
+}
+
+struct sVertexRange {
+    u32 first, count;
+};
+
+sVertexRange used_range(u32 vertex_count, std::span<const u16> indices)
+{
+    if (indices.empty())
+        return {0, vertex_count};
+    const auto [lowest, highest] = std::ranges::minmax(indices);
+    const u32 end = std::min<u32>(highest + 1, vertex_count);
+    return lowest < end ? sVertexRange{lowest, end - lowest} : sVertexRange{};
+}
+
+void append_shared(Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices, sVertexRange range)
+{
+    const u32 shift = append_vertices(vertices, range.first, range.count) - range.first;
+    for_each_sound_primitive(primitive, vertices.count, indices, [&](const Corners& corners) {
+        for (u32 i = 0; i < corners_of(primitive); ++i)
+            batch.indices.push_back(corners[i] + shift);
+    });
+}
+
+void append(const sGpuState& state, Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices)
+{
+    select_batch(state, corners_of(primitive), vertices.stride);
+    const sVertexRange range = used_range(vertices.count, indices);
+    const bool scattered = !indices.empty() && range.count > indices.size();
+    if (scattered || batch.corners == corners_of(Primitive::Lines) || wraps(state))
+        append_apart(primitive, vertices, indices);
+    else
+        append_shared(primitive, vertices, indices, range);
+}
+
+struct sUvBox {
+    float left, top, right, bottom;
+};
+
+void append_quad(const sGpuState& state, const sRect& area, u32 colour, const sUvBox& uv)
+{
+    const float left = static_cast<float>(area.x) + PIXEL_CORNER, right = left + static_cast<float>(area.width);
+    const float top = static_cast<float>(area.y) + PIXEL_CORNER, bottom = top + static_cast<float>(area.height);
+    const sGpuVertex quad[] = {{left, top, 0.0f, 1.0f, colour, NO_SPECULAR, uv.left, uv.top},
+                               {right, top, 0.0f, 1.0f, colour, NO_SPECULAR, uv.right, uv.top},
+                               {right, bottom, 0.0f, 1.0f, colour, NO_SPECULAR, uv.right, uv.bottom},
+                               {left, bottom, 0.0f, 1.0f, colour, NO_SPECULAR, uv.left, uv.bottom}};
+    append(state, Primitive::TriangleFan, {reinterpret_cast<const std::byte*>(quad), std::size(quad), sizeof quad[0]},
+           {});
+}
+
+sGpuState plain_state(sGpuImage& target)
+{
+    return {.target = &target, .scissor = {0, 0, target.width, target.height}};
+}
+
+void close_fill()
+{
+    if (open_fill.target)
+        append_quad(plain_state(*open_fill.target), open_fill.area, open_fill.colour, {});
+    open_fill.target = nullptr;
+}
+
+bool extend(sRect& area, const sRect& next)
+{
+    if (next.y == area.y && next.height == area.height && next.x == area.x + area.width)
+        area.width += next.width;
+    else if (next.x == area.x && next.width == area.width && next.y == area.y + area.height)
+        area.height += next.height;
+    else
+        return false;
+    return true;
+}
+
+sUvBox uv_box(const sGpuCopySource& source)
+{
+    const auto width = static_cast<float>(level_size(source.image->width, source.level));
+    const auto height = static_cast<float>(level_size(source.image->height, source.level));
+    const sRect& area = source.area;
+    return {static_cast<float>(area.x) / width, static_cast<float>(area.y) / height,
+            static_cast<float>(area.x + area.width) / width, static_cast<float>(area.y + area.height) / height};
+}
+
+}  // namespace
+
+void batch_flush()
+{
+    close_fill();
+    submit();
+}
+
+void gpu_draw(const sGpuState& state, Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices)
+{
+    close_fill();
+    append(state, primitive, vertices, indices);
+}
+
+void gpu_fill(sGpuImage& target, const sRect& area, u32 colour)
+{
+    if (open_fill.target == &target && open_fill.colour == colour && extend(open_fill.area, area))
+        return;
+    close_fill();
+    open_fill = {&target, area, colour};
+}
+
+void gpu_copy(sGpuImage& target, const sRect& area, const sGpuCopySource& source)
+{
+    close_fill();
+    sGpuState state = plain_state(target);
+    state.shading.stages[0] = {{StageOp::SelectFirst}, {StageOp::SelectFirst}};
+    state.shading.cutouts[0] = source.cutout;
+    state.textures[0] = {.image = source.image, .finest_level = source.level};
+    append_quad(state, area, 0, uv_box(source));
+}
