@@ -11,8 +11,8 @@ struct sGpuImage {
     i32 width, height, levels;
     u64 serial;  // unlike an address or a name in OpenGL, never used again
     GLuint texture = 0;
-    GLuint framebuffer = 0;   // made when the image is first drawn to
-    u64 attached_depth = 0;   // the serial of the framebuffer's depth buffer
+    GLuint framebuffer = 0;  // made when the image is first drawn to
+    u64 attached_depth = 0;  // the serial of the framebuffer's depth buffer
     i32 base_level = 0;
 };
 

@@ -127,7 +127,9 @@ void set_blending(BlendFactor source, BlendFactor destination)
 
 void set_fill_mode(FillMode mode)
 {
-    glPolygonMode(GL_FRONT_AND_BACK, mode == FillMode::Wireframe ? GL_LINE : mode == FillMode::Points ? GL_POINT : GL_FILL);
+    glPolygonMode(GL_FRONT_AND_BACK, mode == FillMode::Wireframe ? GL_LINE
+                                     : mode == FillMode::Points  ? GL_POINT
+                                                                 : GL_FILL);
 }
 
 // Most batches have no highlight, and are spared the work of adding black.

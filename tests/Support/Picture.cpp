@@ -15,7 +15,8 @@ std::string big_endian(size_t value)
 std::string chunk(const std::string& type, const std::string& data)
 {
     const std::string body = type + data;
-    return big_endian(data.size()) + body + big_endian(crc32_z(0, reinterpret_cast<const u8*>(body.data()), body.size()));
+    return big_endian(data.size()) + body
+           + big_endian(crc32_z(0, reinterpret_cast<const u8*>(body.data()), body.size()));
 }
 
 std::string deflated(const std::string& bytes)
@@ -38,8 +39,7 @@ void write_png(const std::string& path, i32 width, i32 height, std::span<const u
             rows += NO_FILTER;
         rows += big_endian(pixels[i]).substr(1);
     }
-    std::ofstream(path, std::ios::binary)
-        << "\x89PNG\r\n\x1A\n"
-        << chunk("IHDR", big_endian(width) + big_endian(height) + eight_bit_rgb) << chunk("IDAT", deflated(rows))
-        << chunk("IEND", "");
+    std::ofstream(path, std::ios::binary) << "\x89PNG\r\n\x1A\n"
+                                          << chunk("IHDR", big_endian(width) + big_endian(height) + eight_bit_rgb)
+                                          << chunk("IDAT", deflated(rows)) << chunk("IEND", "");
 }

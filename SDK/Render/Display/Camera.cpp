@@ -88,7 +88,8 @@ Ref<sCamera> camera_create(u32 flags)
 
 sCameraParams camera_get_params(const sCamera& camera)
 {
-    return {camera.focal, camera_get_viewport(camera), {camera.centre_x, camera.centre_y}, camera.near, camera.far, camera.aspect};
+    return {camera.focal, camera_get_viewport(camera), {camera.centre_x, camera.centre_y}, camera.near, camera.far,
+            camera.aspect};
 }
 
 void camera_set_params(sCamera& camera, const sCameraParams& params)
@@ -156,7 +157,8 @@ Vec2 camera_project(const sCamera& camera, const Vec3& world_point)
 
 Vec3 camera_screen_to_direction(const sCamera& camera, Vec2 screen_point)
 {
-    const Vec3 view = {screen_point.x - camera.centre_x, (camera.centre_y - screen_point.y) / camera.aspect, camera.focal};
+    const Vec3 view = {screen_point.x - camera.centre_x, (camera.centre_y - screen_point.y) / camera.aspect,
+                       camera.focal};
     return vec3_normalize(view, AXIS_Z) * camera.placement.rotation;
 }
 
@@ -167,8 +169,10 @@ u32 view_clip_sphere(u32 planes, const Vec3& centre, float radius)
     const sCamera& camera = *render_camera();
     const bool visible =
         test_pair(planes, VIEW_CLIP_NEAR_FAR, std::min(centre.z - camera.near, camera.far - centre.z), radius)
-        && test_pair(planes, VIEW_CLIP_SIDES, distance_inside(centre.x, centre.z, camera.left_edge, camera.right_edge), radius)
-        && test_pair(planes, VIEW_CLIP_TOP_BOTTOM, distance_inside(centre.y, centre.z, camera.bottom_edge, camera.top_edge), radius);
+        && test_pair(planes, VIEW_CLIP_SIDES, distance_inside(centre.x, centre.z, camera.left_edge, camera.right_edge),
+                     radius)
+        && test_pair(planes, VIEW_CLIP_TOP_BOTTOM,
+                     distance_inside(centre.y, centre.z, camera.bottom_edge, camera.top_edge), radius);
     return visible ? planes : planes | VIEW_OUTSIDE;
 }
 

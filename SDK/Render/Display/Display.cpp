@@ -49,7 +49,8 @@ bool display_create_surfaces(sDisplayMode& mode)
         return fail(ERR_UNSUPPORTED_MODE);
     if (!mode.depth_format || mode.depth_format->kind != PixelKind::Depth)
         mode.depth_format = &pixfmt_get(formats->depth);
-    display.back_buffer = display_create({SURFACE_RENDER_TARGET, mode.width, mode.height, &pixfmt_get(formats->colour)});
+    display.back_buffer =
+        display_create({SURFACE_RENDER_TARGET, mode.width, mode.height, &pixfmt_get(formats->colour)});
     display.depth_buffer = display_create({SURFACE_DEPTH_BUFFER, mode.width, mode.height, mode.depth_format});
     if (!display.back_buffer || !display.depth_buffer)
         return fail(ERR_NO_BACK_BUFFER);

@@ -48,7 +48,8 @@ float depth_at(float distance)
 
 bool render_set_target(sSurface* target, sSurface* depth_buffer, i32 level)
 {
-    if (target && (!surface_has_pixels(*target, level) || (depth_buffer && !device_accepts(*target, *depth_buffer, level))))
+    if (target
+        && (!surface_has_pixels(*target, level) || (depth_buffer && !device_accepts(*target, *depth_buffer, level))))
         return fail(ERR_FAILED);
     frame.target = {target, target ? depth_buffer : nullptr};
     frame.level = level;

@@ -121,7 +121,8 @@ void make_current(u32 slot, StateValue value)
     if (holds_texture(slot) && value != old)
         note_texture_change(value.texture());
     else if (slot == slot_of(RenderState::BlendProgram))
-        frame_stats.blend_switches += program_blends(blend_program(old.word())) != program_blends(blend_program(value.word()));
+        frame_stats.blend_switches +=
+            program_blends(blend_program(old.word())) != program_blends(blend_program(value.word()));
 }
 
 sGpuTexture describe_texture(u32 stage, sTexture& texture)
@@ -274,7 +275,8 @@ bool rstate_validate_device()
         return false;
     for (u32 stage = 0; stage < program.stage_count; ++stage) {
         const sTexture* texture = bound_texture(stage);
-        if (texture && op_is_bump(program.stages[stage].colour.op) != (texture->surface->desc.format->kind == PixelKind::Bump))
+        if (texture
+            && op_is_bump(program.stages[stage].colour.op) != (texture->surface->desc.format->kind == PixelKind::Bump))
             return fail(ERR_WRONG_TEXTURE_FORMAT);
     }
     return true;

@@ -62,7 +62,8 @@ void blit_row(const sBlit& blit, const u8* source_row, u8* row, const sRect& vis
     const sPixelFormat& source_format = *blit.source.desc.format;
     const sPixelFormat& format = *blit.destination.desc.format;
     for (i32 x = visible.x; x < visible.x + visible.width; ++x) {
-        const i32 offset = source_offset(i64{x} - blit.to.x, blit.to.width, blit.from.width, blit.flags & BLIT_MIRROR_X);
+        const i32 offset =
+            source_offset(i64{x} - blit.to.x, blit.to.width, blit.from.width, blit.flags & BLIT_MIRROR_X);
         const u32 pixel = pixel_read(source_row, blit.from.x + offset, source_format.bits);
         if (blit.keyed() && pixel == blit.source.colour_key)
             continue;
