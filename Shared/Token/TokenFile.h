@@ -43,10 +43,17 @@ struct sTokenHeader {
 using sTokenLine = std::string;
 using sTokenValue = std::variant<std::vector<std::byte>, std::vector<sTokenLine>>;
 
+struct sTokenSource {
+    Ref<sStream> stream;
+    bool owns_stream;
+    sTokenHeader header;
+    std::string_view path;
+};
+
 // A reader or a writer for all its life: the other half of the operations fails with ERR_BAD_ARGUMENT.
-// A read that fails leaves its argument as it was.
+// A read that meets the end of its block leaves a number or a string as it was.
 struct sTokenFile {
-    sTokenFile(Ref<sStream> stream, u32 flags, sTokenHeader header, std::string_view path);
+    explicit sTokenFile(sTokenSource source);
     virtual ~sTokenFile() = default;
 
     // Enters the next block. A keyword that the table lacks is TK_UNKNOWN, and no failure.
@@ -100,10 +107,10 @@ protected:
     std::string block_name_;
 
 private:
-    friend const sTokenHeader& stoken_get_header(const sTokenFile& file) { return file.header_; }
+    friend const sTokenHeader& stoken_get_header(const sTokenFile& file);
     friend bool stoken_close(std::unique_ptr<sTokenFile> file);
 
-    u32 flags_;
+    bool owns_stream_;
     sTokenHeader header_;
     std::string path_;
 };
@@ -117,6 +124,8 @@ TokenFilePtr stoken_open(std::string_view path, u32 flags = SFT_READ, char file_
 // To be read, the stream must be a buffered one. `path` is only for messages.
 TokenFilePtr stoken_open_stream(Ref<sStream> stream, u32 flags, char file_type = 0, char file_type_ver = 0,
                                 std::string_view path = {});
+
+const sTokenHeader& stoken_get_header(const sTokenFile& file);
 
 // Fails when any write did, or a block is still open; the old file then stays.
 [[nodiscard]] bool stoken_close(TokenFilePtr file);
