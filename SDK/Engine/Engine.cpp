@@ -5,6 +5,7 @@
 #include "SDK/GEN/Memman/Memman.h"
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Objects/Symbols.h"
+#include "SDK/GEN/Streams/Stream.h"
 
 namespace {
 
@@ -18,6 +19,7 @@ constexpr sModuleStep BASE_STEPS[] = {
 
 constexpr sModuleStep RENDERER_STEPS[] = {
     {engine_base_init, engine_base_tidyup},
+    {fileio_init, fileio_tidyup},
 };
 
 constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, engine_tidyup}};
@@ -26,6 +28,7 @@ constexpr sModuleStep APPLICATION_STEPS[] = {
     {mem_module_init, mem_module_tidyup},
     {engine_base_init, engine_base_tidyup},
     {engine_init, engine_tidyup},
+    {fileio_init, fileio_tidyup},
 };
 
 constinit CountedModule memory(MEMORY_STEPS);
