@@ -6,6 +6,7 @@
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/GEN/Streams/Stream.h"
+#include "SDK/Render/Textures/TextureLoad.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ constexpr sModuleStep BASE_STEPS[] = {
 constexpr sModuleStep RENDERER_STEPS[] = {
     {engine_base_init, engine_base_tidyup},
     {fileio_init, fileio_tidyup},
+    {pixconv_init, pixconv_tidyup},
 };
 
 constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, engine_tidyup}};

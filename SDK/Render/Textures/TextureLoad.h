@@ -4,12 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "SDK/GEN/Memman/RefCounted.h"
-
-struct sPixelFormat;
-struct sRect;
-struct sSurface;
-struct sTexture;
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Texture.h"
 
 constexpr ErrorCode ERR_TEXTURE_NO_FILE = 0x20006020;
 constexpr ErrorCode ERR_TEXTURE_BAD_FILE = 0x20006021;
@@ -17,11 +13,10 @@ constexpr ErrorCode ERR_TEXTURE_BAD_FORMAT = 0x20006022;
 constexpr ErrorCode ERR_TEXTURE_NO_LOCK = 0x20006023;
 constexpr ErrorCode ERR_TEXTURE_NO_DISPLAY = 0x20006024;  // or no level that fits the device
 
-// What a shader does with a texture. Shader files hold these numbers by name.
-enum class TextureKind : u32 { None, Solid, CutOut, Alpha, Bump, Other };
+using TextureKind = TextureType;
 
 // Load flags. Data files hold these values.
-constexpr u32 TEXLOAD_NO_HINTS = 0x1;          // ignores what the file says about the surface's use
+constexpr u32 TEXLOAD_COLOUR_KEY = 0x1;  // pixel 0 is not drawn
 constexpr u32 TEXLOAD_DISPLAY_FORMAT = 0x400;  // for pictures that are copied to the screen
 constexpr u32 TEXLOAD_SYSTEM_MEMORY = 0x40000;
 constexpr u32 TEXLOAD_TEXTURE = 0x80000;  // fitted to the device's limits, and mip-mapped
@@ -29,7 +24,7 @@ constexpr u32 TEXLOAD_MANAGED = 0x100000;
 constexpr u32 TEXLOAD_16_BITS = 0x400000;     // even when 32-bit textures are allowed
 constexpr u32 TEXLOAD_NO_PALETTE = 0x800000;  // a paletted image becomes a 16-bit one
 constexpr u32 TEXLOAD_CUT_OUT = 0x1000000;    // a colour key will do where the device has no 1-bit alpha
-constexpr u32 TEXLOAD_ALPHA = 0x2000000;      // the first value of texture_set_detail applies
+constexpr u32 TEXLOAD_KEYED_FORMAT = 0x2000000;  // one without alpha, in which masked pixels are 0
 constexpr u32 TEXLOAD_IGNORE_MASK = 0x4000000;
 constexpr u32 TEXLOAD_IGNORE_ALPHA = 0x8000000;
 constexpr u32 TEXLOAD_ALLOW_BUMP = 0x10000000;
@@ -48,11 +43,11 @@ constexpr i32 DETAIL_UNCHANGED = -1;
 bool pixconv_init();
 void pixconv_tidyup();
 
-// An empty directory stands for the texture directory. `stage` is the texture stage that it is meant for.
-Ref<sTexture> texture_load(std::string_view directory, std::string_view name, TextureKind kind,
+// An empty directory stands for the texture directory. Any stage can show any texture, so `stage` changes nothing.
+Ref<sTexture> texture_load(std::string_view directory, std::string_view name, TextureType kind,
                            u32 flags = TEXLOAD_DEFAULT, u32 stage = 0, i32 first_level = 0,
                            i32 level_count = ALL_LEVELS);
-Ref<sTexture> texture_load_simple(std::string_view name, TextureKind kind, u32 flags = TEXLOAD_DEFAULT, u32 stage = 0,
+Ref<sTexture> texture_load_simple(std::string_view name, TextureType kind, u32 flags = TEXLOAD_DEFAULT, u32 stage = 0,
                                   i32 first_level = 0, i32 level_count = ALL_LEVELS);
 
 // Without a rectangle, the whole image; without a format, the device's best for the file.
@@ -63,10 +58,11 @@ Ref<sSurface> texture_load_by_name(std::string_view name, u32 flags, i32 first_l
                                    const sPixelFormat* format = nullptr);
 
 // One level, of the rectangle's size shifted right by `first_level`, with no content.
-Ref<sTexture> texture_create_blank(TextureKind kind, u32 flags, u32 stage, const sRect& size, i32 first_level = 0);
+Ref<sTexture> texture_create_blank(TextureType kind, u32 flags, u32 stage, const sRect& size, i32 first_level = 0);
 
-// Loads every mip-mapped texture again, without as many of its largest levels.
-bool texture_set_detail(i32 alpha_first_level, i32 other_first_level);
+// Loads every mip-mapped texture again, without as many of its largest levels. The first value is for
+// those loaded with TEXLOAD_KEYED_FORMAT.
+bool texture_set_detail(i32 keyed_first_level, i32 other_first_level);
 
 void texture_set_allow_32bit(bool allowed);
 
