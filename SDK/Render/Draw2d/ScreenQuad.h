@@ -3,9 +3,7 @@
 
 #include <span>
 
-#include "SDK/GEN/Base/Colour.h"
-
-struct sScreenVertex;
+#include "SDK/Render/Display/Vertex.h"
 
 constexpr size_t QUAD_VERTEX_COUNT = 6;
 using QuadVertices = std::span<sScreenVertex, QUAD_VERTEX_COUNT>;
@@ -25,3 +23,6 @@ void screen_quad_plain(QuadVertices vertices, Colour colour, sScreenBox box, flo
 
 // Cut, with its texture, to the screen as far as the current camera's right and bottom edges.
 void screen_quad_clipped(QuadVertices vertices, Colour colour, sScreenBox box, sUvBox uv, float z, float rhw);
+
+// Cuts the box, and its texture in proportion, to the limits. False when nothing is left.
+bool screen_box_clip(sScreenBox& box, sUvBox& uv, sScreenBox limits);

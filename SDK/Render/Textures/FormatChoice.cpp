@@ -31,15 +31,17 @@ sFormatChoice for_indexed(ImageCode code, u32 flags)
     const bool masked = code >= ImageCode::MaskedIndexed1;
     if (flags & TEXLOAD_NO_PALETTE)
         return masked ? with_mask(flags) : opaque(16);
-    const u32 step = static_cast<u32>(code) - static_cast<u32>(masked ? ImageCode::MaskedIndexed1 : ImageCode::Indexed1);
+    const u32 step =
+        static_cast<u32>(code) - static_cast<u32>(masked ? ImageCode::MaskedIndexed1 : ImageCode::Indexed1);
     return {device_format(PixelKind::Paletted, 1u << step), masked};
 }
 
 sFormatChoice for_rgb(ImageCode code, u32 flags)
 {
-    const bool wide = display_options.allow_32bit_textures && !(flags & TEXLOAD_16_BITS) && opaque(32).format &&
-                      device_format(PixelKind::Alpha, 32);
-    const u32 makes_opaque = TEXLOAD_KEYED_FORMAT | (code == ImageCode::Rgba ? TEXLOAD_IGNORE_ALPHA : TEXLOAD_IGNORE_MASK);
+    const bool wide = display_options.allow_32bit_textures && !(flags & TEXLOAD_16_BITS) && opaque(32).format
+                      && device_format(PixelKind::Alpha, 32);
+    const u32 makes_opaque =
+        TEXLOAD_KEYED_FORMAT | (code == ImageCode::Rgba ? TEXLOAD_IGNORE_ALPHA : TEXLOAD_IGNORE_MASK);
     if (code < ImageCode::MaskedRgb || (flags & makes_opaque))
         return opaque(wide ? 32 : 16);
     if (wide)

@@ -26,8 +26,8 @@ bool read_words(sStream& stream, std::span<u32> words)
 bool within_bounds(const sImageHeader& header)
 {
     const auto sound_side = [](u32 side) { return side > 0 && side <= IMAGE_MAX_SIDE; };
-    return sound_side(header.width) && sound_side(header.height) && header.plane_count <= IMAGE_MAX_PLANES &&
-           header.palette_count <= 1;
+    return sound_side(header.width) && sound_side(header.height) && header.plane_count <= IMAGE_MAX_PLANES
+           && header.palette_count <= 1;
 }
 
 u32 table_length(const sImageHeader& header, u32 level)
@@ -37,8 +37,8 @@ u32 table_length(const sImageHeader& header, u32 level)
 
 bool seek_entry(sStream& stream, const sImageFile& image, u32 level, u32 entry)
 {
-    return level < image.offsets.size() && entry < image.offsets[level].size() &&
-           image_seek(stream, image.offsets[level][entry]) == ImageStatus::Ok;
+    return level < image.offsets.size() && entry < image.offsets[level].size()
+           && image_seek(stream, image.offsets[level][entry]) == ImageStatus::Ok;
 }
 
 std::vector<u32> planes_of(ImageCode code)
@@ -144,14 +144,15 @@ ImageStatus image_read_row(sStream& stream, const sImageFile& image, u32 level, 
 
 ImageStatus image_read_plane_row(sStream& stream, const sImageFile& image, u32 level, u32 plane, std::span<u8> buffer)
 {
-    return outcome(level < image.header.level_count() && plane < image.plane_bits.size() &&
-                   read_into(stream, buffer, image_row_bytes(image.header.width >> level, image.plane_bits[plane])));
+    return outcome(level < image.header.level_count() && plane < image.plane_bits.size()
+                   && read_into(stream, buffer, image_row_bytes(image.header.width >> level, image.plane_bits[plane])));
 }
 
 ImageStatus image_read_level_block(sStream& stream, const sImageFile& image, u32 level, std::span<u8> buffer)
 {
     u32 size[1];
-    return outcome(seek_entry(stream, image, level, 0) && read_words(stream, size) && read_into(stream, buffer, size[0]));
+    return outcome(seek_entry(stream, image, level, 0) && read_words(stream, size)
+                   && read_into(stream, buffer, size[0]));
 }
 
 ImageStatus image_seek(sStream& stream, u32 offset)

@@ -63,8 +63,8 @@ bool read_palette(const sImageSource& source, sSurface& surface, sRowConverter& 
     const sImagePalette& palette = source.file.palettes.front();
     const u32 count = palette.entry_count;
     const bool has_alpha = palette.kind == ImagePaletteKind::Rgba;
-    if ((count != 2 && count != 4 && count != 16 && count != PALETTE_MAX_ENTRIES) ||
-        (!has_alpha && palette.kind != ImagePaletteKind::Rgb) || palette.entry_size != (has_alpha ? 4 : 3))
+    if ((count != 2 && count != 4 && count != 16 && count != PALETTE_MAX_ENTRIES)
+        || (!has_alpha && palette.kind != ImagePaletteKind::Rgb) || palette.entry_size != (has_alpha ? 4 : 3))
         return fail(ERR_TEXTURE_BAD_FORMAT);
 
     for (u32 index = 0; index < count; ++index) {
@@ -84,8 +84,8 @@ bool read_palette(const sImageSource& source, sSurface& surface, sRowConverter& 
 struct sLevelFill {
     sImageSource& source;
     const sRowConverter& converter;
-    u32 level;    // of the file
-    i32 x, y;     // where the surface's corner lies in it
+    u32 level;  // of the file
+    i32 x, y;   // where the surface's corner lies in it
     sSurfaceLock lock;
 
     u32 file_width() const { return source.file.header.width >> level; }
@@ -109,8 +109,9 @@ bool read_planes(sImageSource& source, u32 level, u32 first_plane)
 bool fill_from_rows(const sLevelFill& fill)
 {
     for (i32 row = 0; row < fill.lock.height; ++row) {
-        if (image_read_row(*fill.source.stream, fill.source.file, fill.level, fill.y + row, planes[0]) != ImageStatus::Ok ||
-            !read_planes(fill.source, fill.level, 1))
+        if (image_read_row(*fill.source.stream, fill.source.file, fill.level, fill.y + row, planes[0])
+                != ImageStatus::Ok
+            || !read_planes(fill.source, fill.level, 1))
             return false;
         fill.convert(row);
     }

@@ -55,7 +55,9 @@ void convert_colours(const sRowConverter& converter, const Planes& planes, u8* r
         store_pixels<Pixel>(row, first, end, [&](i32 x) { return converter.format->pack(colour_at(x)); });
     };
     const auto indexed = [&](i32 x) { return converter.palette[planes[PLANE_INDEX][x]]; };
-    const auto rgb = [&](i32 x) { return colour_pack(planes[PLANE_RED][x], planes[PLANE_GREEN][x], planes[PLANE_BLUE][x]); };
+    const auto rgb = [&](i32 x) {
+        return colour_pack(planes[PLANE_RED][x], planes[PLANE_GREEN][x], planes[PLANE_BLUE][x]);
+    };
     const Colour kept_when_masked = converter.format->has_alpha() ? COLOUR_RGB_MASK : 0;
     switch (converter.reads) {
     case ImageCode::Indexed8: return store(indexed);
@@ -71,8 +73,9 @@ void convert_colours(const sRowConverter& converter, const Planes& planes, u8* r
 void convert_indices(const sRowConverter& converter, const Planes& planes, u8* row, i32 first, i32 end)
 {
     const bool masked = converter.reads == ImageCode::MaskedIndexed8;
-    store_pixels<u8>(row, first, end,
-                     [&](i32 x) { return masked && !mask_bit(planes[PLANE_INDEX_MASK], x) ? 0 : planes[PLANE_INDEX][x]; });
+    store_pixels<u8>(row, first, end, [&](i32 x) {
+        return masked && !mask_bit(planes[PLANE_INDEX_MASK], x) ? 0 : planes[PLANE_INDEX][x];
+    });
 }
 
 void convert_heights(const Plane& heights, u8* row, i32 first, i32 end)

@@ -138,8 +138,8 @@ Ref<sSurface> texture_load_file(const sResourceName& name, u32 flags, sLevelRang
     const sRect part = wanted_part && image_source_holds(*source, *wanted_part) ? *wanted_part : source->bounds();
     const auto first = describe_levels(desc, part, levels_in_file(header, wanted.first, wanted.count), flags);
     Ref<sSurface> surface = first ? create_surface(desc) : nullptr;
-    if (!surface || !image_source_fill(*source, *surface, part, *first) ||
-        !remember(*surface, {path, flags, header, part, *first}))
+    if (!surface || !image_source_fill(*source, *surface, part, *first)
+        || !remember(*surface, {path, flags, header, part, *first}))
         return nullptr;
     return surface;
 }
@@ -161,7 +161,8 @@ Ref<sTexture> wrap(const Ref<sSurface>& surface)
 bool set_first_level(sSurface& surface, sLoadRecord& record, i32 wanted)
 {
     sSurfaceDesc desc = surface.desc;
-    const auto first = describe_levels(desc, record.part, levels_in_file(record.header, wanted, ALL_LEVELS), record.flags);
+    const auto first =
+        describe_levels(desc, record.part, levels_in_file(record.header, wanted, ALL_LEVELS), record.flags);
     if (!first)
         return false;
     if (*first == record.first_level && desc.levels == surface.desc.levels)
@@ -229,7 +230,9 @@ Ref<sTexture> texture_create_blank(TextureType type, u32 flags, u32, const sRect
     if (display_get_info().device_class == DeviceClass::None)
         return fail(ERR_TEXTURE_NO_DISPLAY);
     const ImageCode bump_code = flags & TEXLOAD_ALLOW_BUMP ? ImageCode::Height : ImageCode::HeightWithoutBump;
-    const ImageCode code = type == TextureType::Rgb ? ImageCode::Rgb : type == TextureType::BumpMap ? bump_code : ImageCode::Rgba;
+    const ImageCode code = type == TextureType::Rgb       ? ImageCode::Rgb
+                           : type == TextureType::BumpMap ? bump_code
+                                                          : ImageCode::Rgba;
     flags = flags_for_type(type, flags);
     sSurfaceDesc desc;
     const i32 first = std::clamp<i32>(first_level, 0, image_chain_length(IMAGE_MAX_SIDE));

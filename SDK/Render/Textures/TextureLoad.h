@@ -16,14 +16,14 @@ constexpr ErrorCode ERR_TEXTURE_NO_DISPLAY = 0x20006024;  // or no level that fi
 using TextureKind = TextureType;
 
 // Load flags. Data files hold these values.
-constexpr u32 TEXLOAD_COLOUR_KEY = 0x1;  // pixel 0 is not drawn
+constexpr u32 TEXLOAD_COLOUR_KEY = 0x1;        // pixel 0 is not drawn
 constexpr u32 TEXLOAD_DISPLAY_FORMAT = 0x400;  // for pictures that are copied to the screen
 constexpr u32 TEXLOAD_SYSTEM_MEMORY = 0x40000;
 constexpr u32 TEXLOAD_TEXTURE = 0x80000;  // fitted to the device's limits, and mip-mapped
 constexpr u32 TEXLOAD_MANAGED = 0x100000;
-constexpr u32 TEXLOAD_16_BITS = 0x400000;     // even when 32-bit textures are allowed
-constexpr u32 TEXLOAD_NO_PALETTE = 0x800000;  // a paletted image becomes a 16-bit one
-constexpr u32 TEXLOAD_CUT_OUT = 0x1000000;    // a colour key will do where the device has no 1-bit alpha
+constexpr u32 TEXLOAD_16_BITS = 0x400000;        // even when 32-bit textures are allowed
+constexpr u32 TEXLOAD_NO_PALETTE = 0x800000;     // a paletted image becomes a 16-bit one
+constexpr u32 TEXLOAD_CUT_OUT = 0x1000000;       // a colour key will do where the device has no 1-bit alpha
 constexpr u32 TEXLOAD_KEYED_FORMAT = 0x2000000;  // one without alpha, in which masked pixels are 0
 constexpr u32 TEXLOAD_IGNORE_MASK = 0x4000000;
 constexpr u32 TEXLOAD_IGNORE_ALPHA = 0x8000000;
