@@ -23,8 +23,6 @@ void create_objects()
     glGenBuffers(1, &context.vertex_buffer);
     glGenBuffers(1, &context.index_buffer);
     glGenSamplers(TEXTURE_STAGES, context.samplers.data());
-    for (u32 stage = 0; stage < TEXTURE_STAGES; ++stage)
-        glBindSampler(stage, context.samplers[stage]);
     for (GLuint attribute = 0; attribute < ATTRIBUTE_FIRST_UV + TEXTURE_STAGES; ++attribute)
         glEnableVertexAttribArray(attribute);
 }
@@ -102,6 +100,7 @@ void bind_texture(u32 stage, const sGpuTexture& texture)
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_BASE_LEVEL, base);
         image.base_level = base;
     }
+    glBindSampler(stage, context.samplers[stage]);
     set_sampler(context.samplers[stage], texture);
 }
 
