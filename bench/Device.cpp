@@ -33,7 +33,8 @@ sPatch make_patch(i32 number)
         const i32 column = i % (CELLS + 1), row = i / (CELLS + 1);
         const Vec2 uv = Vec2{static_cast<float>(column), static_cast<float>(row)} * (1.0f / CELLS);
         const Vec2 place = (origin + uv) * PATCH_SIZE;
-        patch.vertices.push_back({place.x, place.y, 0.5f, 0.01f + place.y / HEIGHT, 0xFFC0D0A0, 0xA0000000, uv * 0.25f});
+        patch.vertices.push_back(
+            {place.x, place.y, 0.5f, 0.01f + place.y / HEIGHT, 0xFFC0D0A0, 0xA0000000, uv * 0.25f});
         if (column == CELLS || row == CELLS)
             continue;
         for (const i32 offset : {0, 1, CELLS + 2, 0, CELLS + 2, CELLS + 1})

@@ -250,6 +250,7 @@ void gpu_copy(sGpuImage& target, const sRect& area, const sGpuCopySource& source
     close_fill();
     sGpuState state = plain_state(target);
     state.shading.stages[0] = {{StageOp::SelectFirst}, {StageOp::SelectFirst}};
+    state.shading.textured[0] = true;
     state.shading.cutouts[0] = source.cutout;
     state.textures[0] = {.image = source.image, .finest_level = source.level};
     append_quad(state, area, 0, uv_box(source));

@@ -36,6 +36,7 @@ enum class Cutout : u8 { None, BelowHalfAlpha, ZeroAlpha };
 // All that tells one shader program from another. A formula that is disabled passes on the result before it.
 struct sGpuShading {
     std::array<sStageProgram, TEXTURE_STAGES> stages{};
+    std::array<bool, TEXTURE_STAGES> textured{};
     std::array<Cutout, TEXTURE_STAGES> cutouts{};
     bool flat = false;  // a primitive takes the colours of its first vertex
     bool specular = false;

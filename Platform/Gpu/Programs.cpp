@@ -48,7 +48,7 @@ out vec4 current;
 
 void main()
 {
-    vec4 texel, a, b, colour;
+    vec4 texel = vec4(1.0), a, b, colour;
     current = diffuse;
 )";
 
@@ -90,10 +90,10 @@ const char* expression(StageOp op)
     }
 }
 
-std::string formula_code(const sStageFormula& formula, const char* result, const char* channels)
+std::string formula_code(const sStageFormula& formula, const char* channels)
 {
-    return fmt::format("a = {}; b = {}; {}.{} = ({}).{};\n", argument(formula.first), argument(formula.second), result,
-                       channels, expression(formula.op), channels);
+    return fmt::format("a = {0}; b = {1}; colour.{3} = ({2}).{3};\n", argument(formula.first), argument(formula.second),
+                       expression(formula.op), channels);
 }
 
 // A bump map holds its two slopes in red and green, with 128 for none, and moves the next stage's coordinates by them.
@@ -111,20 +111,19 @@ std::string stage_code(const sGpuShading& shading, u32 stage)
     const sStageProgram& program = shading.stages[stage];
     const sStageProgram before = stage > 0 ? shading.stages[stage - 1] : sStageProgram{};
     std::string code;
-    if (formula_reads_texture(program.colour) || formula_reads_texture(program.alpha)) {
+    if (shading.textured[stage]) {
         code += sample_code(stage, op_is_bump(before.colour.op), shading.cutouts[stage]);
         if (before.colour.op == StageOp::Premodulate)
             code += "current.rgb *= texel.rgb;\n";
         if (before.alpha.op == StageOp::Premodulate)
             code += "current.a *= texel.a;\n";
     }
-    return code + formula_code(program.colour, "colour", "rgb") + formula_code(program.alpha, "colour", "a")
-           + "current = colour;\n";
+    return code + formula_code(program.colour, "rgb") + formula_code(program.alpha, "a") + "current = colour;\n";
 }
 
 std::string fragment_shader(const sGpuShading& shading)
 {
-    std::string code = FRAGMENT_SHADER_HEAD + std::string("texel = vec4(1.0);\n");
+    std::string code = FRAGMENT_SHADER_HEAD;
     for (u32 stage = 0; stage < TEXTURE_STAGES; ++stage)
         code += stage_code(shading, stage);
     if (shading.least_alpha > 0)

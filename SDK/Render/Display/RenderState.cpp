@@ -136,29 +136,39 @@ sGpuTexture describe_texture(u32 stage, sTexture& texture)
             .uv_set = current(stage, StageState::UvSet)};
 }
 
+bool stage_reads_texture(const sBlendProgram& program, u32 stage)
+{
+    const sStageProgram before = stage > 0 ? program.stages[stage - 1] : sStageProgram{};
+    return formula_reads_texture(program.stages[stage].colour) || formula_reads_texture(program.stages[stage].alpha)
+           || before.colour.op == StageOp::Premodulate || before.alpha.op == StageOp::Premodulate;
+}
+
+sStageFormula without_texture(const sStageFormula& formula)
+{
+    return formula_reads_texture(formula) ? sStageFormula{} : formula;
+}
+
 // A formula that wants a texture where none is bound is left out. So is a texture that no formula wants, which would
 // only keep like draws apart.
-void describe_stage(sGpuState& state, u32 stage, sStageProgram program)
+void describe_stage(sGpuState& state, const sBlendProgram& program, u32 stage)
 {
+    const sStageProgram& formulas = program.stages[stage];
     sTexture* texture = bound_texture(stage);
-    for (sStageFormula* formula : {&program.colour, &program.alpha}) {
-        if (!formula_reads_texture(*formula))
-            continue;
-        if (!texture) {
-            *formula = {};
-        } else if (!state.textures[stage].image) {
-            state.textures[stage] = describe_texture(stage, *texture);
-            state.shading.cutouts[stage] = surface_cutout(*texture->surface);
-        }
+    if (!texture || !stage_reads_texture(program, stage)) {
+        state.shading.stages[stage] = {without_texture(formulas.colour), without_texture(formulas.alpha)};
+        return;
     }
-    state.shading.stages[stage] = program;
+    state.shading.stages[stage] = formulas;
+    state.shading.textured[stage] = true;
+    state.shading.cutouts[stage] = surface_cutout(*texture->surface);
+    state.textures[stage] = describe_texture(stage, *texture);
 }
 
 void describe_blend_program(sGpuState& state)
 {
     const sBlendProgram& program = blend_program(current(RenderState::BlendProgram));
     for (u32 stage = 0; stage < std::min(program.stage_count, TEXTURE_STAGES); ++stage)
-        describe_stage(state, stage, program.stages[stage]);
+        describe_stage(state, program, stage);
     if (program_blends(program)) {
         state.source_blend = program.source;
         state.destination_blend = program.destination;

@@ -1,5 +1,4 @@
 #include "SDK/Render/Display/Camera.h"
-
 #include "SDK/Render/Display/Frame.h"
 #include "tests/Support/Heap.h"
 

@@ -80,8 +80,10 @@ TEST_F(Dispatch, DepthModes)
         DepthMode mode;
         float z;
         Colour expected;
-    } cases[] = {{DepthMode::TestAndWrite, 0.2f, RED}, {DepthMode::TestAndWrite, 0.9f, GREEN},
-                 {DepthMode::TestOnly, 0.2f, GREEN},   {DepthMode::Off, 0.2f, GREEN},
+    } cases[] = {{DepthMode::TestAndWrite, 0.2f, RED},
+                 {DepthMode::TestAndWrite, 0.9f, GREEN},
+                 {DepthMode::TestOnly, 0.2f, GREEN},
+                 {DepthMode::Off, 0.2f, GREEN},
                  {DepthMode::WriteOnly, 0.2f, RED}};
     for (const auto& [mode, z, expected] : cases) {
         render_clear(CLEAR_TARGET | CLEAR_DEPTH);

@@ -80,7 +80,7 @@ TEST_F(Shading, BumpMapsAndPremodulationReachIntoTheNextStage)
     EXPECT_EQ(shade({.uv_end = 0.0f}), GREEN);
 
     rstate_set_stage(0, StageState::Texture, grey.get());
-    use_program({{{StageOp::Premodulate}}, {{StageOp::SelectSecond}, {StageOp::SelectFirst}}});
+    use_program({{{StageOp::Premodulate}}, {{StageOp::SelectSecond}}});
     EXPECT_TRUE(colour_near(shade({.uv_end = 0.0f}), 0xFF800000));
 }
 

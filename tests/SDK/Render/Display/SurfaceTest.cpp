@@ -15,13 +15,11 @@ TEST(PixelFormats, PackAndUnpack)
         Colour colour;
         u32 pixel;
         Colour unpacked;
-    } cases[] = {{PixelId::A1R5G5B5, 0x80FFFFFF, 0xFFFF, 0xFFFFFFFF},
-                 {PixelId::A1R5G5B5, 0x7FFFFFFF, 0x7FFF, 0x00FFFFFF},
-                 {PixelId::X1R5G5B5, 0x0000000F, 0x0001, 0xFF000009},
-                 {PixelId::R5G6B5, 0x00FF0400, 0xF820, 0xFFFF0500},
-                 {PixelId::A4B4G4R4, 0x1F2F3F4F, 0x1432, 0x11223344},
-                 {PixelId::R3G3B2, 0x00A02040, 0xA5, 0xFFB52555},
-                 {PixelId::B8G8R8, 0x11223344, 0x443322, 0xFF223344}};
+    } cases[] = {
+        {PixelId::A1R5G5B5, 0x80FFFFFF, 0xFFFF, 0xFFFFFFFF}, {PixelId::A1R5G5B5, 0x7FFFFFFF, 0x7FFF, 0x00FFFFFF},
+        {PixelId::X1R5G5B5, 0x0000000F, 0x0001, 0xFF000009}, {PixelId::R5G6B5, 0x00FF0400, 0xF820, 0xFFFF0500},
+        {PixelId::A4B4G4R4, 0x1F2F3F4F, 0x1432, 0x11223344}, {PixelId::R3G3B2, 0x00A02040, 0xA5, 0xFFB52555},
+        {PixelId::B8G8R8, 0x11223344, 0x443322, 0xFF223344}};
     for (const auto& [id, colour, pixel, unpacked] : cases) {
         const sPixelFormat& format = pixfmt_get(id);
         EXPECT_EQ(format.pack(colour), pixel);
