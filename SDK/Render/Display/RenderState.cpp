@@ -217,6 +217,11 @@ void rstate_set_stage_default(u32 stage, StageState state, StateValue value)
     set_default(slot_of(stage, state), value);
 }
 
+StateValue rstate_get_default(RenderState state)
+{
+    return state < RenderState::Count ? cache.defaults[slot_of(state)] : StateValue{};
+}
+
 void rstate_flush()
 {
     for (; cache.dirty; cache.dirty &= cache.dirty - 1) {

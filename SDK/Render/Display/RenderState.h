@@ -79,6 +79,7 @@ void rstate_lock(RenderState state);
 
 void rstate_set_default(RenderState state, StateValue value);
 void rstate_set_stage_default(u32 stage, StageState state, StateValue value);
+StateValue rstate_get_default(RenderState state);
 
 void rstate_flush();
 void rstate_restore_defaults();
