@@ -49,7 +49,7 @@ bool FileStream::measure()
 bool FileStream::read_header()
 {
     StreamHeaderBytes bytes;
-    if (file_size_ < bytes.size() || file_->read(bytes) != bytes.size())
+    if (file_size_ < bytes.size() || file_->read(bytes) != bytes.size() || !stream_header_is_well_formed(bytes))
         return false;
     const std::optional<sVarkoHeader> header = stream_header_decode(bytes, file_size_ - bytes.size());
     header_ = header.value_or(header_);

@@ -14,12 +14,6 @@ constexpr size_t VERSION_AT = 5, REVISION_AT = 6, KIND_AT = 7, LENGTH_AT = 8, FI
 constexpr u64 HUFFMAN_MAX_RATIO = 8;
 constexpr u64 DEFLATE_MAX_RATIO = 1032;
 
-bool is_well_formed(std::string_view text)
-{
-    return text.starts_with(MAGIC) && text[VERSION_AT] >= 'A' && text[VERSION_AT] <= 'Z' && text[REVISION_AT] >= '@'
-           && text[REVISION_AT] <= 'Z' && text.substr(FILLER_AT) == FILLER;
-}
-
 }  // namespace
 
 StreamHeaderBytes stream_header_encode(const sVarkoHeader& header)
@@ -34,17 +28,22 @@ StreamHeaderBytes stream_header_encode(const sVarkoHeader& header)
     return bytes;
 }
 
-std::optional<sVarkoHeader> stream_header_decode(const StreamHeaderBytes& bytes, u64 stored_length)
+bool stream_header_is_well_formed(std::span<const std::byte, STREAM_HEADER_SIZE> bytes)
 {
-    if (!is_well_formed(text_of(bytes)))
+    const std::string_view text = text_of(bytes);
+    const bool has_length = load_number<Compression>(&bytes[KIND_AT]) != Compression::Stored;
+    return text[VERSION_AT] >= 'A' && text[VERSION_AT] <= 'Z' && text[REVISION_AT] >= '@' && text[REVISION_AT] <= 'Z'
+           && (has_length || text.substr(LENGTH_AT).starts_with(FILLER)) && text.substr(FILLER_AT) == FILLER;
+}
+
+std::optional<sVarkoHeader> stream_header_decode(std::span<const std::byte, STREAM_HEADER_SIZE> bytes, u64 stored_length)
+{
+    if (!text_of(bytes).starts_with(MAGIC))
         return fail(FILE_ERR_HEADER);
     const auto compression = load_number<Compression>(&bytes[KIND_AT]);
     const u32 word = load_number<u32>(&bytes[LENGTH_AT]);
     switch (compression) {
-    case Compression::Stored:
-        if (text_of(bytes).substr(LENGTH_AT).starts_with(FILLER))
-            return sVarkoHeader{};
-        break;
+    case Compression::Stored: return sVarkoHeader{};
     case Compression::Huffman:
         if (word >= HUFFMAN_TABLE_SIZE && word - HUFFMAN_TABLE_SIZE <= stored_length * HUFFMAN_MAX_RATIO)
             return sVarkoHeader{compression, word - HUFFMAN_TABLE_SIZE};

@@ -1,0 +1,112 @@
+#include "UTILS/Ventrel/CompFile.h"
+
+#include <zlib.h>
+
+#include "SDK/GEN/Base/Bytes.h"
+#include "SDK/GEN/Streams/Filter.h"
+#include "UTILS/Ventrel/HuffmanEncoder.h"
+
+namespace {
+
+using Bytes = std::vector<std::byte>;
+
+std::optional<Bytes> zlib_compress(const Bytes& data)
+{
+    uLongf size = compressBound(data.size());
+    Bytes body(size);
+    const auto* input = reinterpret_cast<const Bytef*>(data.data());
+    if (compress(reinterpret_cast<Bytef*>(body.data()), &size, input, data.size()) != Z_OK)
+        return fail(ERR_FAILED);
+    body.resize(size);
+    return body;
+}
+
+std::optional<Bytes> encode(const Bytes& data, Compression compression)
+{
+    if (data.empty() || compression == Compression::Stored)
+        return data;
+    return compression == Compression::Huffman ? huff_compress(data) : zlib_compress(data);
+}
+
+// Up to the stated length, since what the engine deflates has no end of its own.
+std::optional<Bytes> decode(std::span<const std::byte> body, const sVarkoHeader& header)
+{
+    if (header.compression == Compression::Stored)
+        return Bytes(body.begin(), body.end());
+    Bytes data(header.data_length);
+    sFilterStep step = {body, data};
+    const std::unique_ptr<Filter> filter = filter_create_decompressor(header.compression);
+    if (!filter || (!data.empty() && filter->step(step) != FilterResult::OutputFull))
+        return fail(FILE_ERR_RANGE);
+    return data;
+}
+
+}  // namespace
+
+Ref<sCompFile> cfile_load(std::string_view path)
+{
+    const std::optional<std::string> stored = files_read_all(path);
+    if (!stored)
+        return fail(FILE_ERR_REFUSED);
+    if (stored->size() < STREAM_HEADER_SIZE || stored->size() > UINT32_MAX)
+        return fail(FILE_ERR_HEADER);
+    const auto body = bytes_of(*stored).subspan(STREAM_HEADER_SIZE);
+    const auto header = stream_header_decode(bytes_of(*stored).first<STREAM_HEADER_SIZE>(), body.size());
+    std::optional<Bytes> data = header ? decode(body, *header) : std::nullopt;
+    Ref<sCompFile> file = data ? make_ref<sCompFile>() : nullptr;
+    if (file) {
+        file->compression = header->compression;
+        file->data = std::move(*data);
+    }
+    return file;
+}
+
+Ref<sCompFile> cfile_open(std::string_view path, Compression compression)
+{
+    Ref<sCompFile> file = make_ref<sCompFile>();
+    if (!file)
+        return nullptr;
+    file->compression = compression;
+    file->output = files_open(path, FileMode::Replace);
+    if (!file->output)
+        return fail(FILE_ERR_REFUSED);
+    return file;
+}
+
+std::optional<std::span<const std::byte>> sCompFile::fill(size_t most)
+{
+    const auto piece = std::span(data).subspan(position, std::min(most, data.size() - position));
+    position += static_cast<u32>(piece.size());
+    return piece;
+}
+
+bool sCompFile::write(std::span<const std::byte> bytes)
+{
+    if (!output)
+        return fail(ERR_BAD_ARGUMENT);
+    if (bytes.size() > UINT32_MAX - position)
+        return fail(FILE_ERR_RANGE);
+    data.resize(std::max(data.size(), position + bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), data.begin() + position);
+    position += static_cast<u32>(bytes.size());
+    return true;
+}
+
+std::optional<u32> sCompFile::seek(i64 offset, SeekFrom origin)
+{
+    const std::optional<u32> target = seek_target(offset, origin);
+    position = target.value_or(position);
+    return target;
+}
+
+bool sCompFile::close()
+{
+    const std::unique_ptr<File> file = std::move(output);
+    if (!file)
+        return true;
+    const std::optional<Bytes> body = encode(data, compression);
+    if (!body)
+        return false;
+    return (file->write(stream_header_encode({compression, length()})) && file->write(*body) && file->close())
+           || fail(FILE_ERR_CLOSE);
+}
