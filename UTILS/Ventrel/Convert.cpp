@@ -53,8 +53,8 @@ private:
         std::array<std::byte, MAX_SGUID_SIZE> buffer{};
         const size_t size = source_.read_bindata(std::span(buffer).first(1)) ? std::to_integer<size_t>(buffer[0]) : 0;
         if (size <= 1 || size > MAX_SGUID_SIZE) {
-            return trace_failure(
-                "((inf)->vtbl->read_bindata ((inf), (&sguid[0]), (1u))) && sguid[0] <= MAX_SGUID_SIZE && sguid[0] > 1u");
+            return trace_failure("((inf)->vtbl->read_bindata ((inf), (&sguid[0]), (1u))) && sguid[0] <= MAX_SGUID_SIZE "
+                                 "&& sguid[0] > 1u");
         }
         const auto sguid = std::span(buffer).first(size);
         return (source_.read_bindata(sguid.subspan(1))

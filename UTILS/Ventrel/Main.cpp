@@ -16,10 +16,9 @@ constexpr size_t HEAP_SIZE = 1 << 20;
 constexpr char IOM_FILE_TYPE = 'i';
 constexpr char IOM_FILE_VERSION = '0';
 
-constexpr std::string_view USAGE =
-    "Usage: ventrel [-edit] [-text] <file> [out_file]\n"
-    "       out_file defaults to file with .iom extension\n"
-    "       -text to output a text format RUN-TIME iom file\n";
+constexpr std::string_view USAGE = "Usage: ventrel [-edit] [-text] <file> [out_file]\n"
+                                   "       out_file defaults to file with .iom extension\n"
+                                   "       -text to output a text format RUN-TIME iom file\n";
 
 struct sCommand {
     std::string source, output;

@@ -115,8 +115,8 @@ NameTable dev_objid_table(u32 device_type)
 
 bool get_equiv(std::string_view name, NameTable table, u32& value)
 {
-    const auto found =
-        std::find_if(table.begin(), table.end(), [&](const sNamedValue& entry) { return equal_nocase(entry.name, name); });
+    const auto found = std::find_if(table.begin(), table.end(),
+                                    [&](const sNamedValue& entry) { return equal_nocase(entry.name, name); });
     if (found != table.end())
         value = found->value;
     return found != table.end();

@@ -26,7 +26,9 @@ bool write_seed(sTokenFile& file)
                && file.write_string(v.wide) && file.write_bindata(v.bytes);
     };
     const auto blocks = [&] { return write_block(file, TK_point, "named", values) && write_item(file, TK_image, 1); };
-    const auto device = [&] { return write_values(file, "KEYB", 0) && write_item(file, TK_io_map, "A", "Go", "ALT_UP"); };
+    const auto device = [&] {
+        return write_values(file, "KEYB", 0) && write_item(file, TK_io_map, "A", "Go", "ALT_UP");
+    };
     return write_block(file, TK_shape, blocks) && write_block(file, TK_io_dev, device);
 }
 

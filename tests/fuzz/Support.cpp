@@ -14,6 +14,9 @@ constexpr size_t HEAP_SIZE = 60 << 20;
 // Pools, caches and symbol tables grow for a while; a leak grows at every try.
 constexpr int TRIES_TO_PROVE_A_LEAK = 120;
 
+// Never destroyed, as the targets do not stop their modules: this keeps it in the sight of the leak checker.
+sHeap* heap;
+
 [[noreturn]] void give_up(const std::string& reason)
 {
     std::fprintf(stderr, "%s\n", reason.c_str());
@@ -30,9 +33,9 @@ std::string environment(const char* name)
 
 bool grows_the_heap(std::string_view input)
 {
-    const size_t before = mem_heap_bytes_in_use(*mem_current_heap());
+    const size_t before = mem_heap_bytes_in_use(*heap);
     fuzz_one(input);
-    return mem_heap_bytes_in_use(*mem_current_heap()) > before;
+    return mem_heap_bytes_in_use(*heap) > before;
 }
 
 }  // namespace
@@ -50,7 +53,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     sandbox_enter(environment("FUZZ_GAME_DIR"));
     std::atexit(sandbox_leave);
     mem_init();
-    mem_create_heap(nullptr, HEAP_SIZE);
+    heap = mem_create_heap(nullptr, HEAP_SIZE);
 
     int number = 0;
     for (const std::string& seed : fuzz_start())

@@ -36,7 +36,8 @@ bool stream_header_is_well_formed(std::span<const std::byte, STREAM_HEADER_SIZE>
            && (has_length || text.substr(LENGTH_AT).starts_with(FILLER)) && text.substr(FILLER_AT) == FILLER;
 }
 
-std::optional<sVarkoHeader> stream_header_decode(std::span<const std::byte, STREAM_HEADER_SIZE> bytes, u64 stored_length)
+std::optional<sVarkoHeader> stream_header_decode(std::span<const std::byte, STREAM_HEADER_SIZE> bytes,
+                                                 u64 stored_length)
 {
     if (!text_of(bytes).starts_with(MAGIC))
         return fail(FILE_ERR_HEADER);

@@ -20,4 +20,5 @@ StreamHeaderBytes stream_header_encode(const sVarkoHeader& header);
 bool stream_header_is_well_formed(std::span<const std::byte, STREAM_HEADER_SIZE> bytes);
 
 // `stored_length` is that of the rest of the file: a data length that it could not decode to is refused.
-std::optional<sVarkoHeader> stream_header_decode(std::span<const std::byte, STREAM_HEADER_SIZE> bytes, u64 stored_length);
+std::optional<sVarkoHeader> stream_header_decode(std::span<const std::byte, STREAM_HEADER_SIZE> bytes,
+                                                 u64 stored_length);

@@ -65,7 +65,8 @@ TEST_F(TokenForms, BothLayoutsAreExact)
             return file.write_word("\nsays") && write_item(file, KR_World, as_hex(0xFF20u), 1.0000001f, "", "a b");
         });
     };
-    EXPECT_EQ(written(SFT_WRITE_TEXT, write), "\r\nshape ab (\r\n\tsays\r\n\tKR_World ( 0000ff20 1 \"\" \"a b\" )\r\n)");
+    EXPECT_EQ(written(SFT_WRITE_TEXT, write),
+              "\r\nshape ab (\r\n\tsays\r\n\tKR_World ( 0000ff20 1 \"\" \"a b\" )\r\n)");
     EXPECT_EQ(written(SFT_WRITE_BINARY, write),
               "\x47\0\0\0\x1B\0\0\0\2ab\4\0\2\0\x10\0\0\0\0\x20\xFF\0\0\1\0\x80\x3F\0\0\3\0a b"s);
 }
@@ -80,7 +81,8 @@ TEST_F(TokenForms, TextRefusesWhatItCouldNotReadBack)
 
 TEST_F(TokenForms, TextIsReadForgivingly)
 {
-    const TokenFilePtr file = open_token_text("POINT(-1 +12abc (.5 1e-60)0000FF20 nonsense) novel name\n(a(b(\")\")))7");
+    const TokenFilePtr file =
+        open_token_text("POINT(-1 +12abc (.5 1e-60)0000FF20 nonsense) novel name\n(a(b(\")\")))7");
     u32 all_ones, hex, absent = 3;
     i32 prefix, last;
     Vec2 pair;
@@ -98,10 +100,10 @@ TEST_F(TokenForms, TextIsReadForgivingly)
 
 TEST_F(TokenForms, AFaultInTextIsNoCleanEndAndNamesItsLine)
 {
-    for (const std::string& fault : {"5"s, ")"s, "point 5 ( )"s, "point a b ( )"s, "point ( \"open )"s, "point ( x )"s,
-                                     "point ( - )"s, "point ( 1 " + std::string(1056, 'x') + " )",
-                                     "points ( 99 point ( 1 ) )"s, "points ( 2 point ( 1 ) )"s,
-                                     "points ( 1 vector ( 1 ) )"s}) {
+    for (const std::string& fault :
+         {"5"s, ")"s, "point 5 ( )"s, "point a b ( )"s, "point ( \"open )"s, "point ( x )"s, "point ( - )"s,
+          "point ( 1 " + std::string(1056, 'x') + " )", "points ( 99 point ( 1 ) )"s, "points ( 2 point ( 1 ) )"s,
+          "points ( 1 vector ( 1 ) )"s}) {
         const TokenFilePtr file = open_token_text("point ( 1 " + std::string(1055, 'x') + "\r\n)\n" + fault);
         HeapArray<float> numbers;
         const auto read_number = [&](float& number) { return read_value(*file, number); };

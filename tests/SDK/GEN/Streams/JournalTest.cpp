@@ -1,8 +1,7 @@
-#include "SDK/GEN/Streams/Journal.h"
-
 #include <gtest/gtest.h>
 
 #include "SDK/GEN/Base/Bytes.h"
+#include "SDK/GEN/Streams/Journal.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Sandbox.h"
 
@@ -72,11 +71,10 @@ TEST_F(Journal, EachChannelComesBackInOrderFrameByFrame)
 TEST_F(Journal, DamageIsAnError)
 {
     const std::pair<std::string, ErrorCode> cases[] = {
-        {"\0\0"s, ERR_NO_RESULT},
-        {"\0\0\0\0\0"s, ERR_NO_RESULT},
-        {"\0\0\0\3\3\1\1"s, ERR_NO_RESULT},     // the frame is cut short
-        {"\0\0\1\0\3\1\1x"s, ERR_FAILED},       // the largest frame is larger than the file
-        {"\0\0\0\2\3\1\1x"s, ERR_FAILED},       // a frame is larger than the largest
+        {"\0\0"s, ERR_NO_RESULT},           {"\0\0\0\0\0"s, ERR_NO_RESULT},
+        {"\0\0\0\3\3\1\1"s, ERR_NO_RESULT},  // the frame is cut short
+        {"\0\0\1\0\3\1\1x"s, ERR_FAILED},    // the largest frame is larger than the file
+        {"\0\0\0\2\3\1\1x"s, ERR_FAILED},    // a frame is larger than the largest
     };
     for (const auto& [bytes, error] : cases) {
         write_user_file("run", bytes);

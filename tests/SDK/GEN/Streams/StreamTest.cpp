@@ -1,9 +1,8 @@
-#include "SDK/GEN/Streams/Stream.h"
-
 #include <gtest/gtest.h>
 
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/GEN/Streams/Registry.h"
+#include "SDK/GEN/Streams/Stream.h"
 #include "tests/Support/FullDisk.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Sandbox.h"
@@ -83,9 +82,9 @@ TEST_F(Streams, AnExistingFileIsChangedAndCutInPlace)
 
 TEST_F(Streams, BadHeadersAreRefused)
 {
-    for (const std::string& header : {"VARKOA@@@@@@@@@"s, "VARKAA@@@@@@@@@@"s, "VARKO@@@@@@@@@@@"s, "VARKOA@@1@@@@@@@"s,
-                                      "VARKOA@@@@@@@@@x"s, "VARKOA@A@@@@@@@@"s, "VARKOA@F\xFF\xFF\xFF\x7F@@@@x"s,
-                                      huffman_file(307)}) {
+    for (const std::string& header :
+         {"VARKOA@@@@@@@@@"s, "VARKAA@@@@@@@@@@"s, "VARKO@@@@@@@@@@@"s, "VARKOA@@1@@@@@@@"s, "VARKOA@@@@@@@@@x"s,
+          "VARKOA@A@@@@@@@@"s, "VARKOA@F\xFF\xFF\xFF\x7F@@@@x"s, huffman_file(307)}) {
         write_user_file("a.dat", header);
         EXPECT_FALSE(stream_open("a.dat", STREAM_READ_DATA)) << header;
         EXPECT_EQ(engine_last_error, FILE_ERR_HEADER);
