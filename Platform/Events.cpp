@@ -4,6 +4,7 @@
 #include <deque>
 #include <string_view>
 
+#include "Platform/Input/Sources.h"
 #include "Platform/SdlWindow.h"
 #include "Platform/Window.h"
 
@@ -123,6 +124,12 @@ void translate(const SDL_Event& event)
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: return translate_button(event.button);
     case SDL_MOUSEWHEEL: return queue.push_back({.kind = EventKind::MouseWheel, .dy = event.wheel.y});
+    case SDL_JOYAXISMOTION:
+    case SDL_JOYHATMOTION:
+    case SDL_JOYBUTTONDOWN:
+    case SDL_JOYBUTTONUP:
+    case SDL_JOYDEVICEADDED:
+    case SDL_JOYDEVICEREMOVED: return joysticks_follow_event(event);
     }
 }
 
@@ -139,6 +146,7 @@ std::optional<sWindowEvent> window_poll_event()
     queue.pop_front();
     if (event.kind == EventKind::MouseMove)
         pointer = {event.x, event.y};
+    desk_follow_event(event);
     return event;
 }
 

@@ -6,6 +6,7 @@
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/GEN/Streams/Stream.h"
+#include "SDK/Input/InputMap.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 
 namespace {
@@ -26,6 +27,8 @@ constexpr sModuleStep RENDERER_STEPS[] = {
 
 constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, engine_tidyup}};
 
+constexpr sModuleStep INPUT_STEPS[] = {{input_init, [] { input_tidyup(); }}, {iom_init, [] { iom_tidyup(); }}};
+
 constexpr sModuleStep APPLICATION_STEPS[] = {
     {mem_module_init, mem_module_tidyup},
     {engine_base_init, engine_base_tidyup},
@@ -37,6 +40,7 @@ constinit CountedModule memory(MEMORY_STEPS);
 constinit CountedModule base(BASE_STEPS);
 constinit CountedModule renderer(RENDERER_STEPS);
 constinit CountedModule media(MEDIA_STEPS);
+constinit CountedModule input(INPUT_STEPS);
 constinit CountedModule application(APPLICATION_STEPS);
 
 }  // namespace
@@ -79,6 +83,16 @@ bool media_driver_init()
 void media_driver_tidyup()
 {
     media.tidyup();
+}
+
+bool input_module_init()
+{
+    return input.init();
+}
+
+void input_module_tidyup()
+{
+    input.tidyup();
 }
 
 bool app_engine_init()

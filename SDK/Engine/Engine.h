@@ -18,6 +18,10 @@ void engine_tidyup();
 bool media_driver_init();
 void media_driver_tidyup();
 
+// The input devices and the input map.
+bool input_module_init();
+void input_module_tidyup();
+
 // All that an application needs, but for input and sound.
 bool app_engine_init();
 void app_engine_tidyup();

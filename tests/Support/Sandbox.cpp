@@ -31,6 +31,7 @@ void sandbox_enter(const std::string& game_folder)
     setenv("QUELM_USER_DIR", folder.c_str(), true);
     setenv("QUELM_NO_DIALOGS", "1", true);
     setenv("SDL_VIDEODRIVER", "offscreen", true);
+    setenv("SDL_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT", "0x0000/0x0000", true);  // hides the machine's own joysticks
     setenv("SDL_AUDIODRIVER", "none", true);
 }
 

@@ -1,0 +1,129 @@
+// The input map's start, its tidy-up and its update.
+#include "SDK/Input/InputMap.h"
+
+#include "SDK/GEN/Base/Module.h"
+#include "SDK/GEN/Objects/List.h"
+#include "SDK/Input/MapState.h"
+
+// Never destroyed: it holds references into the engine's heap, which is gone by the time the process ends.
+sInputMap& input_map = *new sInputMap;
+
+namespace {
+
+struct sModifierKeys {
+    Key first, second;
+    u32 modifier;
+};
+
+constexpr sModifierKeys MODIFIER_KEYS[] = {{Key::LeftShift, Key::RightShift, MODIFIER_SHIFT},
+                                           {Key::LeftCtrl, Key::RightCtrl, MODIFIER_CTRL},
+                                           {Key::RightAlt, Key::None, MODIFIER_ALT},
+                                           {Key::LeftWin, Key::RightWin, MODIFIER_WIN}};
+
+u32 modifiers_held(const sDInputDevice& device)
+{
+    if (device.caps().identity.type != DeviceType::Keyboard)
+        return 0;
+    u32 held = 0;
+    for (const sModifierKeys& keys : MODIFIER_KEYS) {
+        if (kbd_key_down(device, input_code(keys.first)) || kbd_key_down(device, input_code(keys.second)))
+            held |= keys.modifier;
+    }
+    return held;
+}
+
+bool modifiers_pass(u32 word, u32 held)
+{
+    const u8 mask = static_cast<u8>(word >> 8);
+    return (held & mask) == (word & mask);
+}
+
+void call_hook(const sInputDeviceEntry& entry, const sInputEvent& event)
+{
+    if (entry.hook)
+        entry.hook(event, entry.hook_user);
+}
+
+void deliver(const sInputDeviceEntry& entry, const sDeviceEvent& change, u32 held)
+{
+    sInputEvent event = {.value = change.value, .time_stamp = change.time_stamp, .sequence = change.sequence};
+    const auto slot = entry.slots.find(change.code);
+    if (slot == entry.slots.end()) {
+        event.code = change.code;
+        return call_hook(entry, event);
+    }
+
+    const InputKind kind = input_kind(change.code);
+    for (const sInputBinding& binding : slot->second) {
+        const bool modified = kind == InputKind::Button && change.value && binding.modifiers;
+        const bool replayed = input_map.journal == JournalState::Playing && binding.action->journal_index;
+        if (replayed || (modified && !modifiers_pass(binding.modifiers, held)))
+            continue;
+        event = action_apply(*binding.action, kind, event, modified);
+        journal_note_event(*binding.action, kind, event);
+        call_hook(entry, event);
+    }
+}
+
+// The modifiers are those at the end of the frame, so that Shift and a key may arrive in either order.
+void update_device(const sInputDeviceEntry& entry)
+{
+    entry.device->read();
+    const u32 held = modifiers_held(*entry.device);
+    while (const std::optional<sDeviceEvent> change = entry.device->next_event())
+        deliver(entry, *change, held);
+}
+
+// By index, as a handler that ends the playback empties the list.
+void call_held_handlers()
+{
+    for (size_t i = 0; i < input_map.held.size(); ++i) {
+        const auto [handler, action] = input_map.held[i];
+        if (!action->disabled)
+            handler->function({.value = INPUT_HELD, .symbol = action->symbol}, handler->user);
+    }
+}
+
+bool create_map()
+{
+    input_map.dinput = dinput_create();
+    return static_cast<bool>(input_map.dinput);
+}
+
+void destroy_map()
+{
+    input_map = {};
+}
+
+constexpr sModuleStep STEPS[] = {{lists_init, lists_tidyup}, {symbols_init, symbols_tidyup}, {create_map, destroy_map}};
+constinit CountedModule map_module(STEPS);
+
+}  // namespace
+
+bool iom_init()
+{
+    return map_module.init();
+}
+
+int iom_tidyup()
+{
+    return map_module.tidyup();
+}
+
+void iom_update()
+{
+    input_map.locked = true;
+    journal_begin_frame();
+    for (const sInputDeviceEntry& entry : input_map.devices)
+        update_device(entry);
+    call_held_handlers();
+    admit_newly_held();
+    journal_end_frame();
+    input_map.locked = false;
+}
+
+void iom_resynchronise()
+{
+    for (const sInputDeviceEntry& entry : input_map.devices)
+        entry.device->resynchronise();
+}

@@ -1,0 +1,13 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Input/Axes.h"
+
+TEST(JoystickAxes, AreNamedForWhatTheyAre)
+{
+    constexpr u64 X_Y = 0x03, Z = 0x04, TWIST = 0x20, THROTTLE = 0x40, HAT = 0x30000;
+    EXPECT_EQ(name_axes(4, X_Y | TWIST | THROTTLE | HAT),
+              (AxisCodes{INPUT_AXIS_X, INPUT_AXIS_Y, INPUT_AXIS_RZ, INPUT_AXIS_Z}));
+    EXPECT_EQ(name_axes(4, X_Y | Z | THROTTLE),
+              (AxisCodes{INPUT_AXIS_X, INPUT_AXIS_Y, INPUT_AXIS_Z, INPUT_AXIS_SLIDER0}));
+    EXPECT_EQ(name_axes(9, 0), (AxisCodes{0, 1, 2, 3, 4, 5, 6, 7, std::nullopt}));
+}
