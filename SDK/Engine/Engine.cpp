@@ -7,6 +7,7 @@
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Input/InputMap.h"
+#include "SDK/Render/Shaders/Shaders.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 
 namespace {
@@ -23,6 +24,7 @@ constexpr sModuleStep RENDERER_STEPS[] = {
     {engine_base_init, engine_base_tidyup},
     {fileio_init, fileio_tidyup},
     {pixconv_init, pixconv_tidyup},
+    {shader_init, shader_tidyup},
 };
 
 constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, engine_tidyup}};

@@ -35,9 +35,6 @@ struct sTextureSlot {
     u32 stage;
     TextureType type;
     u32 load_flags;  // TEXLOAD_
-
-    // The loader numbers its kinds as shader files number the types.
-    TextureKind texture_kind() const { return static_cast<TextureKind>(type); }
 };
 
 struct sShader {
