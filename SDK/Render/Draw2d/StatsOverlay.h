@@ -1,0 +1,5 @@
+// The renderer's counters, printed in the top right corner at the end of every scene.
+#pragma once
+
+void stats_enable(bool on);
+void stats_draw();
