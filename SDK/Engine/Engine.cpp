@@ -7,6 +7,7 @@
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Input/InputMap.h"
+#include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Shaders/Shaders.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 
@@ -21,9 +22,8 @@ constexpr sModuleStep BASE_STEPS[] = {
 };
 
 constexpr sModuleStep RENDERER_STEPS[] = {
-    {engine_base_init, engine_base_tidyup},
-    {fileio_init, fileio_tidyup},
-    {pixconv_init, pixconv_tidyup},
+    {engine_base_init, engine_base_tidyup}, {fileio_init, fileio_tidyup},
+    {pixconv_init, pixconv_tidyup},         {nullptr, display_close},
     {shader_init, shader_tidyup},
 };
 
