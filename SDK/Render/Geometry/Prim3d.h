@@ -6,14 +6,11 @@
 
 #include "SDK/Render/Geometry/Mesh.h"
 
-constexpr u32 PRIM3D_DEFAULT_NODES = 60;
-constexpr u32 PRIM3D_DEFAULT_VERTICES = 16000;
-
 // What 16-bit indices can name, less the room that clipping needs. A batch with more draws nothing.
 constexpr u32 PRIM3D_MAX_VERTICES = 50000;
 
-// The sizes are only a start: the work area grows as needed.
-bool prim3d_init(u32 nodes = PRIM3D_DEFAULT_NODES, u32 vertices = PRIM3D_DEFAULT_VERTICES);
+// The work area grows to fit the largest mesh, and then stays.
+bool prim3d_init();
 void prim3d_tidyup();
 
 // Takes the view from the current camera, and rebuilds the active lights for it.
@@ -27,7 +24,7 @@ std::span<sPrim3dNode> prim3d_nodes(size_t count);
 // Runs the mesh's records, starting at node 0.
 void prim3d_draw(const sMesh& mesh, std::span<const sPrim3dNode> nodes, u32 clip);
 
-// Loose geometry, lit and drawn in the current states, whichever way it faces.
+// Loose geometry, lit and drawn in the current states.
 void prim3d_draw_triangle_list(const sVertexSource& source, std::span<const u16> indices, const sPrim3dNode& node,
                                u32 clip);
 void prim3d_draw_line_list(const sVertexSource& source, std::span<const u16> indices, const sPrim3dNode& node,

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "SDK/GEN/Maths/Matrix.h"
-
-struct sCamera;
+#include "SDK/Render/Display/Camera.h"
 
 // One of these, never several: depth is tested first, then x, then y. A point on a limit is inside.
 enum Outcode : u32 {
@@ -27,6 +26,49 @@ struct sViewVertex {
     Outcode outcode;
 };
 
-// `view` is always filled; `screen` only as far as the tests got, and not at all outside the depth range.
-Outcode project_point_outcode(const sCamera& camera, const Mat34& to_view, const Vec3& point, Vec3& view,
-                              sScreenPoint& screen);
+inline float project_x(const sCamera& camera, float view_x, float rhw)
+{
+    return view_x * (rhw * camera.scale_x) + camera.centre_x;
+}
+
+inline float project_y(const sCamera& camera, float view_y, float rhw)
+{
+    return view_y * (rhw * camera.scale_y) + camera.centre_y;
+}
+
+inline float project_z(const sCamera& camera, float rhw)
+{
+    return (1.0f - rhw * camera.near) * camera.depth_scale;
+}
+
+// For a point in front of the eye.
+inline sScreenPoint project_view_point(const sCamera& camera, const Vec3& view)
+{
+    const float rhw = 1.0f / view.z;
+    return {project_x(camera, view.x, rhw), project_y(camera, view.y, rhw), project_z(camera, rhw), rhw};
+}
+
+inline Outcode outcode_of_y(const sCamera& camera, float screen_y)
+{
+    return screen_y < camera.top ? OUTCODE_TOP : screen_y > camera.bottom ? OUTCODE_BOTTOM : OUTCODE_INSIDE;
+}
+
+inline Outcode outcode_on_screen(const sCamera& camera, const sScreenPoint& screen)
+{
+    if (screen.x < camera.left)
+        return OUTCODE_LEFT;
+    return screen.x > camera.right ? OUTCODE_RIGHT : outcode_of_y(camera, screen.y);
+}
+
+// `view` is always filled; `screen` is left alone when the point is outside the depth range.
+inline Outcode project_point_outcode(const sCamera& camera, const Mat34& to_view, const Vec3& point, Vec3& view,
+                                     sScreenPoint& screen)
+{
+    view = point * to_view;
+    if (view.z > camera.far)
+        return OUTCODE_FAR;
+    if (!(view.z >= camera.near))
+        return OUTCODE_NEAR;
+    screen = project_view_point(camera, view);
+    return outcode_on_screen(camera, screen);
+}

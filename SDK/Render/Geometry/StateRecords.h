@@ -104,4 +104,5 @@ using StateRecord = std::variant<sTextureRec, sStageStateRec, sRenderStateRec, s
 using StateList = std::vector<StateRecord>;
 
 // Runs the records that set a state, and passes over the others.
+void state_record_apply(const StateRecord& record);
 void state_list_apply(const StateList& records);

@@ -1,0 +1,90 @@
+#include <algorithm>
+
+#include "SDK/Render/Display/Texture.h"
+#include "SDK/Render/Particles/EmitterSlots.h"
+
+namespace {
+
+constexpr u16 NO_FRAME = 0xFFFF;
+constexpr sParticle FRESH_PARTICLE = {.flags = PARTICLE_LIVE | PARTICLE_CLIP, .size = -1.0f};
+
+HeapArray<sParticleEmitter*> slots;
+
+bool make_pools(sParticleEmitter& emitter, u32 capacity, u32 frames)
+{
+    if (!emitter.particles.resize(capacity) || !emitter.returned.resize(capacity) || !emitter.frames.resize(frames))
+        return false;
+    emitter.quads = vbuf_create(VERTEX_SCREEN, capacity * QUAD_CORNERS);
+    return static_cast<bool>(emitter.quads);
+}
+
+}  // namespace
+
+bool particle_slots_init()
+{
+    return slots.resize(MAX_EMITTERS);
+}
+
+void particle_slots_tidyup()
+{
+    slots.clear();
+}
+
+sParticleEmitter* emitter_in_slot(size_t slot)
+{
+    return slot < slots.size() ? slots[slot] : nullptr;
+}
+
+sParticleEmitter* particle_emitter_create(u32 capacity, u32 frames, u32 flags)
+{
+    sParticleEmitter** const slot = std::find(slots.begin(), slots.end(), nullptr);
+    if (slot == slots.end())
+        return fail(ERR_NO_RESULT);
+    if (capacity > MAX_EMITTER_PARTICLES)
+        return fail(ERR_BAD_ARGUMENT);
+    HeapPtr<sParticleEmitter> emitter = mem_make<sParticleEmitter>();
+    if (!emitter || !make_pools(*emitter, capacity, frames))
+        return nullptr;
+    emitter->flags = flags;
+    emitter->slot = static_cast<u32>(slot - slots.begin());
+    return *slot = emitter.release();
+}
+
+void particle_emitter_destroy(sParticleEmitter* emitter)
+{
+    if (!emitter)
+        return;
+    if (emitter_in_slot(emitter->slot) == emitter)
+        slots[emitter->slot] = nullptr;
+    shader_unbind_texture(emitter->binding);
+    mem_delete(emitter);
+}
+
+void particle_emitter_set_texture(sParticleEmitter& emitter, ShaderHandle shader, ShaderHandle filter, float lod_bias,
+                                  sTexture* texture)
+{
+    if (texture) {
+        vtbl_addref(texture);
+        vtbl_release(std::exchange(emitter.binding.texture, texture));
+    }
+    emitter.shader = emitter.night_vision_shader = shader;
+    emitter.binding.filter = shader_get_filter(filter);
+    emitter.binding.lod_bias = render_lod_bias_if_supported(lod_bias);
+}
+
+sParticle* particle_alloc(sParticleEmitter& emitter)
+{
+    if (emitter.returned_count == 0 && emitter.handed_out == emitter.particles.size())
+        return nullptr;
+    const u32 index = emitter.returned_count ? emitter.returned[--emitter.returned_count] : emitter.handed_out++;
+    return &(emitter.particles[index] = FRESH_PARTICLE);
+}
+
+void particle_free(sParticleEmitter& emitter, sParticle& particle)
+{
+    if (!(particle.flags & PARTICLE_LIVE))
+        return;
+    particle.flags &= ~PARTICLE_LIVE;
+    particle.frame = NO_FRAME;
+    emitter.returned[emitter.returned_count++] = static_cast<u16>(&particle - emitter.particles.data());
+}
