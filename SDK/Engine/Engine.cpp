@@ -8,6 +8,11 @@
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Input/InputMap.h"
 #include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Geometry/Prim3d.h"
+#include "SDK/Render/Geometry/Zsort.h"
+#include "SDK/Render/Lights/Light.h"
+#include "SDK/Render/Lights/Material.h"
+#include "SDK/Render/Particles/Particles.h"
 #include "SDK/Render/Shaders/Shaders.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 
@@ -22,8 +27,9 @@ constexpr sModuleStep BASE_STEPS[] = {
 };
 
 constexpr sModuleStep RENDERER_STEPS[] = {
-    {engine_base_init, engine_base_tidyup}, {fileio_init, fileio_tidyup},
-    {pixconv_init, pixconv_tidyup},         {nullptr, display_close},
+    {engine_base_init, engine_base_tidyup},  // what the renderer stands on {fileio_init, fileio_tidyup},
+    {pixconv_init, pixconv_tidyup},
+    {nullptr, display_close},
     {shader_init, shader_tidyup},
 };
 
@@ -32,10 +38,8 @@ constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, eng
 constexpr sModuleStep INPUT_STEPS[] = {{input_init, [] { input_tidyup(); }}, {iom_init, [] { iom_tidyup(); }}};
 
 constexpr sModuleStep APPLICATION_STEPS[] = {
-    {mem_module_init, mem_module_tidyup},
-    {engine_base_init, engine_base_tidyup},
-    {engine_init, engine_tidyup},
-    {fileio_init, fileio_tidyup},
+    {mem_module_init, mem_module_tidyup}, {engine_base_init, engine_base_tidyup},       {engine_init, engine_tidyup},
+    {fileio_init, fileio_tidyup},         {particle_slots_init, particle_slots_tidyup},
 };
 
 constinit CountedModule memory(MEMORY_STEPS);
