@@ -80,7 +80,8 @@ sParticleEmitter* make_cloud(RandomGenerator& random)
     sParticleEmitter* emitter = particle_emitter_create(PARTICLES / EMITTERS, 1);
     emitter->frames[0] = PARTICLE_WHOLE_TEXTURE;
     while (sParticle* particle = particle_alloc(*emitter)) {
-        particle->position = {random.unit() * 40.0f - 20.0f, random.unit() * 30.0f - 15.0f, 50.0f + random.unit() * 300.0f};
+        particle->position = {random.unit() * 40.0f - 20.0f, random.unit() * 30.0f - 15.0f,
+                              50.0f + random.unit() * 300.0f};
         particle->size = 1.0f;
         particle->flags |= PARTICLE_TURNED;
     }
@@ -106,7 +107,8 @@ void sorted_particles(benchmark::State& state)
 BENCHMARK(lit_mesh);
 BENCHMARK(sorted_particles);
 
-const Limit mesh_limit("2,500 vertices culled, lit and emitted, at 10 million a second", "lit_mesh", GRID_VERTICES / 10e6);
+const Limit mesh_limit("2,500 vertices culled, lit and emitted, at 10 million a second", "lit_mesh",
+                       GRID_VERTICES / 10e6);
 const Limit particle_limit("5,000 particles sorted and drawn", "sorted_particles", 1.5e-3);
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 namespace {
 
+// clang-format off
 constexpr sModuleStep MEMORY_STEPS[] = {{mem_init, mem_tidyup}};
 
 constexpr sModuleStep BASE_STEPS[] = {
@@ -27,9 +28,14 @@ constexpr sModuleStep BASE_STEPS[] = {
 };
 
 constexpr sModuleStep RENDERER_STEPS[] = {
-    {engine_base_init, engine_base_tidyup},  // what the renderer stands on {fileio_init, fileio_tidyup},
+    {engine_base_init, engine_base_tidyup},
+    {fileio_init, fileio_tidyup},
+    {prim3d_init, prim3d_tidyup},
     {pixconv_init, pixconv_tidyup},
     {nullptr, display_close},
+    {light_init, light_tidyup},
+    {material_init, material_tidyup},
+    {zsort_init_default, zsort_tidyup},
     {shader_init, shader_tidyup},
 };
 
@@ -38,9 +44,13 @@ constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, eng
 constexpr sModuleStep INPUT_STEPS[] = {{input_init, [] { input_tidyup(); }}, {iom_init, [] { iom_tidyup(); }}};
 
 constexpr sModuleStep APPLICATION_STEPS[] = {
-    {mem_module_init, mem_module_tidyup}, {engine_base_init, engine_base_tidyup},       {engine_init, engine_tidyup},
-    {fileio_init, fileio_tidyup},         {particle_slots_init, particle_slots_tidyup},
+    {mem_module_init, mem_module_tidyup},
+    {engine_base_init, engine_base_tidyup},
+    {engine_init, engine_tidyup},
+    {fileio_init, fileio_tidyup},
+    {particle_slots_init, particle_slots_tidyup},
 };
+// clang-format on
 
 constinit CountedModule memory(MEMORY_STEPS);
 constinit CountedModule base(BASE_STEPS);
