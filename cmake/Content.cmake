@@ -1,0 +1,20 @@
+# Every file of content/ is a recipe for Forge, except the .inc files that recipes include. See docs/content.md.
+
+set(content ${PROJECT_SOURCE_DIR}/content)
+set(stamps ${PROJECT_BINARY_DIR}/content)
+
+# Forge is linked anew after many a change that leaves it as it was; only a real change remakes the content.
+set(forge_in_use ${stamps}/Forge)
+add_custom_command(OUTPUT ${forge_in_use} DEPENDS Forge COMMENT "Comparing Forge with the one in use"
+                   COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Forge> ${forge_in_use})
+
+file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${content} ${content}/*)
+list(FILTER recipes EXCLUDE REGEX "\\.inc$")
+foreach(recipe IN LISTS recipes)
+    set(stamp ${stamps}/${recipe}.made)
+    add_custom_command(OUTPUT ${stamp} DEPENDS ${forge_in_use} ${content}/${recipe} DEPFILE ${stamp}.d
+                       COMMAND ${forge_in_use} ${content} ${recipe} ${QUELM_GAME_DIR} ${stamp}
+                       COMMENT "Making ${recipe}" VERBATIM)
+    list(APPEND made ${stamp})
+endforeach()
+add_custom_target(content ALL DEPENDS ${made})
