@@ -9,8 +9,8 @@ namespace {
 using Kind = sValue::Kind;
 
 // Loosest first.
-const std::vector<std::vector<std::string_view>> OPERATORS = {
-    {"||"}, {"&&"}, {"==", "!=", "<", ">", "<=", ">="}, {".."}, {"+", "-"}, {"*", "/", "%"}};
+const std::vector<std::vector<std::string_view>> OPERATORS = {{"||"}, {"&&"},     {"==", "!=", "<", ">", "<=", ">="},
+                                                              {".."}, {"+", "-"}, {"*", "/", "%"}};
 
 class Evaluator {
 public:
@@ -121,7 +121,8 @@ private:
         std::string text = quoted.text;
         for (size_t open = 0; (open = text.find('{', open)) != text.npos; ++open) {
             const size_t close = text.find('}', open);
-            const sValue* value = close == text.npos ? nullptr : variables_.find(text.substr(open + 1, close - open - 1));
+            const sValue* value =
+                close == text.npos ? nullptr : variables_.find(text.substr(open + 1, close - open - 1));
             if (value)
                 text.replace(open, close - open + 1, value->as_text());
         }

@@ -101,8 +101,8 @@ private:
     void read_word()
     {
         size_t length = 1;
-        while (is_word_character(at(length)) || (at(length) == '.' && is_word_character(at(length + 1))
-                                                 && at(length - 1) != '.'))
+        while (is_word_character(at(length))
+               || (at(length) == '.' && is_word_character(at(length + 1)) && at(length - 1) != '.'))
             ++length;
         add(Kind::Word, length);
     }

@@ -74,7 +74,8 @@ sValue mix(Arguments given, const std::string& where)
         return operation_apply("+", given[0], operation_apply("*", span, given[2], where), where);
     }
     const auto blend = [&](u8 (*channel)(Colour)) {
-        return to_channel(std::lerp(channel(given[0].as_colour()), channel(given[1].as_colour()), given[2].as_number()));
+        return to_channel(
+            std::lerp(channel(given[0].as_colour()), channel(given[1].as_colour()), given[2].as_number()));
     };
     return colour_value(colour_pack(blend(colour_red), blend(colour_green), blend(colour_blue), blend(colour_alpha)));
 }

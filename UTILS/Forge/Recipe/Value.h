@@ -40,8 +40,8 @@ struct sValue {
         was_read = true;
         if constexpr (is_vector<T>) {
             T values;
-            for (const sValue& item : as_list(std::is_class_v<typename T::value_type>
-                                              && std::is_trivial_v<typename T::value_type>))
+            for (const sValue& item :
+                 as_list(std::is_class_v<typename T::value_type> && std::is_trivial_v<typename T::value_type>))
                 values.push_back(item.as<typename T::value_type>());
             return values;
         } else if constexpr (std::is_same_v<T, Colour>) {

@@ -1,0 +1,11 @@
+// What the output asks of the mixer.
+#pragma once
+
+#include <span>
+
+#include "Platform/Types.h"
+
+constexpr size_t MIXER_CHANNELS = 2;
+
+// Moves every playing source on. Any thread may call it.
+void mixer_mix(std::span<i16> left_and_right, u32 rate);

@@ -1,0 +1,6 @@
+// Makes sound files from .sounds recipes: see docs/makers/sounds.md.
+#pragma once
+
+#include "UTILS/Forge/Job.h"
+
+void make_sounds(sJob& job, const Statements& recipe);
