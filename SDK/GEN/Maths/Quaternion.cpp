@@ -4,12 +4,12 @@
 
 Quat quat_normalize(const Quat& q)
 {
-    return q * rsqrt_refined(quat_dot(q, q));
+    return q * rsqrt_approx(quat_dot(q, q));
 }
 
 Quat quat_nlerp(const Quat& from, const Quat& to, float fraction)
 {
-    return quat_normalize(from * (1.0f - fraction) + to * (quat_dot(from, to) < 0.0f ? -fraction : fraction));
+    return from * (1.0f - fraction) + to * (quat_dot(from, to) < 0.0f ? -fraction : fraction);
 }
 
 Mat3 quat_to_mat3(const Quat& q)
@@ -37,6 +37,7 @@ Quat mat3_to_quat(const Mat3& m)
 
 Mat34 matrix_blend(const Mat34& from, const Mat34& to, float fraction)
 {
-    return {quat_to_mat3(quat_nlerp(mat3_to_quat(from.rotation), mat3_to_quat(to.rotation), fraction)),
+    const Quat blend = quat_nlerp(mat3_to_quat(from.rotation), mat3_to_quat(to.rotation), fraction);
+    return {quat_to_mat3(blend * rsqrt_refined(quat_dot(blend, blend))),
             vec3_lerp(from.position, to.position, fraction)};
 }

@@ -21,9 +21,10 @@ constexpr float quat_dot(const Quat& a, const Quat& b)
     return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
 }
 
+// By table: good to about 0.1%.
 [[nodiscard]] Quat quat_normalize(const Quat& q);
 
-// A linear blend the short way round, made unit length again.
+// A linear blend the short way round. It is not of unit length.
 Quat quat_nlerp(const Quat& from, const Quat& to, float fraction);
 
 // Row 0 is (xx + ww - yy - zz, 2xy - 2zw, 2xz + 2yw), as shape files have it. The quaternion is not normalised first.

@@ -29,8 +29,8 @@ protected:
     // Has sox write a file, and answers the samples that sox reads in it.
     static std::vector<i16> make(std::string_view name, std::string_view effects, std::string_view format = "-b 16")
     {
-        const auto run = run_command(
-            fmt::format("sox -RD -r 22050 -n -c 1 {1} {0} synth {2} && sox {0} -c 1 -D out.s16", name, format, effects));
+        const auto run = run_command(fmt::format(
+            "sox -RD -r 22050 -n -c 1 {1} {0} synth {2} && sox {0} -c 1 -D out.s16", name, format, effects));
         EXPECT_EQ(run.exit_code, 0) << run.output;
         const std::string bytes = read_user_file("out.s16");
         std::vector<i16> samples(bytes.size() / sizeof(i16));
