@@ -3,12 +3,16 @@
 #include <map>
 
 #include "UTILS/Forge/Sound/SoundMaker.h"
+#include "UTILS/Forge/Fonts/FontMaker.h"
+#include "UTILS/Forge/Textures/TextureMaker.h"
 #include "UTILS/Forge/Tokens/TokenMaker.h"
 
 Maker maker_for(std::string_view extension)
 {
     static const std::map<std::string_view, Maker> makers = {
+        {".font", make_fonts},
         {".sounds", make_sounds},
+        {".texture", make_textures},
         {".tokens", make_token_files},
     };
     const auto found = makers.find(extension);
