@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "UTILS/Forge/Sound/SoundMaker.h"
 #include "UTILS/Forge/Fonts/FontMaker.h"
+#include "UTILS/Forge/Sound/SoundMaker.h"
 #include "UTILS/Forge/Textures/TextureMaker.h"
 #include "UTILS/Forge/Tokens/TokenMaker.h"
 

@@ -51,7 +51,8 @@ std::vector<sMadeGlyph> render_glyphs(Typeface& typeface, float size)
     std::vector<sMadeGlyph> glyphs;
     for (u16 character = FIRST_CHARACTER; character <= LAST_CHARACTER; ++character) {
         const char32_t code = unicode_of(character);
-        glyphs.push_back(code ? sMadeGlyph{typeface.render(code, size), {}, kerning_before(typeface, code, size)} : sMadeGlyph{});
+        glyphs.push_back(code ? sMadeGlyph{typeface.render(code, size), {}, kerning_before(typeface, code, size)}
+                              : sMadeGlyph{});
     }
     return glyphs;
 }
@@ -130,7 +131,8 @@ ByteWriter encode(const std::vector<sMadeGlyph>& glyphs, size_t page_count)
         out.write<u16>(static_cast<u16>(word));
     const size_t entries_start = FONT_GLYPH_BASE + glyphs.size() * FONT_RECORD_SIZE;
     for (const sMadeGlyph& glyph : glyphs) {
-        const size_t first_entry = (entries_start + entries.size() - FONT_PIECE_BASE + FONT_RECORD_SIZE - 1) / FONT_RECORD_SIZE;
+        const size_t first_entry =
+            (entries_start + entries.size() - FONT_PIECE_BASE + FONT_RECORD_SIZE - 1) / FONT_RECORD_SIZE;
         out.write<u32>(static_cast<u32>(round_to_int(glyph.picture.advance * FONT_SUBPIXELS)));
         out.write<u8>(glyph.piece ? 1 : 0);
         out.write<u8>(static_cast<u8>(glyph.kerning.size()));

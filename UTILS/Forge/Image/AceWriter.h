@@ -7,7 +7,7 @@
 
 enum class AceAlpha {
     None,
-    CutOut,   // each pixel is there or not; the width must be a multiple of 8
+    CutOut,  // each pixel is there or not; the width must be a multiple of 8
     Blended,
 };
 

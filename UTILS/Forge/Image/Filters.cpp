@@ -37,7 +37,8 @@ Rgba without_residue(Rgba premultiplied)
     const auto channel = [&](float value) { return std::clamp(value / premultiplied.a, 0.0f, 1.0f); };
     if (premultiplied.a < RESIDUE)
         return {};
-    return {channel(premultiplied.r), channel(premultiplied.g), channel(premultiplied.b), std::min(premultiplied.a, 1.0f)};
+    return {channel(premultiplied.r), channel(premultiplied.g), channel(premultiplied.b),
+            std::min(premultiplied.a, 1.0f)};
 }
 
 float level_of(Rgba pixel)
@@ -75,9 +76,9 @@ void image_warp(Image& image, float distance, const sNoiseGrid& grid, int octave
 {
     image = image_generate(image.width(), image.height(), [&](int x, int y) {
         const auto push = [&](u32 axis) {
-            const float noise = noise_clouds((x + 0.5f) * grid.columns / image.width(),
-                                             (y + 0.5f) * grid.rows / image.height(),
-                                             {grid.columns, grid.rows, 2 * grid.seed + axis}, octaves);
+            const float noise =
+                noise_clouds((x + 0.5f) * grid.columns / image.width(), (y + 0.5f) * grid.rows / image.height(),
+                             {grid.columns, grid.rows, 2 * grid.seed + axis}, octaves);
             return (2 * noise - 1) * distance;
         };
         return image.sample(x + 0.5f + push(0), y + 0.5f + push(1), edge);

@@ -20,7 +20,9 @@ u32 hash(int x, int y, u32 seed)
 
 u32 cell_hash(int x, int y, const sNoiseGrid& grid)
 {
-    const auto wrap = [](int index, int size) { return index >= 0 && index < size ? index : (index % size + size) % size; };
+    const auto wrap = [](int index, int size) {
+        return index >= 0 && index < size ? index : (index % size + size) % size;
+    };
     return hash(wrap(x, grid.columns), wrap(y, grid.rows), grid.seed);
 }
 
@@ -68,8 +70,8 @@ float noise_smooth(float x, float y, const sNoiseGrid& grid)
     };
     const auto mix = [](float from, float to, float share) { return from + (to - from) * share; };
     const float across = ease(x - left);
-    return TO_UNIT_RANGE *
-           mix(mix(corner(0, 0), corner(1, 0), across), mix(corner(0, 1), corner(1, 1), across), ease(y - top));
+    return TO_UNIT_RANGE
+           * mix(mix(corner(0, 0), corner(1, 0), across), mix(corner(0, 1), corner(1, 1), across), ease(y - top));
 }
 
 float noise_clouds(float x, float y, sNoiseGrid grid, int octaves)

@@ -6,8 +6,8 @@ namespace {
 
 constexpr float FULL_TURN = 360;
 constexpr float QUARTER_TURN = 90;
-constexpr float ARC_STEP = 5;      // degrees
-constexpr float JOINT_STEP = 30;   // degrees
+constexpr float ARC_STEP = 5;     // degrees
+constexpr float JOINT_STEP = 30;  // degrees
 constexpr int STEPS_PER_CURVE = 10;
 
 Vec2 bearing(float angle)

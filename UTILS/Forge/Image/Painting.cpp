@@ -50,7 +50,8 @@ Rgba rgba_blend(Rgba under, Rgba paint, Blend blend)
 
 Rgba ramp_colour(const Ramp& ramp, float position)
 {
-    const auto after = std::find_if(ramp.begin(), ramp.end(), [&](const sRampStop& s) { return s.position > position; });
+    const auto after =
+        std::find_if(ramp.begin(), ramp.end(), [&](const sRampStop& s) { return s.position > position; });
     if (after == ramp.begin())
         return after->colour;
     const sRampStop& before = after[-1];

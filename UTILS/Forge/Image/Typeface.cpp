@@ -1,9 +1,9 @@
 #include "UTILS/Forge/Image/Typeface.h"
 
-#include <ft2build.h>
-
 #include <bit>
 #include <string>
+
+#include <ft2build.h>
 
 #include FT_FREETYPE_H
 #include FT_OUTLINE_H
@@ -88,8 +88,8 @@ std::unique_ptr<Typeface> Typeface::open(std::string_view name)
             continue;
         const std::string path = QUELM_TYPEFACE_DIR "/" + std::string(known.file) + ".ttf";
         auto typeface = std::make_unique<Typeface>();
-        if (FT_Init_FreeType(&typeface->library_) || FT_New_Face(typeface->library_, path.c_str(), 0, &typeface->face_) ||
-            FT_Load_Char(typeface->face_, 'H', FT_LOAD_NO_SCALE))
+        if (FT_Init_FreeType(&typeface->library_) || FT_New_Face(typeface->library_, path.c_str(), 0, &typeface->face_)
+            || FT_Load_Char(typeface->face_, 'H', FT_LOAD_NO_SCALE))
             return nullptr;
         typeface->capital_height_ = static_cast<float>(typeface->face_->glyph->metrics.height);
         return typeface;

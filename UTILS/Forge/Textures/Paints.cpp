@@ -26,8 +26,8 @@ Field linear_field(const sStatement& statement, const sCanvas& canvas)
 
 Field radial_field(const sStatement& statement, const sCanvas& canvas)
 {
-    const sPlacement circle = placement_move(statement.option("at", canvas.size * 0.5f)) *
-                              placement_scale(statement.option("radius", canvas.size * 0.5f));
+    const sPlacement circle = placement_move(statement.option("at", canvas.size * 0.5f))
+                              * placement_scale(statement.option("radius", canvas.size * 0.5f));
     return [to_circle = placement_inverse(canvas.placement * circle)](Vec2 place) {
         const Vec2 offset = to_circle(place);
         return std::sqrt(offset.x * offset.x + offset.y * offset.y);
@@ -53,13 +53,15 @@ Field read_field(const sStatement& statement, const sCanvas& canvas)
         return radial_field(statement, canvas);
     if (word == "noise" || word == "ridges") {
         const auto noise = word == "noise" ? noise_clouds : noise_ridges;
-        return noise_field(statement, canvas, [noise, octaves = read_octaves(statement)](float x, float y, sNoiseGrid grid) {
-            return noise(x, y, grid, octaves);
-        });
+        return noise_field(statement, canvas,
+                           [noise, octaves = read_octaves(statement)](float x, float y, sNoiseGrid grid) {
+                               return noise(x, y, grid, octaves);
+                           });
     }
     if (word == "cracks" || word == "patches") {
         const auto part = word == "cracks" ? &sNoiseCell::edge_distance : &sNoiseCell::value;
-        return noise_field(statement, canvas, [part](float x, float y, sNoiseGrid grid) { return noise_cell(x, y, grid).*part; });
+        return noise_field(statement, canvas,
+                           [part](float x, float y, sNoiseGrid grid) { return noise_cell(x, y, grid).*part; });
     }
     return nullptr;
 }

@@ -23,7 +23,8 @@ Polyline read_points(const sStatement& statement, bool closed)
 Outline read_rect(const sStatement& statement, const sCanvas&)
 {
     const Vec2 size = statement.option<Vec2>("size");
-    const Vec2 corner = statement.has("centre") ? statement.option<Vec2>("centre") - size * 0.5f : statement.option("at", ORIGIN);
+    const Vec2 corner =
+        statement.has("centre") ? statement.option<Vec2>("centre") - size * 0.5f : statement.option("at", ORIGIN);
     return {polyline_box(corner, size, statement.option("round", 0.0f))};
 }
 

@@ -40,7 +40,9 @@ void write_preview(const sJob& job, std::string_view name, const Image& image, A
 sAceOptions read_options(const sStatement& statement, const Image& image)
 {
     const sAceOptions options = {
-        .alpha = statement.flag("cutout") ? AceAlpha::CutOut : statement.flag("blended") ? AceAlpha::Blended : AceAlpha::None,
+        .alpha = statement.flag("cutout")    ? AceAlpha::CutOut
+                 : statement.flag("blended") ? AceAlpha::Blended
+                                             : AceAlpha::None,
         .mips = statement.keyword == "texture",
         .dither = statement.flag("dither"),
     };
