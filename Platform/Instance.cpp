@@ -15,7 +15,7 @@ int claim = -1;
 sockaddr_un address_of(std::string_view name)
 {
     sockaddr_un address = {.sun_family = AF_UNIX};
-    fmt::format_to_n(address.sun_path + 1, sizeof address.sun_path - 1, "{}/{}", getuid(), name);
+    fmt::format("{}/{}", getuid(), name).copy(address.sun_path + 1, sizeof address.sun_path - 1);
     return address;
 }
 

@@ -22,7 +22,11 @@ protected:
         clock_hold();
         iom_init();
     }
-    ~InputTest() override { iom_tidyup(); }
+    ~InputTest() override
+    {
+        replay_play_stop();
+        iom_tidyup();
+    }
 
     static void note(const sInputEvent& event, Word)
     {
