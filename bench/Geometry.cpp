@@ -1,7 +1,9 @@
+#include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Maths/Rand.h"
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"
+#include "SDK/Render/Display/Texture.h"
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Lights/Light.h"
@@ -20,21 +22,14 @@ constexpr u32 EMITTERS = 5;
 struct sIdleRenderer {
     sIdleRenderer()
     {
+        app_engine_init();
         display_select_device({DEVICE_NUL, {MODE_WINDOWED, 640, 480}});
         render_set_view(camera_create().get());
-        prim3d_init();
-        light_init();
+        shader_load_file("default.fbk");
+        shader_load_finish();
         zsort_init(0, PARTICLES, 0.0f, 0.0f);
-        particle_slots_init();
     }
-    ~sIdleRenderer()
-    {
-        particle_slots_tidyup();
-        zsort_tidyup();
-        light_tidyup();
-        prim3d_tidyup();
-        display_close();
-    }
+    ~sIdleRenderer() { app_engine_tidyup(); }
 };
 
 // All of it faces the eye, so that culling saves no vertex.
@@ -78,6 +73,8 @@ void lit_mesh(benchmark::State& state)
 sParticleEmitter* make_cloud(RandomGenerator& random)
 {
     sParticleEmitter* emitter = particle_emitter_create(PARTICLES / EMITTERS, 1);
+    particle_emitter_set_texture(*emitter, shader_find("BlendATexDiff"), shader_find("Linear", ShaderKind::Filter),
+                                 0.0f, texture_create(*display_create({SURFACE_TEXTURE, 16, 16})).get());
     emitter->frames[0] = PARTICLE_WHOLE_TEXTURE;
     while (sParticle* particle = particle_alloc(*emitter)) {
         particle->position = {random.unit() * 40.0f - 20.0f, random.unit() * 30.0f - 15.0f,
@@ -95,6 +92,8 @@ void sorted_particles(benchmark::State& state)
     std::array<sParticleEmitter*, EMITTERS> emitters;
     for (sParticleEmitter*& emitter : emitters)
         emitter = make_cloud(random);
+    if (emitters[0]->shader == NO_SHADER)
+        state.SkipWithError("the shaders did not load");
     for (auto _ : state) {
         for (sParticleEmitter* emitter : emitters)
             particle_emitter_draw(*emitter, MAT34_IDENTITY);

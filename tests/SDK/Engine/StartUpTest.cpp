@@ -1,5 +1,7 @@
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Objects/Symbols.h"
+#include "SDK/Render/Geometry/Zsort.h"
+#include "SDK/Render/Particles/Particles.h"
 #include "tests/Support/Heap.h"
 
 using EngineStartUp = HeapTest;
@@ -17,4 +19,15 @@ TEST_F(EngineStartUp, OnlyTheLastTidyUpStopsItAndThenNothingIsLeft)
     EXPECT_FALSE(getsym("stopped"));
     EXPECT_EQ(bytes_in_use(), in_use);
     app_engine_tidyup();  // one too many does nothing
+}
+
+TEST_F(EngineStartUp, LeavesParticlesAndDeferredDrawsReadyForUse)
+{
+    ASSERT_TRUE(app_engine_init());
+    sParticleEmitter* emitter = particle_emitter_create(1, 1);
+    EXPECT_NE(emitter, nullptr);
+    particle_emitter_destroy(emitter);
+    zsort_add(
+        10.0f, [](Word, u16) { ADD_FAILURE() << "drawn at once"; }, 0);
+    app_engine_tidyup();
 }

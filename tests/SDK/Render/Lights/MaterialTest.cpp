@@ -43,6 +43,13 @@ TEST_F(MaterialTest, ADamagedPaletteLeavesNothingLoaded)
     }
 }
 
+TEST_F(MaterialTest, TheShippedPaletteLoads)
+{
+    ASSERT_EQ(material_load("data\\eng\\", "lightmat.pal"), 6u);
+    EXPECT_FALSE(material_get(0)->params.has_specular());
+    EXPECT_TRUE(material_get(3)->params.has_specular());
+}
+
 TEST(DirectionTable, RunsFromStraightUpToTheHorizontal)
 {
     const auto& table = direction_table();

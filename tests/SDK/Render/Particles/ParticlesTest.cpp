@@ -1,6 +1,8 @@
 #include "SDK/GEN/Maths/Rand.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Particles/Particles.h"
+#include "tests/SDK/Render/Display/Drawing.h"
+#include "tests/Support/Shaders.h"
 #include "tests/Support/View.h"
 
 namespace {
@@ -157,6 +159,26 @@ TEST_F(ParticlesTest, TurnedTexturesKeepTheirAnglesAndLeaveTheGamesRandomSequenc
         EXPECT_NEAR(std::hypot(corner.x - 0.5f, corner.y - 0.5f), 0.7071f, 1e-4f);
         EXPECT_GT(std::hypot(apart.x, apart.y), 0.1f);
     }
+}
+
+using ParticleBlending = ShaderTest;
+
+TEST_F(ParticleBlending, TheNearerOfTwoShowsMoreThoughItWasEmittedFirst)
+{
+    render_set_view(camera_create().get());
+    ASSERT_TRUE(zsort_init_default() && particle_slots_init());
+    sParticleEmitter* emitter = particle_emitter_create(2, 1);
+    particle_emitter_set_texture(*emitter, shader_find("BlendATexDiff"), shader_find("Linear", ShaderKind::Filter), 0,
+                                 make_texture(1, {0x80FFFFFF}).get());
+    *particle_alloc(*emitter) = {.flags = PARTICLE_LIVE, .position = {0, 0, 10}, .size = 1, .colour = RED};
+    *particle_alloc(*emitter) = {.flags = PARTICLE_LIVE, .position = {0, 0, 20}, .size = 1, .colour = BLUE};
+
+    particle_emitter_draw(*emitter, MAT34_IDENTITY);
+    zsort_flush();
+    EXPECT_TRUE(colour_near(grab().at(320, 240), 0xFF800040));
+    particle_emitter_destroy(emitter);
+    particle_slots_tidyup();
+    zsort_tidyup();
 }
 
 }  // namespace
