@@ -14,6 +14,7 @@
 #include "SDK/Render/Lights/Material.h"
 #include "SDK/Render/Particles/Particles.h"
 #include "SDK/Render/Shaders/Shaders.h"
+#include "SDK/Render/Shapes/Animation.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 
 namespace {
@@ -32,6 +33,7 @@ constexpr sModuleStep RENDERER_STEPS[] = {
     {fileio_init, fileio_tidyup},
     {prim3d_init, prim3d_tidyup},
     {pixconv_init, pixconv_tidyup},
+    {anim_init, anim_tidyup},
     {nullptr, display_close},
     {light_init, light_tidyup},
     {material_init, material_tidyup},
@@ -43,11 +45,18 @@ constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, eng
 
 constexpr sModuleStep INPUT_STEPS[] = {{input_init, [] { input_tidyup(); }}, {iom_init, [] { iom_tidyup(); }}};
 
+constexpr sModuleStep SDK_STEPS[] = {
+    {mem_module_init, mem_module_tidyup},
+    {engine_init, engine_tidyup},
+    {material_default_init, material_default_tidyup},
+};
+
 constexpr sModuleStep APPLICATION_STEPS[] = {
     {mem_module_init, mem_module_tidyup},
     {engine_base_init, engine_base_tidyup},
     {engine_init, engine_tidyup},
     {fileio_init, fileio_tidyup},
+    {sdk_init, sdk_tidyup},
     {particle_slots_init, particle_slots_tidyup},
 };
 // clang-format on
@@ -57,6 +66,7 @@ constinit CountedModule base(BASE_STEPS);
 constinit CountedModule renderer(RENDERER_STEPS);
 constinit CountedModule media(MEDIA_STEPS);
 constinit CountedModule input(INPUT_STEPS);
+constinit CountedModule sdk(SDK_STEPS);
 constinit CountedModule application(APPLICATION_STEPS);
 
 }  // namespace
@@ -109,6 +119,16 @@ bool input_module_init()
 void input_module_tidyup()
 {
     input.tidyup();
+}
+
+bool sdk_init()
+{
+    return sdk.init();
+}
+
+void sdk_tidyup()
+{
+    sdk.tidyup();
 }
 
 bool app_engine_init()

@@ -22,6 +22,10 @@ void media_driver_tidyup();
 bool input_module_init();
 void input_module_tidyup();
 
+// The renderer with its default material: enough to load and draw shapes.
+bool sdk_init();
+void sdk_tidyup();
+
 // All that an application needs, but for input and sound.
 bool app_engine_init();
 void app_engine_tidyup();

@@ -37,6 +37,8 @@ bool is_absolute(std::string_view name)
 
 sResourceName resource_name(std::string_view directory, std::string_view name, u32 flags)
 {
+    if (name.starts_with('\\'))  // from the game's folder
+        return {{}, name.substr(1), flags};
     return {directory.empty() && !is_absolute(name) ? loader.directory : directory, name, flags};
 }
 

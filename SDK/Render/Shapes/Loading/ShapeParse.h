@@ -1,0 +1,9 @@
+// Builds a shape from its file.
+#pragma once
+
+#include <string_view>
+
+struct sShape;
+
+// After a failure the shape is fit only to be released.
+bool shape_parse(sShape& shape, std::string_view path, std::string_view texture_directory);
