@@ -3,6 +3,7 @@
 #include <map>
 
 #include "UTILS/Forge/Fonts/FontMaker.h"
+#include "UTILS/Forge/Models/ModelMaker.h"
 #include "UTILS/Forge/Sound/SoundMaker.h"
 #include "UTILS/Forge/Textures/TextureMaker.h"
 #include "UTILS/Forge/Tokens/TokenMaker.h"
@@ -10,10 +11,8 @@
 Maker maker_for(std::string_view extension)
 {
     static const std::map<std::string_view, Maker> makers = {
-        {".font", make_fonts},
-        {".sounds", make_sounds},
-        {".texture", make_textures},
-        {".tokens", make_token_files},
+        {".font", make_fonts},       {".model", make_models},       {".sounds", make_sounds},
+        {".texture", make_textures}, {".tokens", make_token_files},
     };
     const auto found = makers.find(extension);
     return found == makers.end() ? nullptr : found->second;
