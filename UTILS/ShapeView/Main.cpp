@@ -1,0 +1,63 @@
+// ShapeView draws built shapes through the engine into a picture file, for whoever is modelling them.
+#include <cstdlib>
+
+#include "Platform/Files.h"
+#include "Platform/Messages.h"
+#include "SDK/Engine/Engine.h"
+#include "SDK/GEN/Memman/Memman.h"
+#include "SDK/GEN/Streams/DataPaths.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Surface.h"
+#include "SDK/Render/Shaders/Shaders.h"
+#include "SDK/Render/Textures/TextureLoad.h"
+#include "UTILS/Forge/Image/PictureFiles.h"
+#include "UTILS/ShapeView/Studio.h"
+
+namespace {
+
+constexpr size_t HEAP_SIZE = 120 << 20;
+
+bool open_studio(const std::string& area)
+{
+    if (!display_select_device({DEVICE_HAL, {MODE_WINDOWED, STUDIO_WIDTH, STUDIO_HEIGHT, 32}})
+        || !shader_load_file("default.fbk"))
+        return false;
+    shader_load_finish();
+    paths_set_shape_dirs("shapes/" + area, "shapes");
+    texture_set_dir("shapes/" + area + "/Texture");
+    return true;
+}
+
+bool save_picture(const std::string& path)
+{
+    const sBitmap bitmap = surface_copy_to_bitmap(*display_back_buffer());
+    const Image image =
+        image_generate(bitmap.width, bitmap.height, [&](int x, int y) { return rgba_from_colour(bitmap.at(x, y)); });
+    files_use_plain_paths();
+    return files_write_all(path, png_encode(image));
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::optional<sViewOptions> options = view_options_parse({argv + 1, argv + argc});
+    if (!options) {
+        message_log(SHAPE_VIEW_USAGE);
+        return 1;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", false);
+    const std::string game = files_game_folder() + "/../game";
+    files_set_folders(game, game);
+
+    mem_init();
+    mem_create_heap(nullptr, HEAP_SIZE);
+    const bool done =
+        sdk_init() && open_studio(options->area) && studio_draw(*options) && save_picture(options->picture);
+    if (!done)
+        message_log("No picture was made");
+    display_close();
+    sdk_tidyup();
+    mem_tidyup();
+    return done ? 0 : 1;
+}
