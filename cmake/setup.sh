@@ -34,6 +34,6 @@ install_packages() {
 build_preset() {
     local preset=$1
     shift
-    [[ -f build/$preset/build.ninja ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
+    [[ build/$preset/build.ninja -nt CMakePresets.json ]] || cmake --preset "$preset" --log-level=WARNING >/dev/null
     cmake --build "build/$preset" ${1:+--target "$@"}
 }
