@@ -1,8 +1,8 @@
 // A tile is drawn in patches: squares of cells. It has several sets of them, from many small ones to a few large ones.
 #pragma once
 
-#include "SDK/GEN/Maths/Vector.h"
 #include "SDK/GEN/Memman/Records.h"
+#include "SDK/Terrain/Grid.h"
 
 struct sPatchCache;
 struct sTerrainTile;
@@ -22,13 +22,6 @@ enum PatchFlags : u32 {
     PATCH_REBUILD = 0x100,
     PATCH_FADES = 0x200,  // its alpha follows its distance
     PATCH_RUN_TIME_FLAGS = PATCH_WANTS_SMALL_CACHE | PATCH_SELECTED | PATCH_REBUILD,
-};
-
-// A sample of a tile, as the world sees it: 0 to `nsamples` eastwards and southwards.
-struct sSamplePoint {
-    int column, row;
-
-    friend constexpr bool operator==(sSamplePoint, sSamplePoint) = default;
 };
 
 // Texture coordinates by cells from the patch's corner.

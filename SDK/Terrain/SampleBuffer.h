@@ -82,12 +82,12 @@ void sample_pools_forget_source(sSamplePools& pools, const void* buffer);
 template <class T>
 void sample_pool_sweep(sSamplePools& pools, SamplePool<T>& pool)
 {
-    std::erase_if(pool, [&](const auto& buffer) {
-        const bool unused = buffer->refs == 0 && !buffer->kept;
-        if (unused)
+    const auto unused = [](const auto& buffer) { return buffer->refs == 0 && !buffer->kept; };
+    for (const auto& buffer : pool) {
+        if (unused(buffer))
             sample_pools_forget_source(pools, buffer.get());
-        return unused;
-    });
+    }
+    std::erase_if(pool, unused);
 }
 
 template <class T>

@@ -15,7 +15,7 @@ struct sTokenFile;
 
 struct sShaderTexture {
     std::string file_name;
-    u32 address_mode = 0;   // STADDR_
+    TextureAddress address_mode = TextureAddress::Tile;
     Ref<sTexture> texture;  // none for a slot that the shader does not use
 };
 

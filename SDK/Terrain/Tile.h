@@ -30,8 +30,8 @@ struct sTerrainTile {
     float x, z;  // the north-west corner
     float side = 0.0f;
     u32 rotation = 0;  // quarter turns between the buffers and the world
-    float sample_size = 0.0f, inverse_sample_size = 0.0f;
-    float sample_floor = 0.0f, sample_scale = 1.0f;  // height = floor + scale * stored value
+    float sample_size = 0.0f;
+    float sample_floor = 0.0f, sample_scale = 0.0f;  // height = floor + scale * stored value
     int nsamples = 0;                                // cells along a side; the buffers have one more row and column
     u32 nsamples_log2 = 0;
 
@@ -78,13 +78,7 @@ void terrain_tile_destroy(sTerrainTile* tile);
 // Where the buffers hold a sample.
 inline sSamplePoint terrain_rotate_coords(const sTerrainTile& tile, sSamplePoint p)
 {
-    const int n = tile.nsamples;
-    switch (tile.rotation) {
-    case 1: return {p.row, n - p.column};
-    case 2: return {n - p.column, n - p.row};
-    case 3: return {n - p.row, p.column};
-    default: return p;
-    }
+    return grid_turned(p, tile.nsamples, tile.rotation);
 }
 
 inline size_t terrain_grid_index(const sTerrainTile& tile, sSamplePoint p)
@@ -129,6 +123,11 @@ inline bool terrain_sample_has_flag(const sTerrainTile& tile, sSamplePoint p, u3
 // The sample north-west of a point; the nearest on the tile for a point outside it.
 sSamplePoint terrain_sample_near(const sTerrainTile& tile, float x, float z);
 
+inline bool terrain_colours_are_lit(const sTerrainTile& tile)
+{
+    return tile.colours && tile.colours.buffer->lit_for;
+}
+
 // The normal of the sample at that place in the buffers, as the world sees it.
 Vec3 terrain_sample_normal(const sTerrainTile& tile, size_t index);
 
@@ -137,3 +136,28 @@ Colour terrain_darken(const sTerrainTile& tile, sSamplePoint p, Colour colour);
 
 // How often the tile's side must be halved to reach a column or row: 0 for its edges.
 u32 sample_level(const sTerrainTile& tile, int coordinate);
+
+// Stays within a billion of zero, whatever the value.
+inline int floor_to_int(float value)
+{
+    constexpr float LIMIT = 1e9f;
+    const int truncated = static_cast<int>(value > -LIMIT ? std::min(value, LIMIT) : -LIMIT);
+    return truncated - (static_cast<float>(truncated) > value ? 1 : 0);
+}
+
+// A point in cells from the tile's corner: columns, then rows.
+inline Vec2 terrain_grid_position(const sTerrainTile& tile, float x, float z)
+{
+    return {(x - tile.x) / tile.sample_size, (tile.z - z) / tile.sample_size};
+}
+
+inline Vec3 patch_world_centre(const sTerrainTile& tile, const sPatch& patch)
+{
+    return patch.centre + Vec3{tile.x, 0.0f, tile.z};
+}
+
+// The cell south-east of a sample, or the nearest that the tile has.
+inline sSamplePoint terrain_nearest_cell(const sTerrainTile& tile, sSamplePoint p)
+{
+    return {std::clamp(p.column, 0, tile.nsamples - 1), std::clamp(p.row, 0, tile.nsamples - 1)};
+}
