@@ -43,7 +43,8 @@ void transfer_lift(sTerrainTransfer& transfer)
         std::erase(tile->transfers, Ref<sTerrainTransfer>(&transfer));
     transfer.tiles.clear();
     if (sTerrain* terrain = std::exchange(transfer.terrain, nullptr))
-        std::erase_if(terrain->parked_transfers, [&](const auto& parked) { return parked.transfer.get() == &transfer; });
+        std::erase_if(terrain->parked_transfers,
+                      [&](const auto& parked) { return parked.transfer.get() == &transfer; });
 }
 
 }  // namespace

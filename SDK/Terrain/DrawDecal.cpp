@@ -108,7 +108,8 @@ void terrain_decal_draw(const sTerrainTransfer& decal, const sTerrainTile& tile)
         for (int column = first.column; column <= last.column; column += set.patch_cells) {
             const sPatch& patch = set.patches[set.index_of({column, row})];
             if (takes_decals(tile, patch))
-                for_each_drawn_triangle(set, patch, [&](auto& grid) { terrain_decal_clip_triangle(decal, tile, grid); });
+                for_each_drawn_triangle(set, patch,
+                                        [&](auto& grid) { terrain_decal_clip_triangle(decal, tile, grid); });
         }
     }
     flush();

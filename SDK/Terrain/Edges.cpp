@@ -59,7 +59,9 @@ bool borders(const sTerrainTile& a, Side side, const sTerrainTile& b)
 // The stretch that a tile has in common with a neighbour, whose samples are as close or closer.
 struct sSharedEdge {
     sSharedEdge(sTerrainTile& own, Side own_side, sTerrainTile& other)
-        : tile(own), neighbour(other), side(own_side),
+        : tile(own),
+          neighbour(other),
+          side(own_side),
           ratio(std::clamp(round_to_int(own.sample_size / other.sample_size), 1, MAX_TILE_CELLS))
     {
         const sTerrainTile& smaller = own.side < other.side ? own : other;
@@ -73,7 +75,8 @@ struct sSharedEdge {
     template <class Visit>
     void for_each_sample(Visit visit) const
     {
-        for (int own = first, other = neighbour_first; own <= last && other <= neighbour.nsamples; ++own, other += ratio)
+        for (int own = first, other = neighbour_first; own <= last && other <= neighbour.nsamples;
+             ++own, other += ratio)
             visit(edge_sample(tile, side, own), other);
     }
 
@@ -129,7 +132,8 @@ bool match_seam(const sSharedEdge& edge)
             added = true;
         }
         const bool at_end = own == edge_sample(edge.tile, edge.side, edge.last);
-        for (int between = along + 1; !at_end && between < std::min(along + edge.ratio, edge.neighbour.nsamples); ++between)
+        for (int between = along + 1; !at_end && between < std::min(along + edge.ratio, edge.neighbour.nsamples);
+             ++between)
             terrain_sample_set_enabled(edge.neighbour, edge.neighbour_sample(between), false);
     });
     return added;

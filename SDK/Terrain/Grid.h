@@ -10,8 +10,14 @@ struct sSamplePoint {
     int column, row;
 
     friend constexpr bool operator==(sSamplePoint, sSamplePoint) = default;
-    friend constexpr sSamplePoint operator+(sSamplePoint a, sSamplePoint b) { return {a.column + b.column, a.row + b.row}; }
-    friend constexpr sSamplePoint operator-(sSamplePoint a, sSamplePoint b) { return {a.column - b.column, a.row - b.row}; }
+    friend constexpr sSamplePoint operator+(sSamplePoint a, sSamplePoint b)
+    {
+        return {a.column + b.column, a.row + b.row};
+    }
+    friend constexpr sSamplePoint operator-(sSamplePoint a, sSamplePoint b)
+    {
+        return {a.column - b.column, a.row - b.row};
+    }
     friend constexpr sSamplePoint operator*(sSamplePoint p, int scale) { return {p.column * scale, p.row * scale}; }
 };
 

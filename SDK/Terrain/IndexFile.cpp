@@ -49,6 +49,7 @@ bool terrain_read_index(sTerrainArea& area, std::string_view name)
     const TokenFilePtr file =
         stoken_open(data_paths.terrain_index + area.name, SFT_READ, INDEX_FILE_TYPE, INDEX_FILE_VERSION);
     const auto read_description = [&](TokenId id) { return id != TK_terrain_desc_tiles || read_quadtree(area, *file); };
-    return file
-           && read_blocks(*file, [&](TokenId id) { return id != TK_terrain_desc || read_blocks(*file, read_description); });
+    return file && read_blocks(*file, [&](TokenId id) {
+               return id != TK_terrain_desc || read_blocks(*file, read_description);
+           });
 }

@@ -120,9 +120,10 @@ bool load_near_camera(sTerrain& terrain, std::span<sTerrainArea* const> areas)
         return fail(ERR_NOT_STARTED);
 
     sRequestWalk walk = {terrain, *terrain.smart_load, camera->placement.position};
-    const bool walked = collect_background_tile(walk) && std::all_of(areas.begin(), areas.end(), [&](sTerrainArea* area) {
-        return terrain_request_walk(walk, *area->root, area->square);
-    });
+    const bool walked =
+        collect_background_tile(walk) && std::all_of(areas.begin(), areas.end(), [&](sTerrainArea* area) {
+            return terrain_request_walk(walk, *area->root, area->square);
+        });
     if (walk.changed)
         terrain_join_tiles(terrain);
     return walked;

@@ -47,7 +47,8 @@ Vec2 second_uv(const sShaderRef& shader, const sPatch& patch, Vec2 uv, const Vec
     const sTexgen& texgen = shader.uvcalcs[1].texgen;
     switch (texgen.mode) {
     case TexgenMode::UniformScale: return uv * texgen.params[0];
-    case TexgenMode::EmbossBump: return uv - emboss_shift(patch.mapping, normal, light.sun_direction) * texgen.params[0];
+    case TexgenMode::EmbossBump:
+        return uv - emboss_shift(patch.mapping, normal, light.sun_direction) * texgen.params[0];
     default: return uv;
     }
 }
@@ -71,7 +72,8 @@ void ground_light_gather(sGroundLight& light, const sTerrain& terrain)
     }
 }
 
-sPatchVertex terrain_vertex_build(const sTerrainTile& tile, const sPatch& patch, sSamplePoint p, const sGroundLight& light)
+sPatchVertex terrain_vertex_build(const sTerrainTile& tile, const sPatch& patch, sSamplePoint p,
+                                  const sGroundLight& light)
 {
     const size_t index = terrain_sample_index(tile, p);
     const Vec3 position = terrain_sample_position(tile, p);

@@ -16,4 +16,5 @@ struct sGroundLight {
 // For the current view, whose lights must be up to date.
 void ground_light_gather(sGroundLight& light, const sTerrain& terrain);
 
-sPatchVertex terrain_vertex_build(const sTerrainTile& tile, const sPatch& patch, sSamplePoint p, const sGroundLight& light);
+sPatchVertex terrain_vertex_build(const sTerrainTile& tile, const sPatch& patch, sSamplePoint p,
+                                  const sGroundLight& light);

@@ -75,7 +75,8 @@ void test_triangle(sRaySearch& search, const sGroundTriangle& triangle)
 {
     const sTerrainRay& ray = search.ray;
     // Unlike the unit normal, this one is exact enough for neighbouring planes to meet along their common edge.
-    const Vec3 normal = vec3_cross(triangle.corners[1] - triangle.corners[0], triangle.corners[2] - triangle.corners[0]);
+    const Vec3 normal =
+        vec3_cross(triangle.corners[1] - triangle.corners[0], triangle.corners[2] - triangle.corners[0]);
     const double approach = vec3_dot(normal, ray.direction);
     if (approach == 0.0)
         return;

@@ -80,7 +80,8 @@ bool read_colour_row(sStream& stream, const sImageFile& image, u32 row, std::spa
     if (status != ImageStatus::Ok)
         return false;
     for (size_t x = 0; x < colours.size(); ++x)
-        colours[x] = colour_pack(planes[RED_PLANE][x], planes[GREEN_PLANE][x], planes[BLUE_PLANE][x], planes[ALPHA_PLANE][x]);
+        colours[x] =
+            colour_pack(planes[RED_PLANE][x], planes[GREEN_PLANE][x], planes[BLUE_PLANE][x], planes[ALPHA_PLANE][x]);
     return true;
 }
 

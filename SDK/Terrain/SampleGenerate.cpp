@@ -10,7 +10,8 @@ template <class T>
 bool claim_generated(sTerrainTile& tile, SamplePool<T>& pool, sSamples<T>& samples, const sSampleSource& source)
 {
     if (!samples) {
-        const auto same = std::find_if(pool.begin(), pool.end(), [&](const auto& other) { return other->source == source; });
+        const auto same =
+            std::find_if(pool.begin(), pool.end(), [&](const auto& other) { return other->source == source; });
         samples = same != pool.end() ? samples_share(**same) : samples_create(pool, tile.buffer_side());
     }
     if (samples)
@@ -32,7 +33,8 @@ float colour_error(Colour first, Colour middle, Colour last)
 {
     int squares = 0;
     for (const auto channel : {colour_alpha, colour_red, colour_green, colour_blue}) {
-        const int difference = round_to_int(static_cast<float>(channel(first) + channel(last)) * 0.5f) - channel(middle);
+        const int difference =
+            round_to_int(static_cast<float>(channel(first) + channel(last)) * 0.5f) - channel(middle);
         squares += difference * difference;
     }
     return squares != 0 ? fast_sqrt(static_cast<float>(squares)) : 0.0f;

@@ -93,7 +93,8 @@ void add_stage(sShaderRef& ref, u32 slot, u32 stage)
     const sShaderTexture texslot = slot < ref.texslots.size() ? ref.texslots[slot] : sShaderTexture{};
     ref.stages.push_back(sStageStateRec{stage, StageState::UvSet, slot});
     ref.stages.push_back(sTextureRec{stage, texslot.texture});
-    ref.stages.push_back(sStageStateRec{stage, StageState::Address, shader_address_mode_supported(texslot.address_mode)});
+    ref.stages.push_back(
+        sStageStateRec{stage, StageState::Address, shader_address_mode_supported(texslot.address_mode)});
     ref.stages.push_back(sStageStateRec{stage, StageState::Filter, TextureFilter::LinearMipLinear});
 }
 

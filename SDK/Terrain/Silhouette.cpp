@@ -29,14 +29,19 @@ public:
 private:
     Vec2 to_pixels(const Vec3& view) const
     {
-        const auto scaled = [&](float offset, i32 size) { return (offset / radius_ + 1.0f) * 0.5f * static_cast<float>(size); };
+        const auto scaled = [&](float offset, i32 size) {
+            return (offset / radius_ + 1.0f) * 0.5f * static_cast<float>(size);
+        };
         return {scaled(view.x, lock_.width), scaled(view.y, lock_.height)};
     }
 
     // The first pixel whose centre is not before the coordinate.
     static i32 first_pixel(float coordinate, i32 size) { return std::clamp(-floor_to_int(0.5f - coordinate), 0, size); }
 
-    static float x_at(Vec2 top, Vec2 bottom, float y) { return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y); }
+    static float x_at(Vec2 top, Vec2 bottom, float y)
+    {
+        return top.x + (bottom.x - top.x) * (y - top.y) / (bottom.y - top.y);
+    }
 
     // The rows of a short edge, from it across to the long one.
     void fill_between(Vec2 top, Vec2 bottom, Vec2 long_top, Vec2 long_bottom)

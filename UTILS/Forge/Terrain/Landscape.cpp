@@ -17,7 +17,8 @@ constexpr float CRATER_ROOM = 8.0f;  // metres that bounds leave for craters and
 
 u8 height_step(const sLandscape& landscape, float x, float z)
 {
-    return static_cast<u8>(std::clamp(round_to_int((landscape.height(x, z) - landscape.floor) / landscape.step), 0, 255));
+    return static_cast<u8>(
+        std::clamp(round_to_int((landscape.height(x, z) - landscape.floor) / landscape.step), 0, 255));
 }
 
 u8 direction_index(const Vec3& normal)
@@ -30,7 +31,9 @@ u8 direction_index(const Vec3& normal)
 class TileWriter {
 public:
     TileWriter(const sLandscape& landscape, const sSquare& square)
-        : landscape_(landscape), square_(square), cell_size_(square.side / static_cast<float>(landscape.cells)),
+        : landscape_(landscape),
+          square_(square),
+          cell_size_(square.side / static_cast<float>(landscape.cells)),
           rotation_(landscape.rotation ? landscape.rotation(square) : 0),
           file_name_(terrain_tile_name(landscape.square(), landscape.depth, square)),
           name_(file_name_.substr(0, file_name_.rfind('.'))),
@@ -58,7 +61,8 @@ private:
         const int n = landscape_.cells;
         const sSamplePoint stored = {column == n - 1 ? n : column, row == n - 1 ? n : row};
         const sSamplePoint p = grid_turned(stored, n, (4 - rotation_) % 4);
-        return {square_.x + static_cast<float>(p.column) * cell_size_, square_.z - static_cast<float>(p.row) * cell_size_};
+        return {square_.x + static_cast<float>(p.column) * cell_size_,
+                square_.z - static_cast<float>(p.row) * cell_size_};
     }
 
     template <class Value>
@@ -75,7 +79,8 @@ private:
     Vec3 stored_normal(Vec2 point) const
     {
         const auto fall = [&](float east, float north) {
-            return landscape_.height(point.x - east, point.y - north) - landscape_.height(point.x + east, point.y + north);
+            return landscape_.height(point.x - east, point.y - north)
+                   - landscape_.height(point.x + east, point.y + north);
         };
         const Vec3 normal = vec3_normalize({fall(cell_size_, 0.0f), 2.0f * cell_size_, fall(0.0f, cell_size_)});
         return quarter_turns(normal, 4 - rotation_);
@@ -103,7 +108,8 @@ private:
     {
         std::string slots;
         for (const sGroundTexture& texture : shader_.textures)
-            slots += fmt::format("terrain_texslot ( \"{}\" {} 0 ) ", texture.file, texture.repeats ? ADDRESS_TILE : ADDRESS_CLAMP);
+            slots += fmt::format("terrain_texslot ( \"{}\" {} 0 ) ", texture.file,
+                                 texture.repeats ? ADDRESS_TILE : ADDRESS_CLAMP);
         return fmt::format("terrain_shaders ( 1\nterrain_shader ( \"{}\"\nterrain_texslots ( {} {})\n"
                            "terrain_uvcalcs ( 2 terrain_uvcalc ( 1 0 0 0 ) terrain_uvcalc ( 2 0 1 {} ) ) )\n)\n",
                            shader_.name, shader_.textures.size(), slots, shader_.detail_repeats);

@@ -1,0 +1,118 @@
+// An area of the game's size: 64 tiles of 128 cells a side.
+#include "SDK/GEN/Objects/List.h"
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "SDK/GEN/Streams/Stream.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Geometry/Prim3d.h"
+#include "SDK/Render/Shaders/Shaders.h"
+#include "SDK/Terrain/Query.h"
+#include "bench/Limits.h"
+#include "tests/Support/Landscape.h"
+
+namespace {
+
+constexpr float DEFAULT_TOLERANCE = 10.0f;  // pixels
+constexpr float DRAW_DISTANCE = 5000.0f;
+constexpr u32 GAME_FILTER_SIZE = 5;
+
+float write_area()
+{
+    sLandscape landscape;
+    landscape.height = rolling_hills;
+    landscape.colour = [](float x, float z) {
+        return colour_pack(static_cast<u8>(rolling_hills(z, x) + 60.0f), 240, 200);
+    };
+    write_terrain_files(landscape_files(landscape, LANDSCAPE_INDEX));
+    return landscape.size;
+}
+
+class Stage {
+public:
+    Stage()
+    {
+        lists_init();
+        fileio_init();
+        shader_init();
+        prim3d_init();
+        light_init();
+        display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
+        shader_load_file("default.fbk");
+        shader_load_finish();
+        render_set_view(camera_create().get());
+        camera_set_depth_range(*render_camera(), 1.0f, DRAW_DISTANCE);
+    }
+    ~Stage()
+    {
+        light_tidyup();
+        prim3d_tidyup();
+        shader_tidyup();
+        display_close();
+        fileio_tidyup();
+        lists_tidyup();
+    }
+
+    HeapPtr<sTerrain> load(benchmark::State& state) const
+    {
+        HeapPtr<sTerrain> terrain(terrain_create(size_));
+        const Ref<sLight> sun = light_create(LightKind::Directional, 0, {LIGHT_COLOUR_WHITE, {}, 0, {0.8f, -0.6f, 0}});
+        if (!terrain_load(*terrain, LANDSCAPE_INDEX)
+            || !terrain_light(*terrain, sun.get(), GAME_FILTER_SIZE, RELIGHT_KEEP))
+            state.SkipWithError("the area did not load");
+        return terrain;
+    }
+
+private:
+    static float area_size()
+    {
+        static const float size = write_area();
+        return size;
+    }
+
+    float size_ = area_size();
+};
+
+void terrain_load_and_light(benchmark::State& state)
+{
+    const Stage stage;
+    for (auto _ : state)
+        stage.load(state);
+}
+
+void terrain_frame(benchmark::State& state)
+{
+    const Stage stage;
+    const HeapPtr<sTerrain> terrain = stage.load(state);
+    terrain_set_interface(*terrain,
+                          light_create(LightKind::Fog, 0, {.fog = {FogMode::Linear, 0, DRAW_DISTANCE, 1}}).get());
+    terrain_set_smart_load(*terrain, sSmartLoad{DRAW_DISTANCE});
+    const Vec3 eye = {300.0f, 220.0f, -200.0f};
+    for (auto _ : state) {
+        const float heading = static_cast<float>(++frame_clock.frame_number);
+        camera_look_at(*render_camera(), eye, eye + vec3_rotate_y({0.0f, -0.2f, 1.0f}, heading));
+        draw_terrain(*terrain, DEFAULT_TOLERANCE);
+    }
+}
+
+// Along a flight path over the whole area.
+void terrain_height_query(benchmark::State& state)
+{
+    constexpr float REACH = 30000.0f;
+    const Stage stage;
+    const HeapPtr<sTerrain> terrain = stage.load(state);
+    float x = 0.0f;
+    sTerrainSample sample;
+    for (auto _ : state) {
+        x = x < REACH ? x + 17.0f : -REACH;
+        benchmark::DoNotOptimize(terrain_sample_at(*terrain, sample, x, -0.7f * x, QUERY_GRID_HEIGHT));
+    }
+}
+
+BENCHMARK(terrain_load_and_light)->UseRealTime()->Iterations(1);
+BENCHMARK(terrain_frame)->UseRealTime();
+BENCHMARK(terrain_height_query)->UseRealTime();
+
+const Limit load_limit("An area is loaded and lit", "terrain_load_and_light", 1.0);
+const Limit frame_limit("A frame's terrain is selected, tessellated and emitted", "terrain_frame", 2e-3);
+const Limit query_limit("A height query", "terrain_height_query", 100e-9);
+
+}  // namespace
