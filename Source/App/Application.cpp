@@ -1,6 +1,8 @@
 #include "Source/App/Application.h"
 
 #include "SDK/GEN/Shell/DisplayOptions.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Frame.h"
 #include "Source/App/StartUp.h"
 
 namespace {
@@ -19,6 +21,14 @@ bool app_window_placement(sWindowSetup& setup)
     return true;
 }
 
+// The back buffer keeps its picture, so the window is whole again even while no frames are drawn.
+bool app_paint_hook(const sWindowEvent&)
+{
+    if (display_current_mode())
+        render_present();
+    return true;
+}
+
 }  // namespace
 
 void app_describe(sAppDescriptor& descriptor)
@@ -32,4 +42,5 @@ void app_describe(sAppDescriptor& descriptor)
     descriptor.on_after_window = game_init;
     descriptor.on_after_loop = game_tidy;
     descriptor.on_window_setup = app_window_placement;
+    descriptor.on_paint = app_paint_hook;
 }
