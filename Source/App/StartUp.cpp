@@ -1,12 +1,12 @@
 #include "Source/App/StartUp.h"
 
+#include "Platform/Messages.h"
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Base/Module.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "Source/App/DisplaySetup.h"
 #include "Source/App/StartUpPicture.h"
-#include "Platform/Messages.h"
 
 namespace {
 

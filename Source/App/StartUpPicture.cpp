@@ -20,8 +20,8 @@ void draw_caption(const sRect& screen)
         return;
     font_set_scale(*font, screen.width / PICTURE_SIZE.x, screen.height / PICTURE_SIZE.y);
     font_reset_draw_state();
-    font_draw_text(*font, (screen.width - font_text_width(*font, CAPTION)) / 2, round_to_int(CAPTION_TOP * font->scale.y),
-                   CAPTION_COLOUR, CAPTION);
+    font_draw_text(*font, (screen.width - font_text_width(*font, CAPTION)) / 2,
+                   round_to_int(CAPTION_TOP * font->scale.y), CAPTION_COLOUR, CAPTION);
     render_restore_states();
 }
 

@@ -13,8 +13,6 @@ constexpr ErrorCode ERR_TEXTURE_BAD_FORMAT = 0x20006022;
 constexpr ErrorCode ERR_TEXTURE_NO_LOCK = 0x20006023;
 constexpr ErrorCode ERR_TEXTURE_NO_DISPLAY = 0x20006024;  // or no level that fits the device
 
-using TextureKind = TextureType;
-
 // Load flags. Data files hold these values.
 constexpr u32 TEXLOAD_COLOUR_KEY = 0x1;        // pixel 0 is not drawn
 constexpr u32 TEXLOAD_DISPLAY_FORMAT = 0x400;  // for pictures that are copied to the screen

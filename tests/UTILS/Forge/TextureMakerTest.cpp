@@ -1,9 +1,8 @@
-#include "UTILS/Forge/Textures/TextureMaker.h"
-
 #include <gtest/gtest.h>
 
 #include "UTILS/Forge/Image/Mips.h"
 #include "UTILS/Forge/Image/PictureFiles.h"
+#include "UTILS/Forge/Textures/TextureMaker.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
@@ -77,5 +76,6 @@ TEST(TextureMaker, OtherProgramsReadItsPictures)
     write_user_file("t.bmp", bmp_encode(image));
     write_user_file("t.png", png_encode(image));
     for (const std::string name : {"t.bmp", "t.png"})
-        EXPECT_EQ(run_command("convert " + name + " -depth 8 rgb:- | od -An -tx1 -j0 -N6").output, " ff 00 80 10 20 30\n");
+        EXPECT_EQ(run_command("convert " + name + " -depth 8 rgb:- | od -An -tx1 -j0 -N6").output,
+                  " ff 00 80 10 20 30\n");
 }

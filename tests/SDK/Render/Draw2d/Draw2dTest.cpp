@@ -1,10 +1,9 @@
-#include "SDK/Render/Draw2d/Draw2d.h"
-
 #include <climits>
 
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Display/RenderState.h"
+#include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/ScreenGrab.h"
 #include "SDK/Render/Draw2d/ScreenQuad.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
@@ -76,7 +75,8 @@ TEST_F(Draw2d, FillsPolygonsAndCircles)
     // More corners than twelve, longer edges than the target is high, and a clip rectangle larger than it.
     std::vector<sPoint> ring;
     for (int i = 0; i < 40; ++i)
-        ring.push_back({round_to_int(9000 * std::sin(i * TWO_PI / 40)), round_to_int(9000 * std::cos(i * TWO_PI / 40))});
+        ring.push_back(
+            {round_to_int(9000 * std::sin(i * TWO_PI / 40)), round_to_int(9000 * std::cos(i * TWO_PI / 40))});
     draw2d_set_clip({-5000, -5000, 5000, 5000});
     draw2d_polygon(ring, WHITE);
     EXPECT_EQ(count_pixels(grab(), COLOUR_WHITE), 640u * 480);

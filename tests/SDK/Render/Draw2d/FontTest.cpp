@@ -1,7 +1,6 @@
-#include "SDK/Render/Draw2d/Font.h"
-
 #include "Platform/Files.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
+#include "SDK/Render/Draw2d/Font.h"
 #include "tests/Support/Sandbox.h"
 #include "tests/Support/Shaders.h"
 
@@ -50,7 +49,8 @@ TEST_F(Fonts, KernedTextIsAsWideAsItMeasures)
         EXPECT_TRUE(drawn.top >= 50 && drawn.bottom < 50 + font_get_height(*font));
     }
     font_set_scale(*font, 1, 1);
-    EXPECT_EQ(font_text_width(*font, "AV\nA"), font_advance(*font, 'A') + font_kerning(*font, 'A', 'V') + font_advance(*font, 'V'));
+    EXPECT_EQ(font_text_width(*font, "AV\nA"),
+              font_advance(*font, 'A') + font_kerning(*font, 'A', 'V') + font_advance(*font, 'V'));
     font->kerned = false;
     EXPECT_GT(font_text_width(*font, TEXT), kerned + 4);
 }

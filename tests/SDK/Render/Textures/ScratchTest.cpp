@@ -1,5 +1,4 @@
 #include "SDK/Render/Textures/Scratch.h"
-
 #include "tests/Support/Heap.h"
 
 using Scratch = HeapTest;

@@ -1,7 +1,6 @@
-#include "SDK/Render/Textures/TextureLoad.h"
-
 #include <functional>
 
+#include "SDK/Render/Textures/TextureLoad.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/ImageFiles.h"
 #include "tests/Support/Sandbox.h"
@@ -151,18 +150,21 @@ TEST_F(TextureLoad, DecodesBlocksAsImageMagickDoes)
 {
     constexpr size_t DDS_HEADER_SIZE = 128, FOURCC_AT = 84;
     texture_set_allow_32bit(true);
-    for (const auto& [code, fourcc] : {std::pair{ImageCode::Dxt1, "DXT1"}, {ImageCode::Dxt3, "DXT3"}, {ImageCode::Dxt5, "DXT5"}}) {
+    for (const auto& [code, fourcc] :
+         {std::pair{ImageCode::Dxt1, "DXT1"}, {ImageCode::Dxt3, "DXT3"}, {ImageCode::Dxt5, "DXT5"}}) {
         SCOPED_TRACE(fourcc);
         // It writes no DXT3, but any DXT5 block is one too.
         const bool with_alpha = code != ImageCode::Dxt1;
-        run_command(fmt::format("convert -seed 1 -size 16x8 plasma: {} -define dds:mipmaps=0 -define dds:compression={} t.dds",
-                                with_alpha ? "-alpha set -channel A -fx 'i*j/105' +channel" : "", with_alpha ? "dxt5" : "dxt1"));
+        run_command(fmt::format(
+            "convert -seed 1 -size 16x8 plasma: {} -define dds:mipmaps=0 -define dds:compression={} t.dds",
+            with_alpha ? "-alpha set -channel A -fx 'i*j/105' +channel" : "", with_alpha ? "dxt5" : "dxt1"));
         const std::string dds = read_user_file("t.dds").replace(FOURCC_AT, 4, fourcc);
         write_user_file("t.dds", dds);
         ASSERT_EQ(run_command("convert t.dds -depth 8 rgba:t.raw").exit_code, 0);
         const std::string expected = read_user_file("t.raw");
 
-        const auto surface = load({code, 16, 8, {}, {raw_level({dds.begin() + DDS_HEADER_SIZE, dds.end()})}, IMAGE_RAW_LEVELS});
+        const auto surface =
+            load({code, 16, 8, {}, {raw_level({dds.begin() + DDS_HEADER_SIZE, dds.end()})}, IMAGE_RAW_LEVELS});
         ASSERT_TRUE(surface);
         for (i32 i = 0; i < 16 * 8; ++i) {
             const auto byte = [&](int channel) { return static_cast<u8>(expected.at(4 * i + channel)); };
@@ -205,7 +207,9 @@ TEST_F(TextureLoad, RefusesDamagedFilesWithTheirCodes)
 
 TEST_F(TextureLoad, BlankTexturesFollowTheirTypeAndNeedADisplay)
 {
-    const auto blank = [](TextureType type, u32 flags = TEXLOAD_DEFAULT) { return texture_create_blank(type, flags, 0, {0, 0, 8, 8}); };
+    const auto blank = [](TextureType type, u32 flags = TEXLOAD_DEFAULT) {
+        return texture_create_blank(type, flags, 0, {0, 0, 8, 8});
+    };
     EXPECT_EQ(blank(TextureType::Argb)->surface->desc.format->id, PixelId::A4R4G4B4);
     EXPECT_TRUE(blank(TextureType::ColourKeyed)->surface->desc.flags & SURFACE_COLOUR_KEY);
     EXPECT_FALSE(blank(TextureType::BumpMap, TEXLOAD_NO_BUMP_DEFAULT));
