@@ -10,7 +10,7 @@
 // The shadow that one light casts of one object.
 struct sTransferTexture {
     struct Release {
-        void operator()(sTerrainTransfer* deformation) const { deformation_release(deformation); }
+        void operator()(sTerrainTransfer* placed) const { deformation_release(placed); }
     };
 
     Ref<sTexture> texture;
