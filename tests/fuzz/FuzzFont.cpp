@@ -1,4 +1,6 @@
 // Font files, and text measured and drawn with those that load.
+#include <cstdlib>
+
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "tests/Support/ImageFiles.h"
@@ -8,6 +10,7 @@ std::vector<std::string> fuzz_start()
 {
     fileio_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
+    std::atexit(display_close);
     draw2d_set_clip({0, 0, 99, 99});
     mip_image(16, 16).write("fuzz0.ace");
     return {seed_file("data/eng/eng/fonts/small0.fnc")};

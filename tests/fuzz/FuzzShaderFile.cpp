@@ -1,4 +1,6 @@
 // Shader description files, as the first file and on top of the engine's own.
+#include <cstdlib>
+
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Render/Display/RenderState.h"
@@ -11,6 +13,7 @@ std::vector<std::string> fuzz_start()
     fileio_init();
     pixconv_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
+    std::atexit(display_close);
     return {seed_file("default.fbk"), seed_file("app.fbk")};
 }
 

@@ -1,5 +1,7 @@
 // Shape files, and the drawing and the ray tests of whatever loads.
 
+#include <cstdlib>
+
 #include "SDK/Engine/Engine.h"
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"

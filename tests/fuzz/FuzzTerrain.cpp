@@ -1,5 +1,7 @@
 // An index, a tile or one of its buffers, chosen by the first byte. Ground that loads is also lit, dug, drawn and
 // asked.
+#include <cstdlib>
+
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/GEN/Streams/Stream.h"
@@ -30,6 +32,7 @@ void start_renderer()
     prim3d_init();
     light_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
+    std::atexit(display_close);
     shader_load_file("default.fbk");
     shader_load_file("app.fbk");
     shader_load_finish();

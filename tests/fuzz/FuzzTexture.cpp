@@ -22,6 +22,7 @@ std::vector<std::string> fuzz_start()
 {
     fileio_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
+    std::atexit(display_close);
     texture_set_allow_32bit(true);
     std::vector<std::string> seeds = {mip_image(8, 2).encode(), dxt_chain_image().encode()};
     using enum ImageCode;
