@@ -3,6 +3,13 @@
 # The complete, movable game: programs and content.
 set(QUELM_GAME_DIR ${PROJECT_BINARY_DIR}/game)
 
+# Reading these once halves the time to compile. The fuzz preset does without, and so notices a missing include.
+set(QUELM_COMMON_HEADERS <algorithm> <array> <bit> <cmath> <functional> <map> <memory> <optional> <span> <string>
+                         <variant> <vector> <fmt/core.h>)
+add_library(common_headers OBJECT ${CMAKE_CURRENT_LIST_DIR}/Empty.cpp)
+target_link_libraries(common_headers PRIVATE fmt::fmt)
+target_precompile_headers(common_headers PRIVATE ${QUELM_COMMON_HEADERS})
+
 # quelm_library(<folder> [USES <folder or library>...] [PRIVATE <library>...])
 # Takes every source of the folder and of its subfolders, except a program's Main.cpp.
 function(quelm_library folder)
@@ -15,6 +22,7 @@ function(quelm_library folder)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
         target_link_libraries(${target} PUBLIC ${uses} PRIVATE ${ARG_PRIVATE})
+        target_precompile_headers(${target} REUSE_FROM common_headers)
         set_property(GLOBAL APPEND PROPERTY QUELM_FOLDERS ${folder})
     else()
         add_library(${target} INTERFACE)
