@@ -52,6 +52,11 @@ std::span<const sFormMember> members_of(const sForm& form)
     return std::span(form.members).first(form.member_count);
 }
 
+sObjectHeader& member_of(sObjectHeader& object, const sFormMember& member)
+{
+    return *reinterpret_cast<sObjectHeader*>(reinterpret_cast<std::byte*>(&object) + member.offset);
+}
+
 Handle form_addref(sObjectHeader& object)
 {
     ++object.ref_count;
@@ -90,7 +95,7 @@ Handle form_create_instance(sForm& form)
         return 0;
 
     for (const sFormMember& member : members_of(form)) {
-        auto& embedded = *reinterpret_cast<sObjectHeader*>(reinterpret_cast<std::byte*>(object) + member.offset);
+        sObjectHeader& embedded = member_of(*object, member);
         embedded.form = member.form;
         obj_send(embedded, MSG_CONSTRUCT);
     }
@@ -223,4 +228,13 @@ bool form_is_a(Handle form, Handle ancestor)
             break;
     }
     return false;
+}
+
+sObjectHeader* obj_find_member(sObjectHeader& object, Handle member_form)
+{
+    for (const sFormMember& member : members_of(*obj_get<sForm>(object.form))) {
+        if (member.form == member_form)
+            return &member_of(object, member);
+    }
+    return nullptr;
 }

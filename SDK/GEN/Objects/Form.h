@@ -61,6 +61,9 @@ Handle form_set_method_data(sForm& form, std::string_view name, Word data);
 // Whether `form` is `ancestor` or derives from it.
 bool form_is_a(Handle form, Handle ancestor);
 
+// The member of that form that the object embeds, or null.
+sObjectHeader* obj_find_member(sObjectHeader& object, Handle member_form);
+
 // The object, if it is there and of that form or one derived from it.
 template <class T>
 T* obj_as(Handle handle, Handle form)

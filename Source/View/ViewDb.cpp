@@ -1,0 +1,193 @@
+#include "Source/View/ViewDb.h"
+
+#include "SDK/Render/Geometry/Prim3d.h"
+#include "SDK/Render/Lights/Lighting.h"
+#include "SDK/Render/Shapes/Group.h"
+#include "SDK/Render/Shapes/Instance.h"
+#include "SDK/Render/Shapes/RayTests.h"
+#include "Source/App/Reports.h"
+#include "Source/World/Geometry.h"
+#include "Source/World/World.h"
+
+namespace {
+
+constexpr u32 GRID_SIDE = 32;
+constexpr float GRID_REACH = GRID_SIDE * VIEW_CELL_SIZE / 2;
+constexpr float GROUP_RADIUS = 1414.2135f;
+constexpr u32 ROW_SHIFT = 16, COLUMN_MASK = 0xFFFF;
+
+struct sCell {
+    Ref<sLightGroup> group;
+    ObjectList notify_list;
+};
+
+HeapArray<sCell> cells;  // column by column
+std::vector<ViewCell> viewdb_visible;
+
+sCell* find_cell(ViewCell cell)
+{
+    return cell == NO_VIEW_CELL || cells.empty() ? nullptr
+                                                 : &cells[(cell & COLUMN_MASK) * GRID_SIDE + (cell >> ROW_SHIFT)];
+}
+
+u32 note_group_drawn(sDrawable& group, u32 clip)
+{
+    viewdb_visible.push_back(static_cast<ViewCell>(group.object_word));
+    return clip;
+}
+
+Ref<sLightGroup> create_group(ViewCell cell)
+{
+    const auto middle = [](u32 line) { return (static_cast<float>(line) + 0.5f) * VIEW_CELL_SIZE - GRID_REACH; };
+    Ref<sLightGroup> group =
+        light_group_create({middle(cell & COLUMN_MASK), 0.0f, middle(cell >> ROW_SHIFT)}, GROUP_RADIUS);
+    if (group) {
+        group->object_word = cell;
+        group->pre_draw = note_group_drawn;
+    }
+    return group;
+}
+
+class RaySearch {
+public:
+    RaySearch(const Vec3& start, const Vec3& direction, RayTest test)
+        : start_(start), direction_(direction), test_(test)
+    {
+    }
+
+    void visit(const sDrawable& node)
+    {
+        const auto entry = node.hidden() ? std::nullopt : enter_bounds(node.world_bounds());
+        if (!entry)
+            return;
+        if (node.has_children()) {
+            for (const Ref<sDrawable>& child : static_cast<const sLightGroup&>(node).children)
+                visit(*child);
+        } else if (test_ == RayTest::BoundsOnly) {
+            keep_if_nearest(node, *entry, {});
+        } else {
+            const auto& instance = static_cast<const sShapeInstance&>(node);
+            if (const auto hit = geom_query(*instance.shape, instance.matrix(), start_, direction_))
+                keep_if_nearest(node, hit->point * instance.matrix(), hit->normal * instance.matrix().rotation);
+        }
+    }
+
+    std::optional<sViewHit> nearest;
+
+private:
+    std::optional<Vec3> enter_bounds(const sBoundingSphere& bounds) const
+    {
+        const Vec3 to_centre = bounds.centre - start_;
+        const bool lies_behind = vec3_dot(to_centre, direction_) < 0.0 && vec3_length(to_centre) > bounds.radius;
+        return lies_behind ? std::nullopt : ray_sphere_hit(start_, direction_, bounds.centre, bounds.radius);
+    }
+
+    void keep_if_nearest(const sDrawable& node, const Vec3& point, const Vec3& normal)
+    {
+        const float distance_squared = vec3_dotf(point - start_, point - start_);
+        if (!nearest || distance_squared < nearest->distance_squared)
+            nearest = {node.owner, node.object_word, point, normal, distance_squared};
+    }
+
+    Vec3 start_, direction_;
+    RayTest test_;
+};
+
+}  // namespace
+
+bool viewdb_init()
+{
+    viewdb_tidyup();
+    return cells.resize(GRID_SIDE * GRID_SIDE) || report_failure("Error Allocating Memory for View Database");
+}
+
+void viewdb_tidyup()
+{
+    cells.clear();
+    viewdb_visible.clear();
+}
+
+ViewCell viewdb_cell_at(const Vec3& position)
+{
+    const float column = (position.x + GRID_REACH) / VIEW_CELL_SIZE, row = (position.z + GRID_REACH) / VIEW_CELL_SIZE;
+    const bool inside = column >= 0.0f && column < GRID_SIDE && row >= 0.0f && row < GRID_SIDE;
+    return inside ? static_cast<u32>(row) << ROW_SHIFT | static_cast<u32>(column) : NO_VIEW_CELL;
+}
+
+sLightGroup* viewdb_group(ViewCell cell)
+{
+    const sCell* found = find_cell(cell);
+    return found ? found->group.get() : nullptr;
+}
+
+bool viewdb_add_object(sDrawable& shape, ViewCell cell)
+{
+    sCell* found = find_cell(cell);
+    if (!found || (!found->group && !(found->group = create_group(cell))))
+        return false;
+    found->group->add_child(shape);
+    return true;
+}
+
+void viewdb_remove_object(sDrawable& shape, ViewCell cell)
+{
+    sLightGroup* group = viewdb_group(cell);
+    if (group && group->remove_child(shape) && group->children.empty())
+        find_cell(cell)->group = nullptr;
+}
+
+ViewCell viewdb_move_object(sDrawable& shape, ViewCell old_cell)
+{
+    const ViewCell cell = viewdb_cell_at(shape.world_bounds().centre);
+    if (cell == old_cell)
+        return cell;
+    viewdb_remove_object(shape, old_cell);
+    return viewdb_add_object(shape, cell) ? cell : NO_VIEW_CELL;
+}
+
+ViewCell viewdb_notify_move(Handle object, const Vec3& position, ViewCell old_cell)
+{
+    const ViewCell cell = viewdb_cell_at(position);
+    if (cell == old_cell)
+        return cell;
+    viewdb_notify_remove(object, old_cell);
+    if (sCell* found = find_cell(cell))
+        found->notify_list.append(object);
+    return cell;
+}
+
+void viewdb_notify_remove(Handle object, ViewCell cell)
+{
+    if (sCell* found = find_cell(cell))
+        found->notify_list.remove(object);
+}
+
+void viewdb_draw_all()
+{
+    prim3d_set_view_matrix();
+    light_enable_per_object();
+    light_update_all();
+    viewdb_visible.clear();
+    for (const sCell& cell : cells) {
+        if (cell.group)
+            cell.group->draw(prim3d_view().to_view);
+    }
+}
+
+void viewdb_notify_visible()
+{
+    for (const ViewCell cell : viewdb_visible) {
+        for (const Handle object : find_cell(cell)->notify_list)
+            handle_send(object, MSG_CULTURAL_95);
+    }
+}
+
+std::optional<sViewHit> viewdb_ray_search(const Vec3& start, const Vec3& direction, RayTest test)
+{
+    RaySearch search(start, direction, test);
+    for (const sCell& cell : cells) {
+        if (cell.group)
+            search.visit(*cell.group);
+    }
+    return search.nearest;
+}

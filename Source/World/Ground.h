@@ -1,0 +1,24 @@
+// What the game asks of the terrain. Without terrain the ground is dry, level and at 0.
+#pragma once
+
+#include "SDK/GEN/Maths/Vector.h"
+
+struct sTerrain;
+
+// The mission's.
+inline sTerrain* world_terrain = nullptr;
+inline float water_level = 0.0f;
+
+// The height of the ground, or of the water above it. The first goes by the full grid; the second by the triangles that
+// were last drawn, so that things near the viewer stand on what is seen.
+float ground_height_at(float x, float z, Vec3* normal = nullptr);
+float ground_height_at_2(float x, float z, Vec3* normal = nullptr);
+
+// The texel of the ground's texture.
+bool ground_surface_at(u32& surface, float x, float z);
+
+enum class SurfaceKind { Land = 1, Water };
+SurfaceKind ground_surface_kind(float x, float z);
+
+// Whether the segment passes below the ground or the water.
+bool ground_blocks_line(const Vec3& start, const Vec3& delta);

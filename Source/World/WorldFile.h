@@ -1,0 +1,9 @@
+// `World`'s handlers for loading, saving and copying.
+#pragma once
+
+#include "Source/World/World.h"
+
+bool world_load(sWorld& object, sTokenFile& file);
+bool world_save(sWorld& object, sTokenFile& file);
+bool world_copy_from(sWorld& object, const sBase& source);
+void world_set_reference_object(sWorld& object, sTokenFile& file);

@@ -1,0 +1,30 @@
+// The world's name table: files refer to objects by name, the running game by handle.
+#pragma once
+
+#include <string_view>
+
+#include "SDK/GEN/Objects/ObjectTable.h"
+
+enum class SymbolKind { Object, ReferenceObject };
+
+struct sWorldSymbol {
+    std::string_view name;
+    Handle object;
+    SymbolKind kind;
+};
+
+enum class SymbolStatus { Done, NoTable, AlreadyThere, TableFull, NotThere = 5 };
+
+// Counted. The table holds twice its capacity.
+bool world_symbol_table_init(size_t capacity);
+void world_symbol_table_tidyup();
+
+// A refusal is reported.
+SymbolStatus world_symbol_add(std::string_view name, Handle object, SymbolKind kind = SymbolKind::Object);
+SymbolStatus world_symbol_remove(std::string_view name);
+
+// The record stays where it is until its name is removed.
+const sWorldSymbol* world_symbol_find(std::string_view name);
+
+// 0 for a name that is not there.
+Handle world_find_object(std::string_view name);

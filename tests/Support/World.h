@@ -1,0 +1,50 @@
+// The game's forms and an empty world, on the display that draws nothing and without a mission around them.
+#pragma once
+
+#include "SDK/Engine/Engine.h"
+#include "Source/App/FormTable.h"
+#include "Source/App/GameState.h"
+#include "Source/App/Reports.h"
+#include "Source/View/ViewDb.h"
+#include "Source/World/Mobile.h"
+#include "Source/World/WorldDb.h"
+#include "tests/Support/Heap.h"
+#include "tests/Support/Tokens.h"
+
+class WorldTest : public HeapTest {
+protected:
+    WorldTest()
+    {
+        EXPECT_TRUE(app_engine_init() && objects_init() && world_symbol_table_init(1000) && register_all_forms());
+        EXPECT_TRUE(viewdb_init());
+        world_db = worlddb_create();
+        game_state = {.mode = GameMode::Flight, .mission_live = true};
+    }
+
+    ~WorldTest() override
+    {
+        worlddb_free(std::exchange(world_db, nullptr));
+        viewdb_tidyup();
+        tidy_all_forms();
+        EXPECT_EQ(obj_table_highest_handle(), form_Object) << "objects are left over";
+        world_symbol_table_tidyup();
+        objects_tidyup();
+        app_engine_tidyup();
+    }
+
+    // The blocks of a world file.
+    static bool load_world(const std::string& objects, sWorldDb& db = *world_db)
+    {
+        write_user_file("test.dat", stoken_wrap_text("KR_WorldFile ( " + objects + " )", 'w', '1'));
+        return worlddb_load(db, "test.dat");
+    }
+
+    template <class T = sWorld>
+    static T& named(std::string_view name)
+    {
+        T* object = obj_get<T>(world_find_object(name));
+        if (!object)
+            throw std::runtime_error("There is no object named " + std::string(name));
+        return *object;
+    }
+};
