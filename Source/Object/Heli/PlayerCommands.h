@@ -1,0 +1,21 @@
+// What the player tells his helicopter, apart from flying it. Without a helicopter these do nothing.
+#pragma once
+
+struct sHelis;
+
+enum class AutopilotMode { Off, Autopilot, Autohover };
+
+AutopilotMode get_autopilot_mode();
+// Engaging needs running engines; the weapons officer says so when it is refused for another reason.
+void set_autopilot_mode(AutopilotMode mode);
+// For its key: the mode that is on goes off.
+void toggle_autopilot_mode(AutopilotMode mode);
+bool autopilot_can_engage(const sHelis& heli);
+// Between missions.
+void autopilot_reset();
+
+void heli_toggle_engines();
+
+// For a dead helicopter. The first is for head-to-head games, the second for debugging.
+void revive_player_heli();
+void restore_player_heli();
