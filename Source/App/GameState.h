@@ -5,11 +5,19 @@
 
 enum class GameMode { None, Flight, FrontEnd, Editor, NetSession, Movie };
 
+// Why the flight gives way to the front end, while its mission is kept.
+enum class FlightRequest { None, Options, Map, Quit };
+// How the question whether to quit stands.
+enum class FlightAction { None, Asking, Abandon };
+
 struct sGameState {
     GameMode mode = GameMode::None;
     bool paused = false;
     float sim_time = 0.0f;  // seconds since the mission began. A frame's length is `frame_clock.frame_time`
     bool mission_live = false;
+    bool restart_requested = false;
+    bool profiling = false;
+    float demo_timer = 0.0f;  // seconds; the player's actions set it back to 0
 
     // In these two the flight roster says which helicopter is the player's.
     bool campaign_active = false;
@@ -17,6 +25,9 @@ struct sGameState {
 };
 
 inline sGameState game_state;
+
+inline FlightRequest gui_flight_request = FlightRequest::None;
+inline FlightAction gui_flight_action = FlightAction::None;
 
 inline Handle player_heli = 0;
 inline Handle main_camera = 0;

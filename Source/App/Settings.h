@@ -1,19 +1,34 @@
 // What the command line and "settings.ini" choose. The player's own options are in Options.h.
 #pragma once
 
+#include <optional>
 #include <string>
 
-#include "Platform/Types.h"
+#include "SDK/GEN/Streams/Journal.h"
 
 enum class Area { Bel = 1, Taj, Sib };
 enum class Language { English, French, German, Italian, Spanish };
 enum class NetRole { None = -1, Host, Client };
-enum class ReplayState { None, Record, Playback };
+enum class VideoResolution { Low, High };  // 320 and 640 pixels across
+
+// The rules that a host gives on the command line.
+struct sHostOptions {
+    float time_limit;
+    u32 kill_limit;
+    bool first_switch, second_switch;
+};
+
+// The frames between the first and the last are written as pictures.
+struct sGrabSequence {
+    std::string base_name = "scrgrab";
+    u32 first_frame = 0, last_frame = 0;
+};
 
 struct sGameSettings {
     bool stop_on_errors = false;  // a report asks whether to go on
     bool world_log = false;
     Language language = Language::English;
+    VideoResolution video_resolution = VideoResolution::High;
 
     // The mission. The front end and mission files change these too.
     Area area = Area::Bel;
@@ -23,17 +38,24 @@ struct sGameSettings {
     std::string environment_file = "world.w";
     float time_of_day = 9 * 3600.0f;  // seconds after midnight
     float ambient_light = 0.2f;
-    i32 detail_level = 40960;  // scenery is loaded up to the detail class of this / 4096
+    i32 detail_level = 40960;  // scenery is loaded up to the detail class of this / 4096; set-up chooses it
+    bool full_terrain = true;  // else it has half the width
+    i32 theatre = 1;           // of a new campaign
+    std::optional<i32> dropped_mips;  // overrides the player's two texture options
 
-    float near_clip = 1.0f;  // metres
-    float far_clip = 5000.0f;
+    float near_clip = 1.0f;  // metres; the far one is `opt_draw_distance`
     float field_of_view = 1.0471967f;  // radians
 
-    ReplayState replay_request = ReplayState::None;
+    ReplayState replay_request = ReplayState::Idle;
     std::string replay_file = "NONE";
 
     NetRole net_role = NetRole::None;
     std::string net_name;  // the session to host, or the address to join
+    std::optional<sHostOptions> host_options;
+
+    bool demo = false;
+    float demo_timeout = 40.0f;  // seconds without a touch of the controls
+    sGrabSequence grab;
 
     bool skip_gui = false;
     bool no_terrain = false;
@@ -41,6 +63,13 @@ struct sGameSettings {
     bool no_radio = false;
     bool all_squads = false;  // every squad appears, whatever its chance
     bool world_update = true;
+    bool check_shapes = false;  // set-up loads every shape once
+    bool infrared = false;
+    bool optics = false;
+    bool no_combat_missions = false;
+    bool check_text_fit = false;  // the GUI reports texts that overflow
+    bool plain_mfd = false;       // the cockpit's displays do without a render target
+    float gui_texel_offset = 0.0f;
 };
 
 inline sGameSettings game_settings;

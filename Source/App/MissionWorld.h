@@ -1,0 +1,26 @@
+// The mission's terrain and environment. The terrain itself is `world_terrain`.
+#pragma once
+
+#include "SDK/GEN/Base/Word.h"
+
+struct sSky;
+struct sWorldEnv;
+
+// Null without terrain. What falls from its sky is `list_selection_kind(world_env)`.
+inline sWorldEnv* world_env = nullptr;
+
+// From the folders of `data_paths`, with every tile. A failure is reported.
+bool mission_load_world();
+void mission_free_world();
+
+// Objects can be stood on the ground only where it is loaded; in flight it is enough to have what lies near the camera.
+bool mission_load_all_tiles();
+void mission_load_tiles_by_distance();
+
+void water_level_update();
+
+// Hides the sun's lens flare while the ground is in the way.
+void sun_occlusion_hook(sSky& sky, Word environment);
+
+// Shaders of the terrain and the environment name it as callback 1, to have their texture flow.
+const float* uv_scroll_callback();

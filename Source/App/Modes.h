@@ -1,0 +1,17 @@
+// The game is in one mode at a time. A change is asked for, and takes place in the next pass of the frame loop.
+#pragma once
+
+#include "Source/App/GameState.h"
+
+// The mode that the game starts in.
+constexpr GameMode FIRST_MODE = GameMode::Flight;
+
+// Replaces a request that is pending. Any mode but the flight cancels the replay request. Answers the current mode.
+GameMode game_request_mode(GameMode mode);
+
+// When the old mode refuses to end, it goes on; when the new one cannot begin, the old one begins again.
+void game_switch_mode();
+void game_end_mode();
+
+// Ends the program after this pass, with a failing exit code.
+void game_give_up();
