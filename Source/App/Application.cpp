@@ -1,8 +1,10 @@
 #include "Source/App/Application.h"
 
-#include "SDK/GEN/Shell/DisplayOptions.h"
+#include "SDK/GEN/Shell/Activity.h"
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"
+#include "Source/App/GameOptions.h"
+#include "Source/App/Modes.h"
 #include "Source/App/StartUp.h"
 
 namespace {
@@ -21,10 +23,10 @@ bool app_window_placement(sWindowSetup& setup)
     return true;
 }
 
-// The back buffer keeps its picture, so the window is whole again even while no frames are drawn.
+// No frames run while the application is inactive, so the last one is shown again.
 bool app_paint_hook(const sWindowEvent&)
 {
-    if (display_current_mode())
+    if (!app_is_active() && display_current_mode())
         render_present();
     return true;
 }
@@ -39,8 +41,15 @@ void app_describe(sAppDescriptor& descriptor)
     descriptor.heap_size = GAME_HEAP_SIZE;
     descriptor.splash_bitmap = "splash.bmp";
     descriptor.splash_text = GAME_NAME;
+    descriptor.on_before_window = game_cmdline;
     descriptor.on_after_window = game_init;
     descriptor.on_after_loop = game_tidy;
     descriptor.on_window_setup = app_window_placement;
     descriptor.on_paint = app_paint_hook;
+    game_request_mode(FIRST_MODE);
+}
+
+sVersionInfo app_get_version_info()
+{
+    return {1, 0, 0, 0};
 }

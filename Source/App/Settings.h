@@ -13,9 +13,9 @@ enum class VideoResolution { Low, High };  // 320 and 640 pixels across
 
 // The rules that a host gives on the command line.
 struct sHostOptions {
-    float time_limit;
+    float time_limit;  // seconds
     u32 kill_limit;
-    bool first_switch, second_switch;
+    bool armour, invulnerability;
 };
 
 // The frames between the first and the last are written as pictures.
@@ -66,7 +66,7 @@ struct sGameSettings {
     bool check_shapes = false;  // set-up loads every shape once
     bool infrared = false;
     bool optics = false;
-    bool no_combat_missions = false;
+    bool no_cm = false;  // for the campaign hub
     bool check_text_fit = false;  // the GUI reports texts that overflow
     bool plain_mfd = false;       // the cockpit's displays do without a render target
     float gui_texel_offset = 0.0f;

@@ -1,42 +1,160 @@
 #include "Source/App/StartUp.h"
 
-#include "Platform/Messages.h"
+#include "Platform/Settings.h"
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Base/Module.h"
+#include "SDK/GEN/Objects/Form.h"
+#include "SDK/Render/Display/Frame.h"
+#include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"
-#include "SDK/Render/Draw2d/SegmentFont.h"
-#include "Source/App/DisplaySetup.h"
-#include "Source/App/StartUpPicture.h"
+#include "SDK/Render/Geometry/Zsort.h"
+#include "SDK/Render/Lights/Material.h"
+#include "Source/App/Folders.h"
+#include "Source/App/FormTable.h"
+#include "Source/App/GameData.h"
+#include "Source/App/Modes.h"
+#include "Source/App/Options.h"
+#include "Source/App/Replay.h"
+#include "Source/App/Reports.h"
+#include "Source/App/Steps.h"
+#include "Source/View/GameDisplay.h"
+#include "Source/View/Pictures.h"
+#include "Source/World/WorldSymbols.h"
 
 namespace {
 
-// 5 by 7 pixels, 2 apart, at 640 by 480.
-void set_text_metrics(const sDisplayMode& mode)
+constexpr std::string_view LANGUAGE_FOLDERS[] = {"eng\\", "fre\\", "ger\\", "ita\\", "spa\\"};
+constexpr size_t WORLD_NAME_CAPACITY = 1000;
+constexpr size_t GAME_DATA_CAPACITY = 1024;
+
+constexpr u32 SORT_BUCKETS = 1024;
+constexpr u32 SORTED_ITEMS = 4096;                     // room for all the smoke and explosions
+constexpr float SORT_NEAR = 2.0f, SORT_FAR = 350.0f;  // metres
+
+bool read_installation()
 {
-    draw2d_debug_font_init(mode.width / 128, mode.height * 7 / 480, mode.width / 320);
+    const u32 language = settings_read("Language").value_or(0);
+    if (language >= std::size(LANGUAGE_FOLDERS))
+        return report_failure("settings.ini names an unknown language: {}", language);
+    game_settings.language = static_cast<Language>(language);
+    game_settings.video_resolution =
+        settings_read("Video Resolution").value_or(1) == 1 ? VideoResolution::High : VideoResolution::Low;
+
+    const std::string folder(LANGUAGE_FOLDERS[language]);
+    game_folders.data = "data\\" + folder;
+    game_folders.language_data = game_folders.data + folder;
+    game_folders.fonts = game_folders.language_data + "fonts\\";
+    game_folders.input_maps = "iom\\" + folder;
+    game_folders.gui = "gui\\" + folder;
+    game_folders.gui_widgets = game_folders.gui + "widgets\\";
+    return true;
+}
+
+void make_save_folder()
+{
+    if (!files_make_folder("save"))
+        app_error_box("Could not create save directory");
+}
+
+bool size_depth_sort()
+{
+    return zsort_init(SORT_BUCKETS, SORTED_ITEMS, SORT_NEAR, SORT_FAR);
 }
 
 bool open_display()
 {
-    if (!display_apply_mode()) {
-        message_show("Error", "The display cannot be opened. The game needs OpenGL 3.3 and its own files.");
-        return false;
-    }
-    set_text_metrics(*display_current_mode());
-    show_startup_picture();
-    return true;
+    return display_apply_mode() || report_failure("Cannot open the display: OpenGL 3.3 is needed");
 }
 
+void show_startup_picture()
+{
+    const Ref<sSurface> picture = texture_load_by_name("Startup.Ace", TEXLOAD_DISPLAY_FORMAT);
+    if (!picture)
+        return;
+    render_begin_2d();
+    draw2d_blit_rect(display_bounds(), *picture);
+    render_end_2d();
+    render_present();
+}
+
+bool create_world_names()
+{
+    return world_symbol_table_init(WORLD_NAME_CAPACITY);
+}
+
+bool define_forms()
+{
+    if (register_all_forms())
+        return true;
+    tidy_all_forms();
+    return false;
+}
+
+bool read_game_data()
+{
+    return gamedata_parse_file(game_folders.language_data + "QUELM.GD", GAME_DATA_CAPACITY);
+}
+
+void load_light_materials()
+{
+    material_load(game_folders.data, "lightmat.pal");
+}
+
+void start_demo()
+{
+    if (!game_settings.demo)
+        return;
+    corner_pictures_load();
+    replays_read();
+}
+
+void stop_demo()
+{
+    corner_pictures_release();
+    replays_free();
+}
+
+// They are undone from the last to the first.
+// clang-format off
 constexpr sModuleStep STEPS[] = {
+    {nullptr, world_log_close},
+
+    // The engine.
     {mem_module_init, mem_module_tidyup},
     {engine_base_init, engine_base_tidyup},
     {engine_init, engine_tidyup},
     {media_driver_init, media_driver_tidyup},
     {input_module_init, input_module_tidyup},
+    {objects_init, objects_tidyup},
     {app_engine_init, app_engine_tidyup},
+    {sdk_init, sdk_tidyup},
     {font_class_init, font_class_tidyup},
-    {open_display, game_display_close},
+
+    // The installation and the player's options.
+    {read_installation, nullptr},
+    {always<make_save_folder>, nullptr},
+    {always<read_options_file>, write_options_file},
+
+    // What has to be sorted by depth, and then the display.
+    {size_depth_sort, nullptr},
+    {open_display, display_close},
+    {always<show_startup_picture>, nullptr},
+
+    // The forms.
+    {create_world_names, world_symbol_table_tidyup},
+    {define_forms, tidy_all_forms},
+
+    // The tables that objects look things up in.
+    {read_game_data, gamedata_tidyup},
+    {always<load_light_materials>, [] { material_unload_all(); }},
+    {always<start_demo>, stop_demo},
+
+    // The player's team, and the front end.
+
+    {nullptr, game_end_mode},
 };
+// clang-format on
+
 constinit CountedModule game(STEPS);
 
 }  // namespace

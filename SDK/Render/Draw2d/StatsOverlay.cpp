@@ -72,6 +72,11 @@ void stats_enable(bool on)
     hook_end_of_frame = on ? stats_draw : nullptr;
 }
 
+bool stats_enabled()
+{
+    return hook_end_of_frame == stats_draw;
+}
+
 void stats_draw()
 {
     const sDisplayMode* mode = display_current_mode();

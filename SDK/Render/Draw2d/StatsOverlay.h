@@ -2,4 +2,5 @@
 #pragma once
 
 void stats_enable(bool on);
+bool stats_enabled();
 void stats_draw();

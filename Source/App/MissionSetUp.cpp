@@ -1,0 +1,212 @@
+#include <utility>
+
+#include "Platform/Words.h"
+#include "SDK/GEN/Streams/DataPaths.h"
+#include "SDK/Render/Shapes/Shape.h"
+#include "SDK/Render/Textures/TextureLoad.h"
+#include "Source/App/Folders.h"
+#include "Source/App/GameState.h"
+#include "Source/App/Mission.h"
+#include "Source/App/MissionParts.h"
+#include "Source/App/MissionWorld.h"
+#include "Source/App/Options.h"
+#include "Source/App/Steps.h"
+#include "Source/View/MessageLine.h"
+#include "Source/View/SceneLights.h"
+#include "Source/View/ViewDb.h"
+#include "Source/World/Loading.h"
+#include "Source/World/Random.h"
+#include "Source/World/ShapeFiles.h"
+#include "Source/World/World.h"
+
+namespace {
+
+struct sSetUp {
+    bool shared;          // other machines load the same mission
+    Handle first_object;  // the first handle after those of the area
+} set_up;
+
+struct sSetUpStep {
+    std::string_view label;
+    bool (*run)();
+};
+
+// Answers the step that failed.
+const sSetUpStep* run_steps(std::span<const sSetUpStep> steps)
+{
+    for (const sSetUpStep& step : steps) {
+        world_log("{}", step.label);
+        if (!step.run())
+            return &step;
+    }
+    return nullptr;
+}
+
+void set_area_folders()
+{
+    constexpr std::string_view AREA_FOLDERS[] = {"Bel\\", "Taj\\", "Sib\\"};
+    const size_t index = static_cast<size_t>(game_settings.area) - static_cast<size_t>(Area::Bel);
+    const std::string area(index < std::size(AREA_FOLDERS) ? AREA_FOLDERS[index] : "");
+    const std::string shapes = game_folders.shapes + area, terrain = "terrain\\" + area;
+    paths_set_shape_dirs(shapes, game_folders.shapes);
+    texture_set_dir(shapes + "Texture\\");
+    paths_set_terrain(terrain, terrain, terrain, terrain);
+    paths_set_world_env(terrain, terrain);
+}
+
+// A replay and a network game need the same objects whatever this player's options are.
+void choose_detail()
+{
+    const bool exact = set_up.shared || game_settings.replay_request != ReplayState::Idle;
+    game_settings.detail_level = static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high : std::min(opt_world_detail, WORLD_DETAIL_RANGE.high));
+    shape_detail_dropped = static_cast<u32>(options_get_shape_lod_drop());
+}
+
+bool start_view_database()
+{
+    return game_state.mission_live = viewdb_init();
+}
+
+// Before any object takes a timer or a random number.
+void reset_simulation()
+{
+    game_state.sim_time = 0.0f;
+    game_state.demo_timer = 0.0f;
+    game_state.restart_requested = false;
+    if (game_settings.replay_request == ReplayState::Idle)
+        random_seed_from_clock();
+    else
+        random_seed_for_replay();
+    obj_table_set_next_handle(set_up.first_object);
+}
+
+void check_shapes()
+{
+    const std::string list = files_read_all(data_path("shapefnames.dat")).value_or("");
+    for (std::string_view rest = trim(list); !rest.empty(); rest = trim_front(rest)) {
+        const std::string_view name = take_until(rest, WHITE_SPACE);
+        if (!shape_file_load(name))
+            app_error_box("Unable to create shape <{}>", name);
+    }
+}
+
+bool load_objects(sWorldDb* db, std::string_view file)
+{
+    const std::string path = data_path(file);
+    return (db && worlddb_load(*db, path)) || report_failure("Cannot read <{}>", path);
+}
+
+bool load_reference_objects()
+{
+    if (game_settings.check_shapes)
+        check_shapes();
+    mission_record.reference_db = worlddb_create();
+    loading_reference_objects = true;
+    const bool loaded = load_objects(mission_record.reference_db, "ref_obj.dat");
+    loading_reference_objects = false;
+    return loaded;
+}
+
+bool load_world_file()
+{
+    save_kind = SaveKind::World;
+    world_db = worlddb_create();
+    return load_objects(world_db, game_settings.world_file);
+}
+
+bool load_mission_file()
+{
+    save_kind = SaveKind::Mission;
+    const bool loaded = game_settings.mission_file.empty() || load_objects(world_db, game_settings.mission_file);
+    save_kind = SaveKind::World;
+    return loaded;
+}
+
+void resolve_names()
+{
+    worlddb_resolve_all(*world_db);
+}
+
+void drop_mip_levels()
+{
+    const std::optional<i32> all = game_settings.dropped_mips;
+    texture_set_detail(all.value_or(opt_terrain_texture_drop), all.value_or(options_get_texture_mip_drop()));
+}
+
+// clang-format off
+// Once for a mission, however often it starts again. `game_tidy_mission` undoes them.
+constexpr sSetUpStep AREA_STEPS[] = {
+    {"setting the area's folders", always<set_area_folders>},
+    {"choosing the detail", always<choose_detail>},
+    {"starting the message line", always<message_line_init>},
+
+    // Weapons and aircraft data.
+
+    // The view.
+    {"starting the view database", start_view_database},
+    {"loading the terrain", mission_load_world},
+};
+
+// `mission_subsystems_tidyup` undoes them.
+constexpr sSetUpStep MISSION_STEPS[] = {
+    {"resetting the simulation", always<reset_simulation>},
+    {"creating refobj world database", load_reference_objects},
+    {"Setup the terrain", mission_load_all_tiles},
+
+    // The cockpit.
+
+    // The objects.
+    {"loading world file", load_world_file},
+    {"loading mission file", load_mission_file},
+    {"resolving names", always<resolve_names>},
+
+    // The campaign, the player's group and the score.
+
+    // The last touches.
+    {"dropping mip levels", always<drop_mip_levels>},
+    {"setting up lights", scene_lights_init},
+    {"loading tiles by distance", always<mission_load_tiles_by_distance>},
+};
+// clang-format on
+
+bool setup_mission_area()
+{
+    const sSetUpStep* failed = run_steps(AREA_STEPS);
+    set_up.first_object = std::max(set_up.first_object, obj_table_highest_handle() + 1);
+    return !failed || report_failure("problem in setup_mission_area ({})", failed->label);
+}
+
+bool setup_mission()
+{
+    const sSetUpStep* failed = run_steps(MISSION_STEPS);
+    mission_record.flown = !failed;
+    return !failed || report_failure("problem in setup_mission ({})", failed->label);
+}
+
+bool give_up_mission()
+{
+    game_tidy_mission();
+    return false;
+}
+
+}  // namespace
+
+bool game_start_mission(std::string_view world_file, std::string_view mission_file, Area area, Handle first_handle)
+{
+    game_tidy_mission();
+    game_settings.world_file = std::string(world_file);
+    game_settings.mission_file = std::string(mission_file);
+    game_settings.area = area;
+    world_log("Starting <{}> in <{}>", game_settings.mission_file, game_settings.world_file);
+
+    mission_record = {.started = true, .flown = false, .permanent_mark = obj_table_highest_handle(), .reference_db = nullptr};
+    set_up = {first_handle > 1, std::max(first_handle, mission_record.permanent_mark + 1)};
+    return (obj_table_set_next_handle(set_up.first_object) && setup_mission_area() && setup_mission())
+           || give_up_mission();
+}
+
+bool game_restart_mission()
+{
+    mission_subsystems_tidyup();
+    return setup_mission() || give_up_mission();
+}

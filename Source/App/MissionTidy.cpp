@@ -1,0 +1,98 @@
+#include <utility>
+
+#include "Source/App/FlightMode.h"
+#include "Source/App/FrameStep.h"
+#include "Source/App/Mission.h"
+#include "Source/App/MissionParts.h"
+#include "Source/App/MissionWorld.h"
+#include "Source/App/Replay.h"
+#include "Source/App/Reports.h"
+#include "Source/View/Craters.h"
+#include "Source/View/GameDisplay.h"
+#include "Source/View/MessageLine.h"
+#include "Source/View/SceneLights.h"
+#include "Source/View/ViewDb.h"
+#include "Source/World/World.h"
+
+namespace {
+
+// It stays where it is while its objects go, as they may look for it.
+void free_database(sWorldDb*& db)
+{
+    worlddb_flush_deleted(db);
+    worlddb_free(db);
+    db = nullptr;
+}
+
+// Without the front end, its objects are made during a mission and outlast it.
+void report_leftover(Handle form)
+{
+    const std::string text = fmt::format("None-world object (form: {}) left in object table after tidyup!", form);
+    if (game_settings.skip_gui)
+        world_log_text(text);
+    else
+        app_error_text(text);
+}
+
+void delete_leftovers()
+{
+    for (Handle handle = obj_table_highest_handle(); handle > mission_record.permanent_mark; --handle) {
+        if (handle_send(handle, MSG_IS_WORLD_OBJECT))
+            obj_delete(handle);
+    }
+    if (const Handle last = obj_table_highest_handle(); last > mission_record.permanent_mark)
+        report_leftover(obj_get(last)->form);
+}
+
+}  // namespace
+
+void mission_subsystems_tidyup()
+{
+    game_set_paused(false);
+    message_line_layout();
+
+    // Effects.
+    crater_tidy();
+
+    // The mission's result, if `mission_record.flown`.
+
+    // Groups, and the pools of weapons.
+
+    // The objects.
+    free_database(world_db);
+    free_database(mission_record.reference_db);
+    player_heli = 0;
+    frame_viewpoint = {};
+
+    // The cockpit.
+
+    // Scores and controls.
+
+    // Sound and lights.
+    locgrid_clear();
+    scene_light_release_all();
+    mission_record.flown = false;
+}
+
+void game_tidy_mission()
+{
+    if (!mission_record.started)
+        return;
+    world_log("Tidying the mission");
+    replay_set_state(ReplayState::Idle);
+    mission_subsystems_tidyup();
+
+    // Objects first, as their shapes stand on the terrain and in the view database.
+    obj_delete(std::exchange(main_camera, 0));
+    delete_leftovers();
+    obj_table_set_next_handle(1);
+    display_use_default_view();
+
+    // The area.
+    mission_free_world();
+    if (std::exchange(game_state.mission_live, false))
+        viewdb_tidyup();
+
+    message_line_tidyup();
+    mission_record = {};
+}

@@ -1,0 +1,81 @@
+#include "Source/App/Modes.h"
+
+#include <cstdlib>
+#include <algorithm>
+
+#include "SDK/GEN/Shell/App.h"
+#include "Source/App/FlightMode.h"
+#include "Source/App/Mission.h"
+
+namespace {
+
+struct sMode {
+    GameMode mode;
+    bool (*enter)(GameMode previous);
+    void (*frame)();
+    bool (*exit)(GameMode next);
+};
+
+constexpr sMode MODES[] = {
+    {GameMode::Flight, flight_mode_enter, flight_mode_frame, flight_mode_exit},
+};
+
+GameMode requested_mode = GameMode::None;
+
+const sMode* find_mode(GameMode mode)
+{
+    const auto found = std::ranges::find(MODES, mode, &sMode::mode);
+    return found == std::end(MODES) ? nullptr : found;
+}
+
+// Before its enter runs, which may then request a further change.
+void make_current(const sMode* mode)
+{
+    game_state.mode = mode ? mode->mode : GameMode::None;
+    requested_mode = GameMode::None;
+    app.on_frame = mode ? mode->frame : nullptr;
+}
+
+}  // namespace
+
+GameMode game_request_mode(GameMode mode)
+{
+    app.on_frame = game_switch_mode;
+    requested_mode = mode;
+    if (mode != GameMode::Flight)
+        game_settings.replay_request = ReplayState::Idle;
+    return game_state.mode;
+}
+
+void game_switch_mode()
+{
+    const GameMode from = game_state.mode;
+    const sMode* old_mode = find_mode(from);
+    const sMode* new_mode = find_mode(requested_mode);
+    if (!new_mode) {  // there is nowhere to go but out
+        app.quit = true;
+        return;
+    }
+
+    make_current(new_mode);
+    const bool left = !old_mode || old_mode->exit(new_mode->mode);
+    if (left && new_mode->enter(from))
+        return;
+    make_current(old_mode);
+    if (left && !(old_mode && old_mode->enter(new_mode->mode)))
+        game_give_up();
+}
+
+void game_end_mode()
+{
+    if (const sMode* mode = find_mode(game_state.mode))
+        mode->exit(GameMode::None);
+    make_current(nullptr);
+    game_tidy_mission();  // one that the flight had kept
+}
+
+void game_give_up()
+{
+    app.exit_code = EXIT_FAILURE;
+    app.quit = true;
+}

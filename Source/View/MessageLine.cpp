@@ -1,0 +1,112 @@
+#include "Source/View/MessageLine.h"
+
+#include <cfloat>
+#include <cmath>
+
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "SDK/Render/Draw2d/Font.h"
+#include "SDK/Render/Draw2d/SegmentFont.h"
+#include "Source/App/Folders.h"
+#include "Source/View/Colours.h"
+#include "Source/View/GameDisplay.h"
+
+namespace {
+
+constexpr size_t MAX_MESSAGE_LENGTH = 63;
+constexpr float TEXT_SCALE = 0.5f;
+constexpr Vec2 MESSAGE_PLACE = {0.5f, 0.95f};  // of its middle, as a share of the screen
+constexpr Colour PULSE_FAINT = 0x40E1FFE1, PULSE_STRONG = 0xFFC80000;
+constexpr float PULSE_PERIOD = 2.0f;  // seconds from one to the other
+
+constexpr Colour PANEL_COLOUR = 0xFFC88200, PANEL_HIGHLIGHT = 0xFF40FF40;
+constexpr i32 PANEL_MARGIN_SHARE = 16;  // of the screen's height
+constexpr float PANEL_LINE_SPACING = 1.5f;
+
+struct sMessageLine {
+    Ref<sFont> font;
+    std::string text;
+    float time_left = 0.0f;
+} message;
+
+Colour pulse_colour()
+{
+    const float phase = std::fmod(frame_clock.clock_time, 2 * PULSE_PERIOD);
+    return colour_lerp(PULSE_FAINT, PULSE_STRONG, std::abs(PULSE_PERIOD - phase) / PULSE_PERIOD);
+}
+
+void draw_message(const sFont& font)
+{
+    const sRect screen = display_bounds();
+    const i32 x = round_to_int(screen.width * MESSAGE_PLACE.x) - font_text_width(font, message.text) / 2;
+    const i32 y = round_to_int(screen.height * MESSAGE_PLACE.y) - font_get_height(font) / 2;
+    font_reset_draw_state();
+    font_draw_text(font, x, y, pulse_colour(), message.text);
+    render_restore_states();
+}
+
+}  // namespace
+
+void message_line_init()
+{
+    if (!message.font)
+        message.font = font_load(game_folders.language_data, "message0.fnc", 0, FONT_TEXTURES, 0, ALL_LEVELS, shader_font);
+    message_line_layout();
+}
+
+void message_line_tidyup()
+{
+    message = {};
+}
+
+void message_line_layout()
+{
+    if (message.font)
+        font_set_scale(*message.font, TEXT_SCALE * screen_scale_x, TEXT_SCALE * screen_scale_x);
+    message.text.clear();
+    message.time_left = 0.0f;
+}
+
+size_t debug_text_set_line(std::string_view text, int line, float seconds)
+{
+    if (!message.font || line != 0)
+        return 0;
+    message.text = text.substr(0, MAX_MESSAGE_LENGTH);
+    message.time_left = seconds < 0.0f ? FLT_MAX : seconds;
+    return message.text.size();
+}
+
+std::string_view message_line_text()
+{
+    return message.time_left > 0.0f ? message.text : std::string_view();
+}
+
+void message_overlay_draw()
+{
+    if (message_line_text().empty())
+        return;
+    draw_message(*message.font);
+    message.time_left = std::max(message.time_left - frame_clock.frame_time, 0.0f);
+}
+
+void message_panel_draw(std::span<const sPanelLine> lines, bool highlight_first)
+{
+    if (!message.font)
+        return;
+    const sFont& font = *message.font;
+    i32 label_width = 0;
+    for (const sPanelLine& line : lines)
+        label_width = std::max(label_width, font_text_width(font, line.label + ' '));
+
+    const i32 margin = display_bounds().height / PANEL_MARGIN_SHARE;
+    i32 y = margin;
+    font_reset_draw_state();
+    for (const sPanelLine& line : lines) {
+        if (line.label.empty())
+            continue;
+        const Colour colour = highlight_first && &line == lines.data() ? PANEL_HIGHLIGHT : PANEL_COLOUR;
+        font_draw_text(font, margin, y, colour, line.label);
+        font_draw_text(font, margin + label_width, y, colour, line.value);
+        y += round_to_int(font_get_height(font) * PANEL_LINE_SPACING);
+    }
+    render_restore_states();
+}
