@@ -12,6 +12,10 @@ file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${content} ${content}/*)
 list(FILTER recipes EXCLUDE REGEX "\\.inc$")
 foreach(recipe IN LISTS recipes)
     set(stamp ${stamps}/${recipe}.made)
+    if(recipe MATCHES "\\.GD$")  # the game reads it as it is
+        configure_file(${content}/${recipe} ${QUELM_GAME_DIR}/${recipe} COPYONLY)
+        continue()
+    endif()
     add_custom_command(OUTPUT ${stamp} DEPENDS ${forge_in_use} ${content}/${recipe} DEPFILE ${stamp}.d
                        COMMAND ${forge_in_use} ${content} ${recipe} ${QUELM_GAME_DIR} ${stamp}
                        COMMENT "Making ${recipe}" VERBATIM)

@@ -86,8 +86,9 @@ private:
         std::optional<sGameDataValue> value = parse_value();
         if (!value)
             return "Error while reading ID data";
-        return gamedata_add(make_key(section_, name), std::move(*value)) ? nullptr
-                                                                         : "Error while adding ID data (duplicate entry?)";
+        return gamedata_add(make_key(section_, name), std::move(*value))
+                   ? nullptr
+                   : "Error while adding ID data (duplicate entry?)";
     }
 
     std::optional<sGameDataValue> parse_value()

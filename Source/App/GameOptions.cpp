@@ -145,13 +145,15 @@ constexpr sGameOption OPTIONS[] = {
 
 bool game_cmdline_option(const sOption& option)
 {
-    const auto known = std::ranges::find_if(OPTIONS, [&](auto& row) { return starts_with_nocase(option.name, row.start); });
+    const auto known =
+        std::ranges::find_if(OPTIONS, [&](auto& row) { return starts_with_nocase(option.name, row.start); });
     if (!option.is_switch() || known == std::end(OPTIONS))
         return true;
 
     // This one may have its number straight after its name.
     const std::string_view attached = option.name.substr(known->start.size());
-    const Arguments arguments = known->start == DROP_MIPS && !attached.empty() ? Arguments(&attached, 1) : option.arguments;
+    const Arguments arguments =
+        known->start == DROP_MIPS && !attached.empty() ? Arguments(&attached, 1) : option.arguments;
     if (known->needs == Nothing || !argument(arguments, 0).empty())
         known->take(arguments);
     return true;

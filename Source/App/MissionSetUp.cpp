@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr std::string_view REFERENCE_FILE = "ref_obj.dat";
+
 struct sSetUp {
     bool shared;          // other machines load the same mission
     Handle first_object;  // the first handle after those of the area
@@ -58,7 +60,8 @@ void set_area_folders()
 void choose_detail()
 {
     const bool exact = set_up.shared || game_settings.replay_request != ReplayState::Idle;
-    game_settings.detail_level = static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high : std::min(opt_world_detail, WORLD_DETAIL_RANGE.high));
+    game_settings.detail_level =
+        static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high : std::min(opt_world_detail, WORLD_DETAIL_RANGE.high));
     shape_detail_dropped = static_cast<u32>(options_get_shape_lod_drop());
 }
 
@@ -102,7 +105,8 @@ bool load_reference_objects()
         check_shapes();
     mission_record.reference_db = worlddb_create();
     loading_reference_objects = true;
-    const bool loaded = load_objects(mission_record.reference_db, "ref_obj.dat");
+    const bool loaded =
+        !files_exist(data_path(REFERENCE_FILE)) || load_objects(mission_record.reference_db, REFERENCE_FILE);
     loading_reference_objects = false;
     return loaded;
 }
@@ -199,7 +203,8 @@ bool game_start_mission(std::string_view world_file, std::string_view mission_fi
     game_settings.area = area;
     world_log("Starting <{}> in <{}>", game_settings.mission_file, game_settings.world_file);
 
-    mission_record = {.started = true, .flown = false, .permanent_mark = obj_table_highest_handle(), .reference_db = nullptr};
+    mission_record = {
+        .started = true, .flown = false, .permanent_mark = obj_table_highest_handle(), .reference_db = nullptr};
     set_up = {first_handle > 1, std::max(first_handle, mission_record.permanent_mark + 1)};
     return (obj_table_set_next_handle(set_up.first_object) && setup_mission_area() && setup_mission())
            || give_up_mission();

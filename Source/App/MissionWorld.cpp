@@ -77,7 +77,7 @@ bool mission_load_world()
     list_select_entry(*world_env, 0);
     if (sSky* sky = world_env->sky.get()) {
         light_terrain_by_sun(*sky);
-        environment_set_draw_hook(*sky, sun_occlusion_hook, to_word(world_env));
+        environment_set_draw_hook(*sky, sun_occlusion_hook, 0);
     }
     return world_env_attach(*world_env, *world_terrain) || report_failure("Failed to create terrain root");
 }
@@ -120,7 +120,8 @@ void sun_occlusion_hook(sSky& sky, Word)
     if (sky.satellites.empty())
         return;
     sSatellite& sun = sky.satellites.front();
-    if (sun.visible && sun.light && ground_blocks_line(frame_viewpoint.position, sun.light->params.direction * -SUN_DISTANCE))
+    if (sun.visible && sun.light
+        && ground_blocks_line(frame_viewpoint.position, sun.light->params.direction * -SUN_DISTANCE))
         sun.visible = false;
 }
 

@@ -20,7 +20,7 @@ void mission_load_tiles_by_distance();
 void water_level_update();
 
 // Hides the sun's lens flare while the ground is in the way.
-void sun_occlusion_hook(sSky& sky, Word environment);
+void sun_occlusion_hook(sSky& sky, Word unused);
 
 // Shaders of the terrain and the environment name it as callback 1, to have their texture flow.
 const float* uv_scroll_callback();

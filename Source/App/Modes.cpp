@@ -1,7 +1,7 @@
 #include "Source/App/Modes.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 
 #include "SDK/GEN/Shell/App.h"
 #include "Source/App/FlightMode.h"

@@ -82,7 +82,8 @@ void replay_set_state(ReplayState state, std::string_view file)
         return;
     }
     const std::string path = data_path(file);
-    if (replay_state() != ReplayState::Idle || (state == ReplayState::Recording ? start_recording : start_playback)(path))
+    if (replay_state() != ReplayState::Idle
+        || (state == ReplayState::Recording ? start_recording : start_playback)(path))
         return;
     game_settings.replay_request = ReplayState::Idle;
     app_error_box("Cannot start replay <{}>", path);

@@ -38,12 +38,12 @@ struct sGameSettings {
     std::string environment_file = "world.w";
     float time_of_day = 9 * 3600.0f;  // seconds after midnight
     float ambient_light = 0.2f;
-    i32 detail_level = 40960;  // scenery is loaded up to the detail class of this / 4096; set-up chooses it
-    bool full_terrain = true;  // else it has half the width
-    i32 theatre = 1;           // of a new campaign
+    i32 detail_level = 40960;         // scenery is loaded up to the detail class of this / 4096; set-up chooses it
+    bool full_terrain = true;         // else it has half the width
+    i32 theatre = 1;                  // of a new campaign
     std::optional<i32> dropped_mips;  // overrides the player's two texture options
 
-    float near_clip = 1.0f;  // metres; the far one is `opt_draw_distance`
+    float near_clip = 1.0f;            // metres; the far one is `opt_draw_distance`
     float field_of_view = 1.0471967f;  // radians
 
     ReplayState replay_request = ReplayState::Idle;
@@ -66,7 +66,7 @@ struct sGameSettings {
     bool check_shapes = false;  // set-up loads every shape once
     bool infrared = false;
     bool optics = false;
-    bool no_cm = false;  // for the campaign hub
+    bool no_cm = false;           // for the campaign hub
     bool check_text_fit = false;  // the GUI reports texts that overflow
     bool plain_mfd = false;       // the cockpit's displays do without a render target
     float gui_texel_offset = 0.0f;

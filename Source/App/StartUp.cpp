@@ -1,11 +1,11 @@
 #include "Source/App/StartUp.h"
 
+#include "Platform/Files.h"
+#include "Platform/Messages.h"
 #include "Platform/Settings.h"
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Base/Module.h"
 #include "SDK/GEN/Objects/Form.h"
-#include "SDK/Render/Display/Frame.h"
-#include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Lights/Material.h"
@@ -16,6 +16,7 @@
 #include "Source/App/Options.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
+#include "Source/App/StartUpPicture.h"
 #include "Source/App/Steps.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/Pictures.h"
@@ -28,7 +29,7 @@ constexpr size_t WORLD_NAME_CAPACITY = 1000;
 constexpr size_t GAME_DATA_CAPACITY = 1024;
 
 constexpr u32 SORT_BUCKETS = 1024;
-constexpr u32 SORTED_ITEMS = 4096;                     // room for all the smoke and explosions
+constexpr u32 SORTED_ITEMS = 4096;                    // room for all the smoke and explosions
 constexpr float SORT_NEAR = 2.0f, SORT_FAR = 350.0f;  // metres
 
 bool read_installation()
@@ -63,18 +64,10 @@ bool size_depth_sort()
 
 bool open_display()
 {
-    return display_apply_mode() || report_failure("Cannot open the display: OpenGL 3.3 is needed");
-}
-
-void show_startup_picture()
-{
-    const Ref<sSurface> picture = texture_load_by_name("Startup.Ace", TEXLOAD_DISPLAY_FORMAT);
-    if (!picture)
-        return;
-    render_begin_2d();
-    draw2d_blit_rect(display_bounds(), *picture);
-    render_end_2d();
-    render_present();
+    if (display_apply_mode())
+        return true;
+    message_show("Error", "The display cannot be opened. The game needs OpenGL 3.3 and its own files.");
+    return false;
 }
 
 bool create_world_names()

@@ -31,8 +31,9 @@ sTerrainTransfer* lay_scorch_mark(const Vec3& centre)
     }
     sTerrainTransfer* decal = world_terrain ? deformation_create(*crater_texture, "BlendATexDiff") : nullptr;
     if (decal) {
-        deformation_place(*decal, *world_terrain,
-                          {centre.x - SCORCH_REACH, centre.z - SCORCH_REACH, centre.x + SCORCH_REACH, centre.z + SCORCH_REACH});
+        deformation_place(
+            *decal, *world_terrain,
+            {centre.x - SCORCH_REACH, centre.z - SCORCH_REACH, centre.x + SCORCH_REACH, centre.z + SCORCH_REACH});
     }
     return decal;
 }

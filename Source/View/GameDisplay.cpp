@@ -40,7 +40,7 @@ void set_device_defaults()
 
 void fit_2d_drawing()
 {
-    constexpr i32 WIDTHS_ACROSS = 320, SPACINGS_ACROSS = 128, HEIGHT_IN_480 = 7;
+    constexpr i32 WIDTHS_ACROSS = 128, SPACINGS_ACROSS = 320, HEIGHT_IN_480 = 7;
     const sRect screen = display_bounds();
     draw2d_set_clip({0, 0, screen.width - 1, screen.height - 1});
     draw2d_debug_font_init(screen.width / WIDTHS_ACROSS, screen.height * HEIGHT_IN_480 / FRONT_END_RESOLUTION.height,
@@ -121,7 +121,8 @@ bool display_set_flight_mode()
 
 bool display_set_movie_mode()
 {
-    set_resolution(game_settings.video_resolution == VideoResolution::High ? FRONT_END_RESOLUTION : LOW_MOVIE_RESOLUTION);
+    set_resolution(game_settings.video_resolution == VideoResolution::High ? FRONT_END_RESOLUTION
+                                                                           : LOW_MOVIE_RESOLUTION);
     return true;
 }
 

@@ -49,7 +49,8 @@ void draw_message(const sFont& font)
 void message_line_init()
 {
     if (!message.font)
-        message.font = font_load(game_folders.language_data, "message0.fnc", 0, FONT_TEXTURES, 0, ALL_LEVELS, shader_font);
+        message.font =
+            font_load(game_folders.language_data, "message0.fnc", 0, FONT_TEXTURES, 0, ALL_LEVELS, shader_font);
     message_line_layout();
 }
 

@@ -13,7 +13,8 @@ constexpr i32 MAX_CIRCLE_POINTS = 50;
 
 bool project_through_view(sScreenVertex& vertex, const sCamera& view)
 {
-    const Vec3 point = mat34_to_local(view.placement, Vec3{vertex.x, vertex.y, vertex.z} * cockpit_text_placement.to_world);
+    const Vec3 point =
+        mat34_to_local(view.placement, Vec3{vertex.x, vertex.y, vertex.z} * cockpit_text_placement.to_world);
     if (point.z <= 0.0f)
         return false;
     vertex.rhw = 1.0f / point.z;
@@ -27,7 +28,8 @@ bool project_inside_clip(std::span<sScreenVertex> vertices)
 {
     const sClipRect clip = draw2d_get_clip();
     return panel_project(vertices) && std::ranges::all_of(vertices, [&](const sScreenVertex& vertex) {
-               return vertex.x >= clip.left && vertex.x <= clip.right && vertex.y >= clip.top && vertex.y <= clip.bottom;
+               return vertex.x >= clip.left && vertex.x <= clip.right && vertex.y >= clip.top
+                      && vertex.y <= clip.bottom;
            });
 }
 
@@ -63,7 +65,8 @@ bool panel_project(std::span<sScreenVertex> vertices)
     if (!camera || !view)
         return true;
     if (camera->matrix != panel.to_world)
-        return std::ranges::all_of(vertices, [&](sScreenVertex& vertex) { return project_through_view(vertex, *view); });
+        return std::ranges::all_of(vertices,
+                                   [&](sScreenVertex& vertex) { return project_through_view(vertex, *view); });
     for (sScreenVertex& vertex : vertices) {
         vertex.x *= panel.scale.x;
         vertex.y *= panel.scale.y;
@@ -94,14 +97,16 @@ void draw2d_circle(i32 x, i32 y, i32 radius, Colour colour)
     std::vector<sScreenVertex> outline;
     for (i32 corner = 0; corner <= sides; ++corner) {
         const float angle = TWO_PI * (corner % sides) / sides;
-        outline.push_back({x + radius * std::sin(angle), y - radius * std::cos(angle), 0.0f, 1.0f, colour, SPECULAR_NONE, {}});
+        outline.push_back(
+            {x + radius * std::sin(angle), y - radius * std::cos(angle), 0.0f, 1.0f, colour, SPECULAR_NONE, {}});
     }
     draw_on_panel(Primitive::LineStrip, outline, shader_blend_alpha_diff);
 }
 
 Ref<sFont> hud_font_create(std::string_view directory, std::string_view name, u32 flags)
 {
-    Ref<sFont> font = flags & FONT_TEXTURES ? font_load(directory, name, 0, flags, 0, ALL_LEVELS, shader_font) : nullptr;
+    Ref<sFont> font =
+        flags & FONT_TEXTURES ? font_load(directory, name, 0, flags, 0, ALL_LEVELS, shader_font) : nullptr;
     if (font)
         font->draw_glyph = hud_font_draw_text;
     return font;

@@ -7,8 +7,8 @@
 #include "SDK/Render/Draw2d/Font.h"
 
 struct sPanelPlacement {
-    Handle camera = 0;                  // without one, coordinates are the screen's
-    Mat34 to_world = MAT34_IDENTITY;    // when it is the camera's own matrix, coordinates are only scaled
+    Handle camera = 0;                // without one, coordinates are the screen's
+    Mat34 to_world = MAT34_IDENTITY;  // when it is the camera's own matrix, coordinates are only scaled
     Vec2 scale = {1.0f, 1.0f};
 };
 inline sPanelPlacement cockpit_text_placement;

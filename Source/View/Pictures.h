@@ -30,7 +30,7 @@ struct sImageSetEntry {
 // It must outlive the sets that are loaded from it.
 struct sImageSetDescription {
     std::span<const sImageSetEntry> entries;
-    float frame_length;  // seconds
+    float frame_length;     // seconds
     u32 frames_across = 1;  // a texture is a square grid of frames, numbered row by row
 };
 

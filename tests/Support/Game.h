@@ -8,6 +8,7 @@
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
 #include "tests/Support/Events.h"
+#include "tests/Support/Tokens.h"
 
 class GameTest : public testing::Test {
 protected:
@@ -23,6 +24,20 @@ protected:
         clock_hold();
         started_ = true;
         return app_start(app_describe, "Quelm " + options);
+    }
+
+    // A world or mission file in the data folder, from its blocks.
+    static void write_world(const std::string& name, const std::string& objects)
+    {
+        write_user_file("data/eng/" + name, stoken_wrap_text("KR_WorldFile ( " + objects + " )", 'w', '1'));
+    }
+
+    // Straight into a world of these objects, ready for its first frame. The usual options leave out the terrain and
+    // the drawing, which is far quicker.
+    [[nodiscard]] bool start_flight(const std::string& objects = "", const std::string& options = "-noterrain -dev:nul")
+    {
+        write_world("test.dat", objects);
+        return start("-skipgui -nomovie -world:test " + options) && run_frames();
     }
 
     // False once the game has chosen to quit.

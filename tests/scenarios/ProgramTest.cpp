@@ -10,7 +10,8 @@ using testing::HasSubstr;
 
 TEST_F(GameTest, RunsFramesInTheWindowAskedForUntilThatIsClosed)
 {
-    ASSERT_TRUE(start("-vm:w,800,600,16"));
+    write_world("test.dat", "");
+    ASSERT_TRUE(start("-vm:w,800,600,16 -dev:nul -noterrain -world:test"));
     EXPECT_TRUE(display_options.mode_flags & MODE_WINDOWED);
     EXPECT_EQ(window_picture_size(), (sSize{800, 600}));
 
@@ -30,9 +31,11 @@ TEST(Program, PrintsItsHelpWithoutADisplay)
 }
 
 // The console's file shows that the engine is up, and with it the handler of the signal.
-TEST(Program, EndsCleanlyOnSigterm)
+TEST_F(GameTest, EndsCleanlyOnSigterm)
 {
+    write_world("test.dat", "");
     const sCommandResult result =
-        run_command("Quelm & while [ ! -e FileOut.Cns ] && kill -0 $!; do sleep 0.01; done; kill -TERM $!; wait $!");
+        run_command("Quelm -dev:nul -noterrain -world:test &"
+                    " while [ ! -e FileOut.Cns ] && kill -0 $!; do sleep 0.01; done; kill -TERM $!; wait $!");
     EXPECT_EQ(result.exit_code, 0) << result.output;
 }

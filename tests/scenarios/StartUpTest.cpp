@@ -1,5 +1,5 @@
 // What the player sees first.
-#include "Source/App/DisplaySetup.h"
+#include "Source/View/GameDisplay.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Game.h"
 
@@ -12,7 +12,8 @@ TEST_F(GameTest, ShowsTheStartUpPictureOverTheWholeScreenWithItsCaption)
     EXPECT_TRUE(colour_near(picture.at(1278, 958), 0xFF0C0E1C, 10)) << "ground";
     EXPECT_GT(count_pixels(picture, 0xFFFFE2C0), 300u) << "caption";
 
-    ASSERT_TRUE(display_apply_mode({DEVICE_NUL, {MODE_WINDOWED, 320, 240}}));
-    EXPECT_EQ(display_get_mode()->mode.width, 320);
+    const sDeviceRequest other = {DEVICE_NUL, {MODE_WINDOWED, 320, 240}};
+    ASSERT_TRUE(display_apply_mode(&other));
+    EXPECT_EQ(display_bounds().width, 320);
     EXPECT_NE(shader_font, NO_SHADER);
 }
