@@ -18,6 +18,7 @@ std::vector<sWorldEnv*> shipped;  // kept, so that their textures are not loaded
 std::vector<std::string> fuzz_start()
 {
     sdk_init();
+    std::atexit(display_close);
     particle_slots_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
     shader_load_file("default.fbk");
