@@ -93,11 +93,19 @@ void make_fresh(const sPass& pass, sParticle& drop)
     drop.size = precip_new_drop_size(pass.precip);
 }
 
+float ground_under(const sPass& pass, const Vec3& point)
+{
+    return terrain_sample_height(pass.ground, terrain_sample_near(pass.ground, point.x, point.z));
+}
+
+// Over the whole of their fall: raindrops have one speed, so a gap among them would come round again and again.
 void precip_respawn_scatter(const sPass& pass, sParticle& drop)
 {
     make_fresh(pass, drop);
     drop.position = random_place(pass);
-    drop.position.y += pass.precip.random.unit() * pass.precip.volume_rel_height;
+    const float height = pass.precip.volume_rel_height;
+    const float lowest = std::max(pass.eye.y - height, ground_under(pass, drop.position));
+    drop.position.y = std::lerp(lowest, pass.eye.y + height, pass.precip.random.unit());
 }
 
 void precip_splash_update(const sPass& pass, sParticle& drop, const Vec3& upwind)
@@ -116,8 +124,7 @@ void precip_splash_update(const sPass& pass, sParticle& drop, const Vec3& upwind
 bool still_falling(const sPass& pass, const sParticle& drop)
 {
     const Vec3& p = drop.position;
-    return p.y - drop.size >= pass.eye.y - pass.precip.volume_rel_height
-           && p.y - terrain_sample_height(pass.ground, terrain_sample_near(pass.ground, p.x, p.z)) >= drop.size;
+    return p.y - drop.size >= pass.eye.y - pass.precip.volume_rel_height && p.y - ground_under(pass, p) >= drop.size;
 }
 
 void fade_with_distance(const sPass& pass, sParticle& drop)

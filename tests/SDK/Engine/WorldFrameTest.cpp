@@ -128,6 +128,8 @@ TEST_F(WorldFrame, RainDriftsAndLeansWithTheWind)
         drifted += std::abs(step.y + 1.59f) < 0.1f && std::abs(step.x - 0.3f) < 0.09f && std::abs(step.z) < 0.07f;
     }
     EXPECT_GT(drifted, 180);
+    const auto below_eye = [](const sParticle& drop) { return drop.position.y < 150.0f; };
+    EXPECT_NEAR(std::ranges::count_if(after, below_eye), 100, 25) << "it falls evenly, not in showers";
 
     const auto& corners = env->precipitation_current->emitter->corners;
     const Vec3 down = vec3_normalize(corners[3] - corners[0]);
