@@ -1,9 +1,13 @@
 #include "UTILS/Forge/Job.h"
 
 #include <filesystem>
+#include <mutex>
 
 #include "Platform/Files.h"
+#include "SDK/GEN/Base/Bytes.h"
+#include "SDK/GEN/Streams/Stream.h"
 #include "UTILS/Forge/Makers.h"
+#include "UTILS/Forge/Terrain/GroundFunctions.h"
 
 namespace fs = std::filesystem;
 
@@ -20,9 +24,18 @@ void job_write(const sJob& job, std::string_view name, std::string_view bytes)
         throw RecipeError(job.source, "cannot write " + path);
 }
 
+void job_write_stream(const sJob& job, std::string_view name, std::string_view bytes)
+{
+    static std::mutex engine_heap;
+    const std::scoped_lock lock(engine_heap);
+    const std::string path = job_output_path(job, name);
+    if (!stream_write_file(path, bytes_of(bytes)))
+        throw RecipeError(job.source, "cannot write " + path);
+}
+
 Statements job_read_recipe(sJob& job, std::string_view name)
 {
-    sRecipe recipe = recipe_read(fs::path(job.content_root) / name, job.content_root);
+    sRecipe recipe = recipe_read(fs::path(job.content_root) / name, job.content_root, ground_functions(job));
     job.sources.insert(job.sources.end(), recipe.sources.begin(), recipe.sources.end());
     return std::move(recipe.statements);
 }

@@ -22,6 +22,9 @@ std::string job_output_path(const sJob& job, std::string_view name);
 
 void job_write(const sJob& job, std::string_view name, std::string_view bytes);
 
+// The same, behind the header of a data stream. Any thread may call either.
+void job_write_stream(const sJob& job, std::string_view name, std::string_view bytes);
+
 // Another recipe, named from the content root.
 Statements job_read_recipe(sJob& job, std::string_view name);
 

@@ -6,9 +6,11 @@
 
 namespace {
 
-enum class Plane { Red, Green, Blue, Mask, Alpha };
+enum class Plane { Red, Green, Blue, Mask, Alpha, Index };
 
 constexpr Plane PLANES[] = {Plane::Red, Plane::Green, Plane::Blue, Plane::Mask, Plane::Alpha};
+
+constexpr Plane INDEX_PLANE[] = {Plane::Index};
 
 struct sLayout {
     ImageCode code;
@@ -55,19 +57,32 @@ void pad_to(ByteWriter& out, size_t size)
     out.append(std::vector<std::byte>(size - out.size()));
 }
 
-void write_header(ByteWriter& out, const Image& image, const sLayout& layout, bool mips)
+void write_header(ByteWriter& out, int width, int height, const sLayout& layout, bool mips)
 {
     out.write<u32>(IMAGE_VERSION);
     out.write<u32>(mips ? IMAGE_HAS_MIPS : 0);
-    out.write<i32>(image.width());
-    out.write<i32>(image.height());
+    out.write<i32>(width);
+    out.write<i32>(height);
     out.write<ImageCode>(layout.code);
     out.write<u32>(static_cast<u32>(layout.planes.size()));
+    out.write<u32>(layout.planes.front() == Plane::Index ? 1 : 0);  // palettes
     pad_to(out, IMAGE_HEADER_SIZE);
     for (const Plane plane : layout.planes) {
         const size_t end = out.size() + IMAGE_PLANE_RECORD_SIZE;
         out.write<u32>(plane == Plane::Mask ? 1 : 8);
         pad_to(out, end);
+    }
+}
+
+void write_palette(ByteWriter& out, std::span<const Colour> palette)
+{
+    constexpr u32 ENTRY_SIZE = 3;
+    out.write<u32>(static_cast<u32>(palette.size()));
+    out.write<u32>(ENTRY_SIZE);
+    out.write<ImagePaletteKind>(ImagePaletteKind::Rgb);
+    for (const Colour colour : palette) {
+        for (const auto channel : {colour_red, colour_green, colour_blue})
+            out.write<u8>(channel(colour));
     }
 }
 
@@ -114,7 +129,7 @@ std::string ace_encode(const Image& image, sAceOptions options)
     const auto rows = rows_of(levels);
 
     ByteWriter file, data;
-    write_header(file, image, layout, options.mips);
+    write_header(file, image.width(), image.height(), layout, options.mips);
     const size_t data_start = file.size() + rows.size() * sizeof(u32);
     for (const auto row : rows) {
         file.write<u32>(static_cast<u32>(data_start + data.size()));
@@ -125,4 +140,21 @@ std::string ace_encode(const Image& image, sAceOptions options)
     }
     file.append(data.bytes());
     return std::string(text_of(file.bytes()));
+}
+
+std::string ace_encode(const sIndexedImage& image)
+{
+    ByteWriter head;
+    write_header(head, image.side, image.side, {ImageCode::Indexed8, INDEX_PLANE}, true);
+    write_palette(head, image.palette);
+    size_t offset = head.size() + (2 * image.side - 1) * sizeof(u32);
+    for (int side = image.side; side > 0; side /= 2) {
+        for (int row = 0; row < side; ++row, offset += side)
+            head.write<u32>(static_cast<u32>(offset));
+    }
+    std::string file(text_of(head.bytes()));
+    file.reserve(offset);
+    for (const std::vector<u8>& level : image.levels)
+        file += text_of(std::as_bytes(std::span(level)));
+    return file;
 }

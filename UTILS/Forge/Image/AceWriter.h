@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "UTILS/Forge/Image/Image.h"
+#include "UTILS/Forge/Image/Indexed.h"
 
 enum class AceAlpha {
     None,
@@ -19,3 +19,4 @@ struct sAceOptions {
 };
 
 std::string ace_encode(const Image& image, sAceOptions options = {});
+std::string ace_encode(const sIndexedImage& image);

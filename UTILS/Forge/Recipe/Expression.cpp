@@ -98,9 +98,17 @@ private:
     {
         const sLexeme& name = cursor_.next();
         if (cursor_.at("(") && !cursor_.peek().follows_blank)
-            return function_apply(name.text, read_bracketed("(", ")"), name.where);
+            return call(name, read_bracketed("(", ")"));
         const sValue* variable = variables_.find(name.text);
         return variable ? *variable : sValue{.kind = Kind::Word, .text = name.text};
+    }
+
+    sValue call(const sLexeme& name, const std::vector<sValue>& given) const
+    {
+        const auto offered = variables_.functions->find(name.text);
+        if (offered != variables_.functions->end() && offered->second.argument_count == given.size())
+            return {.number = offered->second.apply(given)};
+        return function_apply(name.text, given, name.where);
     }
 
     std::vector<sValue> read_bracketed(std::string_view open, std::string_view close)

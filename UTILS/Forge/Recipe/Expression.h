@@ -9,6 +9,7 @@
 struct sVariables {
     const sVariables* outer = nullptr;
     std::map<std::string, sValue, std::less<>> values;
+    const RecipeFunctions* functions = outer ? outer->functions : nullptr;
 
     const sValue* find(std::string_view name) const;
 };

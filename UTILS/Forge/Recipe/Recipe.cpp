@@ -32,9 +32,9 @@ class Reader {
 public:
     explicit Reader(const std::string& root) : root_(root) {}
 
-    sRecipe read(const std::string& path)
+    sRecipe read(const std::string& path, const RecipeFunctions& functions)
     {
-        sScope scope;
+        sScope scope = {{.functions = &functions}};
         run_file(path, path, scope, recipe_.statements);
         return std::move(recipe_);
     }
@@ -223,7 +223,7 @@ void sStatement::refuse_unread_values() const
         child.refuse_unread_values();
 }
 
-sRecipe recipe_read(const std::string& path, const std::string& root)
+sRecipe recipe_read(const std::string& path, const std::string& root, const RecipeFunctions& functions)
 {
-    return Reader(root).read(path);
+    return Reader(root).read(path, functions);
 }

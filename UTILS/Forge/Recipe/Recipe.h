@@ -68,4 +68,4 @@ struct sRecipe {
 };
 
 // An include is looked for beside the including file and then in `root`. Throws RecipeError.
-sRecipe recipe_read(const std::string& path, const std::string& root);
+sRecipe recipe_read(const std::string& path, const std::string& root, const RecipeFunctions& functions = {});

@@ -1,6 +1,8 @@
 // The values of a recipe.
 #pragma once
 
+#include <functional>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -72,3 +74,10 @@ struct sValue {
     float component(size_t index, size_t count) const;
     std::string as_text() const;  // any value: a colour as AARRGGBB, a list with blanks between its items
 };
+
+// Functions that a maker offers to all recipes, beside those of the language.
+struct sRecipeFunction {
+    size_t argument_count;
+    std::function<double(const std::vector<sValue>&)> apply;
+};
+using RecipeFunctions = std::map<std::string, sRecipeFunction, std::less<>>;

@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Platform/Files.h"
 #include "Platform/Text.h"
 #include "SDK/GEN/Base/Bytes.h"
-#include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Render/Textures/ImageFormat.h"
 #include "UTILS/Forge/Image/Mips.h"
 #include "UTILS/Forge/Image/PictureFiles.h"
@@ -98,8 +98,6 @@ void make_textures(sJob& job, const Statements& recipe)
 
 void job_write_image(const sJob& job, std::string_view name, const Image& image, sAceOptions options)
 {
-    const std::string path = job_output_path(job, name);
-    if (!stream_write_file(path, bytes_of(ace_encode(image, options))))
-        throw RecipeError(job.source, "cannot write " + path);
+    job_write_stream(job, name, ace_encode(image, options));
     write_preview(job, name, image, options.alpha);
 }

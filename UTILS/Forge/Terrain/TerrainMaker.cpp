@@ -1,0 +1,81 @@
+#include "UTILS/Forge/Terrain/TerrainMaker.h"
+
+#include "UTILS/Forge/Terrain/GroundPainter.h"
+#include "UTILS/Forge/Terrain/Landscape.h"
+#include "UTILS/Forge/Textures/TextureMaker.h"
+
+namespace {
+
+// Baked light squares it, and with the ambient light of noon that just comes to white.
+constexpr Colour VERTEX_COLOUR = 0xFFC4C4C4;
+constexpr float ERROR_SCALE = 0.15f;
+
+struct sTilePicture {
+    sSquare square;
+    std::string file;
+    int texels;
+};
+
+int texels_for(const sAreaPlan& plan, const sSquare& tile)
+{
+    const float distance = std::max(std::abs(tile.centre_x()), std::abs(tile.centre_z()));
+    const auto found = std::find_if(plan.resolutions.begin(), plan.resolutions.end(),
+                                    [&](const sResolution& resolution) { return distance <= resolution.within; });
+    return found == plan.resolutions.end() ? TILE_CELLS : found->texels;
+}
+
+// Answers the pictures that the tiles name, the largest first.
+std::vector<sTilePicture> write_tiles(const sJob& job, const sAreaPlan& plan, const sRelief& relief)
+{
+    std::vector<sTilePicture> pictures;
+    const sLandscape landscape = {
+        .size = AREA_SIZE,
+        .cells = TILE_CELLS,
+        .floor = plan.floor,
+        .step = plan.step,
+        .height =
+            [&](float x, float z) {
+                return relief.stored.sample({x, z});
+            },
+        .colour = [](float, float) { return VERTEX_COLOUR; },
+        .water_level = plan.water,
+        .error_scale = ERROR_SCALE,
+        .shader =
+            [&](const sSquare& tile, const std::string& name) {
+                pictures.push_back({tile, "ground" + name + ".ace", texels_for(plan, tile)});
+                return sGroundShader{"TexDiffDetail",
+                                     {{pictures.back().file, false}, {plan.detail_texture}},
+                                     1.0f,
+                                     std::round(TILE_SIZE / plan.detail_size)};
+            },
+    };
+    TerrainFiles files = landscape_files(landscape, plan.index_names.front());
+    for (const std::string& name : plan.index_names)
+        files[name] = files[plan.index_names.front()];
+    for (const auto& [name, bytes] : files)
+        job_write(job, name, bytes);
+    std::sort(pictures.begin(), pictures.end(), [](const auto& a, const auto& b) { return a.texels > b.texels; });
+    return pictures;
+}
+
+}  // namespace
+
+void make_terrain(sJob& job, const Statements& recipe)
+{
+    const sAreaPlan plan = area_plan_read(recipe);
+    if (plan.detail_texture.empty())
+        throw RecipeError(job.source, "`detail` is missing");
+    for (const sStatement& statement : recipe) {
+        if (statement.keyword == "texture")
+            make_texture(job, statement);
+    }
+
+    const sRelief relief = relief_make(plan);
+    const std::vector<sTilePicture> pictures = write_tiles(job, plan, relief);
+    const Map<sLand> survey = survey_land(plan, relief);
+    const sScenery scenery = {plan, survey};
+    in_parallel(static_cast<int>(pictures.size()), [&](int index) {
+        const sTilePicture& picture = pictures[index];
+        job_write_stream(job, picture.file, ace_encode(paint_ground(scenery, picture.square, picture.texels)));
+    });
+}
