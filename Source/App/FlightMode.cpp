@@ -12,7 +12,9 @@
 #include "Source/App/Mission.h"
 #include "Source/App/Modes.h"
 #include "Source/App/Reports.h"
+#include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
+#include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/WorldDb.h"
@@ -27,6 +29,7 @@ void update_world()
     viewdb_notify_visible();
 
     // Lights and effects.
+    dynlight_update_all();
 
     // Sound.
 
@@ -73,6 +76,7 @@ bool flight_mode_enter(GameMode previous)
     const bool abandoned = std::exchange(gui_flight_action, FlightAction::None) == FlightAction::Abandon;
     if (!display_set_flight_mode())
         return report_failure("Cannot set the display mode for the flight");
+    main_camera_fit_display();
     window_show_cursor(false);
 
     if (!resumed && previous != GameMode::Editor

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Source/View/Camera.h"
+#include "Source/World/Cultural.h"
 #include "Source/World/Mobile.h"
 
 namespace {
@@ -19,6 +21,8 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Common, form_Common_Types, common_register, classes_tidy},
     {KR_World, form_World, world_register},
     {KR_Mobile, form_Mobile, mobile_register},
+    {KR_Cultural, form_Cultural, cultural_register},
+    {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
 };
 
 constexpr bool comes_before(const sFormSlot& a, const sFormSlot& b)

@@ -12,6 +12,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
+#include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/Pictures.h"
 #include "Source/View/SceneLights.h"
@@ -36,6 +37,7 @@ void run_pass(RenderPass pass, void (*begin)(), void (*end)())
 void render_terrain_cell_cb()
 {
     viewdb_draw_all();
+    draw_player_heli();
 }
 
 std::string triple(std::string_view label, const Vec3& vector)
@@ -72,6 +74,7 @@ void game_render_frame(RenderPass pre_2d, RenderPass scene_3d, RenderPass overla
 {
     scene_ambient_apply();
     handle_send(main_camera, MSG_AI_STEP);
+    handle_send(cockpit_object, MSG_AI_STEP);
 
     // Effects queue their drawing.
 

@@ -6,6 +6,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
+#include "Source/View/Camera.h"
 #include "Source/World/Mobile.h"
 
 namespace {
@@ -86,7 +87,8 @@ bool game_frame_time_step()
 void frame_viewpoint_update()
 {
     const sWorld* player = world_object(player_heli);
-    const sWorld* reference = player ? player : world_object(main_camera);
+    const sMobileCamera* camera = main_camera_object();
+    const sWorld* reference = player && (!camera || camera->is_inside()) ? player : camera;
     frame_viewpoint = reference ? sFrameViewpoint{reference->handle, reference->matrix, object_velocity(*reference),
                                                   reference->position, reference == player}
                                 : sFrameViewpoint{};

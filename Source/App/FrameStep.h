@@ -4,7 +4,7 @@
 #include "SDK/GEN/Maths/Matrix.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
 
-// Where the world is heard and judged from: the player's helicopter, or else the camera.
+// Where the world is heard and judged from: the player's helicopter while the view is inside it, or else the camera.
 struct sFrameViewpoint {
     Handle object = 0;
     Mat34 matrix = MAT34_IDENTITY;

@@ -11,9 +11,12 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
 #include "Source/App/Steps.h"
+#include "Source/View/DynamicLights.h"
+#include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/SceneLights.h"
 #include "Source/View/ViewDb.h"
+#include "Source/World/CulturalData.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
 #include "Source/World/ShapeFiles.h"
@@ -143,17 +146,20 @@ constexpr sSetUpStep AREA_STEPS[] = {
     {"setting the area's folders", always<set_area_folders>},
     {"choosing the detail", always<choose_detail>},
     {"starting the message line", always<message_line_init>},
+    {"reading the scenery's tables", [] { return cultural_data_init(true), true; }},
 
     // Weapons and aircraft data.
 
     // The view.
     {"starting the view database", start_view_database},
+    {"creating the camera", main_camera_create},
     {"loading the terrain", mission_load_world},
 };
 
 // `mission_subsystems_tidyup` undoes them.
 constexpr sSetUpStep MISSION_STEPS[] = {
     {"resetting the simulation", always<reset_simulation>},
+    {"starting dynamic lights", always<dynlight_init>},
     {"creating refobj world database", load_reference_objects},
     {"Setup the terrain", mission_load_all_tiles},
 
@@ -168,6 +174,7 @@ constexpr sSetUpStep MISSION_STEPS[] = {
 
     // The last touches.
     {"dropping mip levels", always<drop_mip_levels>},
+    {"choosing the view", always<main_camera_choose_first_view>},
     {"setting up lights", scene_lights_init},
     {"loading tiles by distance", always<mission_load_tiles_by_distance>},
 };

@@ -8,10 +8,13 @@
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
 #include "Source/View/Craters.h"
+#include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
+#include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/SceneLights.h"
 #include "Source/View/ViewDb.h"
+#include "Source/World/CulturalData.h"
 #include "Source/World/World.h"
 
 namespace {
@@ -70,6 +73,7 @@ void mission_subsystems_tidyup()
 
     // Sound and lights.
     locgrid_clear();
+    dynlight_tidyup();
     scene_light_release_all();
     mission_record.flown = false;
 }
@@ -83,7 +87,7 @@ void game_tidy_mission()
     mission_subsystems_tidyup();
 
     // Objects first, as their shapes stand on the terrain and in the view database.
-    obj_delete(std::exchange(main_camera, 0));
+    main_camera_destroy();
     delete_leftovers();
     obj_table_set_next_handle(1);
     display_use_default_view();
@@ -93,6 +97,7 @@ void game_tidy_mission()
     if (std::exchange(game_state.mission_live, false))
         viewdb_tidyup();
 
+    cultural_data_init(false);
     message_line_tidyup();
     mission_record = {};
 }

@@ -174,6 +174,11 @@ void viewdb_draw_all()
     }
 }
 
+std::span<const ViewCell> viewdb_drawn_cells()
+{
+    return viewdb_visible;
+}
+
 void viewdb_notify_visible()
 {
     for (const ViewCell cell : viewdb_visible) {

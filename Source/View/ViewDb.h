@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "SDK/GEN/Base/Word.h"
 #include "SDK/GEN/Maths/Vector.h"
@@ -32,6 +33,8 @@ void viewdb_notify_remove(Handle object, ViewCell cell);
 
 // For the current camera.
 void viewdb_draw_all();
+// These two go by the cells that it last drew.
+std::span<const ViewCell> viewdb_drawn_cells();
 void viewdb_notify_visible();
 
 enum class RayTest { Triangles, BoundsOnly };

@@ -1,5 +1,8 @@
 #include "Source/World/Damage.h"
 
+#include "SDK/Render/Shapes/Instance.h"
+#include "Source/View/DynamicLights.h"
+#include "Source/View/MainCamera.h"
 #include "Source/World/Loading.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
@@ -38,6 +41,14 @@ bool begin_removal(sWorld& object)
     if (object.is_mirrored_from_here())
         obj_send(object, MSG_WORLD_140);
     return true;
+}
+
+void explode(const sWorld& object)
+{
+    constexpr i32 FLASH_BRIGHTNESS = 3;
+    const Vec3 centre = object.shape->world_bounds().centre;
+    if (effect_visible_from_camera(centre))
+        dynlight_create(0, centre, DynLightKind::ExplosionFlash, FLASH_BRIGHTNESS);
 }
 
 }  // namespace
@@ -155,7 +166,11 @@ void world_weapon_hit(sWorld& object, const sBlast& blast, Handle attacker)
 
 bool world_die(sWorld& object)
 {
-    return begin_removal(object);
+    if (!begin_removal(object))
+        return false;
+    if (object.shape && !object.damage_effects)
+        explode(object);
+    return true;
 }
 
 void world_remove_quietly(sWorld& object)

@@ -5,6 +5,7 @@
 #include "Source/App/Reports.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"
+#include "Source/World/GroundShadow.h"
 #include "Source/World/ShapeFiles.h"
 #include "Source/World/SideLists.h"
 #include "Source/World/WorldFile.h"
@@ -28,6 +29,7 @@ void drop_shape(sWorld& object)
 {
     if (!object.shape)
         return;
+    world_drop_shadow(object);
     viewdb_remove_object(*object.shape, std::exchange(object.view_cell, NO_VIEW_CELL));
     viewdb_notify_remove(object.handle, std::exchange(object.notify_cell, NO_VIEW_CELL));
     vtbl_release(std::exchange(object.shape, nullptr));
@@ -105,6 +107,11 @@ void world_set_matrix(sWorld& object, const Mat34& matrix)
     object.position = matrix.position;
     object.angles = rotation_to_angles(matrix.rotation);
     world_place_shape(object, matrix);
+}
+
+void world_show_in_place(sWorld& object)
+{
+    world_place_shape(object, {angles_to_rotation(object.angles), object.position});
 }
 
 u32 world_highlight(sWorld& object, u32 value)
@@ -212,6 +219,7 @@ bool world_register()
                                       method<world_shape_visible>(MSG_SHAPE_VISIBLE),
                                       method<world_show_shape>(MSG_SHOW_SHAPE),
                                       method<world_hide_shape>(MSG_HIDE_SHAPE),
+                                      method<world_show_in_place>(MSG_CULTURAL_94),
                                       method<world_highlight>(Highlight),
                                       method<world_light_from_above>(MSG_WORLD_96),
                                       method<world_apply_editor_filter>(MSG_WORLD_129),

@@ -10,6 +10,7 @@
 #include "Source/World/WorldSymbols.h"
 
 struct sShapeInstance;
+struct sTransferOwner;
 
 constexpr u32 WORLD_NO_SUNLIGHT = 0x1;
 constexpr u32 WORLD_NO_PERSISTENCE = 0x2;
@@ -50,6 +51,7 @@ struct sWorld : sBase, sWorldTraits {
     sCommon common;
 
     sShapeInstance* shape;
+    sTransferOwner* terrain_transfer;  // its shadow: see GroundShadow.h
     u32 highlight;
     ViewCell view_cell;
     ViewCell notify_cell;
@@ -74,7 +76,7 @@ constexpr Method<void(const Mat34& matrix)> MSG_SET_MATRIX{80};
 constexpr Method<bool(const char* file_name)> MSG_CREATE_SHAPE{81};
 constexpr Method<void()> MSG_SHOW_SHAPE{84};
 constexpr Method<void()> MSG_HIDE_SHAPE{85};
-// The editor has moved it: it settles on the ground.
+// Each of the editor's frames, while time stands still. Scenery settles on the ground; the rest shows where it is.
 constexpr Method<void()> MSG_CULTURAL_94{94};
 // Its cell of the view database was drawn in the last frame.
 constexpr Method<void()> MSG_CULTURAL_95{95};
@@ -82,6 +84,7 @@ constexpr Method<void()> MSG_CULTURAL_95{95};
 constexpr Method<bool(bool on)> MSG_WORLD_96{96};
 constexpr Method<bool()> MSG_IS_WORLD_OBJECT{101};
 constexpr Method<bool()> MSG_IS_HELI{102};
+constexpr Method<bool()> MSG_IS_GRUNIT{73};
 // Shows or hides it as the editor's filters say; the second, on leaving the editor, whatever its detail class.
 constexpr Method<void()> MSG_WORLD_129{129};
 constexpr Method<void()> MSG_RALLY_POINT_130{130};

@@ -2,6 +2,9 @@
 #pragma once
 
 #include "SDK/Engine/Engine.h"
+#include "SDK/GEN/Streams/DataPaths.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Shaders/Shaders.h"
 #include "Source/App/FormTable.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
@@ -16,7 +19,10 @@ protected:
     WorldTest()
     {
         EXPECT_TRUE(app_engine_init() && objects_init() && world_symbol_table_init(1000) && register_all_forms());
-        EXPECT_TRUE(viewdb_init());
+        EXPECT_TRUE(sdk_init() && display_select_device({DEVICE_NUL, {MODE_WINDOWED, 640, 480}})
+                    && shader_load_file("default.fbk") && viewdb_init());
+        shader_load_finish();
+        paths_set_shape_dirs("shapes", "shapes");
         world_db = worlddb_create();
         game_state = {.mode = GameMode::Flight, .mission_live = true};
     }
@@ -28,6 +34,8 @@ protected:
         tidy_all_forms();
         EXPECT_EQ(obj_table_highest_handle(), form_Object) << "objects are left over";
         world_symbol_table_tidyup();
+        display_close();
+        sdk_tidyup();
         objects_tidyup();
         app_engine_tidyup();
     }

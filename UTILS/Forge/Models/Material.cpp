@@ -13,7 +13,7 @@ void apply_texture(const sStatement& statement, sLook& look)
     if (const auto name = statement.find<std::string>("area_texture"))
         look.image = *name;
     if (const auto name = statement.find<std::string>("texture"))
-        look.image = *name == "none" ? "" : std::string(SHARED_TEXTURES) + *name;
+        look.image = *name == "none" ? "" : std::string(name->starts_with('\\') ? "" : SHARED_TEXTURES) + *name;
 }
 
 void apply_blending(const sStatement& statement, sLook& look)
