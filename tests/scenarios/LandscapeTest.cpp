@@ -1,0 +1,53 @@
+// A mission's terrain and environment.
+#include "SDK/Environment/Sky.h"
+#include "SDK/Environment/WorldEnv.h"
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/App/FrameStep.h"
+#include "Source/App/Mission.h"
+#include "Source/App/MissionWorld.h"
+#include "Source/App/Reports.h"
+#include "Source/View/Craters.h"
+#include "Source/World/Ground.h"
+#include "tests/Support/Game.h"
+
+TEST_F(GameTest, TheEnvironmentGivesWaterWeatherAndASunThatTheGroundCanHide)
+{
+    ASSERT_TRUE(start_flight("", "-dev:nul -env:env_snow -farclip:2000"));
+    EXPECT_EQ(water_level, 20.0f);
+    EXPECT_EQ(list_selection_kind(world_env), PrecipitationKind::Snow);
+    EXPECT_LE(world_env->fog_distance, 2500.0f);
+
+    sSky& sky = *world_env->sky;
+    for (const float height : {2000.0f, -300.0f}) {
+        frame_viewpoint.position = {0.0f, height, 0.0f};
+        sky.satellites[0].visible = true;
+        sky.draw_hook(sky, sky.draw_hook_word);
+        EXPECT_EQ(sky.satellites[0].visible, height > 0.0f);
+    }
+    game_tidy_mission();
+    EXPECT_EQ(water_level, 0.0f);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(GameTest, CratersDentTheGroundAndKeepTheirDistance)
+{
+    const Vec3 field = {-4200.0f, 0.0f, -4800.0f};
+    ASSERT_TRUE(start_flight("", "-dev:nul"));
+    const float level = ground_height_at(field.x, field.z);
+    for (const float east : {0.0f, 50.0f, 150.0f})
+        crater_create(field + AXIS_X * east);
+    EXPECT_EQ(crater_count(), 2u);
+    EXPECT_LT(ground_height_at(field.x, field.z), level - 3.0f);
+    ASSERT_TRUE(run_frames() && game_restart_mission());
+    EXPECT_EQ(crater_count(), 0u);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST(UvScroll, AdvancesOnceInEachFrame)
+{
+    frame_clock.frame_time = 0.02f;
+    EXPECT_EQ(uv_scroll_callback()[5], 0.0f);
+    ++frame_clock.frame_number;
+    uv_scroll_callback();
+    EXPECT_FLOAT_EQ(uv_scroll_callback()[5], 0.003f);
+}

@@ -1,0 +1,174 @@
+// Missions starting, running, starting again, failing and being replayed.
+#include <gmock/gmock.h>
+
+#include "SDK/GEN/Memman/Memman.h"
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/App/FlightMode.h"
+#include "Source/App/Mission.h"
+#include "Source/App/Modes.h"
+#include "Source/App/Options.h"
+#include "Source/App/Replay.h"
+#include "Source/App/Reports.h"
+#include "Source/World/Mobile.h"
+#include "Source/World/Random.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Sandbox.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+const std::string VILLAGE = "KR_World ( KR_ObjName ( Inn ) KR_Shape ( house.s ) ) KR_DetailWatermark ( 5 ) "
+                            "KR_World ( KR_ObjName ( Tree ) KR_Shape ( fir.s ) KR_Detail_Level ( 5 ) )";
+const std::string PATROL = "KR_Mobile ( KR_World ( KR_ObjName ( Scout ) KR_Shape ( house.s ) ) )";
+const std::string QUICK = "-noterrain -dev:nul ";
+
+class MissionTest : public GameTest {
+protected:
+    MissionTest() { write_world("patrol.mis", PATROL); }
+
+    static std::pair<size_t, size_t> handles_and_heap()
+    {
+        size_t handles = 0;
+        for (Handle handle = 1; handle < OBJECT_TABLE_SIZE; ++handle)
+            handles += obj_get(handle) != nullptr;
+        return {handles, mem_heap_bytes_in_use(*mem_current_heap())};
+    }
+
+    static std::vector<Handle> handles_by_name()
+    {
+        return {world_find_object("Inn"), world_find_object("Tree"), world_find_object("Scout")};
+    }
+
+    // What the simulation could read in each of some frames.
+    std::vector<std::tuple<u32, float, u32>> trace_frames(int count, double longer_by)
+    {
+        std::vector<std::tuple<u32, float, u32>> trace;
+        for (int frame = 0; frame < count; ++frame) {
+            frame_time = 0.01 + longer_by * (frame + 1);
+            run_frames();
+            trace.emplace_back(frame_clock.frame_number, game_state.sim_time, random_next() + engine_rand.next());
+        }
+        return trace;
+    }
+};
+
+}  // namespace
+
+TEST_F(MissionTest, TwentyRestartsLeaveHandlesAndHeapWhereTheyWere)
+{
+    ASSERT_TRUE(start_flight(VILLAGE, QUICK + "-mission:patrol") && run_frames(2));
+    const auto at_first = handles_and_heap();
+    for (int restart = 0; restart < 20; ++restart) {
+        game_state.restart_requested = true;
+        ASSERT_TRUE(run_frames(2));
+        EXPECT_NEAR(game_state.sim_time, 2 * frame_time, 1e-4);
+    }
+    EXPECT_EQ(handles_and_heap(), at_first);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(MissionTest, AnAgreedFirstHandleGivesEveryNameTheSameHandleWhateverTheOptions)
+{
+    ASSERT_TRUE(start_flight(VILLAGE));
+    game_tidy_mission();
+    const size_t permanent = handles_and_heap().first;
+    ASSERT_TRUE(game_start_mission("test.dat", "patrol.mis", Area::Bel, 500));
+    const std::vector<Handle> first = handles_by_name();
+    EXPECT_THAT(first, testing::Each(testing::Ge(500u)));
+
+    obj_create(form_Mobile);  // in no database
+    game_tidy_mission();
+    EXPECT_EQ(handles_and_heap().first, permanent);
+
+    opt_world_detail = WORLD_DETAIL_RANGE.low;
+    ASSERT_TRUE(game_start_mission("test.dat", "patrol.mis", Area::Bel, 500));
+    EXPECT_EQ(handles_by_name(), first);
+    ASSERT_TRUE(game_start_mission("test.dat", "patrol.mis", Area::Bel));
+    EXPECT_EQ(world_find_object("Tree"), 0u);
+}
+
+TEST_F(MissionTest, SimulatedTimeFollowsTheClockDownToThePacedFrameAndStandsInAPause)
+{
+    ASSERT_TRUE(start_flight() && run_frames());
+    const float began = game_state.sim_time;
+    frame_time = 1.0 / 200;
+    run_seconds(1);
+    EXPECT_NEAR(game_state.sim_time - began, 1.0, 1e-3);
+
+    frame_time = 1.0;
+    run_frames();
+    EXPECT_NEAR(game_state.sim_time - began, 1.3, 1e-3);
+    game_set_paused(true);
+    run_frames(3);
+    EXPECT_NEAR(game_state.sim_time - began, 1.3, 1e-3);
+}
+
+TEST_F(MissionTest, AMissingOrBrokenFileIsNamedAndFailsTheProgram)
+{
+    write_world("test.dat", VILLAGE);
+    write_user_file("data/eng/broken.mis", "no token file");
+    const auto expect_failure = [](const std::string& options, const std::string& file) {
+        const sCommandResult result = run_command("timeout 20 Quelm -dev:nul -skipgui -nomovie " + options);
+        EXPECT_THAT(result.exit_code, testing::Not(testing::AnyOf(0, 124, 134, 139))) << options;
+        EXPECT_THAT(result.output, HasSubstr(file));
+    };
+    expect_failure("-noterrain -world:nowhere", "nowhere.dat");
+    expect_failure("-noterrain -world:test -mission:absent", "absent.mis");
+    expect_failure("-noterrain -world:test -mission:broken", "broken.mis");
+    expect_failure("-world:test -terrain:flat", "flat.td");
+    for (const std::string table : {"threat.dat", "classes.dat"}) {
+        write_user_file("data/eng/" + table, "");
+        expect_failure("-noterrain -world:test -appstop", table);
+    }
+}
+
+TEST_F(MissionTest, AStartThatFailsEarlyLeavesTheOptionsFileAlone)
+{
+    write_user_file("settings.ini", "Language = 7\n");
+    EXPECT_FALSE(start(QUICK));
+    EXPECT_NE(stop(), 0);
+    EXPECT_FALSE(files_exist("gui/eng/options.dat"));
+}
+
+TEST_F(MissionTest, APlaybackRepeatsItsRecordingAtAnyPaceAndThenStartsOver)
+{
+    ASSERT_TRUE(start_flight(VILLAGE, QUICK + "-record:flight"));
+    const auto recorded = trace_frames(10, 0.003);
+    game_tidy_mission();
+    EXPECT_EQ(game_settings.replay_request, ReplayState::Idle);
+
+    game_settings.replay_request = ReplayState::Playing;
+    ASSERT_TRUE(game_start_mission("test.dat", "", Area::Bel));
+    EXPECT_EQ(trace_frames(10, 0.011), recorded);
+    EXPECT_THAT(trace_frames(4, 0.001), testing::Contains(recorded[1]));
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(MissionTest, AReplayThatCannotStartIsReportedOnce)
+{
+    ASSERT_TRUE(start_flight("", QUICK + "-playback:absent") && run_frames(3));
+    EXPECT_EQ(app_error_count(), 1u);
+}
+
+TEST_F(MissionTest, TheDemoGoesOnToItsListsNextFlightAndLeavesWhenNobodyPlays)
+{
+    write_user_file("data/eng/replays.dat",
+                    stoken_wrap_text("KR_Mission ( flight patrol 18.5 0.3 env_rain test Dusk 1 )", 's', '1'));
+    ASSERT_TRUE(start_flight("", QUICK + "-e3demo -timeout:0.5 -record:flight") && run_frames(3));
+    replay_set_state(ReplayState::Idle);
+    game_settings.replay_request = ReplayState::Playing;
+    EXPECT_TRUE(run_seconds(1));
+    EXPECT_NE(world_find_object("Scout"), 0u);
+    EXPECT_EQ(game_settings.time_of_day, 18.5f * 3600);
+
+    game_settings.replay_request = ReplayState::Idle;
+    run_seconds(0.6);
+    EXPECT_TRUE(app.quit || game_get_mode() == GameMode::FrontEnd);
+}
+
+TEST_F(MissionTest, GrabsTheFramesBetweenTheTwoNumbers)
+{
+    ASSERT_TRUE(start_flight("", QUICK + "-pjrecord:shot,1,3") && run_frames(4));
+    EXPECT_THAT(files_list("", ".pcx"), testing::ElementsAre("shot00002.pcx"));
+}
