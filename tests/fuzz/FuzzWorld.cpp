@@ -1,0 +1,67 @@
+// World and mission files, and a frame and a save of whatever loads.
+
+#include "SDK/Engine/Engine.h"
+#include "SDK/GEN/Streams/DataPaths.h"
+#include "SDK/Render/Display/Camera.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Frame.h"
+#include "SDK/Render/Geometry/Zsort.h"
+#include "SDK/Render/Shaders/Shaders.h"
+#include "Shared/Token/TokenFile.h"
+#include "Source/App/FormTable.h"
+#include "Source/App/GameState.h"
+#include "Source/View/ViewDb.h"
+#include "Source/World/Cultural.h"
+#include "Source/World/WorldDb.h"
+#include "tests/fuzz/Support.h"
+
+namespace {
+
+constexpr const char* SEEDS[] = {
+    R"(KR_Camp_Weather ( rain.w ) KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( fir.s ) KR_Position ( 5 0 90 )
+       KR_Direction ( 0.1 2 0 ) KR_State_Of_Life ( KR_Dying ) KR_NoSunLight ( ) KR_Shatter ( none )
+       KR_Common ( KR_Common_Category ( MILITARY_BUILDING ) KR_Side ( ENEMY ) KR_MissionSig ( PRIMARY ) ) ) ))",
+    R"(KR_Cultural ( KR_World ( KR_ObjName ( first ) KR_Shape ( house.s ) KR_Position ( 0 0 50 ) KR_Damage ( 1 2 3 )
+       KR_Armour ( ALL ST 10 ) KR_DeadShape ( housed1.s ) KR_Detail_Level ( 2 ) )
+       KR_Terrain_Placement ( KR_Use_Terrain_Normal ) ) KR_DetailWatermark ( 3 )
+       KR_Cultural ( KR_ReferenceObject ( first ) KR_World ( KR_No_Decal ( ) ) KR_NoShadow ( ) ) KR_A_Camera ( ))",
+};
+
+std::string world_file(std::string_view objects)
+{
+    return stoken_wrap_text("KR_WorldFile ( " + std::string(objects) + " )", 'w', '1');
+}
+
+}  // namespace
+
+std::vector<std::string> fuzz_start()
+{
+    if (!sdk_init() || !display_select_device({DEVICE_NUL, {MODE_WINDOWED}}) || !shader_load_file("default.fbk")
+        || !objects_init() || !world_symbol_table_init(1000) || !register_all_forms() || !viewdb_init())
+        std::abort();
+    std::atexit(display_close);
+    shader_load_finish();
+    paths_set_shape_dirs("shapes", "shapes");
+    render_set_view(camera_create().get());
+    cultural_data_init(true);
+    world_db = worlddb_create();
+    game_state.mission_live = true;
+    return {world_file(SEEDS[0]), world_file(SEEDS[1])};
+}
+
+void fuzz_one(std::string_view input)
+{
+    write_user_file("input.dat", input);
+    worlddb_load(*world_db, "input.dat");
+    worlddb_resolve_all(*world_db);
+    worlddb_update_all(world_db);
+
+    render_begin_scene();
+    viewdb_draw_all();
+    zsort_flush();
+    render_end_scene();
+    viewdb_notify_visible();
+
+    worlddb_save(*world_db, "saved.dat");
+    worlddb_clear(*world_db);
+}
