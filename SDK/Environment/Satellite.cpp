@@ -82,6 +82,13 @@ bool read_picture(sSatellite& satellite, sTokenFile& file)
     return true;
 }
 
+Colour intensified(Colour colour, Colour hue)
+{
+    constexpr float GLOW = 0.3f;  // of black
+    const sLightColour seen = colour_unpack(colour);
+    return colour_pack(colour_unpack(hue) * (GLOW + (seen.red + seen.green + seen.blue) / 3.0f), colour_alpha(colour));
+}
+
 }  // namespace
 
 bool env_read_satellite(sWorldEnv& env, sSatellite& satellite, sTokenFile& file)
@@ -153,6 +160,8 @@ sSkyColours env_satellite_lighting(const sWorldEnv& env, float time_of_day)
         if (progress && !satellite.crosses_midnight())
             colours.fog = blend(env.fog_night_colour, env.fog_day_colour, arc_height(*progress));
     }
-    light_set_ambient(colour_unpack(ambient));
+    light_set_ambient(colour_unpack(env.night_vision.value_or(ambient)));
+    if (env.night_vision)
+        colours = {intensified(colours.light, *env.night_vision), intensified(colours.fog, *env.night_vision)};
     return colours;
 }

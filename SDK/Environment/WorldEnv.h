@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,8 @@ struct sWorldEnv : sTransferScene {
     float fog_start_distance = 0.0f;
     Colour fog_day_colour = COLOUR_WHITE;
     Colour fog_night_colour = COLOUR_BLACK;
+    // For night vision: the ambient light, in place of the sky's. The sky and the fog take its hue.
+    std::optional<Colour> night_vision;
     Ref<sLight> terrain_light;  // the fog, once a terrain is attached
 
     std::vector<HeapPtr<sPrecipitation>> precipitations;

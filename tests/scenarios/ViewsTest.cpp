@@ -4,16 +4,16 @@
 #include "Source/App/Reports.h"
 #include "Source/View/Camera.h"
 #include "Source/View/DynamicLights.h"
+#include "Source/View/Infrared.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
+#include "Source/World/GroundShadow.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Maths.h"
 #include "tests/Support/Tokens.h"
-#include "Source/World/GroundShadow.h"
-#include "Source/View/Infrared.h"
 
 namespace {
 
@@ -161,25 +161,23 @@ TEST_F(Views, ABuildingShowsItsShadowItsHitsAndAFlash)
 
 TEST_F(Views, AnAircraftCastsAShadowAndInfraredIsGreen)
 {
-if(getenv("N"))game_settings.time_of_day=0;//save_picture
     ASSERT_NO_FATAL_FAILURE(begin());
     const Vec3 pad = {-4200, ground_height_at(-4200, -4800), -4800};
     sWorld& player = add_house("KR_Mobile", "Player", pad + AXIS_Y * 6);
     ASSERT_TRUE(obj_send(player, MSG_CREATE_SHAPE, "skarn.s"));
-    look_from(pad + Vec3{5, 18, -28}, pad);
+    look_from(pad + Vec3{5, 12, -28}, pad);
     run_frames(2);
     const auto cast_shadow = [&] {
         world_cast_shadow(player, 256, 0);
         run_frames();
     };
-    EXPECT_GT(change_from(cast_shadow).darker, 1000);
-save_picture("/tmp/q/scratch/view/a.png");
+    EXPECT_THAT(change_from(cast_shadow).darker, testing::AllOf(testing::Gt(1000), testing::Lt(12000)))
+        << "the rotor's disc is not solid";
 
     ir_view_set(true);
     run_frames();
-save_picture("/tmp/q/scratch/view/b.png");
     const Colour ground = grab().at(100, 400);
-    EXPECT_GT(colour_green(ground), 3 * (colour_red(ground) + colour_blue(ground)));
+    EXPECT_GT(colour_green(ground), colour_red(ground) + colour_blue(ground) + 40);
 }
 
 }  // namespace

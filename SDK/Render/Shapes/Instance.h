@@ -72,6 +72,6 @@ Mat34 shape_node_world_matrix(const sShapeInstance& instance, u32 node);
 // Draws it alone, outside the world's passes, for the current camera.
 void shape_inst_draw_now(sShapeInstance& instance);
 
-// Sends the visible parts of one level straight to `prim3d_draw`: no culling, sorting, hooks or callbacks. Under a
-// Prim3dCapture this yields its silhouette.
+// Sends the visible, opaque parts of one level straight to `prim3d_draw`: no culling, sorting, hooks or callbacks.
+// Under a Prim3dCapture this yields its silhouette, to which the blur of a rotor must not add a solid disc.
 void shape_inst_draw_level(sShapeInstance& instance, u32 level, const Mat34& to_view);

@@ -74,7 +74,7 @@ void shape_inst_draw_level(sShapeInstance& instance, u32 level, const Mat34& to_
     const Pose pose(instance, drawn, instance.placement * to_view);
     light_set_mode(light_mode_from_bits(instance.flags));
     for (const sShapeSubObject& part : drawn.sub_objects) {
-        if (instance.part_mask & part.mask_bit())
+        if (instance.part_mask & part.mask_bit() && !(part.flags & PART_DEPTH_SORTED))
             prim3d_draw(part.mesh, pose.nodes(), VIEW_CLIP_ALL);
     }
 }

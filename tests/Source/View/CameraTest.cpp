@@ -100,6 +100,23 @@ TEST_F(Camera, TakesItsPlaceBesideTheHelicopter)
     EXPECT_EQ(eye().position.y, 5);
 }
 
+TEST_F(Camera, LeavesTheCockpitWhenThatMeetsTheGround)
+{
+    Handle form_Flying = 0;
+    ASSERT_TRUE(form_define<sMobile>(form_Flying, "Flying", form_Mobile, {method<form_reply_true>(MSG_IS_HELI)}));
+    player.form = form_Flying;
+    view_shake_offset = {0, 0.25f, 0};
+    player.position.y = 0.5f;
+    EXPECT_EQ(ask_for(ViewMode::Inside), ViewMode::Inside) << "the mission has only just begun";
+    EXPECT_EQ(eye(), (Mat34{player.matrix.rotation, {0, 0.75f, 0}}));
+
+    game_state.sim_time = 3;
+    EXPECT_EQ(ask_for(ViewMode::Inside), ViewMode::Chase);
+    EXPECT_EQ(object_get_damage_state(&player), DAMAGE_STATE_DESTROYED);
+    player.form = form_Mobile;
+    form_undefine(form_Flying);
+}
+
 TEST_F(Camera, TrailsAndOvertakesAFlyingHelicopter)
 {
     const auto fly = [&](auto check) {
