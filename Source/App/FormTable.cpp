@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Mobile.h"
@@ -21,6 +22,8 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Common, form_Common_Types, common_register, classes_tidy},
     {KR_World, form_World, world_register},
     {KR_Mobile, form_Mobile, mobile_register},
+    {KR_Flier, form_Flier, flier_register},
+    {KR_Heli, form_Helis, heli_register, heli_unregister},
     {KR_Cultural, form_Cultural, cultural_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
 };

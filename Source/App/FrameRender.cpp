@@ -12,6 +12,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
+#include "Source/Object/Heli/DamageStatus.h"
 #include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/Pictures.h"
@@ -114,6 +115,7 @@ void render_scene_3d()
 
 void render_overlay_2d()
 {
+    heli_damage_status();
     if (stats_enabled())
         draw_statistics();
 }

@@ -7,6 +7,7 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
+#include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/View/Craters.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
@@ -70,6 +71,7 @@ void mission_subsystems_tidyup()
     // The cockpit.
 
     // Scores and controls.
+    autopilot_reset();
 
     // Sound and lights.
     locgrid_clear();

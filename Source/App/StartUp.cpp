@@ -18,6 +18,7 @@
 #include "Source/App/Reports.h"
 #include "Source/App/StartUpPicture.h"
 #include "Source/App/Steps.h"
+#include "Source/Object/Heli/Formations.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/Pictures.h"
 #include "Source/World/WorldSymbols.h"
@@ -88,6 +89,11 @@ bool read_game_data()
     return gamedata_parse_file(game_folders.language_data + "QUELM.GD", GAME_DATA_CAPACITY);
 }
 
+void read_formations()
+{
+    init_formation_data(data_path("formatn.dat"));
+}
+
 void load_light_materials()
 {
     material_load(game_folders.data, "lightmat.pal");
@@ -139,6 +145,7 @@ constexpr sModuleStep STEPS[] = {
 
     // The tables that objects look things up in.
     {read_game_data, gamedata_tidyup},
+    {always<read_formations>, formation_offsets_tidyup},
     {always<load_light_materials>, [] { material_unload_all(); }},
     {always<start_demo>, stop_demo},
 

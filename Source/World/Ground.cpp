@@ -25,28 +25,20 @@ bool is_below_ground(const Vec3& point)
     return point.y < ground_height_at(point.x, point.z) && point.y < ground_height_at_2(point.x, point.z);
 }
 
-// Tests the segment where it crosses the grid's lines along one axis, as far as the terrain reaches.
-bool dips_at_crossings(const Vec3& start, const Vec3& delta, int axis, float origin, float spacing)
+// Along one axis, and as far as the terrain reaches.
+bool walk_crossings(const Vec3& start, const Vec3& delta, int axis, float origin, float spacing,
+                    const CrossingVisitor& visit)
 {
     if (!(std::abs(delta[axis]) >= SHORTEST_SPAN))
-        return false;
+        return true;
     const float step = std::copysign(spacing, delta[axis]);
     const float first = origin + (std::floor((start[axis] - origin) / step) + 1.0f) * step - start[axis];
     const float span = std::min(std::abs(delta[axis]), world_terrain->size);
     for (float travelled = first; std::abs(travelled) <= span; travelled += step) {
-        if (is_below_ground(start + delta * (travelled / delta[axis])))
-            return true;
+        if (!visit(start + delta * (travelled / delta[axis])))
+            return false;
     }
-    return false;
-}
-
-bool terrain_line_clear(const Vec3& start, const Vec3& delta)
-{
-    constexpr int X = 0, Z = 2;
-    const sTerrainTile* tile = terrain_tile_at(*world_terrain, start.x, start.z);
-    return !tile
-           || !(dips_at_crossings(start, delta, X, tile->x, tile->sample_size)
-                || dips_at_crossings(start, delta, Z, tile->z, tile->sample_size));
+    return true;
 }
 
 }  // namespace
@@ -79,7 +71,21 @@ SurfaceKind ground_surface_kind(float x, float z)
     return flooded ? SurfaceKind::Water : SurfaceKind::Land;
 }
 
+bool ground_covers(float x, float z)
+{
+    return world_terrain && std::max(std::abs(x), std::abs(z)) < 0.5f * world_terrain->size;
+}
+
+bool ground_walk_crossings(const Vec3& start, const Vec3& delta, const CrossingVisitor& visit)
+{
+    constexpr int X = 0, Z = 2;
+    const sTerrainTile* tile = world_terrain ? terrain_tile_at(*world_terrain, start.x, start.z) : nullptr;
+    return !tile
+           || (walk_crossings(start, delta, X, tile->x, tile->sample_size, visit)
+               && walk_crossings(start, delta, Z, tile->z, tile->sample_size, visit));
+}
+
 bool ground_blocks_line(const Vec3& start, const Vec3& delta)
 {
-    return world_terrain && !terrain_line_clear(start, delta);
+    return !ground_walk_crossings(start, delta, [](const Vec3& point) { return !is_below_ground(point); });
 }

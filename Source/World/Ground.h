@@ -1,6 +1,8 @@
 // What the game asks of the terrain. Without terrain the ground is dry, level and at 0.
 #pragma once
 
+#include <functional>
+
 #include "SDK/GEN/Maths/Vector.h"
 
 struct sTerrain;
@@ -19,6 +21,13 @@ bool ground_surface_at(u32& surface, float x, float z);
 
 enum class SurfaceKind { Land = 1, Water };
 SurfaceKind ground_surface_kind(float x, float z);
+
+// Whether the point lies within the terrain's square.
+bool ground_covers(float x, float z);
+
+// Visits the points at which the segment crosses the lines of the terrain's grid. False when a visit answered false.
+using CrossingVisitor = std::function<bool(const Vec3& point)>;
+bool ground_walk_crossings(const Vec3& start, const Vec3& delta, const CrossingVisitor& visit);
 
 // Whether the segment passes below the ground or the water.
 bool ground_blocks_line(const Vec3& start, const Vec3& delta);

@@ -25,8 +25,9 @@ void load_object(sWorldDb& db, sTokenFile& file, Handle form, std::vector<Handle
     if (!object)
         return;
     obj_send(*object, MSG_LOAD, file);
-    obj_send(*object, MSG_DB_ADD, db);
-    if (created)
+    if (!obj_send(*object, MSG_DB_ADD, db))
+        obj_delete(object->handle);
+    else if (created)
         created->insert(created->begin(), object->handle);
 }
 

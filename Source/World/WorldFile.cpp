@@ -250,3 +250,8 @@ void world_set_reference_object(sWorld& object, sTokenFile& file)
     object.position = reference->position;
     object.angles = reference->angles;
 }
+
+bool world_is_copying_reference()
+{
+    return copying_reference;
+}

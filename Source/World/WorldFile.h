@@ -7,3 +7,6 @@ bool world_load(sWorld& object, sTokenFile& file);
 bool world_save(sWorld& object, sTokenFile& file);
 bool world_copy_from(sWorld& object, const sBase& source);
 void world_set_reference_object(sWorld& object, sTokenFile& file);
+
+// Whether the running MSG_COPY_FROM takes over a reference object for one that is being loaded.
+bool world_is_copying_reference();

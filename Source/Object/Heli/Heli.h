@@ -99,6 +99,7 @@ struct sHelis : sMobile {
     FixedText<32> loadout_name;
     Handle gunner;
     Handle gun_target;
+    FixedText<32> sensor_name;
     float last_scan_time;
 
     sCountermeasures countermeasures;

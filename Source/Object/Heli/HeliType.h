@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "SDK/GEN/Base/FixedText.h"
 #include "Source/Object/Heli/HeliDamage.h"
 #include "Source/Object/Weapons/CountermeasureKinds.h"
 #include "Source/World/Classes.h"

@@ -1,0 +1,48 @@
+#include "Source/Object/Heli/DamageStatus.h"
+
+#include <fmt/core.h>
+
+#include "SDK/Render/Draw2d/SegmentFont.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/View/Camera.h"
+
+namespace {
+
+constexpr Colour STATUS_COLOUR = 0xFFFFFFFF;
+constexpr i32 STATUS_LEFT = 50, STATUS_TOP = 100;
+
+const char* fitness_name(Fitness fitness)
+{
+    constexpr const char* NAMES[] = {"FMC", "PMC", "NMC"};
+    return NAMES[static_cast<size_t>(fitness)];
+}
+
+const char* level_name(DamageLevel level)
+{
+    constexpr const char* NAMES[] = {"No Damage", "Light Damage", "Moderate Damage", "Severe Damage"};
+    return NAMES[static_cast<size_t>(level)];
+}
+
+void draw_sections(const sHelis& heli, const sHeliDamage& damage)
+{
+    const i32 line_height = draw2d_debug_font_metrics().height + 2;
+    draw2d_text(STATUS_LEFT, STATUS_TOP, STATUS_COLOUR,
+                fmt::format("Heli is {}  {}", fitness_name(heli.fitness), heli.name()));
+    i32 y = STATUS_TOP;
+    for (size_t section = 0; section < HELI_SECTION_COUNT; ++section) {
+        const sComponentDamage& component = damage.sections[section];
+        draw2d_text(STATUS_LEFT, y += line_height, STATUS_COLOUR,
+                    fmt::format("{:>20} {:3.1f} {:>17} {}", HELI_SECTION_NAMES[section], component.amount,
+                                level_name(component.level), fitness_name(component.fitness)));
+    }
+}
+
+}  // namespace
+
+void heli_damage_status()
+{
+    const sMobileCamera* camera = main_camera_object();
+    const sHelis* heli = camera && camera->view_mode == ViewMode::Object ? heli_object(camera->orbit_target) : nullptr;
+    if (heli && heli->damage && heli->damage_form == form_Helis)
+        draw_sections(*heli, *static_cast<const sHeliDamage*>(heli->damage));
+}

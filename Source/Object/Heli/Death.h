@@ -1,0 +1,6 @@
+// The end of a helicopter's life.
+#pragma once
+
+#include "Source/Object/Heli/Heli.h"
+
+void heli_killed(sHelis& heli, DeathKind kind);

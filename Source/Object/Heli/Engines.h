@@ -1,0 +1,12 @@
+// A helicopter's engines and fuel.
+#pragma once
+
+#include "Source/Object/Heli/Heli.h"
+
+void heli_engine_command(sHelis& heli, EngineState command);
+
+// One frame of spinning up or down.
+void heli_engines_step(sHelis& heli);
+
+void heli_burn_fuel(sHelis& heli);
+bool heli_is_low_on_fuel(const sHelis& heli);

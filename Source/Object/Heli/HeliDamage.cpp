@@ -1,0 +1,121 @@
+#include "Source/Object/Heli/HeliDamage.h"
+
+#include "SDK/GEN/Memman/Records.h"
+#include "Source/App/Reports.h"
+#include "Source/Mission/GroupMethods.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/World/Random.h"
+
+namespace {
+
+// By HeliSection: each takes the draws below its bound.
+constexpr std::array<int, HELI_SECTION_COUNT> SECTION_BOUNDS = {15, 30, 88, 95, 100};
+
+// No hit counts for more than this many times what the whole helicopter can take, so that its shares come to an end.
+constexpr float GREATEST_OVERKILL = 100.0f;
+
+float progress_between(float amount, float low, float high)
+{
+    return high > low ? std::clamp((amount - low) / (high - low), 0.0f, 1.0f) : 1.0f;
+}
+
+void lower_factors(sPerformanceFactors& factors, const sPerformanceFactors& from, const sPerformanceFactors& to,
+                   float progress)
+{
+    for (const auto factor :
+         {&sPerformanceFactors::speed, &sPerformanceFactors::agility, &sPerformanceFactors::steadiness})
+        factors.*factor = std::min(factors.*factor, std::lerp(from.*factor, to.*factor, progress));
+}
+
+HeliSection random_section()
+{
+    const int draw = engine_rand.next() % SECTION_BOUNDS.back();
+    return static_cast<HeliSection>(std::upper_bound(SECTION_BOUNDS.begin(), SECTION_BOUNDS.end(), draw)
+                                    - SECTION_BOUNDS.begin());
+}
+
+float total_strength(const sHeliType& type)
+{
+    float total = 0.0f;
+    for (const sComponentLimits& limits : type.sections)
+        total += std::max(limits.severe, 0.0f);
+    return total;
+}
+
+void heli_component_hit(sHelis& heli, const sComponentDamage& component, Handle)
+{
+    if (component.level == DamageLevel::Severe && heli.is_alive())
+        obj_send(heli, MSG_HELIS_27, DeathKind::ShotDown);
+}
+
+// Answers the share that the section took.
+float heli_damage_section(sHelis& heli, HeliSection section, float amount, Handle attacker)
+{
+    const sComponentLimits& limits = heli.type->sections[static_cast<size_t>(section)];
+    sComponentDamage& component = static_cast<sHeliDamage*>(heli.damage)->sections[static_cast<size_t>(section)];
+    const float share = std::min(random_float(std::max(limits.severe, 0.0f)), amount);
+    component.amount += share;
+
+    heli_rate_component(heli, component, limits);
+    if (component.fitness > heli.fitness) {
+        heli.fitness = component.fitness;
+        handle_send(heli.group, MSG_GROUP_AI_127, heli);
+    }
+    if (section != HeliSection::Weapons)
+        heli_component_hit(heli, component, attacker);
+    return share;
+}
+
+}  // namespace
+
+float heli_rate_component(sHelis& heli, sComponentDamage& component, const sComponentLimits& limits)
+{
+    const float amount = component.amount;
+    component.fitness = amount > limits.nmc ? Fitness::Nmc : amount > limits.pmc ? Fitness::Pmc : Fitness::Fmc;
+    component.level = amount > limits.severe     ? DamageLevel::Severe
+                      : amount > limits.moderate ? DamageLevel::Moderate
+                      : amount > limits.light    ? DamageLevel::Light
+                                                 : DamageLevel::None;
+    if (component.level == DamageLevel::None)
+        return 0.0f;
+
+    const bool light = component.level == DamageLevel::Light;
+    const float progress = light ? progress_between(amount, limits.light, limits.moderate)
+                                 : progress_between(amount, limits.moderate, limits.severe);
+    lower_factors(heli.performance.factors, light ? INTACT_FACTORS : limits.at_moderate,
+                  light ? limits.at_moderate : limits.at_severe, progress);
+    return progress;
+}
+
+float heli_damage_after_armour(const sHelis& heli, float amount, float penetration)
+{
+    const sArmour& armour = heli.armour_all_round();
+    return armour.present && penetration < armour.value ? amount - (armour.value - penetration) : amount;
+}
+
+sDamage* heli_get_damage(sHelis& heli)
+{
+    if (!heli.damage) {
+        heli.damage = mem_new<sHeliDamage>();
+        heli.damage_form = form_Helis;
+    }
+    return heli.damage;
+}
+
+void heli_tidy_damage(sHelis& heli)
+{
+    if (heli.damage && heli.damage_form != form_Helis)
+        app_error_box("Tidying damage using wrong object form method");
+    else
+        mem_delete(static_cast<sHeliDamage*>(std::exchange(heli.damage, nullptr)));
+}
+
+void heli_take_damage(sHelis& heli, float amount, float penetration, Handle attacker)
+{
+    amount = heli_damage_after_armour(heli, amount, penetration);
+    if (!(amount > 0.0f) || !heli.type || !heli.damage || heli.damage_form != form_Helis)
+        return;
+    amount = std::min(amount, GREATEST_OVERKILL * total_strength(*heli.type));
+    while (amount > 0.0f)
+        amount -= heli_damage_section(heli, random_section(), amount, attacker);
+}

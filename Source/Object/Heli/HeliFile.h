@@ -1,0 +1,9 @@
+// Helicopters in world and mission files (docs/formats/helicopters.md), and their set-up once those have loaded.
+#pragma once
+
+#include "Source/Object/Heli/Heli.h"
+
+bool heli_load(sHelis& heli, sTokenFile& file);
+bool heli_save(sHelis& heli, sTokenFile& file);
+bool heli_copy_from(sHelis& heli, const sBase& source);
+void heli_resolve_refs(sHelis& heli);

@@ -1,0 +1,100 @@
+#include "Source/Object/Heli/PlayerCommands.h"
+
+#include "SDK/GEN/Maths/Scalar.h"
+#include "Source/Mission/GroupMethods.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/View/Camera.h"
+#include "Source/World/Ground.h"
+
+namespace {
+
+constexpr float STEEPEST_PITCH = radians(35.0f);
+constexpr float STEEPEST_ROLL = radians(40.0f);
+constexpr float FASTEST_SINK = 5.0f;
+constexpr float FASTEST_HOVER_ENTRY = 20.0f;
+constexpr float LOWEST_HOVER_ENTRY = 7.0f;
+
+AutopilotMode autopilot_mode = AutopilotMode::Off;
+
+bool can_hover(const sHelis& heli)
+{
+    return vec3_length(heli.velocity) <= FASTEST_HOVER_ENTRY
+           && heli.position.y - ground_height_at_2(heli.position.x, heli.position.z) >= LOWEST_HOVER_ENTRY;
+}
+
+void engage(sHelis& heli, AutopilotMode mode)
+{
+    if (!autopilot_can_engage(heli) || (mode == AutopilotMode::Autohover && !can_hover(heli)))
+        return;
+    if (mode == AutopilotMode::Autopilot)
+        handle_send(heli.group, MSG_GROUP_AI_127, heli);
+    autopilot_mode = mode;
+}
+
+sHelis* dead_player()
+{
+    sHelis* heli = player_heli_object();
+    return heli && !heli->is_alive() ? heli : nullptr;
+}
+
+void bring_back(sHelis& heli)
+{
+    obj_send(heli, Set_Engines, EngineState::Running);
+    heli.state_of_life = StateOfLife::Alive;
+}
+
+}  // namespace
+
+AutopilotMode get_autopilot_mode()
+{
+    return autopilot_mode;
+}
+
+void set_autopilot_mode(AutopilotMode mode)
+{
+    sHelis* heli = player_heli_object();
+    if (!heli || mode == autopilot_mode)
+        return;
+    if (mode == AutopilotMode::Off)
+        autopilot_mode = mode;
+    else if (heli->engines_running())
+        engage(*heli, mode);
+}
+
+void toggle_autopilot_mode(AutopilotMode mode)
+{
+    set_autopilot_mode(mode == autopilot_mode ? AutopilotMode::Off : mode);
+}
+
+bool autopilot_can_engage(const sHelis& heli)
+{
+    return std::abs(heli.angles.pitch) <= STEEPEST_PITCH && std::abs(heli.angles.roll) <= STEEPEST_ROLL
+           && heli.velocity.y >= -FASTEST_SINK;
+}
+
+void autopilot_reset()
+{
+    autopilot_mode = AutopilotMode::Off;
+}
+
+void heli_toggle_engines()
+{
+    sHelis* heli = player_heli_object();
+    if (heli && heli->is_alive())
+        obj_send(*heli, Set_Engines, heli->engines_running() ? EngineState::Stopping : EngineState::Starting);
+}
+
+void revive_player_heli()
+{
+    if (sHelis* heli = dead_player()) {
+        obj_send(*heli, MSG_SET_MATRIX, {MAT3_IDENTITY, heli->position});
+        bring_back(*heli);
+        handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
+    }
+}
+
+void restore_player_heli()
+{
+    if (sHelis* heli = dead_player())
+        bring_back(*heli);
+}

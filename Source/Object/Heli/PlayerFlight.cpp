@@ -1,0 +1,72 @@
+#include "Source/Object/Heli/PlayerFlight.h"
+
+#include "SDK/GEN/Maths/Scalar.h"
+#include "Source/Mission/GroupMethods.h"
+#include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Object/Heli/Steering.h"
+#include "Source/Object/Heli/TaskSteps.h"
+#include "Source/World/Geometry.h"
+#include "Source/World/Ground.h"
+
+namespace {
+
+constexpr float FACING_DISTANCE = 1e7f;
+constexpr float YAW_DEAD_ZONE = 0.1f;
+constexpr float RALLY_REARM_HEIGHT = 3.0f;
+constexpr float GREATEST_TORQUE = 120.0f;
+
+// From 0 with the lever down to 1.
+float collective_setting()
+{
+    return 0.5f;
+}
+
+float yaw_input()
+{
+    return 0.0f;
+}
+
+// The collective chooses the height, and the pedals or the stick turn the nose.
+void hover(sHelis& heli)
+{
+    const float turn = std::abs(yaw_input()) > YAW_DEAD_ZONE ? yaw_input() * HALF_PI : 0.0f;
+    heli_set_goal(heli, {.facing = heading_vector(heli.angles.yaw + turn) * FACING_DISTANCE,
+                         .height = std::lerp(FLYING_HEIGHTS.front(), FLYING_HEIGHTS.back(), collective_setting())});
+}
+
+// The lever's last few percent take it from 100 to 110.
+float torque_reading(const sHelis& heli)
+{
+    const float lever = collective_setting();
+    const float demand = lever < 0.97f ? 0.937f * lever : 0.9091f + 3.03f * (lever - 0.97f);
+    const float driven = heli.engines_running() ? 110.0f * demand : 0.0f;
+    return std::min(driven + std::abs(heli.velocity.y) * (0.25f * demand + 0.05f), GREATEST_TORQUE);
+}
+
+}  // namespace
+
+bool player_flies_by_hand(sHelis& heli)
+{
+    if (get_autopilot_mode() == AutopilotMode::Autohover)
+        hover(heli);
+    if (get_autopilot_mode() != AutopilotMode::Off)
+        return false;
+
+    obj_send(heli, MSG_FLIGHT_MODEL_STEP);
+    heli.angles = rotation_to_angles(heli.matrix.rotation);
+    heli.ground_height = ground_height_at_2(heli.position.x, heli.position.z);
+    flier_note_motion(heli);
+    return true;
+}
+
+void player_rearm(sHelis& heli)
+{
+    const float height = heli.position.y - heli.ground_height;
+    if (height < RALLY_REARM_HEIGHT && handle_send(heli.group, MSG_GROUP_AI_48, heli))
+        obj_send(heli, MSG_VORLAK_49, 0, nullptr);
+}
+
+void player_feed_cockpit(sHelis& heli)
+{
+    heli.engines.torque = torque_reading(heli);
+}
