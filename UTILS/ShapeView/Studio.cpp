@@ -84,6 +84,8 @@ public:
     {
         const sLightParams params = {.colour = SUNLIGHT * options.light, .direction = vec3_normalize(SUN_DIRECTION)};
         sun_ = light_create(LightKind::Directional, LIGHT_ON | LIGHT_GLOBAL, params);
+        rstate_set_default(RenderState::Specular, true);
+        rstate_restore_defaults();
         light_set_primary(sun_.get());
         light_set_ambient(SKYLIGHT * options.light);
     }

@@ -17,6 +17,7 @@ std::vector<std::string> fuzz_start()
 {
     if (!sdk_init() || !display_select_device({DEVICE_NUL, {MODE_WINDOWED}}) || !shader_load_file("default.fbk"))
         std::abort();
+    std::atexit(sdk_tidyup);
     shader_load_finish();
     texture_set_dir("shapes/Texture");
     render_set_view(camera_create().get());

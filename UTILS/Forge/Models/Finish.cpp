@@ -62,8 +62,9 @@ bool is_chosen(const sFace& face, const sStatement& choice)
 {
     const float angle = choice.option("within", DEFAULT_PAINT_ANGLE);
     sExtent region;
-    region.include(choice.option<Vec3>("from", face.centre()));
-    region.include(choice.option<Vec3>("to", face.centre()));
+    const bool has_region = choice.has("from") || choice.has("to");
+    region.include(has_region ? choice.option<Vec3>("from") : face.centre());
+    region.include(has_region ? choice.option<Vec3>("to") : face.centre());
     const auto sides = choice.option<std::vector<sValue>>("facing", {});
     const auto faces_side = [&](const sValue& side) { return faces_within(face, direction_of(side), angle); };
     const bool is_one_vector = !sides.empty() && sides[0].kind == sValue::Kind::Number;

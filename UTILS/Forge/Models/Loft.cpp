@@ -5,6 +5,7 @@
 namespace {
 
 constexpr int DEFAULT_SIDES = 12;
+constexpr int FEWEST_ROUND_SIDES = 6;
 constexpr float SQUAREST = 0.02f;
 
 // A wing's section in a unit square, with its leading edge to the right.
@@ -40,7 +41,7 @@ void add_mirror_image(std::vector<Vec2>& outline, std::span<const Vec2> pattern)
 class Loft {
 public:
     Loft(const sStatement& loft, size_t level)
-        : loft_(loft), axis_(axis_option(loft, "along", 2)), sides_(sides_at_level(loft, DEFAULT_SIDES, level))
+        : loft_(loft), axis_(axis_option(loft, "along", 2)), sides_(sides_at_level(loft, DEFAULT_SIDES, level, FEWEST_ROUND_SIDES))
     {
     }
 

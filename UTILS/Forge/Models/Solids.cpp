@@ -6,7 +6,6 @@ namespace {
 
 constexpr int DEFAULT_SIDES = 12;
 constexpr int DEFAULT_TUBE_SIDES = 6;
-constexpr int FEWEST_LESSENED_SIDES = 4;
 constexpr double SIDES_KEPT_PER_LEVEL = 0.6;
 constexpr float NO_CREASE = 125.0f;  // degrees: even three sides are shaded as one
 
@@ -204,7 +203,7 @@ sPiece make_disc(const sStatement& statement, size_t level)
 
 }  // namespace
 
-int sides_at_level(const sStatement& statement, int otherwise, size_t level)
+int sides_at_level(const sStatement& statement, int otherwise, size_t level, int fewest)
 {
     const auto given = statement.option<std::vector<int>>("sides", {otherwise});
     if (given.empty() || *std::min_element(given.begin(), given.end()) < 3)
@@ -212,7 +211,7 @@ int sides_at_level(const sStatement& statement, int otherwise, size_t level)
     if (given.size() > 1 || level == 0)
         return given[std::min(level, given.size() - 1)];
     const int lessened = 2 * static_cast<int>(std::lround(given[0] * std::pow(SIDES_KEPT_PER_LEVEL, level) / 2.0));
-    return std::min(given[0], std::max(lessened, FEWEST_LESSENED_SIDES));
+    return std::min(given[0], std::max(lessened, fewest));
 }
 
 std::optional<sPiece> piece_of(const sStatement& statement, size_t level)

@@ -10,5 +10,5 @@ std::optional<sPiece> piece_of(const sStatement& statement, size_t level);
 
 sPiece make_loft(const sStatement& loft, size_t level);
 
-// sides=, lessened for the level.
-int sides_at_level(const sStatement& statement, int otherwise, size_t level);
+// sides=, lessened for the level, but not below `fewest`.
+int sides_at_level(const sStatement& statement, int otherwise, size_t level, int fewest = 4);
