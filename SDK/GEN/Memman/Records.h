@@ -45,6 +45,8 @@ std::span<T> mem_new_array(size_t count)
 template <class T>
 void mem_delete_array(std::span<T> items)
 {
+    if (!items.data())  // a module's empty array may outlive the memory manager
+        return;
     std::destroy(items.begin(), items.end());
     mem_free_fixed(items.data(), items.size_bytes());
 }

@@ -41,7 +41,9 @@ void add_mirror_image(std::vector<Vec2>& outline, std::span<const Vec2> pattern)
 class Loft {
 public:
     Loft(const sStatement& loft, size_t level)
-        : loft_(loft), axis_(axis_option(loft, "along", 2)), sides_(sides_at_level(loft, DEFAULT_SIDES, level, FEWEST_ROUND_SIDES))
+        : loft_(loft),
+          axis_(axis_option(loft, "along", 2)),
+          sides_(sides_at_level(loft, DEFAULT_SIDES, level, FEWEST_ROUND_SIDES))
     {
     }
 

@@ -96,12 +96,13 @@ TEST_F(ShapeDrawing, EachListIsDrawnInEveryPassOfItsShader)
     const auto pass = [](std::string_view name, std::string_view factors) {
         return fmt::format(R"(blend_mode_cfg {} ( 1 "TEXBLENDING_LEVEL_0" 0 {} texture_stage_progs ( 1
             texture_stage_prog ( "STOP_SELECTARG1" "STA_DIFFUSE" "STA_DIFFUSE"
-                                 "STOP_SELECTARG1" "STA_DIFFUSE" "STA_DIFFUSE" ) ) ))", name, factors);
+                                 "STOP_SELECTARG1" "STA_DIFFUSE" "STA_DIFFUSE" ) ) ))",
+                           name, factors);
     };
     write_token_text("twice.fbk",
                      "blend_config ( blend_config_header ( 1 ) filtermode_cfgs ( 0 ) blend_mode_cfgs ( 2 "
-                         + pass("First", R"("SBLEND_NONE" "SBLEND_NONE")") + pass("Again", R"("SBLEND_ONE" "SBLEND_ONE")")
-                         + R"() shader_cfgs ( 1
+                         + pass("First", R"("SBLEND_NONE" "SBLEND_NONE")")
+                         + pass("Again", R"("SBLEND_ONE" "SBLEND_ONE")") + R"() shader_cfgs ( 1
         shader_cfg Both ( 0 0 blend_mode_cfg_refs ( 2 "First" "Again" ) texture_slots ( 0 ) ) ) named_filter_modes ( 0 )
         named_shaders ( 1 named_shader Twice ( 00000001 shader_cfg_refs ( 1 shader_cfg_ref ( "Both" ) ) ) ) ))",
                      'f', '0');
@@ -110,12 +111,12 @@ TEST_F(ShapeDrawing, EachListIsDrawnInEveryPassOfItsShader)
     shader_load_finish();
 
     // Two lists follow one state, and each covers its half of the square twice over.
-    const Ref<sShape> shape = load_sample(
-        {{"NoTexture", "Twice"},
-         {"primitives ( 2", "primitives ( 3"},
-         {"vertex_idxs ( 6 0 1 2 0 2 3 ) normal_idxs ( 2 0 3 0 3 )",
-          "vertex_idxs ( 6 0 1 2 0 1 2 ) normal_idxs ( 2 0 3 0 3 ) ) indexed_trilist ( "
-          "vertex_idxs ( 6 0 2 3 0 2 3 ) normal_idxs ( 2 0 3 0 3 )"}});
+    const Ref<sShape> shape =
+        load_sample({{"NoTexture", "Twice"},
+                     {"primitives ( 2", "primitives ( 3"},
+                     {"vertex_idxs ( 6 0 1 2 0 2 3 ) normal_idxs ( 2 0 3 0 3 )",
+                      "vertex_idxs ( 6 0 1 2 0 1 2 ) normal_idxs ( 2 0 3 0 3 ) ) indexed_trilist ( "
+                      "vertex_idxs ( 6 0 2 3 0 2 3 ) normal_idxs ( 2 0 3 0 3 )"}});
     ASSERT_TRUE(shape);
     light_set_ambient(LIGHT_COLOUR_WHITE * 0.125f);
     draw_frame({shape_inst_create(*shape, at({0, 0, 15})).get()});
