@@ -12,8 +12,16 @@
 
 namespace {
 
+// Never destroyed: as the process ends, the destructors of other modules' state still ask for the current heap.
+constinit union LastingStack {
+    constexpr LastingStack() : heaps() {}
+    ~LastingStack() {}
+
+    std::vector<sHeap*> heaps;
+} lasting;
+
 // Every heap, oldest first. The newest is the current one.
-constinit std::vector<sHeap*> heapdef_stack;
+constinit std::vector<sHeap*>& heapdef_stack = lasting.heaps;
 
 void mem_stop()
 {
