@@ -66,7 +66,7 @@ TEST_F(TerrainDrawTest, ACoarseTileTakesTheEdgeOfAFinerOne)
     ASSERT_EQ(terrain->tiles.size(), 7u);
 
     camera_look_at(*camera, {-300.0f, 300.0f, 600.0f}, {0.0f, 100.0f, 600.0f});
-    picture(0.1f);
+    picture(0.0f);
     for (float z = 448.0f; z < 768.0f; z += 16.0f) {
         const auto drawn = [&](float x) { return sample_at(x, z, QUERY_DRAWN_HEIGHT).height; };
         EXPECT_NEAR(drawn(-0.001f), drawn(0.001f), 0.01f) << z;
