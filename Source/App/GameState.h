@@ -31,6 +31,7 @@ inline FlightAction gui_flight_action = FlightAction::None;
 
 inline Handle player_heli = 0;
 inline Handle main_camera = 0;
+inline Handle tutor_object = 0;  // while a tutorial runs
 inline Handle cockpit_object = 0;
 
 inline GameMode game_get_mode()

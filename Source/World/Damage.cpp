@@ -168,6 +168,7 @@ bool world_die(sWorld& object)
 {
     if (!begin_removal(object))
         return false;
+    ambient_sound_start_dying(object.handle, object.position, object.ambient);
     if (object.shape && !object.damage_effects)
         explode(object);
     return true;

@@ -3,6 +3,7 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
+#include "Source/Network/WorldSync.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"
 #include "Source/World/GroundShadow.h"
@@ -57,8 +58,10 @@ void world_construct(sWorld& object)
 void world_destroy(sWorld& object)
 {
     obj_send(object, MSG_TIDY_DAMAGE);
+    ambient_sound_stop(object.ambient);
     leave_lists(object);
     drop_shape(object);
+    obj_send(object, MSG_SET_NET_LINK, nullptr);
     obj_send(object, MSG_SET_SYMBOL, nullptr);
     if (player_heli == object.handle)
         player_heli = 0;
@@ -80,6 +83,12 @@ void world_db_remove(sWorld& object, sObjectDb& db)
 {
     form_send(object, form_Base, MSG_DB_REMOVE, db);
     leave_lists(object);
+}
+
+void world_begin_mission(sWorld& object)
+{
+    net_push_remote_state(object.net_history, object.matrix, game_state.sim_time, NET_NO_TIME, true);
+    ambient_sound_start(object.handle, object.ambient);
 }
 
 bool world_create_shape(sWorld& object, const char* name)
@@ -235,6 +244,14 @@ bool world_register()
                                       method<world_state_of_life>(MSG_WORLD_76),
                                       method<world_get_height>(Get_Height),
                                       method<world_get_direction>(Get_Direction),
+                                      method<world_begin_mission>(MSG_WORLD_141),
+                                      method<world_set_net_link>(MSG_SET_NET_LINK),
+                                      method<world_follow_history>(MSG_WORLD_133),
+                                      method<world_send_state>(MSG_WORLD_134),
+                                      method<world_is_simulated_here>(MSG_WORLD_135),
+                                      method<world_receive_state>(MSG_WORLD_136),
+                                      method<world_send_damage>(MSG_WORLD_139),
+                                      method<world_send_end>(MSG_WORLD_140),
                                       method<form_reply_true>(MSG_IS_WORLD_OBJECT),
                                   },
                                   {embedded(&sWorld::common, form_Common_Types)});

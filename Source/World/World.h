@@ -2,6 +2,9 @@
 #pragma once
 
 #include "SDK/GEN/Maths/Matrix.h"
+#include "Source/Audio/Ambient.h"
+#include "Source/Network/History.h"
+#include "Source/Network/ObjectMap.h"
 #include "Source/View/ViewCell.h"
 #include "Source/World/Base.h"
 #include "Source/World/Classes.h"
@@ -9,6 +12,7 @@
 #include "Source/World/LocationGrid.h"
 #include "Source/World/WorldSymbols.h"
 
+struct sNetObjectState;
 struct sShapeInstance;
 struct sTransferOwner;
 
@@ -62,6 +66,10 @@ struct sWorld : sBase, sWorldTraits {
     bool removal_queued;
     Handle created_as;  // its own form, even while an ancestor stands in for that
 
+    sAmbientSound ambient;
+    sNetObjectEntry net_link;  // of a remote copy; else zero
+    sNetHistory net_history;
+
     std::string_view name() const { return symbol ? symbol->name : ""; }
     bool is_alive() const { return state_of_life == StateOfLife::Alive; }
 };
@@ -88,11 +96,15 @@ constexpr Method<bool()> MSG_IS_GRUNIT{73};
 // Shows or hides it as the editor's filters say; the second, on leaving the editor, whatever its detail class.
 constexpr Method<void()> MSG_WORLD_129{129};
 constexpr Method<void()> MSG_RALLY_POINT_130{130};
+// Makes it the copy of that player's object; null makes it this machine's own again.
+constexpr Method<bool(const sNetObjectEntry* link)> MSG_SET_NET_LINK{132};
 // In a network game: a remote copy's frame; the sending of its own state; whether it is to be updated; its end.
 constexpr Method<void()> MSG_WORLD_133{133};
 constexpr Method<void()> MSG_WORLD_134{134};
 constexpr Method<bool()> MSG_WORLD_135{135};
 constexpr Method<void()> MSG_WORLD_140{140};
+// A remote copy is told where it is.
+constexpr Method<void(const sNetObjectState& state)> MSG_WORLD_136{136};
 // The mission begins.
 constexpr Method<void()> MSG_WORLD_141{141};
 // Above the ground, in metres; fails without terrain.

@@ -3,6 +3,7 @@
 #include "Platform/Text.h"
 #include "Source/App/Folders.h"
 #include "Source/App/GameState.h"
+#include "Source/Network/Session.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -25,7 +26,7 @@ bool is_reference_object(const sWorld& object)
 
 bool player_is_found_by_name()
 {
-    return !player_heli && !game_state.campaign_active && !game_state.combat_mission_active;
+    return !net_is_open() && !player_heli && !game_state.campaign_active && !game_state.combat_mission_active;
 }
 
 void read_name(sWorld& object, sTokenFile& file)
@@ -109,6 +110,7 @@ void read_world_item(sWorld& object, sTokenFile& file, TokenId id, sPlacementIte
         break;
     case KR_Damage: world_read_damage_levels(object, file); break;
     case KR_Armour: world_read_armour(object, file); break;
+    case KR_Ambient_Sound: ambient_sound_read(object.ambient, file); break;
     case KR_Shatter: read_or_report(file, "Cannot load shatter name", object.shatter_name); break;
     default: break;
     }
@@ -168,7 +170,7 @@ bool write_world_items(sWorld& object, sTokenFile& file)
     const bool own_shatter = object.shatter_name.view() != "default";
     return write_text_item(file, KR_ObjName, object.name()) && write_item(file, KR_Position, object.position)
            && write_item(file, KR_Direction, angles.pitch, angles.yaw, 0.0f)
-           && write_text_item(file, KR_Shape, object.shape_name)
+           && ambient_sound_write(object.ambient, file) && write_text_item(file, KR_Shape, object.shape_name)
            && write_text_item(file, KR_DeadShape, object.dead_shape)
            && write_text_item(file, KR_IntermediateDeadShape, object.intermediate_dead_shape)
            && write_flag_item(file, KR_NoSunLight, object.world_flags & WORLD_NO_SUNLIGHT)
@@ -221,6 +223,7 @@ bool world_copy_from(sWorld& object, const sBase& base_source)
     object.flags = (object.flags & OWN_FLAGS) | (source.flags & ~OWN_FLAGS);
     static_cast<sWorldTraits&>(object) = source;
     object.common = source.common;
+    static_cast<sAmbientDescription&>(object.ambient) = source.ambient;
     if (object.damage && source.damage && source.damage_form == form_World)
         *object.damage = *source.damage;
     return copying_reference || create_own_shape(object);

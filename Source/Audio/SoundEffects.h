@@ -1,0 +1,60 @@
+// The game's sound effects, in the order of "sound.dat".
+#pragma once
+
+#include "SDK/Sound/Sound.h"
+
+enum SoundEffect : u32 {
+    FX_ENGINE_WINDUP_IN,
+    FX_ENGINE_WINDDOWN_IN,
+    FX_ENGINE_RUNNING_IN,
+    FX_ENGINE_DAMAGED_IN,
+    FX_ROTOR_VIBRATION,
+    FX_CAVITATION,
+    FX_UNDERCARRIAGE_UP,
+    FX_UNDERCARRIAGE_DOWN,
+    FX_WIPERS,
+    FX_SWITCH,
+    FX_MASTER_CAUTION,
+    FX_MISSILE_WARNING,
+    FX_WIND_BUFFETING,
+    FX_WIND_BLOWING,
+    FX_RAIN,
+    FX_THUNDER,
+    FX_ATGM_LAUNCH,
+    FX_MISSILE_LAUNCH,
+    FX_ROCKET_LAUNCH,
+    FX_BOMB_RELEASE,
+    FX_30MM_GUNFIRE,
+    FX_23MM_GUNFIRE,
+    FX_GUNFIRE_1,
+    FX_GUNFIRE_2,
+    FX_MISSILE_IN_FLIGHT,
+    FX_EXPLODE_1,
+    FX_EXPLODE_2,
+    FX_EXPLODE_3,
+    FX_EXPLODE_4,
+    FX_EXPLODE_5,
+    FX_RICOCHET_1,
+    FX_RICOCHET_2,
+    FX_RICOCHET_3,
+    FX_RICOCHET_4,
+    FX_RICOCHET_5,
+    FX_HELI_HIT_1,
+    FX_HELI_HIT_2,
+    FX_HELI_HIT_3,
+    FX_HELI_HIT_4,
+    FX_HELI_HIT_5,
+    FX_HELI_HIT_6,
+    FX_HELI_HIT_7,
+    FX_HELI_ROTOR_STRIKE,
+    FX_HELI_CRASH_SOFT,
+    FX_HELI_CRASH_HARD,
+    FX_HELI_LAND_SOFT,
+    FX_HELI_LAND_HARD,
+    FX_BURNING,
+    FX_COUNT,
+};
+
+// 0 without sound. The second is for a numbered run, such as FX_EXPLODE_1 to FX_EXPLODE_5: any one of them.
+SampleHandle sound_effect(SoundEffect effect);
+SampleHandle sound_effect_between(SoundEffect first, SoundEffect last);
