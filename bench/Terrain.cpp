@@ -1,6 +1,7 @@
-// An area of the game's size: 64 tiles of 128 cells a side.
+// The area Taj, whose ground is the roughest.
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "SDK/GEN/Streams/DataPaths.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Geometry/Prim3d.h"
@@ -11,20 +12,10 @@
 
 namespace {
 
+constexpr float AREA_SIZE = 61440.0f;
 constexpr float DEFAULT_TOLERANCE = 10.0f;  // pixels
 constexpr float DRAW_DISTANCE = 5000.0f;
 constexpr u32 GAME_FILTER_SIZE = 5;
-
-float write_area()
-{
-    sLandscape landscape;
-    landscape.height = rolling_hills;
-    landscape.colour = [](float x, float z) {
-        return colour_pack(static_cast<u8>(rolling_hills(z, x) + 60.0f), 240, 200);
-    };
-    write_terrain_files(landscape_files(landscape, LANDSCAPE_INDEX));
-    return landscape.size;
-}
 
 class Stage {
 public:
@@ -37,7 +28,10 @@ public:
         light_init();
         display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
         shader_load_file("default.fbk");
-        shader_load_finish();
+        shader_load_file("app.fbk");
+shader_load_finish();
+const std::string folder = "terrain/Taj";
+paths_set_terrain(folder, folder, folder, folder);
         render_set_view(camera_create().get());
         camera_set_depth_range(*render_camera(), 1.0f, DRAW_DISTANCE);
     }
@@ -53,22 +47,13 @@ public:
 
     HeapPtr<sTerrain> load(benchmark::State& state) const
     {
-        HeapPtr<sTerrain> terrain(terrain_create(size_));
+        HeapPtr<sTerrain> terrain(terrain_create(AREA_SIZE));
         const Ref<sLight> sun = light_create(LightKind::Directional, 0, {LIGHT_COLOUR_WHITE, {}, 0, {0.8f, -0.6f, 0}});
-        if (!terrain_load(*terrain, LANDSCAPE_INDEX)
+        if (!terrain_load(*terrain, "tajik.td")
             || !terrain_light(*terrain, sun.get(), GAME_FILTER_SIZE, RELIGHT_KEEP))
             state.SkipWithError("the area did not load");
         return terrain;
     }
-
-private:
-    static float area_size()
-    {
-        static const float size = write_area();
-        return size;
-    }
-
-    float size_ = area_size();
 };
 
 void terrain_load_and_light(benchmark::State& state)

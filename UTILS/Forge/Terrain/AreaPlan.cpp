@@ -93,7 +93,7 @@ sCover read_cover(const sStatement& statement)
 {
     return {colour_argument(statement, 0),  colour_argument(statement, 1), statement.find<Vec2>("height"),
             statement.find<Vec2>("slope"),  statement.find<Vec2>("damp"),  statement.find<Vec2>("patches"),
-            statement.option("rough", 0.0f)};
+            statement.option("rough", 0.0f), statement.option("strata", 0.0f)};
 }
 
 sFarming read_farming(const sStatement& statement)
@@ -141,7 +141,7 @@ bool read_look_of_land(sAreaPlan& plan, const sStatement& s)
         plan.covers.push_back(read_cover(s));
     } else if (s.keyword == "forests") {
         plan.forest = {colour_argument(s, 0), colour_argument(s, 1), s.option<float>("share"),
-                       s.option("below", AREA_SIZE)};
+                       s.option("below", AREA_SIZE), colour_option(s, "gaps")};
     } else if (s.keyword == "wood") {
         const Vec3 wood = s.argument<Vec3>(0);
         plan.woods.push_back({{wood.x, wood.y}, wood.z});

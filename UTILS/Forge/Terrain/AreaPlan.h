@@ -54,12 +54,14 @@ struct sCover {
     Rgba dark, light;
     Band height, slope, damp, patches;
     float rough;  // how much small relief shows in it
+ float strata; // and how much the layers of rock
 };
 
 struct sForest {
     Rgba dark, light;
     float share;  // of the land, roughly
     float tree_line;
+ Rgba gaps; // between the trees
 };
 
 struct sFarming {

@@ -45,6 +45,6 @@ RecipeFunctions ground_functions(sJob& job)
         {"ground_height", of_point([](const sArea& a, Vec2 p) { return relief_height(a.relief, p); })},
         {"ground_wet", of_point([](const sArea& a, Vec2 p) { return relief_height(a.relief, p) < a.plan.water; })},
         {"ground_slope", of_point([](const sArea& a, Vec2 p) { return a.survey.sample(p).slope; })},
-        {"ground_forest", of_point([](const sArea& a, Vec2 p) { return a.survey.sample(p).forest > 0.0f; })},
+        {"ground_forest", of_point([](const sArea& a, Vec2 p) { return a.survey.sample(p).forest > DENSE_FOREST; })},
     };
 }

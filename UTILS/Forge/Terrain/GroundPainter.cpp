@@ -15,15 +15,29 @@ constexpr float BEACH_HEIGHT = 1.6f;
 // How far the grain shifts what a cover's bands are compared with.
 constexpr float FRAY_HEIGHT = 14.0f, FRAY_SLOPE = 0.3f, FRAY_SHARE = 0.22f, FRAY_FOREST = 0.13f;
 
+// From 1 to -1 and back in each whole step of a positive phase.
+float zigzag(float phase)
+{
+    return std::abs(4.0f * (phase - static_cast<float>(static_cast<int>(phase))) - 2.0f) - 1.0f;
+}
+
 float share_in(const Band& band, float value)
 {
     return band ? ramp(value, band->x, band->y) : 1.0f;
 }
 
+// While painting, a texel's alpha says how far it is kept clear of trees.
 // `colour` goes over the texel as far as its own alpha and `share` say.
 void coat(Rgba& texel, const Rgba& colour, float share)
 {
-    texel = rgba_mix(texel, colour, share * colour.a);
+    texel = rgba_mix(texel, {colour.r, colour.g, colour.b, texel.a}, share * colour.a);
+}
+
+// Level bands of uneven thickness, from -1 to 1.
+float strata_at(float height)
+{
+    constexpr float THIN = 13.0f, THICK = 37.0f;  // metres
+    return 0.5f * (zigzag(height / THIN) + zigzag(height / THICK));
 }
 
 Rgba open_ground(const sAreaPlan& plan, const sLand& land, const sGrain& grain)
@@ -35,8 +49,9 @@ Rgba open_ground(const sAreaPlan& plan, const sLand& land, const sGrain& grain)
                             * share_in(cover.slope, land.slope * (1.0f + FRAY_SLOPE * (grain.fray - grain.crags)))
                             * share_in(cover.damp, land.damp + FRAY_SHARE * grain.fray)
                             * share_in(cover.patches, land.patches + FRAY_SHARE * grain.fray);
-        if (share > 0.0f)
-            coat(texel, rgba_shade(rgba_mix(cover.dark, cover.light, tone), 1.0f + cover.rough * grain.crags), share);
+        if (share <= 0.0f) continue;
+  const float strata = cover.strata > 0.0f ? cover.strata * strata_at(land.height + 4.0f * grain.mottle) : 0.0f;
+  coat(texel, rgba_shade(rgba_mix(cover.dark, cover.light, tone), 1.0f + cover.rough * grain.crags + strata), share);
     }
     return texel;
 }
@@ -44,14 +59,16 @@ Rgba open_ground(const sAreaPlan& plan, const sLand& land, const sGrain& grain)
 Rgba tree_tops(const sForest& forest, const sLand& land, const sGrain& grain)
 {
     const float kind = std::clamp(1.2f * land.patches - 0.1f + 0.4f * grain.mottle, 0.0f, 1.0f);
-    return rgba_shade(rgba_mix(forest.dark, forest.light, kind), 1.0f + 0.3f * grain.crowns);
+    Rgba colour = rgba_shade(rgba_mix(forest.dark, forest.light, kind), 1.0f + 0.33f * grain.crowns);
+  coat(colour, forest.gaps, ramp(grain.crowns + 0.6f * grain.fray, 0.1f, 1.3f));
+  return colour;
 }
 
 // A forest frays into clumps and single trees, and the ground round those lies in their shade.
 void add_forest(Rgba& texel, const sForest& forest, const sLand& land, const sGrain& grain)
 {
     constexpr float SHADE_REACH = -0.05f, EDGE = 0.02f;
-    const float density = land.forest + FRAY_FOREST * (grain.fray + 0.45f * grain.crowns);
+    const float density = land.forest + FRAY_FOREST * (grain.fray + 0.45f * grain.crowns) - texel.a;
     if (density < SHADE_REACH)
         return;
     texel = rgba_shade(texel, 1.0f - 0.25f * ramp(density, SHADE_REACH, 0.0f));
@@ -129,7 +146,7 @@ private:
             for (int x = 0; x < image_.width(); ++x) {
                 const float position = static_cast<float>(x) * spacing_ * (1.0f / CELL_SIZE);
                 const int cell = static_cast<int>(position);
-                paint(image_.at(x, y), blend(row[cell], row[cell + 1], position - static_cast<float>(cell)),
+ paint(image_.at(x, y), blend(row[cell], row[cell + 1], position - static_cast<float>(cell)),
                       scenery_.grain.at(point_of(x, y)));
             }
         }
@@ -181,10 +198,10 @@ private:
             const float share = coverage(std::min({depth(0), depth(1), depth(2), depth(3)}) - HEADLAND);
             if (share <= 0.0f)
                 return;
-            const float across = depth(0) / FURROW_SPACING;
-            const float stripe = std::abs(4.0f * (across - static_cast<float>(static_cast<int>(across))) - 2.0f) - 1.0f;
+            const float stripe = zigzag(depth(0) / FURROW_SPACING);
             const float shade = 1.0f + furrows * stripe + 0.05f * scenery_.grain.at(point).mottle;
             coat(texel, rgba_shade(field.colour, shade), share);
+ texel.a = share;
         });
     }
 

@@ -37,6 +37,7 @@ struct sLandscape {
     float step = 1.0f;
     std::function<float(float x, float z)> height;
     std::function<Colour(float x, float z)> colour;  // without it the ground is white
+    std::function<float(float x, float z)> error;  // without it the loader works the errors out
 
     std::optional<float> water_level;  // patches that reach below it get water
     std::vector<sPatchSetPlan> patch_sets = {{8, 0.0f}, {32, 2500.0f}};
@@ -52,7 +53,7 @@ struct sLandscape {
 // By file name.
 using TerrainFiles = std::map<std::string, std::string>;
 
-// The index, and for each tile its own file, heights (".y"), normals (".n") and colours (".ace").
+// The index, and for each tile its own file, heights (".y"), normals (".n"), colours (".ace") and errors (".e").
 TerrainFiles landscape_files(const sLandscape& landscape, const std::string& index_name);
 
 // The height that the files hold for a sample at that point.

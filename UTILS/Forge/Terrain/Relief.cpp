@@ -25,7 +25,7 @@ float hill_shape(const sAreaPlan& plan, Vec2 point)
     float size = plan.hills.size;
     const float ranges = 0.72f + 0.4f * map_noise(point, 2.7f * size, plan.seed + SEED_RANGES);
     point += Vec2{map_noise(point, size, plan.seed + SEED_WARP_X), map_noise(point, size, plan.seed + SEED_WARP_Z)}
-             * (0.22f * size);
+             * (0.2f * size);
 
     float sum = 0.0f, weight = 0.6f;
     for (u32 octave = 0; octave < OCTAVES; ++octave) {

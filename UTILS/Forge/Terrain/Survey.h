@@ -3,6 +3,9 @@
 
 #include "UTILS/Forge/Terrain/Relief.h"
 
+// Thinner forest than this may have been cleared for a field.
+constexpr float DENSE_FOREST = 0.12f;
+
 struct sLand {
     float height;
     float slope;    // rise over run

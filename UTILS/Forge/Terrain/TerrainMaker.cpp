@@ -2,13 +2,14 @@
 
 #include "UTILS/Forge/Terrain/GroundPainter.h"
 #include "UTILS/Forge/Terrain/Landscape.h"
+#include "UTILS/Forge/Terrain/SampleErrors.h"
 #include "UTILS/Forge/Textures/TextureMaker.h"
 
 namespace {
 
 // Baked light squares it, and with the ambient light of noon that just comes to white.
 constexpr Colour VERTEX_COLOUR = 0xFFC4C4C4;
-constexpr float ERROR_SCALE = 0.15f;
+constexpr float ERROR_SCALE = 0.2f;
 
 struct sTilePicture {
     sSquare square;
@@ -28,7 +29,8 @@ int texels_for(const sAreaPlan& plan, const sSquare& tile)
 std::vector<sTilePicture> write_tiles(const sJob& job, const sAreaPlan& plan, const sRelief& relief)
 {
     std::vector<sTilePicture> pictures;
-    const sLandscape landscape = {
+    const Map<float> errors = sample_errors(relief.stored, plan.water);
+ const sLandscape landscape = {
         .size = AREA_SIZE,
         .cells = TILE_CELLS,
         .floor = plan.floor,
@@ -38,7 +40,8 @@ std::vector<sTilePicture> write_tiles(const sJob& job, const sAreaPlan& plan, co
                 return relief.stored.sample({x, z});
             },
         .colour = [](float, float) { return VERTEX_COLOUR; },
-        .water_level = plan.water,
+        .error = [&](float x, float z) { return errors.sample({x, z}); },
+.water_level = plan.water,
         .error_scale = ERROR_SCALE,
         .shader =
             [&](const sSquare& tile, const std::string& name) {
