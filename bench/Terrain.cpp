@@ -29,9 +29,9 @@ public:
         display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
         shader_load_file("default.fbk");
         shader_load_file("app.fbk");
-shader_load_finish();
-const std::string folder = "terrain/Taj";
-paths_set_terrain(folder, folder, folder, folder);
+        shader_load_finish();
+        const std::string folder = "terrain/Taj";
+        paths_set_terrain(folder, folder, folder, folder);
         render_set_view(camera_create().get());
         camera_set_depth_range(*render_camera(), 1.0f, DRAW_DISTANCE);
     }
@@ -49,8 +49,7 @@ paths_set_terrain(folder, folder, folder, folder);
     {
         HeapPtr<sTerrain> terrain(terrain_create(AREA_SIZE));
         const Ref<sLight> sun = light_create(LightKind::Directional, 0, {LIGHT_COLOUR_WHITE, {}, 0, {0.8f, -0.6f, 0}});
-        if (!terrain_load(*terrain, "tajik.td")
-            || !terrain_light(*terrain, sun.get(), GAME_FILTER_SIZE, RELIGHT_KEEP))
+        if (!terrain_load(*terrain, "tajik.td") || !terrain_light(*terrain, sun.get(), GAME_FILTER_SIZE, RELIGHT_KEEP))
             state.SkipWithError("the area did not load");
         return terrain;
     }

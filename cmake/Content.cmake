@@ -8,6 +8,11 @@ set(forge_in_use ${stamps}/Forge)
 add_custom_command(OUTPUT ${forge_in_use} DEPENDS Forge COMMENT "Comparing Forge with the one in use"
                    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:Forge> ${forge_in_use})
 
+# An area takes seconds to make, so it is made again only when the code that shapes, paints or writes it changes.
+file(GLOB area_code CONFIGURE_DEPENDS UTILS/Forge/Terrain/* UTILS/Forge/Image/* UTILS/Forge/Textures/*
+     UTILS/Forge/Recipe/* SDK/Terrain/Grid.h SDK/Terrain/Patch.h SDK/Terrain/Square.h SDK/Render/Textures/ImageFormat.h
+     SDK/Render/Lights/DirectionTable.h)
+
 file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${content} ${content}/*)
 list(FILTER recipes EXCLUDE REGEX "\\.inc$")
 foreach(recipe IN LISTS recipes)
@@ -16,8 +21,12 @@ foreach(recipe IN LISTS recipes)
         configure_file(${content}/${recipe} ${QUELM_GAME_DIR}/${recipe} COPYONLY)
         continue()
     endif()
-    add_custom_command(OUTPUT ${stamp} DEPENDS ${forge_in_use} ${content}/${recipe} DEPFILE ${stamp}.d
-                       COMMAND ${forge_in_use} ${content} ${recipe} ${QUELM_GAME_DIR} ${stamp}
+    set(maker ${forge_in_use})
+    if(recipe MATCHES "\\.terrain$")
+        set(maker ${area_code})
+    endif()
+    add_custom_command(OUTPUT ${stamp} DEPENDS ${maker} ${content}/${recipe} DEPFILE ${stamp}.d
+                       COMMAND Forge ${content} ${recipe} ${QUELM_GAME_DIR} ${stamp}
                        COMMENT "Making ${recipe}" VERBATIM)
     list(APPEND made ${stamp})
 endforeach()

@@ -10,14 +10,19 @@ constexpr size_t PALETTE_SIZE = 256;
 constexpr size_t KEY_COUNT = 1 << 16;
 constexpr int RED_SHIFT = 11, GREEN_SHIFT = 5;
 constexpr int FIVE_BITS = 31, SIX_BITS = 63;
+constexpr float GREEN_BIAS =
+    0.2f / SIX_BITS;  // the middle greys lie halfway between two greens, and must all go one way
 
+// Green and blue follow the way that red is rounded, so that a grey turns lighter or darker, but not pink or green.
 u16 key_of(const Rgba& colour)
 {
     const auto steps = [](float channel, int most) {
         return std::min(std::max(static_cast<int>(channel * static_cast<float>(most) + 0.5f), 0), most);
     };
-    return static_cast<u16>(steps(colour.r, FIVE_BITS) << RED_SHIFT | steps(colour.g, SIX_BITS) << GREEN_SHIFT
-                            | steps(colour.b, FIVE_BITS));
+    const int red = steps(colour.r, FIVE_BITS);
+    const float shift = static_cast<float>(red) * (1.0f / FIVE_BITS) - colour.r;
+    return static_cast<u16>(red << RED_SHIFT | steps(colour.g + shift - GREEN_BIAS, SIX_BITS) << GREEN_SHIFT
+                            | steps(colour.b + shift, FIVE_BITS));
 }
 
 Rgba colour_of(size_t key)

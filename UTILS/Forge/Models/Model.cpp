@@ -192,7 +192,7 @@ sModel model_of(const sStatement& statement, const Materials& materials)
 {
     sModel model;
     model.name = statement.argument<std::string>(0);
-    if (statement.arguments[0].kind != sValue::Kind::Word && statement.arguments[0].kind != sValue::Kind::Text)
+    if (statement.arguments[0].kind != sValue::Kind::BareWord && statement.arguments[0].kind != sValue::Kind::Text)
         statement.refuse("its name is also a variable's: put it in quotes");
     model.nodes.push_back({.name = statement.option<std::string>("root", "root")});
     for (const float distance : statement.option<std::vector<float>>("levels", {DEFAULT_DISTANCE})) {

@@ -100,7 +100,7 @@ private:
         if (cursor_.at("(") && !cursor_.peek().follows_blank)
             return call(name, read_bracketed("(", ")"));
         const sValue* variable = variables_.find(name.text);
-        return variable ? *variable : sValue{.kind = Kind::Word, .text = name.text};
+        return variable ? *variable : sValue{.kind = Kind::BareWord, .text = name.text};
     }
 
     sValue call(const sLexeme& name, const std::vector<sValue>& given) const

@@ -203,7 +203,7 @@ void sStatement::refuse_keyword() const
 bool sStatement::flag(std::string_view word) const
 {
     for (const sValue& value : arguments) {
-        if (value.kind == sValue::Kind::Word && value.text == word)
+        if (value.kind == sValue::Kind::BareWord && value.text == word)
             return value.was_read = true;
     }
     return false;

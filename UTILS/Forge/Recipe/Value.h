@@ -25,7 +25,7 @@ template <class T>
 constexpr bool is_vector<std::vector<T>> = true;
 
 struct sValue {
-    enum class Kind { Number, Rgb, Word, Text, List };
+    enum class Kind { Number, Rgb, BareWord, Text, List };
 
     Kind kind = Kind::Number;
     double number = 0.0;  // or the colour's word

@@ -91,8 +91,8 @@ sRoad read_road(const sAreaPlan& plan, const sStatement& statement)
 
 sCover read_cover(const sStatement& statement)
 {
-    return {colour_argument(statement, 0),  colour_argument(statement, 1), statement.find<Vec2>("height"),
-            statement.find<Vec2>("slope"),  statement.find<Vec2>("damp"),  statement.find<Vec2>("patches"),
+    return {colour_argument(statement, 0),   colour_argument(statement, 1),   statement.find<Vec2>("height"),
+            statement.find<Vec2>("slope"),   statement.find<Vec2>("damp"),    statement.find<Vec2>("patches"),
             statement.option("rough", 0.0f), statement.option("strata", 0.0f)};
 }
 
@@ -153,6 +153,7 @@ bool read_look_of_land(sAreaPlan& plan, const sStatement& s)
     } else if (s.keyword == "shading") {
         plan.relief_light = s.argument<float>(0);
         plan.shadow = colour_argument(s, 1);
+        plan.vertex_colour = s.option<Colour>("sunlight");
     } else if (s.keyword == "texels") {
         plan.resolutions.push_back(read_resolution(s));
     } else if (s.keyword == "detail") {

@@ -53,15 +53,15 @@ using Band = std::optional<Vec2>;
 struct sCover {
     Rgba dark, light;
     Band height, slope, damp, patches;
-    float rough;  // how much small relief shows in it
- float strata; // and how much the layers of rock
+    float rough;   // how much small relief shows in it
+    float strata;  // and how much the layers of rock
 };
 
 struct sForest {
     Rgba dark, light;
     float share;  // of the land, roughly
     float tree_line;
- Rgba gaps; // between the trees
+    Rgba gaps;  // between the trees
 };
 
 struct sFarming {
@@ -93,6 +93,7 @@ struct sAreaPlan {
     Rgba shore, bed;
     float relief_light = 1.0f;
     Rgba shadow;
+    Colour vertex_colour = COLOUR_WHITE;
 
     std::vector<sResolution> resolutions;  // the finest first
     std::string detail_texture;

@@ -6,10 +6,10 @@
 
 namespace {
 
-constexpr int ROUNDS = 5;
+constexpr int ROUNDS = 4;
 constexpr int SAMPLE_COUNT = MAP_SIDE * MAP_SIDE;
-constexpr float CUTTING_RATE = 0.12f;
-constexpr float SLUMP = 0.45f;  // how far each round rounds off what it has cut
+constexpr float CUTTING_RATE = 0.15f;
+constexpr float SLUMP = 0.22f;  // how far each round rounds off what it has cut
 
 // The sample that water runs to, or this one in a hollow. Chance tips the choice, or streams would keep to eight
 // headings.

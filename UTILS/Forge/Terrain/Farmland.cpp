@@ -38,7 +38,8 @@ private:
     bool is_arable(Vec2 point) const
     {
         const sLand land = survey_.sample(point);
-        return land.farming > 0.0f && land.forest < DENSE_FOREST && land.slope < STEEPEST_FIELD && land.height > plan_.water + FLOOD_HEIGHT;
+        return land.farming > 0.0f && land.forest < DENSE_FOREST && land.slope < STEEPEST_FIELD
+               && land.height > plan_.water + FLOOD_HEIGHT;
     }
 
     void sow(const Corners& c)

@@ -49,9 +49,11 @@ Rgba open_ground(const sAreaPlan& plan, const sLand& land, const sGrain& grain)
                             * share_in(cover.slope, land.slope * (1.0f + FRAY_SLOPE * (grain.fray - grain.crags)))
                             * share_in(cover.damp, land.damp + FRAY_SHARE * grain.fray)
                             * share_in(cover.patches, land.patches + FRAY_SHARE * grain.fray);
-        if (share <= 0.0f) continue;
-  const float strata = cover.strata > 0.0f ? cover.strata * strata_at(land.height + 4.0f * grain.mottle) : 0.0f;
-  coat(texel, rgba_shade(rgba_mix(cover.dark, cover.light, tone), 1.0f + cover.rough * grain.crags + strata), share);
+        if (share <= 0.0f)
+            continue;
+        const float strata = cover.strata > 0.0f ? cover.strata * strata_at(land.height + 4.0f * grain.mottle) : 0.0f;
+        coat(texel, rgba_shade(rgba_mix(cover.dark, cover.light, tone), 1.0f + cover.rough * grain.crags + strata),
+             share);
     }
     return texel;
 }
@@ -60,8 +62,8 @@ Rgba tree_tops(const sForest& forest, const sLand& land, const sGrain& grain)
 {
     const float kind = std::clamp(1.2f * land.patches - 0.1f + 0.4f * grain.mottle, 0.0f, 1.0f);
     Rgba colour = rgba_shade(rgba_mix(forest.dark, forest.light, kind), 1.0f + 0.33f * grain.crowns);
-  coat(colour, forest.gaps, ramp(grain.crowns + 0.6f * grain.fray, 0.1f, 1.3f));
-  return colour;
+    coat(colour, forest.gaps, ramp(grain.crowns + 0.6f * grain.fray, 0.1f, 1.3f));
+    return colour;
 }
 
 // A forest frays into clumps and single trees, and the ground round those lies in their shade.
@@ -146,7 +148,7 @@ private:
             for (int x = 0; x < image_.width(); ++x) {
                 const float position = static_cast<float>(x) * spacing_ * (1.0f / CELL_SIZE);
                 const int cell = static_cast<int>(position);
- paint(image_.at(x, y), blend(row[cell], row[cell + 1], position - static_cast<float>(cell)),
+                paint(image_.at(x, y), blend(row[cell], row[cell + 1], position - static_cast<float>(cell)),
                       scenery_.grain.at(point_of(x, y)));
             }
         }
@@ -201,7 +203,7 @@ private:
             const float stripe = zigzag(depth(0) / FURROW_SPACING);
             const float shade = 1.0f + furrows * stripe + 0.05f * scenery_.grain.at(point).mottle;
             coat(texel, rgba_shade(field.colour, shade), share);
- texel.a = share;
+            texel.a = share;
         });
     }
 

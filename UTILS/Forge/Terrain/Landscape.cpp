@@ -4,7 +4,6 @@
 
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/GEN/Streams/StreamHeader.h"
-#include "SDK/GEN/Base/Bytes.h"
 #include "SDK/Render/Lights/DirectionTable.h"
 #include "SDK/Terrain/Patch.h"
 #include "Shared/Token/TokenFile.h"
@@ -49,8 +48,8 @@ public:
         files[name_ + ".n"] = sample_bytes([&](Vec2 point) { return direction_index(stored_normal(point)); });
         if (landscape_.colour)
             files[name_ + ".ace"] = colour_file();
- if (landscape_.error)
- files[name_ + ".e"] = error_file();
+        if (landscape_.error)
+            files[name_ + ".e"] = error_file();
         const std::string text = fmt::format("terrain (\nterrain_errthreshold_scale ( {} )\n{}{}{})\n",
                                              landscape_.error_scale, samples_block(), shaders_block(), patches_block());
         files[file_name_] = stoken_wrap_text(text, 't', '6');
@@ -114,7 +113,8 @@ private:
                            "terrain_sample_floor ( {2} )\nterrain_sample_scale ( {3} )\nterrain_sample_size ( {4} )\n"
                            "terrain_sample_ybuffer ( \"{5}.y\" )\nterrain_sample_nbuffer ( \"{5}.n\" )\n{6}{7})\n",
                            landscape_.cells, rotation_ * QUARTER_TURN, landscape_.floor, landscape_.step, cell_size_,
-                           name_, landscape_.colour ? "terrain_sample_cbuffer ( \"" + name_ + ".ace\" )\n" : "", landscape_.error ? "terrain_sample_ebuffer ( \"" + name_ + ".e\" )\n" : "");
+                           name_, landscape_.colour ? "terrain_sample_cbuffer ( \"" + name_ + ".ace\" )\n" : "",
+                           landscape_.error ? "terrain_sample_ebuffer ( \"" + name_ + ".e\" )\n" : "");
     }
 
     std::string shaders_block() const

@@ -37,7 +37,7 @@ struct sLandscape {
     float step = 1.0f;
     std::function<float(float x, float z)> height;
     std::function<Colour(float x, float z)> colour;  // without it the ground is white
-    std::function<float(float x, float z)> error;  // without it the loader works the errors out
+    std::function<float(float x, float z)> error;    // without it the loader works the errors out
 
     std::optional<float> water_level;  // patches that reach below it get water
     std::vector<sPatchSetPlan> patch_sets = {{8, 0.0f}, {32, 2500.0f}};

@@ -32,10 +32,10 @@ float hill_shape(const sAreaPlan& plan, Vec2 point)
         const float fold = std::min(std::abs(map_noise(point, size, plan.seed + SEED_HILLS + octave)), 1.0f);
         const float shape = blend(fold * (2.0f - fold), (1.0f - fold) * (1.0f - fold), plan.hills.crags);
         sum += weight * shape;
-        weight *= 0.32f + 0.3f * shape;  // high ground is the rougher
+        weight *= 0.36f + 0.3f * shape;  // high ground is the rougher
         size *= 0.47f;
     }
-    return sum * ranges;
+    return sum * ranges * blend(1.0f, sum, plan.hills.crags);  // crags stand on hollow flanks
 }
 
 // Lakes have bays and headlands; a river only swells and narrows a little.
@@ -93,8 +93,8 @@ Map<float> raise_hills(const sAreaPlan& plan)
     Map<float> heights;
     heights.fill([&](int column, int row) {
         const Vec2 point = map_point(column, row);
-        const float spurs = map_noise(point, 1000.0f, plan.seed + SEED_VALLEY, 2);
-        const float open = ramp(room.at(column, row) * (1.0f + 0.35f * spurs), 0.0f, 1.0f);
+        const float spurs = map_noise(point, 900.0f, plan.seed + SEED_VALLEY, 3);
+        const float open = ramp(room.at(column, row) * (1.0f + (0.3f + 0.3f * plan.hills.crags) * spurs), 0.0f, 1.0f);
         const float hills = plan.hills.height * hill_shape(plan, point) + lift.at(column, row) * (1.0f + 0.25f * spurs);
         return plain + headroom * std::tanh(hills * open / headroom);
     });

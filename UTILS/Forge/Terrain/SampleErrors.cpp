@@ -9,7 +9,8 @@ float omission_error(const Map<float>& heights, float water_level, int column, i
 {
     const float height = heights.at(column, row);
     const float first = heights.at(column - east, row - south), last = heights.at(column + east, row + south);
-    const bool at_shore = std::min({first, height, last}) < water_level && std::max({first, height, last}) > water_level;
+    const bool at_shore =
+        std::min({first, height, last}) < water_level && std::max({first, height, last}) > water_level;
     const float error = ((first + last) / 2 - height) * (at_shore ? SHORE_WEIGHT : 1.0f);
     return error * error;
 }
@@ -43,7 +44,8 @@ float square_error(const Map<float>& own, const Map<float>& errors, int column, 
 float stored_error(const Map<float>& errors, int column, int row)
 {
     const int west = column % TILE_CELLS == 0 ? column - 1 : column, north = row % TILE_CELLS == 0 ? row - 1 : row;
-    return std::max({errors.at(column, row), errors.near(west, row), errors.near(column, north), errors.near(west, north)});
+    return std::max(
+        {errors.at(column, row), errors.near(west, row), errors.near(column, north), errors.near(west, north)});
 }
 
 }  // namespace

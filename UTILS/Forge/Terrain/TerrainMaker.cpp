@@ -1,5 +1,7 @@
 #include "UTILS/Forge/Terrain/TerrainMaker.h"
 
+#include <bit>
+
 #include "UTILS/Forge/Terrain/GroundPainter.h"
 #include "UTILS/Forge/Terrain/Landscape.h"
 #include "UTILS/Forge/Terrain/SampleErrors.h"
@@ -7,8 +9,6 @@
 
 namespace {
 
-// Baked light squares it, and with the ambient light of noon that just comes to white.
-constexpr Colour VERTEX_COLOUR = 0xFFC4C4C4;
 constexpr float ERROR_SCALE = 0.2f;
 
 struct sTilePicture {
@@ -30,7 +30,7 @@ std::vector<sTilePicture> write_tiles(const sJob& job, const sAreaPlan& plan, co
 {
     std::vector<sTilePicture> pictures;
     const Map<float> errors = sample_errors(relief.stored, plan.water);
- const sLandscape landscape = {
+    const sLandscape landscape = {
         .size = AREA_SIZE,
         .cells = TILE_CELLS,
         .floor = plan.floor,
@@ -39,9 +39,12 @@ std::vector<sTilePicture> write_tiles(const sJob& job, const sAreaPlan& plan, co
             [&](float x, float z) {
                 return relief.stored.sample({x, z});
             },
-        .colour = [](float, float) { return VERTEX_COLOUR; },
-        .error = [&](float x, float z) { return errors.sample({x, z}); },
-.water_level = plan.water,
+        .colour = [&](float, float) { return plan.vertex_colour; },
+        .error =
+            [&](float x, float z) {
+                return errors.sample({x, z});
+            },
+        .water_level = plan.water,
         .error_scale = ERROR_SCALE,
         .shader =
             [&](const sSquare& tile, const std::string& name) {
@@ -61,6 +64,16 @@ std::vector<sTilePicture> write_tiles(const sJob& job, const sAreaPlan& plan, co
     return pictures;
 }
 
+void write_texture(const sJob& job, const sStatement& statement)
+{
+    const Image image = draw_texture(statement);
+    if (image.width() != image.height() || !std::has_single_bit(static_cast<u32>(image.width())))
+        statement.refuse("a ground texture is square, and its side a power of two");
+    IndexedImageBuilder indexed(image.width());
+    indexed.add_rows(image);
+    job_write_stream(job, statement.argument<std::string>(0), ace_encode(indexed.finish()));
+}
+
 }  // namespace
 
 void make_terrain(sJob& job, const Statements& recipe)
@@ -70,7 +83,7 @@ void make_terrain(sJob& job, const Statements& recipe)
         throw RecipeError(job.source, "`detail` is missing");
     for (const sStatement& statement : recipe) {
         if (statement.keyword == "texture")
-            make_texture(job, statement);
+            write_texture(job, statement);
     }
 
     const sRelief relief = relief_make(plan);

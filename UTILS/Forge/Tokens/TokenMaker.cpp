@@ -20,7 +20,7 @@ void write_value(const sValue& value, std::string& text)
 void write_values(const sStatement& statement, std::string& text)
 {
     for (const sValue& value : statement.arguments) {
-        if (value.as<sValue>().kind == sValue::Kind::Word && value.text == CHILD_COUNT)
+        if (value.as<sValue>().kind == sValue::Kind::BareWord && value.text == CHILD_COUNT)
             text += std::to_string(statement.children.size()) + ' ';
         else
             write_value(value, text);

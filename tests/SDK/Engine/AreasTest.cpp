@@ -1,23 +1,25 @@
 // The game's three areas, as the engine loads them.
+#include <filesystem>
+
 #include "SDK/Environment/Water.h"
 #include "SDK/Terrain/Query.h"
-#include "SDK/Terrain/Ray.h"
 #include "UTILS/Forge/Image/Noise.h"
 #include "UTILS/Forge/Terrain/Relief.h"
 #include "tests/Support/Environment.h"
+#include "tests/Support/Landscape.h"
 
 namespace {
 
 constexpr float LOWEST_LANDING = 25.0f;  // for computer pilots
 constexpr float HIGHEST_GROUND = 400.0f;
 
-class Area : public EnvironmentTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {
+class Area : public EnvironmentTest, public testing::WithParamInterface<std::pair<std::string, std::string>> {
 protected:
     void SetUp() override
     {
         const auto [name, index_file] = GetParam();
-        plan = area_plan_read(
-            recipe_read(fmt::format("{}/terrain/{}/area.terrain", QUELM_CONTENT_DIR, name), QUELM_CONTENT_DIR).statements);
+        std::filesystem::copy(QUELM_CONTENT_DIR, user_path("content"), std::filesystem::copy_options::recursive);
+        plan = area_plan_read(recipe_read(fmt::format("content/terrain/{}/area.terrain", name), "content").statements);
         ASSERT_TRUE(load_area(name, index_file) && load_file("world.w"));
         terrain_set_smart_load(*terrain, std::nullopt);
         ASSERT_TRUE(terrain_load(*terrain, index_file));
@@ -44,13 +46,17 @@ protected:
         }
     }
 
-    void expect_triangles(const sRelief& relief) const
+    // Between the samples, drawn in full detail.
+    void expect_triangles(const sRelief& relief)
     {
+        constexpr Vec2 HILLSIDE = {7500.0f, -3000.0f};  // with a seam just east of it
+        look({HILLSIDE.x, relief_height(relief, HILLSIDE) + 30.0f, HILLSIDE.y}, AXIS_X);
+        ASSERT_TRUE(draw_terrain(*terrain, 0.0f));
         for (int i = 0; i < 100; ++i) {
-            const Vec2 point = Vec2{noise_random(i, 0, 0) - 0.5f, noise_random(i, 1, 0) - 0.5f} * AREA_SIZE;
-            const auto hit = terrain_ray_intersect(*terrain, {{point.x, HIGHEST_GROUND, point.y}, -AXIS_Y});
-            ASSERT_TRUE(hit);
-            ASSERT_NEAR(hit->point.y, relief_height(relief, point), 0.05f) << point.x << ", " << point.y;
+            const Vec2 point = HILLSIDE + Vec2{100.0f + 200.0f * noise_random(i, 0, 0), 60.0f * noise_random(i, 1, 0)};
+            sTerrainSample sample;
+            ASSERT_TRUE(terrain_sample_at(*terrain, sample, point.x, point.y, QUERY_DRAWN_HEIGHT));
+            ASSERT_NEAR(sample.height, relief_height(relief, point), 0.05f) << point.x << ", " << point.y;
         }
     }
 

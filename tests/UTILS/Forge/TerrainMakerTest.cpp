@@ -9,9 +9,9 @@ namespace {
 // A plain, with a river along z = 0.
 sStatement ask_about(const std::string& features, const std::string& questions)
 {
-    write_user_file("content/terrain/Plain/area.terrain",
-                    "area plain seed=1 water=20 floor=10 step=2\n"
-                    "river [-9000, 0],[9000, 0] width=120 valley=500\n" + features);
+    write_user_file("content/terrain/Plain/area.terrain", "area plain seed=1 water=20 floor=10 step=2\n"
+                                                          "river [-9000, 0],[9000, 0] width=120 valley=500\n"
+                                                              + features);
     write_user_file("content/ask.tokens", "ask " + questions);
     sJob job = {.content_root = "content", .source = "ask.tokens"};
     const sStatement answers = job_read_recipe(job, job.source).at(0);
@@ -24,10 +24,10 @@ sStatement ask_about(const std::string& features, const std::string& questions)
 TEST(TerrainMaker, RecipesAskAboutTheGround)
 {
     const sStatement answers = ask_about(
-        "site [Camp, 1000, 2000, 40, 100]; wood -3000,3000,400\n"
-        "road [0, -900],[Bridge, 0, 0, 26, 200, 0],[0, 900] width=8 valley=100",
+        "site [Camp, 1000, 2000, 40, 100]; wood -3000,3000,400; let bridge = Bridge, 0, 0, 26, 200, 0; site bridge\n"
+        "road [0, -900],bridge,[0, 900] width=8 valley=100",
         "ground_height(Plain, 1070, 2070),ground_slope(Plain, 1000, 2000),ground_wet(Plain, 500, 50),"
-        "ground_wet(Plain, 500, 75),ground_forest(Plain, -3000, 3000),ground_forest(Plain, 1000, 2000)");
+        "ground_wet(Plain, 500, 100),ground_forest(Plain, -3000, 3000),ground_forest(Plain, 1000, 2000)");
     EXPECT_THAT(answers.argument<std::vector<float>>(0), testing::ElementsAre(40, 0, 1, 0, 1, 0));
 }
 
