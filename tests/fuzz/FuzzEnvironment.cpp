@@ -13,12 +13,21 @@ namespace {
 sTerrain* terrain;
 std::vector<sWorldEnv*> shipped;  // kept, so that their textures are not loaded again for each input
 
+// Before the heap goes.
+void stop_engine()
+{
+    std::ranges::for_each(shipped, world_env_free);
+    terrain_destroy(terrain);
+    particle_slots_tidyup();
+    sdk_tidyup();
+}
+
 }  // namespace
 
 std::vector<std::string> fuzz_start()
 {
     sdk_init();
-    std::atexit(display_close);
+    std::atexit(stop_engine);
     particle_slots_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
     shader_load_file("default.fbk");
