@@ -12,6 +12,7 @@
 #include "Source/App/Mission.h"
 #include "Source/App/Modes.h"
 #include "Source/App/Reports.h"
+#include "Source/Audio/GameSound.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/MainCamera.h"
@@ -31,13 +32,14 @@ void update_world()
     // Lights and effects.
     dynlight_update_all();
 
-    // Sound.
+    sound_frame_update();
 
     // Whether the mission is over.
 }
 
 void paused_frame()
 {
+    sound_frame_update();
     if (pause_picture && !game_state.profiling) {
         render_begin_2d();
         draw2d_blit_rect(display_bounds(), *pause_picture);

@@ -7,6 +7,7 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
+#include "Source/Audio/GameSound.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/View/Craters.h"
 #include "Source/View/DynamicLights.h"
@@ -74,6 +75,7 @@ void mission_subsystems_tidyup()
     autopilot_reset();
 
     // Sound and lights.
+    sound_stop_all();
     locgrid_clear();
     dynlight_tidyup();
     scene_light_release_all();

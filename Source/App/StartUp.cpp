@@ -18,6 +18,7 @@
 #include "Source/App/Reports.h"
 #include "Source/App/StartUpPicture.h"
 #include "Source/App/Steps.h"
+#include "Source/Audio/GameSound.h"
 #include "Source/Object/Heli/Formations.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/Pictures.h"
@@ -128,6 +129,7 @@ constexpr sModuleStep STEPS[] = {
     {app_engine_init, app_engine_tidyup},
     {sdk_init, sdk_tidyup},
     {font_class_init, font_class_tidyup},
+    {sound_init, sound_tidyup},
 
     // The installation and the player's options.
     {read_installation, nullptr},
@@ -147,6 +149,7 @@ constexpr sModuleStep STEPS[] = {
     {read_game_data, gamedata_tidyup},
     {always<read_formations>, formation_offsets_tidyup},
     {always<load_light_materials>, [] { material_unload_all(); }},
+    {sound_read_data, nullptr},
     {always<start_demo>, stop_demo},
 
     // The player's team, and the front end.
