@@ -1,5 +1,6 @@
 #include "Source/Audio/Radio.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "SDK/GEN/Objects/Send.h"

@@ -1,5 +1,6 @@
 #include "Source/Audio/Voices.h"
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
