@@ -39,7 +39,7 @@ bool begin_removal(sWorld& object)
         return false;
     worlddb_queue_delete(world_db, object.handle);
     if (object.is_mirrored_from_here())
-        obj_send(object, MSG_WORLD_140);
+        obj_send(object, MSG_WORLD_140, 0);
     return true;
 }
 

@@ -102,7 +102,7 @@ constexpr Method<bool(const sNetObjectEntry* link)> MSG_SET_NET_LINK{132};
 constexpr Method<void()> MSG_WORLD_133{133};
 constexpr Method<void()> MSG_WORLD_134{134};
 constexpr Method<bool()> MSG_WORLD_135{135};
-constexpr Method<void()> MSG_WORLD_140{140};
+constexpr Method<void(u32 manner)> MSG_WORLD_140{140};  // only helicopters end in more than one manner
 // A remote copy is told where it is.
 constexpr Method<void(const sNetObjectState& state)> MSG_WORLD_136{136};
 // The mission begins.

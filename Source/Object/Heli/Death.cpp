@@ -1,21 +1,62 @@
 #include "Source/Object/Heli/Death.h"
 
+#include "Source/Audio/Radio.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Network/Messages.h"
 #include "Source/Object/Heli/Avoidance.h"
+#include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/World/SideLists.h"
+#include "Source/World/WorldDb.h"
 
 namespace {
 
-// The player's engines run down in the water; in every other case they stop dead.
-void stop_engines(sHelis& heli, DeathKind kind)
+constexpr float OTHERS_DEATH_VOLUME = 0.5f;
+
+void stop_dead(sHelis& heli)
 {
-    heli.engines.start_delay = 0.0f;
-    if (kind == DeathKind::Ditched && heli.is_player()) {
-        obj_send(heli, Set_Engines, EngineState::Running);
-        obj_send(heli, Set_Engines, EngineState::Stopping);
-    } else {
-        obj_send(heli, Set_Engines, EngineState::Off);
+    obj_send(heli, Set_Engines, EngineState::Off);
+    sound_play({.sample = sound_effect(FX_HELI_CRASH_HARD),
+                .volume = (heli.is_player() ? 1.0f : OTHERS_DEATH_VOLUME) * opt_effects_volume,
+                .position = heli.position});
+}
+
+void player_goes_down(sHelis& heli, DeathKind kind)
+{
+    switch (kind) {
+    case DeathKind::ShotDown:
+        radio_say(PilotCall::HitAndGoingDown);
+        return stop_dead(heli);
+    case DeathKind::EnginesLost:
+        radio_say(VeskoraCall::EnterAutorotation);
+        radio_say(OfficerCall::EnteringAutorotation);
+        obj_send(heli, Set_Engines, EngineState::Running);  // only running engines run down
+        return obj_send(heli, Set_Engines, EngineState::Stopping);
+    case DeathKind::Abandoned: return stop_dead(heli);
     }
+}
+
+void crew_goes_down(sHelis& heli, DeathKind kind)
+{
+    switch (kind) {
+    case DeathKind::ShotDown:
+        radio_say(CrewCall::IAmHitAndGoingDown, heli.radio_voice);
+        return stop_dead(heli);
+    case DeathKind::EnginesLost:
+        radio_say(CrewCall::MakingAutorotativeLanding, heli.radio_voice);
+        return obj_send(heli, Set_Engines, EngineState::Off);
+    case DeathKind::Abandoned:
+        radio_say(CrewCall::IAmEjecting, heli.radio_voice);
+        return stop_dead(heli);
+    }
+}
+
+void tell_network(sHelis& heli, DeathKind kind)
+{
+    if (net_is_open() && heli.is_mirrored_from_here())
+        obj_send(heli, MSG_WORLD_140, static_cast<u32>(kind));
+    if (world_db && net_get_game_type() == NetGameType::HeadToHead)
+        worlddb_broadcast(*world_db, MSG_GUIDED_267, heli.handle);
 }
 
 }  // namespace
@@ -24,12 +65,31 @@ void heli_killed(sHelis& heli, DeathKind kind)
 {
     if (!heli.is_alive())
         return;
-    if (kind <= DeathKind::Abandoned)
-        stop_engines(heli, kind);
+    heli.engines.start_delay = 0.0f;
+    if (heli.is_player())
+        player_goes_down(heli, kind);
+    else
+        crew_goes_down(heli, kind);
 
     heli.state_of_life = StateOfLife::Dead;
     handle_send(heli.group, MSG_GROUP_REMOVE_HELI, heli.handle);
     remove_obj_from_avoidance(heli);
     if (!(heli.world_flags & WORLD_OUT_OF_SIDE_LISTS))
         side_list_remove(heli.handle);
+    if (heli.is_player())
+        handle_send(tutor_object, Player_Killed);
+    tell_network(heli, kind);
+}
+
+void heli_send_end(sHelis& heli, u32 kind)
+{
+    net_send(sNetHeliDie{.heli = heli.handle, .value = kind});
+}
+
+void heli_come_back_to_life(sHelis& heli)
+{
+    heli.state_of_life = StateOfLife::Alive;
+    give_heli_to_avoidance_handler(heli);
+    if (!(heli.world_flags & WORLD_OUT_OF_SIDE_LISTS) && !side_list_get(heli.common.side).contains(heli.handle))
+        side_list_add(heli.handle, heli.common.side);
 }

@@ -1,6 +1,9 @@
 #include "Source/Object/Heli/Engines.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Audio/Radio.h"
+#include "Source/Network/Messages.h"
+#include "Source/Object/Heli/EngineSound.h"
 
 namespace {
 
@@ -19,7 +22,11 @@ bool command_fits(EngineState state, EngineState command)
 
 bool crew_starts_engines(const sHelis& heli)
 {
-    return heli.fuel >= FUEL_TO_START;
+    radio_say(PilotCall::StartEngines);
+    if (heli.fuel < FUEL_TO_START)
+        return false;
+    radio_say(OfficerCall::StartingEngines);
+    return true;
 }
 
 // The rotor is driven up at once, but runs down by itself.
@@ -61,6 +68,9 @@ void heli_engine_command(sHelis& heli, EngineState command)
         return;
     if (heli.is_player() && command == Starting && !crew_starts_engines(heli))
         return;
+    if (heli.is_player() && command == Stopping)
+        radio_say(PilotCall::StopEngines);
+    heli_play_engine_sound(heli, command);
 
     heli.engines.state = command;
     if (command == Running)
@@ -69,6 +79,13 @@ void heli_engine_command(sHelis& heli, EngineState command)
         heli.engines.power = 0.0f;
         heli.smoke = {};
     }
+    if (heli.is_mirrored_from_here())
+        net_send(sNetEngines{.heli = heli.handle, .command = static_cast<u32>(command)});
+}
+
+void heli_receive_engine_command(sHelis& heli, const sNetEngines& message)
+{
+    obj_send(heli, Set_Engines, static_cast<EngineState>(message.command));
 }
 
 void heli_engines_step(sHelis& heli)

@@ -4,6 +4,7 @@
 #include "Source/Object/Heli/Heli.h"
 
 void heli_engine_command(sHelis& heli, EngineState command);
+void heli_receive_engine_command(sHelis& heli, const sNetEngines& message);
 
 // One frame of spinning up or down.
 void heli_engines_step(sHelis& heli);

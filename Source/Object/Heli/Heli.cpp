@@ -4,6 +4,7 @@
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Heli/Avoidance.h"
 #include "Source/Object/Heli/Death.h"
+#include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Engines.h"
 #include "Source/Object/Heli/HeliFile.h"
 #include "Source/Object/Heli/HeliUpdate.h"
@@ -36,6 +37,7 @@ void heli_destroy(sHelis& heli)
     handle_send(heli.group, MSG_GROUP_REMOVE_HELI, heli.handle);
     remove_obj_from_avoidance(heli);
     heli_remove_cables(heli);
+    heli_free_engine_sounds(heli);
     obj_delete(std::exchange(heli.gunner, 0));
     obj_delete(std::exchange(heli.weapon_system, 0));
     for (Handle& light : heli.nav_lights)
@@ -115,7 +117,8 @@ bool define_form()
                                    method<heli_update_remote_copy>(MSG_WORLD_133),
                                    method<heli_rotor_animate>(MSG_VORLAK_93),
                                    method<heli_engine_command>(Set_Engines),
-                                   method<heli_burn_fuel>(MSG_HELIS_67),
+                                   method<heli_receive_engine_command>(MSG_HELIS_137),
+method<heli_burn_fuel>(MSG_HELIS_67),
                                    method<heli_landing_gear>(Landing_Gear),
                                    method<heli_resupply>(MSG_VORLAK_49),
 
@@ -123,7 +126,8 @@ bool define_form()
                                    method<heli_tidy_damage>(MSG_TIDY_DAMAGE),
                                    method<heli_take_damage>(MSG_TAKE_DAMAGE),
                                    method<heli_killed>(MSG_HELIS_27),
-                                   no_method(MSG_DIE),
+                                   method<heli_send_end>(MSG_WORLD_140),
+no_method(MSG_DIE),
 
                                    method<set_task>(MSG_SET_TASK),
                                    method<heli_task_load_state>(MSG_HELIS_61),

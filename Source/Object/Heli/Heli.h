@@ -8,6 +8,9 @@
 #include "Source/Object/Heli/Task.h"
 #include "Source/World/Mobile.h"
 
+enum class GameVoice : u32;
+struct sNetEngines;
+
 constexpr u32 MAX_GROUP_MEMBERS = FORMATION_PLACES;
 constexpr size_t MAX_CABLES = 4;
 constexpr i32 NO_RADIO_VOICE = -1;
@@ -20,7 +23,7 @@ constexpr std::array<float, 4> FLYING_HEIGHTS = {5.0f, 10.0f, 20.0f, 40.0f};
 // Also the commands of Set_Engines.
 enum class EngineState : u32 { Off, Starting, Running, Stopping };
 
-enum class DeathKind : u32 { ShotDown, Ditched, Abandoned };
+enum class DeathKind : u32 { ShotDown, EnginesLost, Abandoned };
 
 struct sPerformance {
     float pilot_skill;  // 0 to 100
@@ -38,6 +41,16 @@ struct sHeliEngines {
     float rotor_speed;  // 0 to 1
     float start_delay;  // seconds until they start by themselves; 0 for never
     float torque;       // percent; kept for the player's only
+};
+
+// Each is a SampleHandle.
+struct sEngineSamples {
+    u32 start, run, stop;
+};
+
+struct sEngineSound {
+    sEngineSamples samples;
+    GameVoice interior, exterior;
 };
 
 enum class GearMove : i32 { Idle = -1, Raising, Lowering };
@@ -71,6 +84,7 @@ struct sHelis : sMobile {
     const sHeliType* type;  // null until it has loaded
     sPerformance performance;
     sHeliEngines engines;
+    sEngineSound sound;
     float fuel;  // seconds at full power
 
     FixedText<25> group_name;
@@ -141,6 +155,8 @@ constexpr Method<void()> MSG_VORLAK_92{92};
 constexpr Method<void()> MSG_VORLAK_93{93};
 // Selects the next weapon, and answers its slot.
 constexpr Method<u32()> MSG_HELIS_106{106};
+// The machine that flies it has given its engines a command.
+constexpr Method<void(const sNetEngines& message)> MSG_HELIS_137{137};
 // The squad has boarded or left.
 constexpr Method<void()> MSG_HELIS_255{255};
 // False when it is refused.

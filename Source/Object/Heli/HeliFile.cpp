@@ -1,6 +1,9 @@
 #include "Source/Object/Heli/HeliFile.h"
 
+#include "Source/Audio/Radio.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Network/Session.h"
+#include "Source/Object/Heli/EngineSound.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
@@ -9,6 +12,7 @@
 namespace {
 
 constexpr std::string_view DEFAULT_LOADOUT = "Anti-Armor";
+constexpr std::string_view COOP_PLAYER_PREFIX = "PlayerGroup", COOP_GROUP = "Group1";
 constexpr float LONGEST_START_DELAY = 10.0f;
 constexpr u32 DEFAULT_NAME_COUNT = 1000;
 
@@ -22,6 +26,7 @@ bool heli_bind_type(sHelis& heli)
     heli.flier.limits = heli.type->limits;
     heli.landing_offset = heli.gear_up ? heli.type->gear_up : heli.type->gear_down;
     heli.fuel = heli.type->full_fuel;
+    heli_load_engine_sounds(heli);
     return true;
 }
 
@@ -43,6 +48,8 @@ void read_heli_item(sHelis& heli, sTokenFile& file, TokenId id)
     case KR_GroupName:
         world_log("Reading heli group name");
         read_value(file, heli.group_name);
+        if (net_is_coop_game() && heli.name().starts_with(COOP_PLAYER_PREFIX))
+            heli.group_name = COOP_GROUP;
         world_log("Read heli group name <{}>", heli.group_name.view());
         break;
     case KR_Sensor: read_value(file, heli.sensor_name); break;
@@ -124,4 +131,6 @@ void heli_resolve_refs(sHelis& heli)
         heli.engines.start_delay = std::max(random_float(LONGEST_START_DELAY), std::numeric_limits<float>::min());
     heli.sensor_name = heli.type->sensor.view();
     heli.countermeasures = heli.type->countermeasures;
+    if (!heli.is_player() && heli.common.side == Side::Friendly)
+        heli.radio_voice = radio_next_heli_voice();
 }

@@ -2,6 +2,7 @@
 
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/EffectMethods.h"
+#include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Engines.h"
 #include "Source/Object/Heli/PlayerFlight.h"
 #include "Source/Object/Heli/Winch.h"
@@ -70,6 +71,7 @@ void heli_update(sHelis& heli)
     if (!heli.type)
         return;
     heli_engines_step(heli);
+    heli_set_engine_volumes(heli);
     track_ground(heli);
     scan_for_targets(heli);
     heli_task_update(heli);

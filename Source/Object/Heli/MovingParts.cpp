@@ -2,6 +2,7 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
+#include "Source/Network/Messages.h"
 #include "Source/Object/Heli/Heli.h"
 
 namespace {
@@ -98,6 +99,8 @@ bool heli_landing_gear(sHelis& heli, bool raise)
         return false;
     const bool moves = std::exchange(heli.gear_up, raise) != raise;
     heli.landing_offset = raise ? heli.type->gear_up : heli.type->gear_down;
+    if (!heli.is_remote_copy())
+        net_send(sNetLandingGear{.heli = heli.handle, .value = raise});
     if (moves)
         heli_set_undercarriage(heli, raise ? GearMove::Raising : GearMove::Lowering);
     if (!heli.is_player())

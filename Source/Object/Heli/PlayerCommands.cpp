@@ -1,8 +1,11 @@
 #include "Source/Object/Heli/PlayerCommands.h"
 
 #include "SDK/GEN/Maths/Scalar.h"
+#include "Source/Audio/Radio.h"
 #include "Source/Mission/GroupMethods.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Network/Players.h"
+#include "Source/Network/Session.h"
+#include "Source/Object/Heli/Death.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Ground.h"
 
@@ -13,6 +16,7 @@ constexpr float STEEPEST_ROLL = radians(40.0f);
 constexpr float FASTEST_SINK = 5.0f;
 constexpr float FASTEST_HOVER_ENTRY = 20.0f;
 constexpr float LOWEST_HOVER_ENTRY = 7.0f;
+constexpr float LOWEST_RESPAWN = 10.0f;
 
 AutopilotMode autopilot_mode = AutopilotMode::Off;
 
@@ -24,8 +28,9 @@ bool can_hover(const sHelis& heli)
 
 void engage(sHelis& heli, AutopilotMode mode)
 {
-    if (!autopilot_can_engage(heli) || (mode == AutopilotMode::Autohover && !can_hover(heli)))
-        return;
+    const bool possible = autopilot_can_engage(heli) && (mode != AutopilotMode::Autohover || can_hover(heli));
+    if (!possible && !tutor_object)
+        return radio_say(OfficerCall::OutsideAutopilotConst);
     if (mode == AutopilotMode::Autopilot)
         handle_send(heli.group, MSG_GROUP_AI_127, heli);
     autopilot_mode = mode;
@@ -37,10 +42,11 @@ sHelis* dead_player()
     return heli && !heli->is_alive() ? heli : nullptr;
 }
 
-void bring_back(sHelis& heli)
+void bring_back(sHelis& heli, const Mat34& place)
 {
     obj_send(heli, Set_Engines, EngineState::Running);
-    heli.state_of_life = StateOfLife::Alive;
+    obj_send(heli, MSG_SET_MATRIX, place);
+    heli_come_back_to_life(heli);
 }
 
 }  // namespace
@@ -63,7 +69,8 @@ void set_autopilot_mode(AutopilotMode mode)
 
 void toggle_autopilot_mode(AutopilotMode mode)
 {
-    set_autopilot_mode(mode == autopilot_mode ? AutopilotMode::Off : mode);
+    if (net_get_game_type() != NetGameType::HeadToHead)
+        set_autopilot_mode(mode == autopilot_mode ? AutopilotMode::Off : mode);
 }
 
 bool autopilot_can_engage(const sHelis& heli)
@@ -86,15 +93,20 @@ void heli_toggle_engines()
 
 void revive_player_heli()
 {
-    if (sHelis* heli = dead_player()) {
-        obj_send(*heli, MSG_SET_MATRIX, {MAT3_IDENTITY, heli->position});
-        bring_back(*heli);
-        handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
+    sHelis* heli = dead_player();
+    if (!heli || net_get_game_type() != NetGameType::HeadToHead)
+        return;
+    Vec3 position = heli->position;
+    if (const std::optional<Mat34> point = net_choose_respawn_point()) {
+        position = point->position;
+        position.y = std::max(position.y, ground_height_at(position.x, position.z) + LOWEST_RESPAWN);
     }
+    bring_back(*heli, {MAT3_IDENTITY, position});
+    handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
 }
 
 void restore_player_heli()
 {
     if (sHelis* heli = dead_player())
-        bring_back(*heli);
+        bring_back(*heli, {heli->matrix.rotation, net_choose_respawn_point().value_or(heli->matrix).position});
 }

@@ -2,6 +2,7 @@
 
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Network/Session.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Steering.h"
 #include "Source/Object/Heli/TaskSteps.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr float FACING_DISTANCE = 1e7f;
 constexpr float YAW_DEAD_ZONE = 0.1f;
 constexpr float RALLY_REARM_HEIGHT = 3.0f;
+constexpr float H2H_REARM_HEIGHT = 10.0f, H2H_REARM_RADIUS = 15.0f;
 constexpr float GREATEST_TORQUE = 120.0f;
 
 // From 0 with the lever down to 1.
@@ -32,6 +34,14 @@ void hover(sHelis& heli)
     const float turn = std::abs(yaw_input()) > YAW_DEAD_ZONE ? yaw_input() * HALF_PI : 0.0f;
     heli_set_goal(heli, {.facing = heading_vector(heli.angles.yaw + turn) * FACING_DISTANCE,
                          .height = std::lerp(FLYING_HEIGHTS.front(), FLYING_HEIGHTS.back(), collective_setting())});
+}
+
+bool is_at_h2h_rearm_point(const sHelis& heli)
+{
+    if (net_get_game_type() != NetGameType::HeadToHead)
+        return false;
+    const sWorld* point = world_object(world_find_object("h2h_rearm"));
+    return point && flat_distance(heli.position, point->position) < H2H_REARM_RADIUS;
 }
 
 // The lever's last few percent take it from 100 to 110.
@@ -62,7 +72,8 @@ bool player_flies_by_hand(sHelis& heli)
 void player_rearm(sHelis& heli)
 {
     const float height = heli.position.y - heli.ground_height;
-    if (height < RALLY_REARM_HEIGHT && handle_send(heli.group, MSG_GROUP_AI_48, heli))
+    if ((height < RALLY_REARM_HEIGHT && handle_send(heli.group, MSG_GROUP_AI_48, heli))
+|| (height < H2H_REARM_HEIGHT && is_at_h2h_rearm_point(heli)))
         obj_send(heli, MSG_VORLAK_49, 0, nullptr);
 }
 

@@ -1,6 +1,7 @@
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Object/Ground/TransportMethods.h"
 #include "Source/Object/Heli/TaskSteps.h"
+#include "Source/World/Cultural.h"
 #include "tests/Support/Helis.h"
 
 namespace {
@@ -56,6 +57,23 @@ TEST_F(HeliFlight, StartsCrossesARidgeAndLands)
         worlddb_clear(*world_db);
     }
     EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(HeliFlight, ClimbsOverATower)
+{
+    static constexpr sShapeExtremes TOWER = {{-5, 0, -5}, {5, 60, 5}};
+    sCultural& tower = *obj_create<sCultural>(form_Cultural);
+    tower.position = {-500, PLAIN_HEIGHT, 0};
+    tower.extremes = &TOWER;
+    obj_send(tower, MSG_DB_ADD, *world_db);
+
+    sHelis& heli = add_running_heli("low", -500, -1000);
+    float lowest = 1000;
+    EXPECT_TRUE(perform(heli, {.number = TASK_FLY_TO, .position = {-500, 0, 600}, .speed = 50, .height = 5}, 60, [&] {
+        if (flat_distance(heli.position, tower.position) < 7)
+            lowest = std::min(lowest, heli.height());
+    }));
+    EXPECT_THAT(lowest, testing::AllOf(testing::Gt(60), testing::Lt(100)));
 }
 
 TEST_F(HeliFlight, FallsWithoutFuelAndComesToRest)

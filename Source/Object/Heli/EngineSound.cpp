@@ -1,0 +1,79 @@
+#include "Source/Object/Heli/EngineSound.h"
+
+#include "Source/Audio/Ambient.h"
+#include "Source/Audio/Voices.h"
+#include "Source/View/Camera.h"
+
+namespace {
+
+constexpr float PLAYER_PRIORITY = 1.0f, OTHER_PRIORITY = 0.8f;
+
+struct sEngineVolumes {
+    float interior, exterior;
+};
+
+sEngineVolumes engine_volumes(const sHelis& heli)
+{
+    const sMobileCamera* camera = main_camera_object();
+    const bool inside = camera && camera->is_inside();
+    const bool watching_player = camera && (camera->is_orbiting() ? camera->orbit_target : camera->follow) == player_heli;
+    if (inside && heli.is_player())
+        return {opt_effects_volume, 0.0f};
+    return {0.0f, inside || watching_player ? opt_rotor_volume * opt_effects_volume : opt_effects_volume};
+}
+
+// `request` holds what all of the voice's samples share.
+void play_on_voice(GameVoice& voice, sSoundRequest request, const sEngineSamples& samples, EngineState command)
+{
+    const auto queue = [&](SampleHandle sample, bool loop, u32 more_flags) {
+        sSoundRequest next = request;
+        next.sample = sample;
+        next.loop = loop;
+        next.flags |= more_flags;
+        voice = sound_start_voice_3d_params(voice, next);
+    };
+    if (command == EngineState::Starting)
+        queue(samples.start, false, VOICE_EVEN_IF_INAUDIBLE);
+    if (command == EngineState::Starting || command == EngineState::Running)
+        queue(samples.run, true, 0);
+    else if (command == EngineState::Stopping)
+        queue(samples.stop, false, 0);
+    else if (sound_voice_sample(voice) != samples.stop)
+        sound_voice_stop(voice);
+}
+
+}  // namespace
+
+void heli_load_engine_sounds(sHelis& heli)
+{
+    const sEngineSoundNames& names = heli.type->sounds;
+    heli.sound.samples = {ambient_sound_load(names.start), ambient_sound_load(names.run), ambient_sound_load(names.stop)};
+}
+
+void heli_free_engine_sounds(sHelis& heli)
+{
+    sound_voice_free(heli.sound.interior);
+    sound_voice_free(heli.sound.exterior);
+}
+
+void heli_play_engine_sound(sHelis& heli, EngineState command)
+{
+    const sEngineVolumes volumes = engine_volumes(heli);
+    const float priority = heli.is_player() ? PLAYER_PRIORITY : OTHER_PRIORITY;
+    if (heli.is_player()) {
+        const sEngineSamples interior = {sound_effect(FX_ENGINE_WINDUP_IN), sound_effect(FX_ENGINE_RUNNING_IN),
+                                         sound_effect(FX_ENGINE_WINDDOWN_IN)};
+        play_on_voice(heli.sound.interior,
+                      {.object = heli.handle, .flags = VOICE_AT_LISTENER, .volume = volumes.interior, .priority = priority},
+                      interior, command);
+    }
+    play_on_voice(heli.sound.exterior, {.object = heli.handle, .volume = volumes.exterior, .priority = priority},
+                  heli.sound.samples, command);
+}
+
+void heli_set_engine_volumes(sHelis& heli)
+{
+    const sEngineVolumes volumes = engine_volumes(heli);
+    sound_voice_set_volume(heli.sound.interior, volumes.interior);
+    sound_voice_set_volume(heli.sound.exterior, volumes.exterior);
+}
