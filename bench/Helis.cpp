@@ -23,24 +23,26 @@ std::string ring_of_helis()
     std::string text = "KR_WorldFile (";
     for (int i = 0; i < HELI_COUNT; ++i) {
         const Vec3 start = CENTRE + heading_vector(TWO_PI * static_cast<float>(i) / HELI_COUNT) * RADIUS;
-        text += fmt::format(" KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( gunship.s ) KR_Position ( {} 0 {} )"
-                            " KR_Common ( KR_Common_Category ( GUNSHIP ) ) ) ) )",
-                            i == 0 ? "Player" : fmt::format("heli{}", i), start.x, start.z);
+        text += fmt::format(
+            " KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( gunship.s ) KR_Position ( {} 0 {} )"
+            " KR_Common ( KR_Common_Category ( GUNSHIP ) ) ) ) )",
+            i == 0 ? "Player" : fmt::format("heli{}", i), start.x, start.z);
     }
     return stoken_wrap_text(text + " )", 'w', '1');
 }
 
 void helis_frame(benchmark::State& state)
 {
-    write_user_file("data/eng/ring.dat", ring_of_helis());
+    write_user_file("data/eng/ring.mis", ring_of_helis());
     if (!app_start(app_describe, "Quelm -dev:nul -skipgui -nomovie -no_sound -mission:ring") || !app_step())
         std::abort();
     player_heli = 0;
     for (const Handle handle : world_db->actives) {
         if (const sHelis* heli = heli_object(handle)) {
             handle_send(handle, Set_Engines, EngineState::Running);
-            handle_send(handle, MSG_SET_TASK,
-                        {.number = TASK_FLY_TO, .position = CENTRE * 2.0f - heli->position, .speed = 50.0f, .height = 5.0f});
+            handle_send(
+                handle, MSG_SET_TASK,
+                {.number = TASK_FLY_TO, .position = CENTRE * 2.0f - heli->position, .speed = 50.0f, .height = 5.0f});
         }
     }
 
@@ -51,6 +53,9 @@ void helis_frame(benchmark::State& state)
         game_state.sim_time += frame_clock.frame_time;
         worlddb_update_all(world_db);
     }
+    const sHelis* last = heli_object(world_find_object(fmt::format("heli{}", HELI_COUNT - 1)));
+    if (!last || flat_distance(last->position, last->start_position) < RADIUS)
+        state.SkipWithError("they did not fly");
     app_finish();
 }
 

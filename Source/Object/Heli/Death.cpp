@@ -24,9 +24,7 @@ void stop_dead(sHelis& heli)
 void player_goes_down(sHelis& heli, DeathKind kind)
 {
     switch (kind) {
-    case DeathKind::ShotDown:
-        radio_say(PilotCall::HitAndGoingDown);
-        return stop_dead(heli);
+    case DeathKind::ShotDown: radio_say(PilotCall::HitAndGoingDown); return stop_dead(heli);
     case DeathKind::EnginesLost:
         radio_say(VeskoraCall::EnterAutorotation);
         radio_say(OfficerCall::EnteringAutorotation);
@@ -39,15 +37,11 @@ void player_goes_down(sHelis& heli, DeathKind kind)
 void crew_goes_down(sHelis& heli, DeathKind kind)
 {
     switch (kind) {
-    case DeathKind::ShotDown:
-        radio_say(CrewCall::IAmHitAndGoingDown, heli.radio_voice);
-        return stop_dead(heli);
+    case DeathKind::ShotDown: radio_say(CrewCall::IAmHitAndGoingDown, heli.radio_voice); return stop_dead(heli);
     case DeathKind::EnginesLost:
         radio_say(CrewCall::MakingAutorotativeLanding, heli.radio_voice);
         return obj_send(heli, Set_Engines, EngineState::Off);
-    case DeathKind::Abandoned:
-        radio_say(CrewCall::IAmEjecting, heli.radio_voice);
-        return stop_dead(heli);
+    case DeathKind::Abandoned: radio_say(CrewCall::IAmEjecting, heli.radio_voice); return stop_dead(heli);
     }
 }
 

@@ -16,7 +16,8 @@ sEngineVolumes engine_volumes(const sHelis& heli)
 {
     const sMobileCamera* camera = main_camera_object();
     const bool inside = camera && camera->is_inside();
-    const bool watching_player = camera && (camera->is_orbiting() ? camera->orbit_target : camera->follow) == player_heli;
+    const bool watching_player =
+        camera && (camera->is_orbiting() ? camera->orbit_target : camera->follow) == player_heli;
     if (inside && heli.is_player())
         return {opt_effects_volume, 0.0f};
     return {0.0f, inside || watching_player ? opt_rotor_volume * opt_effects_volume : opt_effects_volume};
@@ -47,7 +48,8 @@ void play_on_voice(GameVoice& voice, sSoundRequest request, const sEngineSamples
 void heli_load_engine_sounds(sHelis& heli)
 {
     const sEngineSoundNames& names = heli.type->sounds;
-    heli.sound.samples = {ambient_sound_load(names.start), ambient_sound_load(names.run), ambient_sound_load(names.stop)};
+    heli.sound.samples = {ambient_sound_load(names.start), ambient_sound_load(names.run),
+                          ambient_sound_load(names.stop)};
 }
 
 void heli_free_engine_sounds(sHelis& heli)
@@ -63,9 +65,10 @@ void heli_play_engine_sound(sHelis& heli, EngineState command)
     if (heli.is_player()) {
         const sEngineSamples interior = {sound_effect(FX_ENGINE_WINDUP_IN), sound_effect(FX_ENGINE_RUNNING_IN),
                                          sound_effect(FX_ENGINE_WINDDOWN_IN)};
-        play_on_voice(heli.sound.interior,
-                      {.object = heli.handle, .flags = VOICE_AT_LISTENER, .volume = volumes.interior, .priority = priority},
-                      interior, command);
+        play_on_voice(
+            heli.sound.interior,
+            {.object = heli.handle, .flags = VOICE_AT_LISTENER, .volume = volumes.interior, .priority = priority},
+            interior, command);
     }
     play_on_voice(heli.sound.exterior, {.object = heli.handle, .volume = volumes.exterior, .priority = priority},
                   heli.sound.samples, command);

@@ -118,7 +118,7 @@ bool define_form()
                                    method<heli_rotor_animate>(MSG_VORLAK_93),
                                    method<heli_engine_command>(Set_Engines),
                                    method<heli_receive_engine_command>(MSG_HELIS_137),
-method<heli_burn_fuel>(MSG_HELIS_67),
+                                   method<heli_burn_fuel>(MSG_HELIS_67),
                                    method<heli_landing_gear>(Landing_Gear),
                                    method<heli_resupply>(MSG_VORLAK_49),
 
@@ -127,7 +127,7 @@ method<heli_burn_fuel>(MSG_HELIS_67),
                                    method<heli_take_damage>(MSG_TAKE_DAMAGE),
                                    method<heli_killed>(MSG_HELIS_27),
                                    method<heli_send_end>(MSG_WORLD_140),
-no_method(MSG_DIE),
+                                   no_method(MSG_DIE),
 
                                    method<set_task>(MSG_SET_TASK),
                                    method<heli_task_load_state>(MSG_HELIS_61),

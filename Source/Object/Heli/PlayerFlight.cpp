@@ -1,6 +1,7 @@
 #include "Source/Object/Heli/PlayerFlight.h"
 
 #include "SDK/GEN/Maths/Scalar.h"
+#include "Source/Controls/ControlWords.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/PlayerCommands.h"
@@ -20,15 +21,15 @@ constexpr float GREATEST_TORQUE = 120.0f;
 // From 0 with the lever down to 1.
 float collective_setting()
 {
-    return 0.5f;
+    return 0.5f - input_collective;
 }
 
 float yaw_input()
 {
-    return 0.0f;
+    return input_yaw;
 }
 
-// The collective chooses the height, and the pedals or the stick turn the nose.
+// The collective chooses the height, and the pedals turn the nose.
 void hover(sHelis& heli)
 {
     const float turn = std::abs(yaw_input()) > YAW_DEAD_ZONE ? yaw_input() * HALF_PI : 0.0f;
@@ -73,7 +74,7 @@ void player_rearm(sHelis& heli)
 {
     const float height = heli.position.y - heli.ground_height;
     if ((height < RALLY_REARM_HEIGHT && handle_send(heli.group, MSG_GROUP_AI_48, heli))
-|| (height < H2H_REARM_HEIGHT && is_at_h2h_rearm_point(heli)))
+        || (height < H2H_REARM_HEIGHT && is_at_h2h_rearm_point(heli)))
         obj_send(heli, MSG_VORLAK_49, 0, nullptr);
 }
 
