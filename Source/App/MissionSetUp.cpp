@@ -11,6 +11,7 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
 #include "Source/App/Steps.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
@@ -149,6 +150,7 @@ constexpr sSetUpStep AREA_STEPS[] = {
     {"reading the scenery's tables", [] { return cultural_data_init(true), true; }},
 
     // Weapons and aircraft data.
+    {"reading the weapons", read_weapon_data},
 
     // The view.
     {"starting the view database", start_view_database},

@@ -20,6 +20,7 @@
 #include "Source/App/Steps.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Object/Heli/Formations.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/Pictures.h"
 #include "Source/World/WorldSymbols.h"
@@ -150,6 +151,7 @@ constexpr sModuleStep STEPS[] = {
     {always<read_formations>, formation_offsets_tidyup},
     {always<load_light_materials>, [] { material_unload_all(); }},
     {sound_read_data, nullptr},
+    {read_weapon_data, free_weapon_data},
     {always<start_demo>, stop_demo},
 
     // The player's team, and the front end.

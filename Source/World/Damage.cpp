@@ -1,6 +1,7 @@
 #include "Source/World/Damage.h"
 
 #include "SDK/Render/Shapes/Instance.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/MainCamera.h"
 #include "Source/World/Loading.h"
@@ -157,6 +158,11 @@ void world_take_damage(sWorld& object, float amount, float penetration, Handle)
 void world_apply_full_damage(sWorld& object)
 {
     obj_send(object, MSG_TAKE_DAMAGE, FULL_DAMAGE, 0.0f, 0, 0);
+}
+
+void world_projectile_hit(sWorld& object, u32 weapon_type, const Vec3&, Handle attacker, float amount)
+{
+    object_inflict_damage(object, amount, weapon_penetration_of_hit(weapon_type, object), attacker);
 }
 
 void world_weapon_hit(sWorld& object, const sBlast& blast, Handle attacker)

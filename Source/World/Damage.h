@@ -83,6 +83,7 @@ sDamage* world_get_damage(sWorld& object);
 void world_tidy_damage(sWorld& object);
 void world_take_damage(sWorld& object, float amount, float penetration, Handle attacker);
 void world_apply_full_damage(sWorld& object);
+void world_projectile_hit(sWorld& object, u32 weapon_type, const Vec3& direction, Handle attacker, float amount);
 void world_weapon_hit(sWorld& object, const sBlast& blast, Handle attacker);
 bool world_die(sWorld& object);
 void world_remove_quietly(sWorld& object);

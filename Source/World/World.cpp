@@ -237,6 +237,7 @@ bool world_register()
                                       method<world_tidy_damage>(MSG_TIDY_DAMAGE),
                                       method<world_take_damage>(MSG_TAKE_DAMAGE),
                                       method<world_apply_full_damage>(MSG_APPLY_FULL_DAMAGE),
+                                      method<world_projectile_hit>(MSG_WORLD_123),
                                       method<world_weapon_hit>(MSG_WORLD_124),
                                       method<world_die>(MSG_DIE),
                                       method<world_remove_quietly>(MSG_WORLD_71),

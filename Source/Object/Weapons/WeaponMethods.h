@@ -2,10 +2,27 @@
 #pragma once
 
 #include "SDK/GEN/Objects/Method.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
 
 constexpr u32 MASTER_ARM_OFF = 0;
 constexpr u32 MASTER_ARM_ON = 1;
 constexpr u32 MASTER_ARM_TOGGLE = 2;
+
+enum class WeaponSwitch : u32 { ManualAim, BurstLimit, OfficerFires };
+
+struct sCarriedWeapon {
+    std::string name;
+    i32 count;
+};
+
+// To a missile's target, at the launch. Answers whether it released a countermeasure.
+constexpr Method<bool(Handle missile, Seeker seeker, Handle shooter)> MSG_GRUNIT_118{118};
+// To its owner: that flare or cloud of chaff has ended.
+constexpr Method<void(Handle countermeasure)> MSG_VORLAK_91{91};
+// Appends each type of weapon of which a weapon system has shots left.
+constexpr Method<void(std::vector<sCarriedWeapon>& list)> MSG_WEAPON_SYSTEM_86{86};
+// Toggles or steps one of a weapon system's switches. The player's helicopter passes it on.
+constexpr Method<void(WeaponSwitch which)> MSG_VORLAK_249{249};
 
 // To a guided missile: that target is no more.
 constexpr Method<void(Handle target)> MSG_GUIDED_267{267};
