@@ -25,8 +25,18 @@ foreach(recipe IN LISTS recipes)
     if(recipe MATCHES "\\.terrain$")
         set(maker ${area_code})
     endif()
+    set(into ${QUELM_GAME_DIR})
+    if(recipe MATCHES "^(iom/.+)\\.tokens$")  # an input map: Forge writes its source, <name>.txt, for Ventrel
+        set(into ${stamps})
+        set(map ${QUELM_GAME_DIR}/${CMAKE_MATCH_1}.iom)
+        cmake_path(GET map PARENT_PATH map_folder)
+        add_custom_command(OUTPUT ${map} DEPENDS Ventrel ${stamp} COMMENT "Converting ${recipe}" VERBATIM
+                           COMMAND ${CMAKE_COMMAND} -E make_directory ${map_folder}
+                           COMMAND Ventrel ${into}/${CMAKE_MATCH_1}.txt ${map})
+        list(APPEND made ${map})
+    endif()
     add_custom_command(OUTPUT ${stamp} DEPENDS ${maker} ${content}/${recipe} DEPFILE ${stamp}.d
-                       COMMAND Forge ${content} ${recipe} ${QUELM_GAME_DIR} ${stamp}
+                       COMMAND Forge ${content} ${recipe} ${into} ${stamp}
                        COMMENT "Making ${recipe}" VERBATIM)
     list(APPEND made ${stamp})
 endforeach()

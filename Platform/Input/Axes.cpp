@@ -61,3 +61,17 @@ AxisCodes name_axes(size_t count, u64 kernel_axes)
     }
     return codes.size() == count ? codes : in_their_order(count);
 }
+
+AxisCodes as_gamepad_axes(AxisCodes codes)
+{
+    const bool has_triggers = std::count(codes.begin(), codes.end(), INPUT_AXIS_RX);
+    for (std::optional<InputCode>& code : codes) {
+        if (code == (has_triggers ? INPUT_AXIS_RX : INPUT_AXIS_Z))
+            code = INPUT_AXIS_RZ;
+        else if (code == INPUT_AXIS_Z)
+            code = INPUT_AXIS_SLIDER0;
+        else if (code == INPUT_AXIS_RZ)
+            code = has_triggers ? INPUT_AXIS_SLIDER1 : INPUT_AXIS_RY;
+    }
+    return codes;
+}

@@ -15,3 +15,7 @@ u64 kernel_axes_of(const char* path);
 
 // In their own order when the kernel's axes do not come to `count`.
 AxisCodes name_axes(size_t count, u64 kernel_axes);
+
+// A gamepad calls its triggers or its second stick Z and RZ, which would pass for a throttle and for pedals held hard
+// over. This leaves it no throttle, and makes the second stick its pedals.
+AxisCodes as_gamepad_axes(AxisCodes codes);

@@ -33,6 +33,12 @@ DeviceShape shape_of(SDL_Joystick* joystick)
     }
 }
 
+AxisCodes axes_of(SDL_Joystick* joystick)
+{
+    const AxisCodes axes = name_axes(SDL_JoystickNumAxes(joystick), kernel_axes_of(SDL_JoystickPath(joystick)));
+    return shape_of(joystick) == DeviceShape::Gamepad ? as_gamepad_axes(axes) : axes;
+}
+
 i32 hat_angle(u8 position)
 {
     constexpr u8 CLOCKWISE[] = {SDL_HAT_UP,   SDL_HAT_RIGHTUP,  SDL_HAT_RIGHT, SDL_HAT_RIGHTDOWN,
@@ -57,7 +63,7 @@ class Joystick : public Controller {
 public:
     Joystick(SDL_Joystick* handle, const sDeviceIdentity& identity)
         : handle_(handle),
-          axes_(name_axes(SDL_JoystickNumAxes(handle), kernel_axes_of(SDL_JoystickPath(handle)))),
+          axes_(axes_of(handle)),
           caps_{identity, SDL_JoystickName(handle) ? SDL_JoystickName(handle) : "", shape_of(handle)}
     {
         for (const std::optional<InputCode> axis : axes_) {

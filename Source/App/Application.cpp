@@ -6,6 +6,8 @@
 #include "Source/App/GameOptions.h"
 #include "Source/App/Modes.h"
 #include "Source/App/StartUp.h"
+#include "Source/Controls/Controls.h"
+#include "Source/Controls/ForceFeedback.h"
 
 namespace {
 
@@ -31,6 +33,18 @@ bool app_paint_hook(const sWindowEvent&)
     return true;
 }
 
+void app_on_activate(bool active)
+{
+    if (active && ff_enabled)
+        ff_reactivate();
+}
+
+bool app_input_hook(const sWindowEvent& event)
+{
+    chat_line_window_hook(event);
+    return false;
+}
+
 }  // namespace
 
 void app_describe(sAppDescriptor& descriptor)
@@ -46,6 +60,8 @@ void app_describe(sAppDescriptor& descriptor)
     descriptor.on_after_loop = game_tidy;
     descriptor.on_window_setup = app_window_placement;
     descriptor.on_paint = app_paint_hook;
+    descriptor.on_activate = app_on_activate;
+    descriptor.on_message_first = app_input_hook;
     game_request_mode(FIRST_MODE);
 }
 

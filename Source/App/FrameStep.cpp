@@ -6,6 +6,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
+#include "Source/Controls/Controls.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Mobile.h"
 
@@ -79,6 +80,7 @@ bool game_frame_time_step()
 
     if (game_get_mode() != GameMode::FrontEnd) {
         iom_update();
+        hat_view_step();
         frame_viewpoint_update();
     }
     return true;

@@ -11,6 +11,8 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
 #include "Source/App/Steps.h"
+#include "Source/Controls/Controls.h"
+#include "Source/Controls/ForceFeedback.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/MainCamera.h"
@@ -141,6 +143,11 @@ void drop_mip_levels()
     texture_set_detail(all.value_or(opt_terrain_texture_drop), all.value_or(options_get_texture_mip_drop()));
 }
 
+void start_force_feedback()
+{
+    ff_enabled = ff_mission_start();
+}
+
 // clang-format off
 // Once for a mission, however often it starts again. `game_tidy_mission` undoes them.
 constexpr sSetUpStep AREA_STEPS[] = {
@@ -176,8 +183,10 @@ constexpr sSetUpStep MISSION_STEPS[] = {
 
     // The last touches.
     {"dropping mip levels", always<drop_mip_levels>},
+    {"binding the controls", [] { return bind_game_controls(true); }},
     {"choosing the view", always<main_camera_choose_first_view>},
     {"setting up lights", scene_lights_init},
+    {"starting force feedback", always<start_force_feedback>},
     {"loading tiles by distance", always<mission_load_tiles_by_distance>},
 };
 // clang-format on

@@ -8,6 +8,8 @@
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Controls/Controls.h"
+#include "Source/Controls/ForceFeedback.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/View/Craters.h"
 #include "Source/View/DynamicLights.h"
@@ -73,6 +75,8 @@ void mission_subsystems_tidyup()
 
     // Scores and controls.
     autopilot_reset();
+    bind_game_controls(false);
+    ff_tidy();
 
     // Sound and lights.
     sound_stop_all();

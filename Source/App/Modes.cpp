@@ -38,6 +38,11 @@ void make_current(const sMode* mode)
 
 }  // namespace
 
+bool game_has_mode(GameMode mode)
+{
+    return find_mode(mode) != nullptr;
+}
+
 GameMode game_request_mode(GameMode mode)
 {
     app.on_frame = game_switch_mode;

@@ -6,6 +6,8 @@
 // The mode that the game starts in.
 constexpr GameMode FIRST_MODE = GameMode::Flight;
 
+bool game_has_mode(GameMode mode);
+
 // Replaces a request that is pending. Any mode but the flight cancels the replay request. Answers the current mode.
 GameMode game_request_mode(GameMode mode);
 

@@ -4,6 +4,8 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Input/InputMap.h"
 #include "Source/App/Folders.h"
+#include "Source/Controls/ControlWords.h"
+#include "Source/Controls/Controls.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -28,6 +30,7 @@ bool start_playback(const std::string& path)
 {
     if (!replay_play_start(path))
         return false;
+    bind_replay_controls(true);
     iom_playback(true);
     replay_clock_play(true);
     return true;
@@ -48,6 +51,8 @@ void stop_playback()
     iom_playback(false);
     replay_clock_play(false);
     replay_play_stop();
+    input_pitch = input_roll = input_collective = input_yaw = 0.0f;
+    bind_replay_controls(false);
 }
 
 void stop_replay()

@@ -14,5 +14,8 @@ inline bool keyboard_collective = false;
 inline bool fire_request = false;
 inline bool fire_new_press = false;  // the trigger was not held in the frame before
 
+// The view that was last asked for is the one of a ground unit.
+inline bool ground_unit_view = false;
+
 // A line of chat is being typed, and every action is disabled.
 inline bool chat_active = false;

@@ -11,3 +11,11 @@ TEST(JoystickAxes, AreNamedForWhatTheyAre)
               (AxisCodes{INPUT_AXIS_X, INPUT_AXIS_Y, INPUT_AXIS_Z, INPUT_AXIS_SLIDER0}));
     EXPECT_EQ(name_axes(9, 0), (AxisCodes{0, 1, 2, 3, 4, 5, 6, 7, std::nullopt}));
 }
+
+TEST(JoystickAxes, AGamepadHasNoThrottleAndSteersWithItsSecondStick)
+{
+    EXPECT_EQ(as_gamepad_axes(name_axes(6, 0)), (AxisCodes{INPUT_AXIS_X, INPUT_AXIS_Y, INPUT_AXIS_SLIDER0,
+                                                           INPUT_AXIS_RZ, INPUT_AXIS_RY, INPUT_AXIS_SLIDER1}));
+    EXPECT_EQ(as_gamepad_axes({INPUT_AXIS_X, INPUT_AXIS_Y, INPUT_AXIS_Z, INPUT_AXIS_RZ}),
+              (AxisCodes{INPUT_AXIS_X, INPUT_AXIS_Y, INPUT_AXIS_RZ, INPUT_AXIS_RY}));
+}

@@ -58,6 +58,9 @@ protected:
 TEST_F(MissionTest, TwentyRestartsLeaveHandlesAndHeapWhereTheyWere)
 {
     ASSERT_TRUE(start_flight(VILLAGE, QUICK + "-mission:patrol") && run_frames(2));
+    game_state.restart_requested =
+        true;  // once before counting: blocks that go into old holes may get a few bytes more
+    ASSERT_TRUE(run_frames(2));
     const auto at_first = handles_and_heap();
     for (int restart = 0; restart < 20; ++restart) {
         game_state.restart_requested = true;

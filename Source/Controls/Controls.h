@@ -1,0 +1,14 @@
+// The player's controls, as the rest of the game sees them. Which key drives which action is in content/iom.
+#pragma once
+
+struct sWindowEvent;
+
+// For the length of a mission, and of a playback. Asking for the state that holds already succeeds.
+bool bind_game_controls(bool bind);
+bool bind_replay_controls(bool bind);
+
+// Once a frame, after the input map: the joystick's hat steers the view.
+void hat_view_step();
+
+// Collects the characters of a line of chat. A back-quote sends it.
+void chat_line_window_hook(const sWindowEvent& event);

@@ -1,0 +1,49 @@
+// What the player can do while a recorded flight plays: look around, take over, or leave.
+#include "Source/App/Settings.h"
+#include "Source/Controls/ControlTable.h"
+#include "Source/View/Camera.h"
+
+namespace {
+
+void control_replay_axis(const sInputEvent& event, Word)
+{
+    if (axis_is_pushed(event))
+        control_quit(event, 0);
+}
+
+// The next frame ends the playback, and the mission goes on from there.
+void control_stop_replay(const sInputEvent&, Word)
+{
+    if (replay_state() != ReplayState::Playing)
+        return;
+    game_settings.replay_request = ReplayState::Idle;
+    handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
+}
+
+// The keys that step through the units keep the game's handlers; a second set would take every step twice.
+constexpr sControl CONTROLS[] = {
+    {"rep_xaxis", ON_MOVE, control_replay_axis},
+    {"rep_yaxis", ON_MOVE, control_replay_axis},
+    {"rep_rzaxis", ON_MOVE, control_replay_axis},
+    {"rep_jbtn0", ON_PRESS, control_stop_replay},
+    {"rep_jbtn1", ON_PRESS, control_stop_replay},
+    {"stop_replay_and_fly", ON_PRESS, control_stop_replay},
+    {"quit1", ON_PRESS, control_quit, 0, Key::Escape},
+
+    {"replay_no_view", ON_PRESS, control_camera_mode, ViewMode::Inside},
+    {"replay_chase_cam", ON_PRESS, control_camera_mode, ViewMode::Chase},
+    {"replay_grunit_view", ON_PRESS, control_camera_mode, ViewMode::GroundUnit},
+    {"replay_viewu", WHILE_HELD, control_view_move, ViewCommand::Up},
+    {"replay_viewd", WHILE_HELD, control_view_move, ViewCommand::Down},
+    {"replay_viewl", WHILE_HELD, control_view_move, ViewCommand::Left},
+    {"replay_viewr", WHILE_HELD, control_view_move, ViewCommand::Right},
+    {"replay_viewf", WHILE_HELD, control_view_move, ViewCommand::ZoomIn},
+    {"replay_viewb", WHILE_HELD, control_view_move, ViewCommand::ZoomOut},
+    {"replay_viewc", ON_PRESS, control_view_move, ViewCommand::Centre},
+    {"replay_lshift", ON_CHANGE, control_left_shift, 0, Key::LeftShift},
+    {"replay_rshift", ON_CHANGE, control_right_shift, 0, Key::RightShift},
+};
+
+}  // namespace
+
+constinit const ControlTable replay_controls = CONTROLS;

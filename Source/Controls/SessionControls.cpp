@@ -1,0 +1,139 @@
+// Pausing and leaving the flight, pictures of it, and chat.
+#include <fmt/core.h>
+
+#include "SDK/Render/Draw2d/ScreenGrab.h"
+#include "Source/App/FlightMode.h"
+#include "Source/App/Modes.h"
+#include "Source/Controls/ControlTable.h"
+#include "Source/Controls/ControlWords.h"
+#include "Source/Controls/Controls.h"
+#include "Source/Network/Messages.h"
+#include "Source/View/MessageLine.h"
+
+namespace {
+
+constexpr std::string_view PAUSE_TEXT = "Paused";
+
+constexpr size_t MAX_CHAT_LENGTH = 63;
+constexpr u8 CHAT_SEND = '`';
+constexpr u8 CHAT_CANCEL = 172;  // the same key with Shift, on a British keyboard
+
+u32 screen_grab_count = 0;
+std::string chat_line;
+
+void set_pause(bool paused)
+{
+    game_set_paused(paused);
+    if (paused)
+        debug_text_set_line(PAUSE_TEXT, 0, MESSAGE_FOR_GOOD);
+    else
+        message_line_layout();
+}
+
+void control_pause(const sInputEvent&, Word)
+{
+    if (!net_is_open())
+        set_pause(!game_state.paused);
+}
+
+// Only a running flight acts on the request.
+void leave_flight_for(FlightRequest request)
+{
+    gui_flight_request = request;
+    if (game_state.paused)
+        set_pause(false);
+}
+
+void visit_front_end(FlightRequest request)
+{
+    if (!net_is_open() && game_has_mode(GameMode::FrontEnd))
+        leave_flight_for(request);
+}
+
+void control_goto_options(const sInputEvent&, Word)
+{
+    visit_front_end(FlightRequest::Options);
+}
+
+void control_flight_map(const sInputEvent&, Word)
+{
+    visit_front_end(FlightRequest::Map);
+}
+
+// A head-to-head game goes on without anybody but its host.
+void leave_network_game()
+{
+    game_request_mode(GameMode::FrontEnd);
+    const NetGameType type = net_get_game_type();
+    if (type == NetGameType::Coop || (type == NetGameType::HeadToHead && net_session->is_host()))
+        net_send(sNetEndGame{});
+}
+
+void control_screen_grab(const sInputEvent&, Word)
+{
+    if (screen_grab_pcx({}, fmt::format("scrgrb{}.pcx", screen_grab_count)))
+        ++screen_grab_count;
+}
+
+void set_chat(bool active)
+{
+    iom_disable_action(ALL_ACTIONS, active);
+    chat_active = active;
+    chat_line.clear();
+}
+
+void control_net_chat(const sInputEvent&, Word)
+{
+    if (net_is_open())
+        set_chat(true);
+}
+
+void type_in_chat(u8 character)
+{
+    if (character == CHAT_SEND && !chat_line.empty())
+        net_send_text(NetAudience::Game, chat_line);
+    if (character == CHAT_SEND || character == CHAT_CANCEL)
+        set_chat(false);
+    else if (character == CHAR_BACKSPACE && !chat_line.empty())
+        chat_line.pop_back();
+    else if (character >= ' ' && character <= '~' && chat_line.size() < MAX_CHAT_LENGTH)
+        chat_line += static_cast<char>(character);
+}
+
+void control_check_axis(const sInputEvent& event, Word)
+{
+    if (axis_is_pushed(event))
+        game_state.demo_timer = 0.0f;
+}
+
+constexpr sControl CONTROLS[] = {
+    {"quit", ON_PRESS, control_quit, 0, Key::Escape}, {"pause_game", ON_PRESS, control_pause, 0, Key::P},
+    {"goto_options", ON_PRESS, control_goto_options}, {"flight_map", ON_PRESS, control_flight_map},
+    {"screen_grab", ON_PRESS, control_screen_grab},   {"net_chat", ON_PRESS, control_net_chat},
+};
+
+constexpr sControl DEMO_CONTROLS[] = {
+    {"check_xaxis", ON_MOVE, control_check_axis},
+    {"check_yaxis", ON_MOVE, control_check_axis},
+    {"check_rzaxis", ON_MOVE, control_check_axis},
+};
+
+}  // namespace
+
+constinit const ControlTable session_controls = CONTROLS, demo_controls = DEMO_CONTROLS;
+
+void control_quit(const sInputEvent&, Word)
+{
+    if (game_get_mode() == GameMode::Flight) {
+        gui_flight_action = FlightAction::Asking;
+        leave_flight_for(FlightRequest::Quit);
+    } else if (game_get_mode() == GameMode::NetSession) {
+        leave_network_game();
+    }
+}
+
+void chat_line_window_hook(const sWindowEvent& event)
+{
+    if (net_is_open() && chat_active && event.kind == EventKind::Character)
+        type_in_chat(event.character);
+}

@@ -1,0 +1,45 @@
+// The weapons, the countermeasures and the gunner.
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/App/GameState.h"
+#include "Source/Controls/ControlTable.h"
+#include "Source/Controls/ControlWords.h"
+#include "Source/Network/Session.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Object/Weapons/WeaponMethods.h"
+
+namespace {
+
+std::optional<u32> last_fire_frame;
+
+// In a head-to-head game the trigger also brings a dead player back.
+void control_fire_weapon(const sInputEvent&, Word)
+{
+    const u32 frame = frame_clock.frame_number;
+    fire_request = true;
+    if (last_fire_frame != frame - 1 && last_fire_frame != frame)  // key and button may both be held
+        fire_new_press = true;
+    last_fire_frame = frame;
+    if (net_is_open())
+        revive_player_heli();
+}
+
+void control_master_arm(const sInputEvent&, Word)
+{
+    handle_send(player_heli, Master_Arm, MASTER_ARM_TOGGLE);
+}
+
+void control_cycle_weapon(const sInputEvent&, Word)
+{
+    handle_send(player_heli, MSG_HELIS_106);
+}
+
+constexpr sControl CONTROLS[] = {
+    {"fire_weapon", WHILE_HELD, control_fire_weapon},  {"jfire_weapon", WHILE_HELD, control_fire_weapon},
+    {"master_arm", ON_PRESS, control_master_arm},      {"cycle_weapon", ON_PRESS, control_cycle_weapon},
+    {"jcycle_weapon", ON_PRESS, control_cycle_weapon},
+};
+
+}  // namespace
+
+constinit const ControlTable weapon_controls = CONTROLS;

@@ -1,0 +1,171 @@
+// The keys and the joystick, through the shipped input maps. Flying with them is in FlightTest.cpp.
+#include <set>
+
+#include "Platform/Files.h"
+#include "SDK/Input/MapState.h"
+#include "Source/App/Options.h"
+#include "Source/App/Settings.h"
+#include "Source/Controls/ControlWords.h"
+#include "Source/Controls/Controls.h"
+#include "Source/View/Camera.h"
+#include "Source/View/MessageLine.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Joystick.h"
+#include "tests/Support/Network.h"
+
+namespace {
+
+class Controls : public GameTest {
+protected:
+    bool chord(std::initializer_list<Key> keys)
+    {
+        for (const Key key : keys)
+            press(key);
+        run_frames();
+        for (const Key key : keys)
+            release(key);
+        return run_frames();
+    }
+
+    static std::multimap<InputCode, sInputBinding> bindings_of(const sDeviceAddress& device)
+    {
+        std::multimap<InputCode, sInputBinding> bindings;
+        for (const auto& [code, chain] : iom_find_device(device)->slots) {
+            for (const sInputBinding& binding : chain)
+                bindings.emplace(code, binding);
+        }
+        return bindings;
+    }
+};
+
+TEST_F(Controls, EveryActionHasAnInputAndNoChordMeansTwoThings)
+{
+    VirtualJoystick joystick(6);
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -e3demo"));
+    for (const auto& [code, one] : bindings_of(FIRST_KEYBOARD)) {
+        for (const sInputBinding& other : iom_find_device(FIRST_KEYBOARD)->slots[code]) {
+            const bool exclusive = (one.modifiers & other.modifiers) >> 8 & (one.modifiers ^ other.modifiers);
+            const bool in_movies =
+                one.action->symbol->name == "stop_video" || other.action->symbol->name == "stop_video";
+            EXPECT_TRUE(exclusive || in_movies || one.action == other.action) << one.action->symbol->name;
+        }
+    }
+
+    ASSERT_TRUE(bind_replay_controls(true));
+    std::set<const sInputAction*> bound;
+    for (const sDeviceAddress& device : {FIRST_KEYBOARD, FIRST_JOYSTICK, FIRST_MOUSE}) {
+        for (const auto& [code, binding] : bindings_of(device))
+            bound.insert(binding.action);
+    }
+    for (const sInputAction& action : input_map.actions)
+        EXPECT_TRUE(bound.contains(&action)) << action.symbol->name;
+
+    ASSERT_TRUE(bind_replay_controls(false) && bind_game_controls(false) && bind_game_controls(false));
+    EXPECT_TRUE(input_map.devices.empty());
+    for (const sInputAction& action : input_map.actions)
+        EXPECT_TRUE(action.handlers.empty()) << action.symbol->name;
+}
+
+TEST_F(Controls, AThrottleTakesTheCollectiveFromTheKeys)
+{
+    ASSERT_TRUE(start_flight());
+    EXPECT_TRUE(keyboard_collective);
+
+    VirtualJoystick joystick(6);
+    ASSERT_TRUE(chord({Key::LeftCtrl, Key::R}) && run_frames());
+    EXPECT_FALSE(keyboard_collective);
+
+    opt_reverse_collective = true;
+    joystick.set_axis(INPUT_AXIS_X, -32768);
+    joystick.set_axis(INPUT_AXIS_Y, 32767);
+    joystick.set_axis(INPUT_AXIS_Z, 16384);
+    joystick.set_axis(INPUT_AXIS_RZ, 8192);
+    run_frames();
+    EXPECT_FLOAT_EQ(input_roll, -0.50000763f);
+    EXPECT_FLOAT_EQ(input_pitch, 0.49999237f);
+    EXPECT_NEAR(input_collective, -0.25f, 1e-4f);
+    EXPECT_NEAR(input_yaw, 0.125f, 1e-4f);
+}
+
+TEST_F(Controls, AHeldTriggerIsANewPressOnlyOnce)
+{
+    ASSERT_TRUE(start_flight());
+    press(Key::Space);
+    ASSERT_TRUE(run_until([] { return fire_request; }, 0.1));
+    EXPECT_TRUE(fire_new_press);
+    fire_request = fire_new_press = false;
+    run_frames();
+    EXPECT_TRUE(fire_request && !fire_new_press);
+}
+
+TEST_F(Controls, TheHatAndTheKeysSteerTheViewFasterWithShift)
+{
+    VirtualJoystick joystick;
+    ASSERT_TRUE(start_flight());
+    sMobileCamera& camera = *main_camera_object();
+    camera.view_mode = ViewMode::Dropped;
+    const auto turn_in_a_second = [&] {
+        run_frames();
+        const float before = camera.angles.yaw;
+        run_seconds(1);
+        return camera.angles.yaw - before;
+    };
+    joystick.set_hat(0, VirtualJoystick::RIGHT);
+    EXPECT_NEAR(turn_in_a_second(), -0.1f, 0.01f);
+
+    joystick.set_hat(0, 0);
+    for (const Key key : {Key::LeftCtrl, Key::RightShift, Key::Left})
+        press(key);
+    EXPECT_NEAR(turn_in_a_second(), 1.1f, 0.01f);
+    release(Key::RightShift);
+    EXPECT_NEAR(turn_in_a_second(), 0.1f, 0.01f);
+}
+
+TEST_F(Controls, TheDevelopersKeysStayWithinTheirRanges)
+{
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -tod:23.75 -ambient:0.98"));
+    terrain_error_tolerance = 10.0f;
+    chord({Key::LeftCtrl, Key::LeftShift, Key::T});
+    chord({Key::LeftCtrl, Key::LeftShift, Key::O});
+    chord({Key::LeftCtrl, Key::LeftShift, Key::Delete});
+    chord({Key::LeftCtrl, Key::Insert});
+    EXPECT_EQ(game_settings.time_of_day, 900.0f);
+    EXPECT_EQ(game_settings.ambient_light, 1.0f);
+    EXPECT_FLOAT_EQ(terrain_error_tolerance, 0.2f);
+}
+
+TEST_F(Controls, EscapeLeavesEvenAPausedFlight)
+{
+    ASSERT_TRUE(start_flight("", "-noterrain"));
+    ASSERT_TRUE(chord({Key::P}) && chord({Key::PrintScreen}));
+    EXPECT_FALSE(message_line_text().empty());
+    EXPECT_TRUE(files_exist("scrgrb0.pcx"));
+    chord({Key::Escape});
+    EXPECT_FALSE(run_frames() && game_get_mode() == GameMode::Flight);
+}
+
+TEST_F(Controls, ChatTakesTheKeyboardUntilTheLineIsSent)
+{
+    ASSERT_TRUE(start_flight());
+    chord({Key::LeftCtrl, Key::Enter});
+    EXPECT_FALSE(chat_active);
+
+    StandInSession session;
+    chord({Key::LeftCtrl, Key::Enter});
+    type_text("\bhelp\blo\r" + std::string(70, '!'));
+    chord({Key::Space});
+    EXPECT_FALSE(fire_request);
+    type_text("`");
+    run_frames();
+    ASSERT_EQ(session.sent.size(), 1u);
+    const std::string sent(reinterpret_cast<const char*>(session.sent[0].bytes.data()), session.sent[0].bytes.size());
+    EXPECT_NE(sent.find("hello" + std::string(58, '!')), sent.npos);
+    EXPECT_EQ(std::ranges::count(sent, '!'), 58);
+
+    chord({Key::P});
+    EXPECT_FALSE(game_state.paused);
+    press(Key::Space);
+    EXPECT_TRUE(run_until([] { return fire_request; }, 0.1));
+}
+
+}  // namespace
