@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
@@ -26,6 +27,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Heli, form_Helis, heli_register, heli_unregister},
     {KR_Cultural, form_Cultural, cultural_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
+    {KR_Gunner, form_Gunner, gunner_register},
 };
 
 constexpr bool comes_before(const sFormSlot& a, const sFormSlot& b)

@@ -19,6 +19,7 @@
 #include "Source/App/StartUpPicture.h"
 #include "Source/App/Steps.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Formations.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/GameDisplay.h"
@@ -150,6 +151,7 @@ constexpr sModuleStep STEPS[] = {
     {read_game_data, gamedata_tidyup},
     {always<read_formations>, formation_offsets_tidyup},
     {always<load_light_materials>, [] { material_unload_all(); }},
+    {sensors_read, sensors_free},
     {sound_read_data, nullptr},
     {read_weapon_data, free_weapon_data},
     {always<start_demo>, stop_demo},

@@ -1,6 +1,8 @@
 #include "Source/World/Damage.h"
 
 #include "SDK/Render/Shapes/Instance.h"
+#include "Source/App/GameState.h"
+#include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/MainCamera.h"
@@ -137,7 +139,7 @@ void world_tidy_damage(sWorld& object)
         mem_delete(std::exchange(object.damage, nullptr));
 }
 
-void world_take_damage(sWorld& object, float amount, float penetration, Handle)
+void world_take_damage(sWorld& object, float amount, float penetration, Handle attacker)
 {
     if (const sArmour& armour = object.armour_all_round(); armour.present && armour.value > penetration)
         amount -= armour.value - penetration;
@@ -151,8 +153,8 @@ void world_take_damage(sWorld& object, float amount, float penetration, Handle)
         obj_send(object, MSG_CREATE_SHAPE, object.intermediate_dead_shape.c_str());
         obj_send(object, MSG_CULTURAL_82);
     }
-    if (damage.state == DAMAGE_STATE_DESTROYED)
-        obj_send(object, MSG_DIE);
+    if (damage.state == DAMAGE_STATE_DESTROYED && obj_send(object, MSG_DIE) && attacker && attacker == player_heli)
+        gunner_report_killed_something(object.handle);
 }
 
 void world_apply_full_damage(sWorld& object)

@@ -8,6 +8,7 @@
 #include "Source/App/FormTable.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
+#include "Source/Object/Gunnery/Sensors.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/WorldDb.h"
@@ -22,6 +23,7 @@ protected:
         EXPECT_TRUE(sdk_init() && display_select_device({DEVICE_NUL, {MODE_WINDOWED, 640, 480}})
                     && shader_load_file("default.fbk") && viewdb_init());
         shader_load_finish();
+        EXPECT_TRUE(sensors_read());
         paths_set_shape_dirs("shapes", "shapes");
         world_db = worlddb_create();
         game_state = {.mode = GameMode::Flight, .mission_live = true};

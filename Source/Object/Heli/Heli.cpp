@@ -2,6 +2,8 @@
 
 #include "Source/App/Folders.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Object/Gunnery/Gunner.h"
+#include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/Avoidance.h"
 #include "Source/Object/Heli/Death.h"
 #include "Source/Object/Heli/EngineSound.h"
@@ -23,6 +25,8 @@ void heli_construct(sHelis& heli)
     give_heli_to_avoidance_handler(heli);
     heli.flags |= OBJECT_MIRRORED;
     heli.group_name = NO_GROUP_NAME;
+    heli.gunner = gunner_create(heli);
+    heli.sensor = NO_SENSOR;
     heli.performance = INTACT_PERFORMANCE;
     heli.undercarriage.move = GearMove::Idle;
     heli.rotors_blurred = true;  // so that the first frame switches to the still ones
@@ -137,6 +141,7 @@ bool define_form()
                                    passed_on<Set_Leader_Id, &sHelis::group>(),
                                    passed_on<MSG_GROUP_AI_120, &sHelis::group>(),
 
+                                   method<heli_command_gunner>(MSG_VORLAK_250),
                                    method<heli_cycle_weapon>(MSG_HELIS_106),
                                    passed_on<Current_Weapon, &sHelis::weapon_system>(),
                                    passed_on<Weapon_Enable, &sHelis::weapon_system>(),

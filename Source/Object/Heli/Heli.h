@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Source/App/GameState.h"
+#include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Flier.h"
 #include "Source/Object/Heli/HeliDamage.h"
 #include "Source/Object/Heli/HeliType.h"
@@ -113,7 +114,7 @@ struct sHelis : sMobile {
     FixedText<32> loadout_name;
     Handle gunner;
     Handle gun_target;
-    FixedText<32> sensor_name;
+    SensorType sensor;
     float last_scan_time;
 
     sCountermeasures countermeasures;

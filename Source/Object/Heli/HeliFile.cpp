@@ -52,7 +52,10 @@ void read_heli_item(sHelis& heli, sTokenFile& file, TokenId id)
             heli.group_name = COOP_GROUP;
         world_log("Read heli group name <{}>", heli.group_name.view());
         break;
-    case KR_Sensor: read_value(file, heli.sensor_name); break;
+    case KR_Sensor:
+        if (FixedText<32> name{}; read_value(file, name))
+            heli.sensor = sensor_match_name(name);
+        break;
     default: app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id)); break;
     }
 }
@@ -98,10 +101,11 @@ bool heli_load(sHelis& heli, sTokenFile& file)
 
 bool heli_save(sHelis& heli, sTokenFile& file)
 {
+    const sSensorType* sensor = sensor_get_type(heli.sensor);
     return write_form_block(heli, file, form_Helis, [&] {
         return (!heli.group || write_item(file, KR_GroupName, heli.group_name.view()))
                && (heli.loadout_name.empty() || write_item(file, KR_Weapon_System, heli.loadout_name.view()))
-               && (heli.sensor_name.empty() || write_item(file, KR_Sensor, heli.sensor_name.view()));
+               && (!sensor || write_item(file, KR_Sensor, std::string_view(sensor->name)));
     });
 }
 
@@ -129,7 +133,7 @@ void heli_resolve_refs(sHelis& heli)
     heli.automatic_countermeasures = !heli.is_player();
     if (!heli.is_player())
         heli.engines.start_delay = std::max(random_float(LONGEST_START_DELAY), std::numeric_limits<float>::min());
-    heli.sensor_name = heli.type->sensor.view();
+    heli.sensor = sensor_find_type(heli.type->sensor);
     heli.countermeasures = heli.type->countermeasures;
     if (!heli.is_player() && heli.common.side == Side::Friendly)
         heli.radio_voice = radio_next_heli_voice();

@@ -2,6 +2,7 @@
 
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/EffectMethods.h"
+#include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Engines.h"
 #include "Source/Object/Heli/PlayerFlight.h"
@@ -34,7 +35,10 @@ void scan_for_targets(sHelis& heli)
     if (!heli.is_alive() || heli.last_scan_time + TARGET_SCAN_INTERVAL >= game_state.sim_time)
         return;
     heli.last_scan_time += TARGET_SCAN_INTERVAL;
+    heli_rank_visible_enemies(heli);
     handle_send(heli.group, MSG_HELI_DONE_SEARCH, heli.handle);
+    if (heli.is_player())
+        heli_set_gun_target(heli, gunner_scan_targets(heli.gunner, heli));
 }
 
 void fly(sHelis& heli)
