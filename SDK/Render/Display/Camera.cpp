@@ -4,8 +4,9 @@
 
 namespace {
 
-// Keeps clipped vertices off the pixel centres just outside the viewport.
-constexpr float EDGE_INSET = 0.1f;
+// Pixel centres lie on whole numbers. Each edge lies this far before one, so that clipped triangles cover the first row
+// and column of the viewport, and stop short of those behind its last.
+constexpr float EDGE_LEAD = 0.1f;
 
 constexpr sRect DEFAULT_VIEWPORT = {0, 0, 640, 480};
 constexpr Vec2 DEFAULT_CENTRE = {320.0f, 240.0f};
@@ -49,10 +50,10 @@ void set_up_projection(sCamera& camera)
 
 void set_edges(sCamera& camera, const sRect& viewport)
 {
-    camera.left = static_cast<float>(viewport.x) + EDGE_INSET;
-    camera.top = static_cast<float>(viewport.y) + EDGE_INSET;
-    camera.right = static_cast<float>(viewport.x + viewport.width) - EDGE_INSET;
-    camera.bottom = static_cast<float>(viewport.y + viewport.height) - EDGE_INSET;
+    camera.left = static_cast<float>(viewport.x) - EDGE_LEAD;
+    camera.top = static_cast<float>(viewport.y) - EDGE_LEAD;
+    camera.right = static_cast<float>(viewport.x + viewport.width) - EDGE_LEAD;
+    camera.bottom = static_cast<float>(viewport.y + viewport.height) - EDGE_LEAD;
 }
 
 // How far a point lies inside the nearer of two opposite sides.
@@ -104,8 +105,8 @@ void camera_set_params(sCamera& camera, const sCameraParams& params)
 
 sRect camera_get_viewport(const sCamera& camera)
 {
-    const i32 x = round_to_int(camera.left - EDGE_INSET), y = round_to_int(camera.top - EDGE_INSET);
-    return {x, y, round_to_int(camera.right + EDGE_INSET) - x, round_to_int(camera.bottom + EDGE_INSET) - y};
+    const i32 x = round_to_int(camera.left + EDGE_LEAD), y = round_to_int(camera.top + EDGE_LEAD);
+    return {x, y, round_to_int(camera.right + EDGE_LEAD) - x, round_to_int(camera.bottom + EDGE_LEAD) - y};
 }
 
 void camera_set_viewport(sCamera& camera, const sRect& viewport)
@@ -140,10 +141,11 @@ void camera_set_centre(sCamera& camera, Vec2 centre)
     set_up_projection(camera);
 }
 
+// Measured as far inside the viewport on either side, so that a centred view has no skew.
 float camera_fov_scale(const sRect& viewport, float centre_x, float field_of_view)
 {
-    const float right = static_cast<float>(viewport.x + viewport.width) - EDGE_INSET - centre_x;
-    const float left = centre_x - (static_cast<float>(viewport.x) + EDGE_INSET);
+    const float right = static_cast<float>(viewport.x + viewport.width) - EDGE_LEAD - centre_x;
+    const float left = centre_x - (static_cast<float>(viewport.x) + EDGE_LEAD);
     const float skew = std::asin(std::sin(field_of_view) * (left - right) / (left + right));
     return left / std::tan((skew + field_of_view) / 2.0f);
 }

@@ -19,7 +19,7 @@ struct sCamera : sRefCounted {
     Mat34 placement = MAT34_IDENTITY;  // its axes and position in the world
 
     float centre_x = 0, centre_y = 0;                // of the projection, in pixels
-    float left = 0, right = 0, top = 0, bottom = 0;  // 0.1 inside the edges of the viewport
+    float left = 0, right = 0, top = 0, bottom = 0;  // where geometry is clipped: 0.1 before each edge of the viewport
     float near = 0, far = 0;
     float aspect = 0;  // vertical scale over horizontal scale
     float focal = 0;   // pixels per unit at distance 1

@@ -7,12 +7,11 @@ namespace {
 
 constexpr Colour BACKGROUND = 0xFFFF00FF;
 
-// Clipping may leave out the first row and column.
 int pixels_that_differ(const sBitmap& a, const sBitmap& b)
 {
     int count = 0;
-    for (i32 y = 1; y < a.height; ++y) {
-        for (i32 x = 1; x < a.width; ++x)
+    for (i32 y = 0; y < a.height; ++y) {
+        for (i32 x = 0; x < a.width; ++x)
             count += a.at(x, y) != b.at(x, y);
     }
     return count;

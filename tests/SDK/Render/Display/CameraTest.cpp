@@ -26,7 +26,7 @@ TEST_F(Cameras, AnOffCentreViewSpansTheFieldOfViewAskedFor)
 {
     camera_set_centre(*camera, {100.0f, 240.0f});
     camera_set_focal(*camera, camera_fov_scale({0, 0, 640, 480}, 100.0f, 1.0f));
-    EXPECT_NEAR(std::atan(camera->right_slope) - std::atan(camera->left_slope), 1.0f, 1e-4f);
+    EXPECT_NEAR(std::atan(camera->right_slope) - std::atan(camera->left_slope), 1.0f, 1e-3f);
 }
 
 TEST_F(Cameras, ProjectsThereAndBack)

@@ -54,11 +54,11 @@ TEST_F(ClipTest, ATexturedFloorThroughTheNearPlaneAndTheCornersStaysTrue)
 
         const sBitmap picture = grab();
         int compared = 0;
-        for (i32 i = SIZE; i < SIZE * SIZE; ++i) {
+        for (i32 i = 0; i < SIZE * SIZE; ++i) {
             const i32 x = i % SIZE, y = i / SIZE;
             const Vec3 ray = Vec3{(x - HALF) / HALF, (HALF - y) / HALF, 1} * camera->placement.rotation;
             const float depth = -camera->placement.position.y / ray.y;
-            if (x == 0 || depth < 1.05f || depth > 10)
+            if (depth < 1.05f || depth > 10)
                 continue;
             ASSERT_EQ(colour_blue(picture.at(x, y)), 255) << "a hole at " << x << ", " << y;
             const Vec3 hit = (camera->placement.position + ray * depth) * (TEXELS / TILE);
@@ -70,6 +70,16 @@ TEST_F(ClipTest, ATexturedFloorThroughTheNearPlaneAndTheCornersStaysTrue)
             ++compared;
         }
         EXPECT_GT(compared, 1000);
+    }
+}
+
+TEST_F(ClipTest, AClippedWallCoversExactlyTheViewport)
+{
+    for (const sRect& viewport : {sRect{0, 0, SIZE, SIZE}, sRect{5, 9, 20, 30}}) {
+        render_clear_rect({}, COLOUR_BLACK);
+        camera_set_viewport(*camera, viewport);
+        draw_triangles({vertex({-90, -50, 10}), vertex({0, 90, 10}), vertex({90, -50, 10})}, {0, 1, 2});
+        EXPECT_EQ(count_pixels(grab(), COLOUR_WHITE), static_cast<size_t>(viewport.width * viewport.height));
     }
 }
 
@@ -102,7 +112,7 @@ TEST_F(ClipTest, AnyNumberOfWildTrianglesEndUpInsideTheView)
     const std::vector<sScreenVertex> drawn = log.vertices();
     EXPECT_GT(drawn.size(), 65536u);
     for (const sScreenVertex& v : drawn)
-        ASSERT_TRUE(v.x >= 0 && v.x <= SIZE && v.y >= 0 && v.y <= SIZE && v.z >= -1e-6f && v.z <= 1.000001f)
+        ASSERT_TRUE(v.x > -0.5f && v.x <= SIZE && v.y > -0.5f && v.y <= SIZE && v.z >= -1e-6f && v.z <= 1.000001f)
             << v.x << " " << v.y << " " << v.z;
 }
 
