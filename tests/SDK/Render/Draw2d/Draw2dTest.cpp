@@ -140,6 +140,17 @@ TEST_F(Draw2d, EveryTextureCodeReachesTheScreen)
     render_clear_rect({}, BEHIND);
     draw_texture("Tex", *texture_load_simple("t.ace", TextureType::Rgb));
     EXPECT_EQ(count_pixels(grab(), RED), 16u);
+
+    // Red blocks whose second pixel has an alpha of 0x44, in four bits and as the second of two ends.
+    const Bytes stated = {0x4F, 0, 0, 0, 0, 0, 0, 0, 0, 0xF8, 0, 0, 0, 0, 0, 0};
+    const Bytes interpolated = {0xFF, 0x44, 1 << 3, 0, 0, 0, 0, 0, 0, 0xF8, 0, 0, 0, 0, 0, 0};
+    for (const ImageCode code : {Dxt2, Dxt3, Dxt4, Dxt5}) {
+        sTestImage{code, 4, 4, {}, {raw_level(code <= Dxt3 ? stated : interpolated)}, IMAGE_RAW_LEVELS}.write("t.ace");
+        render_clear_rect({}, BEHIND);
+        draw_texture("BlendATexDiff", *texture_load_simple("t.ace", TextureType::Argb));
+        EXPECT_TRUE(colour_near(grab().at(10, 20), RED)) << static_cast<u32>(code);
+        EXPECT_TRUE(colour_near(grab().at(11, 20), 0xFF4400BB)) << static_cast<u32>(code);
+    }
 }
 
 TEST_F(Draw2d, AQuadShowsEachTexelExactlyAlsoAfterAModeChange)

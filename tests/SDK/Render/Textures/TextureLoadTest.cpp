@@ -150,9 +150,14 @@ TEST_F(TextureLoad, DecodesBlocksAsImageMagickDoes)
 {
     constexpr size_t DDS_HEADER_SIZE = 128, FOURCC_AT = 84;
     texture_set_allow_32bit(true);
-    for (const auto& [code, fourcc] :
-         {std::pair{ImageCode::Dxt1, "DXT1"}, {ImageCode::Dxt3, "DXT3"}, {ImageCode::Dxt5, "DXT5"}}) {
-        SCOPED_TRACE(fourcc);
+    // DXT2 and DXT4 are the blocks of DXT3 and DXT5, and their premultiplied colours are shown as they are stored.
+    const std::pair<ImageCode, const char*> cases[] = {{ImageCode::Dxt1, "DXT1"},
+                                                       {ImageCode::Dxt2, "DXT3"},
+                                                       {ImageCode::Dxt3, "DXT3"},
+                                                       {ImageCode::Dxt4, "DXT5"},
+                                                       {ImageCode::Dxt5, "DXT5"}};
+    for (const auto& [code, fourcc] : cases) {
+        SCOPED_TRACE(static_cast<u32>(code));
         // It writes no DXT3, but any DXT5 block is one too.
         const bool with_alpha = code != ImageCode::Dxt1;
         run_command(fmt::format(
