@@ -138,9 +138,12 @@ private:
     {
         const sShader& shader = *state.shader;
         add(sBlendProgramRec{shader.programs[pass]});
-        for (u32 slot = 0; slot < shader.slot_count; ++slot) {
-            if (shader.slots[slot].pass == pass)
-                add_slot(state, slot);
+        // An unused slot empties its stage, which may be that of a slot in use: so it goes first.
+        for (const bool in_use : {false, true}) {
+            for (u32 slot = 0; slot < shader.slot_count; ++slot) {
+                if (shader.slots[slot].pass == pass && shader.slots[slot].in_use == in_use)
+                    add_slot(state, slot);
+            }
         }
     }
 

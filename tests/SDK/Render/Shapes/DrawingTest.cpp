@@ -1,6 +1,7 @@
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Group.h"
 #include "SDK/Render/Shapes/PartDraw.h"
+#include "tests/Support/ImageFiles.h"
 #include "tests/Support/Shapes.h"
 
 namespace {
@@ -122,6 +123,40 @@ TEST_F(ShapeDrawing, EachListIsDrawnInEveryPassOfItsShader)
     draw_frame({shape_inst_create(*shape, at({0, 0, 15})).get()});
     EXPECT_TRUE(colour_near(seen_at({0.5f, 0.5f, 15}), 0xFF600000));
     EXPECT_TRUE(colour_near(seen_at({-0.5f, -0.5f, 15}), 0xFF600000));
+}
+
+TEST_F(ShapeDrawing, TwoTexturesTakeTheirOwnCoordinatesBesideAnUnusedSlot)
+{
+    const auto stage = [](std::string_view op) {
+        return fmt::format(R"(texture_stage_prog ( "{}" "STA_TEXTURE" "STA_CURRENT"
+                                                   "STOP_SELECTARG1" "STA_DIFFUSE" "STA_DIFFUSE" ) )",
+                           op);
+    };
+    write_token_text("pair.fbk",
+                     R"(blend_config ( blend_config_header ( 1 ) filtermode_cfgs ( 0 ) blend_mode_cfgs ( 1
+        blend_mode_cfg Sum ( 1 "TEXBLENDING_LEVEL_0" 0 "SBLEND_NONE" "SBLEND_NONE" texture_stage_progs ( 2 )"
+                         + stage("STOP_SELECTARG1") + stage("STOP_ADD") + R"( ) ) ) shader_cfgs ( 1
+        shader_cfg Both ( 0 0 blend_mode_cfg_refs ( 1 "Sum" ) texture_slots ( 3
+            texture_slot ( 1 0 0 "STEXTYPE_RGB" ffffffff ) texture_slot ( 1 0 1 "STEXTYPE_RGB" ffffffff )
+            texture_slot ( 0 0 0 "STEXTYPE_INVALID" ffffffff ) ) ) ) named_filter_modes ( 0 )
+        named_shaders ( 1 named_shader Pair ( 00000001 shader_cfg_refs ( 1 shader_cfg_ref ( "Both" ) ) ) ) ))",
+                     'f', '0');
+    shader_unload();
+    ASSERT_TRUE(shader_load_file("default.fbk") && shader_load_file("pair.fbk"));
+    shader_load_finish();
+
+    // The picture is red on the left and green on the right. The first slot reads its left edge throughout.
+    two_pixel_image(ImageCode::Rgb).write("shapes/Texture/pair.ace");
+    const Ref<sShape> shape = load_sample({{"NoTexture", "Pair"},
+                                           {"plaster", "pair"},
+                                           {"tex_idxs ( 1 0 )", "tex_idxs ( 2 0 0 )"},
+                                           {"uv_ops ( 1 uvop_copy ( )", "uv_ops ( 2 uvop_copy ( ) uv_op_copy ( 1 1 )"},
+                                           {"vertex_uvs ( 1", "vertex_uvs ( 2 0"},
+                                           {"000001d2 000001c4", "000002d2 000002c4"}});
+    ASSERT_TRUE(shape);
+    draw_frame({shape_inst_create(*shape, at({0, 0, 15})).get()});
+    EXPECT_EQ(seen_at({-0.5f, 0, 15}), RED);
+    EXPECT_EQ(seen_at({0.5f, 0, 15}), RED | GREEN);
 }
 
 TEST_F(ShapeDrawing, AGroupCullsNotifiesAndReleasesItsChildren)

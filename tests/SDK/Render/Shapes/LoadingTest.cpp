@@ -61,12 +61,16 @@ TEST_F(ShapeLoading, IsSharedAndFoundInTheAreaBeforeTheCommonFolder)
 
 TEST_F(ShapeLoading, ADamagedFileFailsAndLeavesNothingBehind)
 {
+    std::string too_many_nodes = "matrices ( 61";
+    for (int node = 2; node < 61; ++node)
+        too_many_nodes += " matrix ( 1 0 0 0 1 0 0 0 1 0 0 0 )";
     const struct {
         TextEdits edits;
         ErrorCode code;
     } cases[] = {
         {{{"sort_vectors", "colours"}}, ERR_SHAPE_WRONG_BLOCK},
         {{{"point ( 1 1 0 )", "point ( 1 1 )"}}, ERR_SHAPE_FLOAT},
+        {{{"matrices ( 2", too_many_nodes}}, ERR_SHAPE_TOO_MANY_NODES},
         {{{"vertices ( 4", "vertices ( 16000"}}, ERR_SHAPE_TOO_MANY_VERTICES},
         {{{"vertex_idxs ( 6", "vertex_idxs ( 16002"}}, ERR_SHAPE_TOO_MANY_INDICES},
         {{{"NoTexture", "Unheard"}}, ERR_NO_RESULT},
