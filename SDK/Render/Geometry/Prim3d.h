@@ -18,9 +18,6 @@ void prim3d_set_view_matrix();
 // World to view; its eye is the camera's position.
 const sPrim3dNode& prim3d_view();
 
-// Room for the nodes of the mesh about to be drawn. The next call takes it back.
-std::span<sPrim3dNode> prim3d_nodes(size_t count);
-
 // Runs the mesh's records, starting at node 0.
 void prim3d_draw(const sMesh& mesh, std::span<const sPrim3dNode> nodes, u32 clip);
 
