@@ -28,11 +28,15 @@ bool open_studio(const std::string& area)
     return true;
 }
 
-bool save_picture(const std::string& path)
+Image take_picture()
 {
     const sBitmap bitmap = surface_copy_to_bitmap(*display_back_buffer());
-    const Image image =
-        image_generate(bitmap.width, bitmap.height, [&](int x, int y) { return rgba_from_colour(bitmap.at(x, y)); });
+    return image_generate(bitmap.width, bitmap.height, [&](int x, int y) { return rgba_from_colour(bitmap.at(x, y)); });
+}
+
+// Only once the engine has stopped, or its console would leave its files in the caller's folder.
+bool save_picture(const Image& image, const std::string& path)
+{
     files_use_plain_paths();
     return files_write_all(path, png_encode(image));
 }
@@ -52,12 +56,15 @@ int main(int argc, char** argv)
 
     mem_init();
     mem_create_heap(nullptr, HEAP_SIZE);
-    const bool done =
-        sdk_init() && open_studio(options->area) && studio_draw(*options) && save_picture(options->picture);
-    if (!done)
-        message_log("No picture was made");
+    std::optional<Image> picture;
+    if (sdk_init() && open_studio(options->area) && studio_draw(*options))
+        picture = take_picture();
     display_close();
     sdk_tidyup();
     mem_tidyup();
+
+    const bool done = picture && save_picture(*picture, options->picture);
+    if (!done)
+        message_log("No picture was made");
     return done ? 0 : 1;
 }
