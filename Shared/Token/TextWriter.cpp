@@ -12,7 +12,7 @@ constexpr size_t MAX_INDENT = 256;
 // A line feed alone is written bare: savers use one to break their lines.
 bool needs_quotes(std::string_view text)
 {
-    return text.empty() || std::any_of(text.begin(), text.end(), [](char c) { return ends_word(c) && c != '\n'; });
+    return text.empty() || (text != "\n" && std::any_of(text.begin(), text.end(), ends_word));
 }
 
 bool is_plain_word(std::string_view text)

@@ -71,6 +71,12 @@ TEST_F(TokenForms, BothLayoutsAreExact)
               "\x47\0\0\0\x1B\0\0\0\2ab\4\0\2\0\x10\0\0\0\0\x20\xFF\0\0\1\0\x80\x3F\0\0\3\0a b"s);
 }
 
+TEST_F(TokenForms, OnlyALoneLineFeedIsWrittenBare)
+{
+    const auto write = [](sTokenFile& file) { return write_values(file, "two\nlines", "\n", "next"); };
+    EXPECT_EQ(written(SFT_WRITE_TEXT, write), " \"two\nlines\" \n next");
+}
+
 TEST_F(TokenForms, TextRefusesWhatItCouldNotReadBack)
 {
     EXPECT_EQ(written(SFT_WRITE_TEXT, [](sTokenFile& file) { return write_value(file, "a\"b"); }), "failed");
