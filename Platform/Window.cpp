@@ -29,6 +29,7 @@ struct {
     SDL_Window* handle;
     SDL_GLContext context;
     sSize picture = DEFAULT_SIZE;
+    SDL_Rect windowed;  // the place to come back to from full screen
     int swap_interval = -1;
 } window;
 
@@ -52,6 +53,8 @@ bool make_window()
         return true;
     if (!sdl_start_video())
         return report_failure("reach a display");
+    if (SDL_GetCurrentVideoDriver() == std::string_view("offscreen") && !SDL_GetHint(SDL_HINT_VIDEODRIVER))
+        message_log("There is no display, so the game runs unseen. Ctrl+C ends it.");
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, GL_MAJOR_VERSION);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, GL_MINOR_VERSION);
@@ -64,6 +67,28 @@ bool make_window()
         return report_failure("make a window");
     SDL_SetWindowMinimumSize(window.handle, SMALLEST_SIZE.width, SMALLEST_SIZE.height);
     return true;
+}
+
+void place_window(const SDL_Rect& place)
+{
+    SDL_SetWindowSize(window.handle, place.w, place.h);
+    SDL_SetWindowPosition(window.handle, place.x, place.y);
+}
+
+// The window is first made to cover its screen: without a window manager nobody else would do that.
+void enter_full_screen()
+{
+    SDL_GetWindowPosition(window.handle, &window.windowed.x, &window.windowed.y);
+    SDL_GetWindowSize(window.handle, &window.windowed.w, &window.windowed.h);
+    if (SDL_Rect screen; SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window.handle), &screen) == 0)
+        place_window(screen);
+    SDL_SetWindowFullscreen(window.handle, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void leave_full_screen()
+{
+    SDL_SetWindowFullscreen(window.handle, 0);
+    place_window(window.windowed);
 }
 
 }  // namespace
@@ -97,8 +122,8 @@ bool window_open(std::string_view title, sArea client, bool full_screen)
     if (!make_window())
         return false;
     SDL_SetWindowTitle(window.handle, std::string(title).c_str());
-    SDL_SetWindowSize(window.handle, client.width, client.height);
-    SDL_SetWindowPosition(window.handle, client.x, client.y);
+    window_set_full_screen(false);
+    place_window({client.x, client.y, client.width, client.height});
     window_set_full_screen(full_screen);
     SDL_ShowWindow(window.handle);
     return true;
@@ -124,8 +149,8 @@ void window_raise()
 
 void window_set_full_screen(bool full_screen)
 {
-    if (window.handle)
-        SDL_SetWindowFullscreen(window.handle, full_screen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (window.handle && full_screen != window_is_full_screen())
+        full_screen ? enter_full_screen() : leave_full_screen();
 }
 
 void window_set_size(sSize client)

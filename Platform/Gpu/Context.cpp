@@ -182,6 +182,20 @@ void clear_colour(u32 colour)
     glClearBufferfv(GL_COLOR, 0, colour_to_floats(colour).data());
 }
 
+void show_scaled(sGpuImage& image, sSize window)
+{
+    const sArea area = fit_picture({image.width, image.height}, window);
+    image_bind_as_target(image, nullptr);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glScissor(0, 0, window.width, window.height);
+    if (area.width != window.width || area.height != window.height)
+        clear_colour(0xFF000000);
+    const int bottom = window.height - area.y - area.height;
+    glBlitFramebuffer(0, 0, image.width, image.height, area.x, bottom + area.height, area.x + area.width, bottom,
+                      GL_COLOR_BUFFER_BIT, area.width == image.width ? GL_NEAREST : GL_LINEAR);
+    window_swap(true);
+}
+
 }  // namespace
 
 bool gpu_start()
@@ -227,20 +241,16 @@ void gpu_clear(sGpuImage& target, sGpuImage* depth_buffer, const sRect& area, st
     }
 }
 
+// A driver may learn of the window's new size only by a swap, and would crop a picture that is to stand for a while.
 void gpu_present(sGpuImage& image)
 {
+    static sSize last_size;
     batch_flush();
-    const sSize window = window_drawable_size();
-    const sArea area = fit_picture({image.width, image.height}, window);
-    image_bind_as_target(image, nullptr);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glScissor(0, 0, window.width, window.height);
-    if (area.width != window.width || area.height != window.height)
-        clear_colour(0xFF000000);
-    const int bottom = window.height - area.y - area.height;
-    glBlitFramebuffer(0, 0, image.width, image.height, area.x, bottom + area.height, area.x + area.width, bottom,
-                      GL_COLOR_BUFFER_BIT, area.width == image.width ? GL_NEAREST : GL_LINEAR);
-    window_swap(true);
+    const sSize size = window_drawable_size();
+    if (size != last_size)
+        show_scaled(image, size);
+    last_size = size;
+    show_scaled(image, size);
 }
 
 void gpu_finish()
