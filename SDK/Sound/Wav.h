@@ -1,4 +1,4 @@
-// Sound files: 16-bit PCM, and mono IMA ADPCM with a header of exactly 60 bytes (docs/formats/sound.md).
+// Sound files: 16-bit PCM, and mono IMA ADPCM with a header of exactly 60 bytes (docs/formats/wav.md).
 // Whatever fails does so with ERR_NO_RESULT.
 #pragma once
 

@@ -117,6 +117,20 @@ TEST_F(Sound, ASourceOverheadIsInTheCentreAndAnApproachingOneIsHigher)
     EXPECT_NEAR(cycles, 441 / 0.9, 2);
 }
 
+TEST_F(Sound, AChannelThatPannedPlaysTheNextVoiceInTheCentre)
+{
+    const SampleHandle sample = tone("tone.wav", 0.1);
+    const Vec3 east = {5, 0, 0};
+    play(sample, 0, 0.5f, &east);
+    run(0.2);
+    EXPECT_NE(mix.left, mix.right);
+
+    play(sample, 0);
+    run(0.2);
+    EXPECT_GT(mix.level(), 0.0);
+    EXPECT_EQ(mix.left, mix.right);
+}
+
 TEST_F(Sound, AStreamIsExactAtAnyFrameRate)
 {
     const std::vector<i16> samples = make("long.wav", "5 whitenoise vol 0.5");
