@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Source/Object/Gunnery/Gunner.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Mobile.h"
@@ -28,6 +28,8 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Cultural, form_Cultural, cultural_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
     {KR_Gunner, form_Gunner, gunner_register},
+    {KR_Vorlak, form_Vorlak, vorlak_register},
+    {KR_Easyheli, form_Easy_Flight_Model, easyheli_register},
 };
 
 constexpr bool comes_before(const sFormSlot& a, const sFormSlot& b)

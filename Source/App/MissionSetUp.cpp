@@ -13,6 +13,7 @@
 #include "Source/App/Steps.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Object/Heli/Vorlak/FlightControls.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/MainCamera.h"
@@ -82,6 +83,7 @@ void reset_simulation()
     game_state.sim_time = 0.0f;
     game_state.demo_timer = 0.0f;
     game_state.restart_requested = false;
+    flight_keys_reset();
     if (game_settings.replay_request == ReplayState::Idle)
         random_seed_from_clock();
     else

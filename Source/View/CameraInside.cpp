@@ -1,17 +1,27 @@
 // The views from the pilot's seat. The cockpit then adds the place and the turn of the head.
+#include "Source/Network/Session.h"
+#include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/CameraViews.h"
 #include "Source/World/Ground.h"
 
 namespace {
 
-constexpr float LOWEST_EYE = 1.0f;     // above the ground
-constexpr float SETTLING_TIME = 2.0f;  // seconds into the mission
+constexpr float LOWEST_EYE = 1.0f;  // above the ground
 
 bool has_crashed(const sMobileCamera& camera, const sWorld& heli)
 {
     const bool in_the_ground =
         camera.position.y - LOWEST_EYE < ground_height_at_2(camera.position.x, camera.position.z);
-    return (in_the_ground || heli.state_of_life == StateOfLife::Dead) && game_state.sim_time > SETTLING_TIME;
+    return (in_the_ground || heli.state_of_life == StateOfLife::Dead) && ground_can_harm(heli);
+}
+
+// In a network game only the flight model wrecks a helicopter that is flown by hand.
+bool is_spared(const sWorld& heli)
+{
+    const sVorlak* vorlak = vorlak_object(heli.handle);
+    return vorlak && net_is_open() && get_autopilot_mode() == AutopilotMode::Off
+           && heli.state_of_life != StateOfLife::Dead && !is_destroyed(*vorlak, Component::Rotor1);
 }
 
 }  // namespace
@@ -25,6 +35,7 @@ void camera_update_inside(sMobileCamera& camera)
     camera.matrix = {heli.matrix.rotation, camera.position};
     if (has_crashed(camera, heli)) {
         obj_send(camera, Set_Mode, ViewMode::Chase, 0);
-        obj_send(heli, MSG_APPLY_FULL_DAMAGE);
+        if (!is_spared(heli))
+            obj_send(heli, MSG_APPLY_FULL_DAMAGE);
     }
 }

@@ -4,6 +4,7 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Heli/EngineSound.h"
+#include "Source/Object/Heli/Vorlak/Components.h"
 
 namespace {
 
@@ -23,9 +24,11 @@ bool command_fits(EngineState state, EngineState command)
 bool crew_starts_engines(const sHelis& heli)
 {
     radio_say(PilotCall::StartEngines);
-    if (heli.fuel < FUEL_TO_START)
+    if (heli.fuel < FUEL_TO_START || is_destroyed(heli, Component::RotorAssembly) || vorlak_has_lost_engines(heli))
         return false;
-    radio_say(OfficerCall::StartingEngines);
+    radio_say(is_destroyed(heli, Component::LeftEngine)    ? OfficerCall::StartingEnginesLeftOnly
+              : is_destroyed(heli, Component::RightEngine) ? OfficerCall::StartingEnginesRightOnly
+                                                           : OfficerCall::StartingEngines);
     return true;
 }
 

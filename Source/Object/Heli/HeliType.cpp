@@ -1,6 +1,7 @@
 #include "Source/Object/Heli/HeliType.h"
 
 #include "SDK/GEN/Maths/Scalar.h"
+#include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -113,7 +114,9 @@ bool load_heli_components(sTokenFile& file, sHeliType& type)
 // A bad row is reported, and the rest of the file is still read.
 bool read_damage(sTokenFile& file, sHeliType& type)
 {
-    if (classes_get_type_name(type.common_type) != "VORLAK")
+    if (classes_get_type_name(type.common_type) == "VORLAK")
+        vorlak_load_component_data(file);
+    else
         load_heli_components(file, type);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/Vorlak/Components.h"
 
 namespace {
 
@@ -93,12 +94,19 @@ void heli_rotor_animate(sHelis& heli)
     heli_undercarriage_update(heli);
 }
 
+void heli_show_rotors(sHelis& heli)
+{
+    blur_rotors(heli, heli.engines.rotor_speed >= BLUR_SPEED);
+}
+
 bool heli_landing_gear(sHelis& heli, bool raise)
 {
     if (!heli.type)
         return false;
     const bool moves = std::exchange(heli.gear_up, raise) != raise;
     heli.landing_offset = raise ? heli.type->gear_up : heli.type->gear_down;
+    if (heli.is_player() && vorlak_has_lost_a_wheel(heli))
+        return true;
     if (!heli.is_remote_copy())
         net_send(sNetLandingGear{.heli = heli.handle, .value = raise});
     if (moves)

@@ -6,6 +6,7 @@
 #include "Source/Network/Players.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Death.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Ground.h"
 
@@ -36,6 +37,13 @@ void engage(sHelis& heli, AutopilotMode mode)
     autopilot_mode = mode;
 }
 
+void disengage(sHelis& heli)
+{
+    if (sVorlak* vorlak = vorlak_object(heli.handle))
+        easyheli_take_over(*vorlak);
+    autopilot_mode = AutopilotMode::Off;
+}
+
 sHelis* dead_player()
 {
     sHelis* heli = player_heli_object();
@@ -46,6 +54,8 @@ void bring_back(sHelis& heli, const Mat34& place)
 {
     obj_send(heli, Set_Engines, EngineState::Running);
     obj_send(heli, MSG_SET_MATRIX, place);
+    if (sVorlak* vorlak = vorlak_object(heli.handle))
+        vorlak_repair_all(*vorlak);
     heli_come_back_to_life(heli);
 }
 
@@ -62,7 +72,7 @@ void set_autopilot_mode(AutopilotMode mode)
     if (!heli || mode == autopilot_mode)
         return;
     if (mode == AutopilotMode::Off)
-        autopilot_mode = mode;
+        disengage(*heli);
     else if (heli->engines_running())
         engage(*heli, mode);
 }
@@ -75,6 +85,11 @@ void toggle_autopilot_mode(AutopilotMode mode)
 
 bool autopilot_can_engage(const sHelis& heli)
 {
+    using enum Component;
+    for (const Component needed : {Rotor1, Rotor2, LeftEngine, RightEngine, FuelSystem, Transmission}) {
+        if (is_destroyed(heli, needed))
+            return false;
+    }
     return std::abs(heli.angles.pitch) <= STEEPEST_PITCH && std::abs(heli.angles.roll) <= STEEPEST_ROLL
            && heli.velocity.y >= -FASTEST_SINK;
 }
@@ -87,7 +102,7 @@ void autopilot_reset()
 void heli_toggle_engines()
 {
     sHelis* heli = player_heli_object();
-    if (heli && heli->is_alive())
+    if (heli && heli->is_alive() && !is_destroyed(*heli, Component::Rotor1) && !is_destroyed(*heli, Component::Rotor2))
         obj_send(*heli, Set_Engines, heli->engines_running() ? EngineState::Stopping : EngineState::Starting);
 }
 

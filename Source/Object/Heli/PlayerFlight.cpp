@@ -7,6 +7,7 @@
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Steering.h"
 #include "Source/Object/Heli/TaskSteps.h"
+#include "Source/Object/Heli/Vorlak/FlightControls.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 
@@ -24,15 +25,11 @@ float collective_setting()
     return 0.5f - input_collective;
 }
 
-float yaw_input()
-{
-    return input_yaw;
-}
-
 // The collective chooses the height, and the pedals turn the nose.
 void hover(sHelis& heli)
 {
-    const float turn = std::abs(yaw_input()) > YAW_DEAD_ZONE ? yaw_input() * HALF_PI : 0.0f;
+    const float pedals = flight_read_input().pedals;
+    const float turn = std::abs(pedals) > YAW_DEAD_ZONE ? pedals * HALF_PI : 0.0f;
     heli_set_goal(heli, {.facing = heading_vector(heli.angles.yaw + turn) * FACING_DISTANCE,
                          .height = std::lerp(FLYING_HEIGHTS.front(), FLYING_HEIGHTS.back(), collective_setting())});
 }

@@ -1,0 +1,209 @@
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
+
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Network/Messages.h"
+#include "Source/Network/Players.h"
+#include "Source/Object/Effects/Eject.h"
+#include "Source/Object/Heli/MovingParts.h"
+#include "Source/Object/Heli/Vorlak/AreaLimit.h"
+#include "Source/Object/Heli/Vorlak/Decoys.h"
+#include "Source/Object/Heli/Vorlak/Gear.h"
+#include "Source/Object/Heli/Vorlak/Hits.h"
+#include "Source/Object/Weapons/WeaponMethods.h"
+#include "Source/World/Ground.h"
+#include "Source/World/Loading.h"
+
+namespace {
+
+constexpr float SETTLING_TIME = 2.0f;  // seconds into the mission
+constexpr float STEEPEST_EJECTION = radians(20.0f);
+constexpr float LOWEST_EJECTION = 10.0f;
+
+void vorlak_construct(sVorlak& heli)
+{
+    form_send(heli, form_Helis, MSG_CONSTRUCT);
+    spotlight_create(heli.spotlight);
+    heli.gear.move = GearMove::Idle;
+}
+
+void vorlak_destroy(sVorlak& heli)
+{
+    spotlight_destroy(heli.spotlight);
+    vorlak_free_decoys(heli);
+    obj_delete(std::exchange(heli.eject_object, 0));
+    form_send(heli, form_Helis, MSG_DESTROY);
+}
+
+bool vorlak_load(sVorlak& heli, sTokenFile& file)
+{
+    world_log("Loading vorlak data");
+    bool own_item_read = false;
+    const bool whole = read_game_blocks(file, [&](TokenId id) {
+        if (!is_form_token(id)) {
+            own_item_read = true;
+            if (id == KR_Vorlak_SpotLight)
+                spotlight_load(heli.spotlight, file);
+            else
+                app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id));
+            return;
+        }
+        if (own_item_read)
+            app_error_box("CAUTION: Should have already read <{}> information.", stoken_id_to_name(id));
+        if (!load_form_part(heli, file, id))
+            app_error_box("Vorlak is not a subclass of {}", stoken_id_to_name(id));
+    });
+    heli.start_position = heli.position;
+    return whole;
+}
+
+bool vorlak_save(sVorlak& heli, sTokenFile& file)
+{
+    return write_form_block(heli, file, form_Vorlak, [] { return true; });
+}
+
+bool vorlak_copy_from(sVorlak& heli, const sBase& base_source)
+{
+    const auto& source = static_cast<const sVorlak&>(base_source);
+    const bool copied = form_send(heli, form_Helis, MSG_COPY_FROM, source);
+    if (vorlak_damage(heli) && vorlak_damage(source))
+        *vorlak_damage(heli) = *vorlak_damage(source);
+    else
+        obj_send(heli, MSG_GET_DAMAGE);
+    return copied;
+}
+
+void vorlak_resolve_refs(sVorlak& heli)
+{
+    form_send(heli, form_Helis, MSG_RESOLVE_REFS);
+    obj_send(heli.flier, MSG_FLIER_21, heli);
+    obj_send(heli.flight_model, MSG_EASY_FLIGHT_MODEL_121, true);
+    vorlak_show_intact(heli);
+}
+
+void collide_with_players(sVorlak& heli)
+{
+    if (const Handle other = net_find_player_near(heli, false, object_radius(heli))) {
+        obj_send(heli, MSG_APPLY_FULL_DAMAGE);
+        handle_send(other, MSG_VORLAK_89);
+    }
+}
+
+void vorlak_report_collision(sVorlak& heli)
+{
+    net_send_to_player(heli.net_link.player_id, sNetDestroyOwn{.heli = heli.net_link.net_id});
+}
+
+void vorlak_update(sVorlak& heli)
+{
+    if (heli.invulnerability > 0.0f)
+        heli.invulnerability -= frame_clock.frame_time;
+    form_send(heli, form_Helis, MSG_UPDATE);
+    if (net_get_game_type() == NetGameType::HeadToHead && heli.is_player() && heli.is_alive())
+        collide_with_players(heli);
+    if (!handle_send(heli.eject_object, MSG_EJECT_STEP))
+        heli.eject_object = 0;
+}
+
+void vorlak_fly(sVorlak& heli)
+{
+    obj_send(heli.flight_model, MSG_EASY_FLIGHT_MODEL_STEP, heli);
+}
+
+void vorlak_end_of_update(sVorlak& heli)
+{
+    spotlight_follow(heli.spotlight, heli.matrix);
+    vorlak_enforce_area_limit(heli);
+}
+
+void vorlak_animate(sVorlak& heli)
+{
+    if (!heli.shape)
+        return;
+    vorlak_turn_heads(heli);
+    vorlak_move_gear(heli);
+    if (!vorlak_has_lost_rotors(heli))
+        heli_rotor_animate(heli);
+}
+
+bool can_eject(const sVorlak& heli)
+{
+    return !heli.eject_object && heli.is_alive() && heli.matrix.rotation.up.y > std::cos(STEEPEST_EJECTION)
+           && heli.position.y - ground_height_at(heli.position.x, heli.position.z) > LOWEST_EJECTION;
+}
+
+bool vorlak_eject(sVorlak& heli)
+{
+    if (!can_eject(heli))
+        return false;
+    heli.eject_object = handle_send(form_of_token(KR_Eject), MSG_CREATE_INSTANCE);
+    if (!handle_send(heli.eject_object, MSG_GRUNIT_122, heli.handle))
+        obj_delete(std::exchange(heli.eject_object, 0));
+    return heli.eject_object != 0;
+}
+
+void vorlak_resupply(sVorlak& heli, Handle receiver, const char* loadout)
+{
+    if (is_destroyed(heli, Component::LeftWing) || is_destroyed(heli, Component::RightWing))
+        heli.nav_lights_on = false;
+    form_send(heli, form_Helis, MSG_VORLAK_49, receiver, loadout);
+}
+
+void vorlak_switch_weapons(sVorlak& heli, WeaponSwitch which)
+{
+    handle_send(heli.weapon_system, MSG_VORLAK_249, which);
+}
+
+}  // namespace
+
+bool vorlak_register()
+{
+    return heli_register() && easyheli_register()
+           && form_define<sVorlak>(form_Vorlak, "Vorlak", form_Helis,
+                                   {
+                                       method<vorlak_construct>(MSG_CONSTRUCT),
+                                       method<vorlak_destroy>(MSG_DESTROY),
+                                       method<vorlak_load>(MSG_LOAD),
+                                       method<vorlak_save>(MSG_SAVE),
+                                       method<vorlak_copy_from>(MSG_COPY_FROM),
+                                       method<vorlak_resolve_refs>(MSG_RESOLVE_REFS),
+
+                                       method<vorlak_update>(MSG_UPDATE),
+                                       method<vorlak_fly>(MSG_FLIGHT_MODEL_STEP),
+                                       method<vorlak_end_of_update>(MSG_VORLAK_92),
+                                       method<vorlak_animate>(MSG_VORLAK_93),
+                                       method<vorlak_landing_gear>(Landing_Gear),
+                                       method<vorlak_eject>(MSG_VORLAK_244),
+
+                                       method<vorlak_get_damage>(MSG_GET_DAMAGE),
+                                       method<vorlak_tidy_damage>(MSG_TIDY_DAMAGE),
+                                       method<vorlak_take_damage>(MSG_TAKE_DAMAGE),
+                                       method<vorlak_damage_component>(MSG_VORLAK_111),
+                                       method<vorlak_projectile_hit>(MSG_WORLD_123),
+                                       method<vorlak_blast_hit>(MSG_WORLD_124),
+                                       method<vorlak_destroy_rotors>(MSG_APPLY_FULL_DAMAGE),
+                                       method<vorlak_check_damage>(Check_Damage),
+                                       method<vorlak_set_part>(MSG_VORLAK_90),
+
+                                       method<vorlak_resupply>(MSG_VORLAK_49),
+                                       method<vorlak_switch_weapons>(MSG_VORLAK_249),
+                                       method<vorlak_forget_decoy>(MSG_VORLAK_91),
+
+                                       method<form_reply_true>(MSG_WORLD_135),
+                                       method<vorlak_report_collision>(MSG_VORLAK_89),
+                                   },
+                                   {embedded(&sVorlak::flight_model, form_Easy_Flight_Model)});
+}
+
+bool ground_can_harm(const sWorld& heli, float proof_until)
+{
+    const sVorlak* vorlak = vorlak_object(heli.handle);
+    return game_state.sim_time > SETTLING_TIME && (!vorlak || vorlak->invulnerability < proof_until);
+}
+
+void vorlak_toggle_nav_lights()
+{
+    if (sVorlak* heli = vorlak_object(player_heli)) {
+        heli->nav_lights_on = !heli->nav_lights_on && !is_destroyed(*heli, Component::LeftWing)
+                              && !is_destroyed(*heli, Component::RightWing) && !is_destroyed(*heli, Component::TailFin);
+    }
+}
