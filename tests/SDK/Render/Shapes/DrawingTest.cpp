@@ -154,6 +154,7 @@ TEST_F(ShapeDrawing, TwoTexturesTakeTheirOwnCoordinatesBesideAnUnusedSlot)
                                            {"vertex_uvs ( 1", "vertex_uvs ( 2 0"},
                                            {"000001d2 000001c4", "000002d2 000002c4"}});
     ASSERT_TRUE(shape);
+    light_set_ambient(LIGHT_COLOUR_WHITE * 0.0f);  // or the square's own red would pass for the texture's
     draw_frame({shape_inst_create(*shape, at({0, 0, 15})).get()});
     EXPECT_EQ(seen_at({-0.5f, 0, 15}), RED);
     EXPECT_EQ(seen_at({0.5f, 0, 15}), RED | GREEN);
