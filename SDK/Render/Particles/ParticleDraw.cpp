@@ -3,6 +3,7 @@
 #include "SDK/GEN/Maths/Rand.h"
 #include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Display/Frame.h"
+#include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Geometry/Interpolate.h"
 #include "SDK/Render/Geometry/Projection.h"
 #include "SDK/Render/Geometry/Zsort.h"
@@ -170,6 +171,8 @@ void draw_queued(Word slot, u16 index)
     const sParticleEmitter* const emitter = emitter_in_slot(static_cast<size_t>(slot));
     if (!emitter || index >= emitter->handed_out)
         return;
+    if (emitter->flags & EMITTER_NO_DEPTH_WRITE)
+        rstate_set(RenderState::DepthMode, DepthMode::TestOnly);
     const bool green = night_vision && emitter->night_vision_shader != NO_SHADER;
     shader_apply(green ? emitter->night_vision_shader : emitter->shader, emitter->binding);
     drawprim_draw_buffer(Primitive::TriangleFan, *emitter->quads, index * QUAD_CORNERS, QUAD_CORNERS);

@@ -11,3 +11,5 @@ constexpr Method<bool()> MSG_EJECT_STEP{55};
 
 inline Handle form_Eject = 0;
 bool eject_register();
+
+void ejected_parts_draw();

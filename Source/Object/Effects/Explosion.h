@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "SDK/GEN/Maths/Vector.h"
+#include "SDK/GEN/Objects/ObjectTable.h"
 
 // What it goes off against. The ground throws up earth, and water spray.
 enum class Impact { Air, Object, Ground, Water };
@@ -22,3 +23,10 @@ constexpr float FIREBALL_SECONDS = 2.0f;
 
 // A ball of fire and sparks.
 void explode_create(const Vec3& centre, float radius, float seconds = FIREBALL_SECONDS);
+
+bool explosions_read();
+void explosions_free();
+
+// It only keeps its place among the forms: were explosions objects, the view would decide how many handles are taken.
+inline Handle form_Explode = 0;
+bool explode_register();

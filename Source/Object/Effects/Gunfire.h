@@ -7,6 +7,7 @@
 // Call it for each shot: the flash moves with the owner, takes the place of that muzzle's last one, and ends by itself.
 // The position and the direction (of length 1) are in the world; `size` is its radius.
 void muzzle_flash_create(Handle owner, const Vec3& position, const Vec3& direction, float size = 0.5f);
+void muzzle_flashes_update();
 void muzzle_flashes_draw();
 void muzzle_flashes_tidy();
 

@@ -34,3 +34,4 @@ inline Handle form_Smoke = 0;
 bool smoke_register();
 
 void smokes_update();
+void smokes_tidy();

@@ -18,5 +18,7 @@ inline Handle form_Rocket_Glow = 0;
 bool smoke_trail_register();
 bool rocket_glow_register();
 
+// For both forms.
 void smoke_trails_update();
-void rocket_glows_draw();
+void smoke_trails_draw();
+void smoke_trails_tidy();

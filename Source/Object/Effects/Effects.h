@@ -1,0 +1,20 @@
+// All the effects together, as the application starts, runs and draws them.
+#pragma once
+
+#include "Source/Object/Effects/Sprites.h"
+
+// What they may put into the depth-sorted list, but for a scene that is fuller than any battle.
+constexpr u32 EFFECTS_SORTED_ITEMS = MAX_SPRITES + MAX_STREAKS;
+
+// "boom.dat" and "shatter.dat". A failure is reported.
+bool effects_read_data();
+void effects_free_data();
+
+// For each mission. The second takes away all that is in the air.
+bool effects_start();
+void effects_tidy();
+
+// Once a frame, after the objects have moved.
+void effects_update();
+// For each view, after its world: draws them with all else that waits in the depth-sorted list.
+void effects_draw();

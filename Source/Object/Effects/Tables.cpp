@@ -1,0 +1,22 @@
+#include "Source/Object/Effects/Tables.h"
+
+#include "Source/App/Folders.h"
+
+bool effect_table_read(std::string_view file_name, TokenId entry,
+                       const std::function<bool(sTokenFile& file, std::string_view name)>& read)
+{
+    const std::string path = data_path(file_name);
+    const TokenFilePtr file = stoken_open(path);
+    if (!file)
+        return report_failure("Couldn't open file <{}>", path);
+    return read_game_blocks(*file, [&](TokenId id) {
+        EffectName name{};
+        return id != entry || (read_or_report(*file, "Cannot read name", name) && read(*file, name));
+    });
+}
+
+bool read_piece_count(sTokenFile& file, u32& count)
+{
+    constexpr u32 MOST_PIECES = 100;
+    return (read_value(file, count) && count <= MOST_PIECES) || report_at(file, "Expected a count up to 100");
+}
