@@ -13,6 +13,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Object/Effects/Effects.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/MainCamera.h"
@@ -31,6 +32,7 @@ void update_world()
 
     // Lights and effects.
     dynlight_update_all();
+    effects_update();
 
     sound_frame_update();
 

@@ -2,6 +2,15 @@
 
 #include <algorithm>
 
+#include "Source/Object/Effects/Cable.h"
+#include "Source/Object/Effects/Debris.h"
+#include "Source/Object/Effects/Eject.h"
+#include "Source/Object/Effects/Explosion.h"
+#include "Source/Object/Effects/Gunfire.h"
+#include "Source/Object/Effects/NavigationLight.h"
+#include "Source/Object/Effects/Smoke.h"
+#include "Source/Object/Effects/Trails.h"
+#include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/Camera.h"
@@ -27,9 +36,20 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Heli, form_Helis, heli_register, heli_unregister},
     {KR_Cultural, form_Cultural, cultural_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
+    {KR_Cable, form_Cable, cable_register},
     {KR_Gunner, form_Gunner, gunner_register},
+    {KR_Explode, form_Explode, explode_register},
+    {KR_Dead_Form, form_Dead, dead_register},
     {KR_Vorlak, form_Vorlak, vorlak_register},
     {KR_Easyheli, form_Easy_Flight_Model, easyheli_register},
+    {KR_Debris, form_Debris, debris_register},
+    {KR_Sm_Trail, form_Smoke_Trail, smoke_trail_register},
+    {KR_Nav_Light, form_Navigation_Light, nav_light_register},
+    {KR_Rocket_Glow, form_Rocket_Glow, rocket_glow_register},
+    {KR_Shell_Cases, form_Shell_Cases, shell_cases_register},
+    {KR_Crater, form_Debris_Source, debris_source_register},
+    {KR_Smoke, form_Smoke, smoke_register},
+    {KR_Eject, form_Eject, eject_register},
 };
 
 constexpr bool comes_before(const sFormSlot& a, const sFormSlot& b)

@@ -6,12 +6,12 @@
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "SDK/Render/Draw2d/StatsOverlay.h"
 #include "SDK/Render/Geometry/Prim3d.h"
-#include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Modes.h"
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
+#include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/DamageStatus.h"
 #include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
@@ -77,8 +77,6 @@ void game_render_frame(RenderPass pre_2d, RenderPass scene_3d, RenderPass overla
     handle_send(main_camera, MSG_AI_STEP);
     handle_send(cockpit_object, MSG_AI_STEP);
 
-    // Effects queue their drawing.
-
     render_clear(CLEAR_TARGET | CLEAR_DEPTH);
     run_pass(pre_2d, render_begin_2d, render_end_2d);
     run_pass(scene_3d, render_begin_scene, render_end_scene);
@@ -97,10 +95,7 @@ void render_world_pass()
         frame_render_world(*world_env, render_terrain_cell_cb, game_settings.time_of_day, terrain_error_tolerance);
     else
         render_terrain_cell_cb();
-
-    // Lights, trails and flashes.
-
-    zsort_flush();
+    effects_draw();
 }
 
 void render_scene_3d()

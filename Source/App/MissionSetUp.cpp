@@ -13,6 +13,7 @@
 #include "Source/App/Steps.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/DynamicLights.h"
@@ -171,6 +172,7 @@ constexpr sSetUpStep AREA_STEPS[] = {
 constexpr sSetUpStep MISSION_STEPS[] = {
     {"resetting the simulation", always<reset_simulation>},
     {"starting dynamic lights", always<dynlight_init>},
+    {"starting the effects", effects_start},
     {"creating refobj world database", load_reference_objects},
     {"Setup the terrain", mission_load_all_tiles},
 

@@ -10,6 +10,7 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/View/Craters.h"
 #include "Source/View/DynamicLights.h"
@@ -59,6 +60,7 @@ void mission_subsystems_tidyup()
     message_line_layout();
 
     // Effects.
+    effects_tidy();
     crater_tidy();
 
     // The mission's result, if `mission_record.flown`.

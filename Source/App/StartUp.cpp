@@ -19,6 +19,8 @@
 #include "Source/App/StartUpPicture.h"
 #include "Source/App/Steps.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Object/Effects/Destruction.h"
+#include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Formations.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
@@ -33,7 +35,6 @@ constexpr size_t WORLD_NAME_CAPACITY = 1000;
 constexpr size_t GAME_DATA_CAPACITY = 1024;
 
 constexpr u32 SORT_BUCKETS = 1024;
-constexpr u32 SORTED_ITEMS = 4096;                    // room for all the smoke and explosions
 constexpr float SORT_NEAR = 2.0f, SORT_FAR = 350.0f;  // metres
 
 bool read_installation()
@@ -63,7 +64,7 @@ void make_save_folder()
 
 bool size_depth_sort()
 {
-    return zsort_init(SORT_BUCKETS, SORTED_ITEMS, SORT_NEAR, SORT_FAR);
+    return zsort_init(SORT_BUCKETS, EFFECTS_SORTED_ITEMS, SORT_NEAR, SORT_FAR);
 }
 
 bool open_display()
@@ -139,6 +140,7 @@ constexpr sModuleStep STEPS[] = {
     {always<read_options_file>, write_options_file},
 
     // What has to be sorted by depth, and then the display.
+    {effects_read_data, effects_free_data},
     {size_depth_sort, nullptr},
     {open_display, display_close},
     {always<show_startup_picture>, nullptr},
@@ -149,6 +151,7 @@ constexpr sModuleStep STEPS[] = {
 
     // The tables that objects look things up in.
     {read_game_data, gamedata_tidyup},
+    {always<damage_effects_read>, damage_effects_free},
     {always<read_formations>, formation_offsets_tidyup},
     {always<load_light_materials>, [] { material_unload_all(); }},
     {sensors_read, sensors_free},

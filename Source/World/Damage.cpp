@@ -1,11 +1,10 @@
 #include "Source/World/Damage.h"
 
-#include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/GameState.h"
+#include "Source/Object/Effects/Destruction.h"
+#include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
-#include "Source/View/DynamicLights.h"
-#include "Source/View/MainCamera.h"
 #include "Source/World/Loading.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
@@ -46,12 +45,10 @@ bool begin_removal(sWorld& object)
     return true;
 }
 
-void explode(const sWorld& object)
+bool leave_wreck(const sWorld& object)
 {
-    constexpr i32 FLASH_BRIGHTNESS = 3;
-    const Vec3 centre = object.shape->world_bounds().centre;
-    if (effect_visible_from_camera(centre))
-        dynlight_create(0, centre, DynLightKind::ExplosionFlash, FLASH_BRIGHTNESS);
+    return !object.dead_shape.empty()
+           && dead_create(object.position, object.matrix.rotation, object.dead_shape.c_str());
 }
 
 }  // namespace
@@ -148,7 +145,8 @@ void world_take_damage(sWorld& object, float amount, float penetration, Handle a
 
     sDamage& damage = *object.damage;
     damage.taken += amount;
-    damage.state = state_for(damage);
+    if (const u32 state = state_for(damage); std::exchange(damage.state, state) != state)
+        damage_effects_schedule(object, object.damage_effects, state);
     if (damage.state == DAMAGE_STATE_RUINED && !object.intermediate_dead_shape.empty()) {
         obj_send(object, MSG_CREATE_SHAPE, object.intermediate_dead_shape.c_str());
         obj_send(object, MSG_CULTURAL_82);
@@ -178,11 +176,14 @@ bool world_die(sWorld& object)
         return false;
     ambient_sound_start_dying(object.handle, object.position, object.ambient);
     if (object.shape && !object.damage_effects)
-        explode(object);
+        destruction_explode(object);
+    if (object.shape && leave_wreck(object))
+        destruction_smoke_column(object);
     return true;
 }
 
 void world_remove_quietly(sWorld& object)
 {
-    begin_removal(object);
+    if (begin_removal(object) && !(object.world_flags & WORLD_NO_QUIET_WRECK))
+        leave_wreck(object);
 }

@@ -14,6 +14,7 @@
 
 struct sNetObjectState;
 struct sShapeInstance;
+struct sShatterSet;
 struct sTransferOwner;
 
 constexpr u32 WORLD_NO_SUNLIGHT = 0x1;
@@ -41,6 +42,7 @@ struct sWorldTraits {
     FixedText<20> dead_shape;
     FixedText<20> intermediate_dead_shape;  // shown while it is a ruin
     FixedText<32> shatter_name;
+    const sShatterSet* shatter_set;
     bool always_update;     // in a network game, however far away the players are
     Handle damage_effects;  // the object named "dsfx_" and its shape's name
 

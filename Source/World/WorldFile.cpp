@@ -4,6 +4,7 @@
 #include "Source/App/Folders.h"
 #include "Source/App/GameState.h"
 #include "Source/Network/Session.h"
+#include "Source/Object/Effects/Debris.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -133,6 +134,8 @@ bool create_own_shape(sWorld& object)
 {
     if (!obj_send(object, MSG_CREATE_SHAPE, object.shape_name.c_str()))
         return false;
+    if (object.shape)
+        object.shatter_set = shatter_find_set(object.shatter_name, object_radius(object));
     if (object.shape && object.world_flags & WORLD_NO_SUNLIGHT)
         obj_send(object, MSG_WORLD_96, true);
     return true;

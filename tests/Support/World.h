@@ -8,6 +8,7 @@
 #include "Source/App/FormTable.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
+#include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Mobile.h"
@@ -31,6 +32,7 @@ protected:
 
     ~WorldTest() override
     {
+        effects_tidy();
         worlddb_free(std::exchange(world_db, nullptr));
         viewdb_tidyup();
         tidy_all_forms();

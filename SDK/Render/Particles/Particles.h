@@ -36,7 +36,7 @@ using ParticleFrame = std::array<Vec2, 4>;
 
 constexpr ParticleFrame PARTICLE_WHOLE_TEXTURE = {{{0, 0}, {1, 0}, {1, 1}, {0, 1}}};
 
-constexpr u32 EMITTER_ORIENTED = 0x01;  // quads are made from `corners`, instead of facing the camera
+constexpr u32 EMITTER_ORIENTED = 0x01;        // quads are made from `corners`, instead of facing the camera
 constexpr u32 EMITTER_NO_DEPTH_WRITE = 0x02;  // the depth mode stays so until the default states are restored
 constexpr u32 EMITTER_DISABLED = 0x20;
 

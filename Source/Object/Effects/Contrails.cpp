@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "Source/World/Loading.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Ribbons.h"
 #include "Source/World/Ground.h"
+#include "Source/World/Loading.h"
 #include "Source/World/WorldDb.h"
 
 namespace {

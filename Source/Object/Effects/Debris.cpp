@@ -11,7 +11,8 @@ namespace {
 
 constexpr float DEBRIS_SECONDS = 45.0f;
 constexpr float TUMBLE_RATE = 3.0f;
-constexpr sSmokeSettings DEBRIS_SMOKE = {.kind = SmokeKind::Burning, .lifetime = 15.0f, .size = 1.2f, .final_size = 3.0f};
+constexpr sSmokeSettings DEBRIS_SMOKE = {
+    .kind = SmokeKind::Burning, .lifetime = 15.0f, .size = 1.2f, .final_size = 3.0f};
 
 struct sDebris : sMobile {
     sTumble tumble;

@@ -48,7 +48,7 @@ bool read_burst(sTokenFile& file, sStateEffects& state)
     EffectName look{};
     sBurstEffect burst{};
     float delay;
-    i32 bangs, level;
+    i32 bangs = 0, level = 0;
     if (!read_amounts(file, delay) || !read_or_report(file, "Cannot read explosion", burst.position, look)
         || !read_amounts(file, burst.scale) || !read_or_report(file, "Cannot read explosion", bangs, level))
         return false;
@@ -172,8 +172,8 @@ void destruction_smoke_column(const sWorld& object)
         float radius_above, size, final_size;
     };
     constexpr sColumn COLUMNS[] = {{10.0f, 5.0f, 15.0f}, {5.0f, 3.0f, 10.0f}, {-1.0f, 3.0f, 7.0f}};
-    const sColumn& column =
-        *std::ranges::find_if(COLUMNS, [&](const sColumn& each) { return !(object_radius(object) <= each.radius_above); });
-    smoke_create(0, {object.position + AXIS_Y * COLUMN_FOOT, SmokeKind::Column, COLUMN_SECONDS, column.size,
-                     column.final_size});
+    const sColumn& column = *std::ranges::find_if(
+        COLUMNS, [&](const sColumn& each) { return !(object_radius(object) <= each.radius_above); });
+    smoke_create(
+        0, {object.position + AXIS_Y * COLUMN_FOOT, SmokeKind::Column, COLUMN_SECONDS, column.size, column.final_size});
 }

@@ -1,5 +1,5 @@
-// What the effects share. None of them may draw from the simulation's random numbers, or take a handle for a reason that
-// depends on the view or the options: a recorded flight would not replay.
+// What the effects share. None of them may draw from the simulation's random numbers, or take a handle for a reason
+// that depends on the view or the options: a recorded flight would not replay.
 #pragma once
 
 #include "Source/World/Random.h"

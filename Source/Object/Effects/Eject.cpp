@@ -26,7 +26,8 @@ struct sSeat {
     float time;
 };
 
-constexpr sSeat SEATS[] = {{{-0.4f, 0.6f, 3.0f}, {-6.0f, 26.0f, 0.0f}, 0.3f}, {{0.4f, 0.6f, 3.0f}, {6.0f, 24.0f, 0.0f}, 0.7f}};
+constexpr sSeat SEATS[] = {{{-0.4f, 0.6f, 3.0f}, {-6.0f, 26.0f, 0.0f}, 0.3f},
+                           {{0.4f, 0.6f, 3.0f}, {6.0f, 24.0f, 0.0f}, 0.7f}};
 
 constexpr float ROCKET_SECONDS = 0.6f;
 constexpr float CANOPY_OPENS = 2.0f, OPENING_SECONDS = 0.8f;  // after the seat has fired

@@ -33,7 +33,7 @@ std::map<std::string, Look, std::less<>> looks;
 bool read_impacts(sTokenFile& file, sLayer& layer)
 {
     for (bool& shown : layer.shown_on) {
-        i32 flag;
+        i32 flag = 0;
         if (!read_or_report(file, "Expected four flags", flag))
             return false;
         shown = flag != 0;

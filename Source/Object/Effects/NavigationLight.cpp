@@ -45,7 +45,8 @@ bool shines(const sNavigationLight& light)
 {
     constexpr float PHASE_STEP = 0.37f;
     const float phase = static_cast<float>(light.owner) * PHASE_STEP;
-    return light.on && (light.period <= 0.0f || std::fmod(game_state.sim_time / light.period + phase, 1.0f) < LIT_SHARE);
+    return light.on
+           && (light.period <= 0.0f || std::fmod(game_state.sim_time / light.period + phase, 1.0f) < LIT_SHARE);
 }
 
 // The player's helicopter is only drawn in the main camera's outside views.
@@ -84,10 +85,10 @@ Handle nav_light_create(Handle owner, const Vec3& position, Colour colour, bool 
 bool nav_light_register()
 {
     return world_register()
-           && form_define<sNavigationLight>(form_Navigation_Light, "Navigation Light", form_World,
-                                            {method<nav_light_construct>(MSG_CONSTRUCT),
-                                             method<nav_light_destroy>(MSG_DESTROY),
-                                             method<nav_light_switch>(MSG_NAVIGATION_LIGHT_266)});
+           && form_define<sNavigationLight>(
+               form_Navigation_Light, "Navigation Light", form_World,
+               {method<nav_light_construct>(MSG_CONSTRUCT), method<nav_light_destroy>(MSG_DESTROY),
+                method<nav_light_switch>(MSG_NAVIGATION_LIGHT_266)});
 }
 
 void nav_lights_draw()

@@ -1,4 +1,5 @@
-// Everything that an effect leaves in the air: smoke, fire, dust, spray and sparks. Once made, a puff looks after itself.
+// Everything that an effect leaves in the air: smoke, fire, dust, spray and sparks. Once made, a puff looks after
+// itself.
 #pragma once
 
 #include "Source/Object/Effects/Sprites.h"

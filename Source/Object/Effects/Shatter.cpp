@@ -77,7 +77,8 @@ void throw_pieces(const sShatterSet& set, const Vec3& centre, float radius, cons
 {
     for (const sShatterSet::sPieces& pieces : set.pieces) {
         sShapeInstance* shape = shape_named(pieces.shape);
-        for (u32 left = effect_count_for_level(pieces.count); shape && left && shatter.shards.size() < MAX_SHARDS; --left) {
+        for (u32 left = effect_count_for_level(pieces.count); shape && left && shatter.shards.size() < MAX_SHARDS;
+             --left) {
             const Vec3 out = cosmetic_in_sphere(1.0f);
             const sTumble tumble = tumble_at_random(TUMBLE_RATE);
             shatter.shards.push_back({.shape = shape,
@@ -96,7 +97,8 @@ void shard_step(sShard& shard)
     tumble_step(shard.matrix, shard.velocity, shard.tumble, shard.shape->bounds.radius);
     shard.seconds_left -= seconds;
     shard.smoke_left -= seconds;
-    for (shard.smoke_due -= seconds; shard.smoke_left > 0.0f && shard.smoke_due < 0.0f; shard.smoke_due += SMOKE_INTERVAL) {
+    for (shard.smoke_due -= seconds; shard.smoke_left > 0.0f && shard.smoke_due < 0.0f;
+         shard.smoke_due += SMOKE_INTERVAL) {
         puff_create(SHARD_SMOKE, {.position = shard.matrix.position + shard.velocity * shard.smoke_due,
                                   .age = -shard.smoke_due,
                                   .rank = PuffRank::Lasting});

@@ -49,7 +49,7 @@ struct sPicture {
 
 // By Sprite.
 constexpr sPicture PICTURES[] = {
-    {BLENDED, 0, 4}, {BLENDED, 4, 2}, {BLENDED, 6, 2}, {BLENDED, 8, 1}, {BLENDED, 9, 1},   {BLENDED, 10, 1},
+    {BLENDED, 0, 4}, {BLENDED, 4, 2}, {BLENDED, 6, 2}, {BLENDED, 8, 1}, {BLENDED, 9, 1},  {BLENDED, 10, 1},
     {ADDED, 11, 1},  {ADDED, 12, 1},  {ADDED, 13, 2},  {ADDED, 15, 1},  {FIREBALL, 0, 1}, {OILY_FIREBALL, 0, 1},
 };
 
@@ -135,11 +135,14 @@ void queue_layer(sParticleEmitter& emitter, std::vector<sWaitingSprite>& waiting
     std::ranges::stable_sort(waiting, {}, [](const sWaitingSprite& sprite) { return sprite.view.z; });
     while (emitter.handed_out < waiting.size())
         particle_alloc(emitter);
-    for (size_t i = 0; sParticle& particle : particle_emitter_particles(emitter)) {
+    for (size_t i = 0; sParticle & particle : particle_emitter_particles(emitter)) {
         const sWaitingSprite* sprite = i < waiting.size() ? &waiting[i++] : nullptr;
         if (sprite)
-            particle = {.flags = PARTICLE_LIVE, .frame = sprite->frame, .position = sprite->view,
-                        .size = sprite->radius, .colour = sprite->colour};
+            particle = {.flags = PARTICLE_LIVE,
+                        .frame = sprite->frame,
+                        .position = sprite->view,
+                        .size = sprite->radius,
+                        .colour = sprite->colour};
         else
             particle.flags |= PARTICLE_HIDDEN;
     }
@@ -172,8 +175,8 @@ sScreenVertex streak_corner(const sStreakEnd& end, Vec2 across, float opacity, V
     const sScreenPoint at = project_view_point(*sprites.camera, end.position);
     const float pixels = end.radius * sprites.camera->scale_x * at.rhw;
     const float drawn = std::clamp(pixels, LEAST_STREAK_PIXELS, FADE_TO_WIDTHS * picture_width());
-    Colour colour =
-        colour_faded(end.colour, opacity * opacity_at(end.position.z, pixels) * std::sqrt(std::min(pixels / drawn, 1.0f)));
+    Colour colour = colour_faded(
+        end.colour, opacity * opacity_at(end.position.z, pixels) * std::sqrt(std::min(pixels / drawn, 1.0f)));
     if (infrared_view)
         colour &= colour_pack(0, UINT8_MAX, 0);
     return {at.x + across.x * drawn, at.y + across.y * drawn, at.z, at.rhw, colour, SPECULAR_NONE, uv};
@@ -194,7 +197,8 @@ void keep_streak(Sprite which, const sStreakEnd& from, const sStreakEnd& to)
     const sScreenPoint a = project_view_point(*sprites.camera, from.position);
     const sScreenPoint b = project_view_point(*sprites.camera, to.position);
     const float length = std::hypot(b.x - a.x, b.y - a.y);
-    const float side_on_length = vec3_length(to.position - from.position) * sprites.camera->scale_x * std::min(a.rhw, b.rhw);
+    const float side_on_length =
+        vec3_length(to.position - from.position) * sprites.camera->scale_x * std::min(a.rhw, b.rhw);
     if (!(length > 0.0f))
         return;
 
@@ -288,7 +292,8 @@ Colour sprite_lit(Colour colour)
 
 float sprite_radius_of_pixels(const Vec3& position, float pixels)
 {
-    return pixels * picture_width() / FRONT_END_RESOLUTION.width * (position * sprites.to_view).z / sprites.camera->scale_x;
+    return pixels * picture_width() / FRONT_END_RESOLUTION.width * (position * sprites.to_view).z
+           / sprites.camera->scale_x;
 }
 
 Colour colour_faded(Colour colour, float opacity)

@@ -23,12 +23,21 @@ struct sTrailLook {
 
 // By TrailKind.
 constexpr sTrailLook LOOKS[] = {
-    {{2.8f, 0.22f, 1.7f, 0xC0D2CEC8, 0.05f}, {Sprite::Smoke, 2.0f, 0.4f, 1.7f, 0x68D2CEC8, 0x10D2CEC8, 0.3f, 2.0f},
-     1.1f, 0xD0FF9A3C, 3.0f},
-    {{5.0f, 0.28f, 2.6f, 0xD8F4F4F4, 0.05f}, {Sprite::Smoke, 3.2f, 0.5f, 2.4f, 0x70F4F4F4, 0x10F4F4F4, 0.3f, 2.0f},
-     1.5f, 0xD0FFB860, 4.0f},
+    {{2.8f, 0.22f, 1.7f, 0xC0D2CEC8, 0.05f},
+     {Sprite::Smoke, 2.0f, 0.4f, 1.7f, 0x68D2CEC8, 0x10D2CEC8, 0.3f, 2.0f},
+     1.1f,
+     0xD0FF9A3C,
+     3.0f},
+    {{5.0f, 0.28f, 2.6f, 0xD8F4F4F4, 0.05f},
+     {Sprite::Smoke, 3.2f, 0.5f, 2.4f, 0x70F4F4F4, 0x10F4F4F4, 0.3f, 2.0f},
+     1.5f,
+     0xD0FFB860,
+     4.0f},
     {{2.5f, 0.25f, 1.3f, 0xB0F4F0EC, 0.07f},
-     {Sprite::Smoke, 2.5f, 0.4f, 1.6f, 0x80F4F0EC, 0x10F4F0EC, 0.4f, 2.0f, 0.12f}, 3.2f, 0xE0FFC884, 0.0f},
+     {Sprite::Smoke, 2.5f, 0.4f, 1.6f, 0x80F4F0EC, 0x10F4F0EC, 0.4f, 2.0f, 0.12f},
+     3.2f,
+     0xE0FFC884,
+     0.0f},
 };
 
 struct sFollower : sWorld {
@@ -113,7 +122,8 @@ void draw_glow(const sFollower& glow)
 {
     const sTrailLook& look = *glow.look;
     const float flicker = cosmetic_between(1.0f - FLICKER, 1.0f + FLICKER);
-    const float radius = std::max(look.glow_radius, sprite_radius_of_pixels(glow.position, LEAST_GLOW_PIXELS)) * flicker;
+    const float radius =
+        std::max(look.glow_radius, sprite_radius_of_pixels(glow.position, LEAST_GLOW_PIXELS)) * flicker;
     sprite_add({Sprite::Glow, glow.position, radius, look.glow_colour});
     sprite_add({Sprite::Star, glow.position, radius * CORE_SHARE, CORE_COLOUR});
     if (look.flame_length > 0.0f) {

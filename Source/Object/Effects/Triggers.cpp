@@ -25,7 +25,8 @@ void set_off(const sBurstEffect& burst, const sWorld* object, const Mat34& place
     const Vec3 position = object ? effect_point_on(*object, burst.position) : burst.position * place;
     explode_look(burst.look, position, Impact::Object, burst.scale);
     if (burst.bangs)
-        sound_play_ranged({.sample = sound_effect_between(FX_EXPLODE_1, FX_EXPLODE_5), .position = position}, BANG_RANGE);
+        sound_play_ranged({.sample = sound_effect_between(FX_EXPLODE_1, FX_EXPLODE_5), .position = position},
+                          BANG_RANGE);
 }
 
 void set_off(sSmokeSettings smoke, const sWorld* object, const Mat34& place)

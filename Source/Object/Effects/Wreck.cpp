@@ -29,6 +29,7 @@ Handle dead_create(const Vec3& position, const Mat3& rotation, const char* shape
 bool dead_register()
 {
     return world_register()
-           && form_define<sWorld>(form_Dead, "Dead", form_World,
-                                  {method<dead_construct>(MSG_CONSTRUCT), no_method(MSG_TAKE_DAMAGE), no_method(MSG_DIE)});
+           && form_define<sWorld>(
+               form_Dead, "Dead", form_World,
+               {method<dead_construct>(MSG_CONSTRUCT), no_method(MSG_TAKE_DAMAGE), no_method(MSG_DIE)});
 }

@@ -3,11 +3,13 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Network/Messages.h"
+#include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 
 namespace {
 
+constexpr float SMOKE_AFTER_STOPPING = 60.0f;  // seconds
 using enum EngineState;
 
 constexpr float POWER_CHANGE = 0.125f;  // a second
@@ -80,7 +82,8 @@ void heli_engine_command(sHelis& heli, EngineState command)
         heli.engines.power = 1.0f;
     if (command == Off) {
         heli.engines.power = 0.0f;
-        heli.smoke = {};
+        for (Handle& smoke : heli.smoke)
+            smoke_set_param(std::exchange(smoke, 0), SMOKE_AFTER_STOPPING);
     }
     if (heli.is_mirrored_from_here())
         net_send(sNetEngines{.heli = heli.handle, .command = static_cast<u32>(command)});

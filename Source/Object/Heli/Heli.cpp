@@ -2,6 +2,7 @@
 
 #include "Source/App/Folders.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/Avoidance.h"
@@ -44,6 +45,8 @@ void heli_destroy(sHelis& heli)
     heli_free_engine_sounds(heli);
     obj_delete(std::exchange(heli.gunner, 0));
     obj_delete(std::exchange(heli.weapon_system, 0));
+    for (Handle& smoke : heli.smoke)
+        smoke_detach(std::exchange(smoke, 0));
     for (Handle& light : heli.nav_lights)
         obj_delete(std::exchange(light, 0));
     obj_send(heli.flier, MSG_DESTROY);

@@ -3,6 +3,7 @@
 #include "SDK/GEN/Memman/Records.h"
 #include "Source/App/Reports.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Random.h"
 
@@ -48,6 +49,15 @@ void heli_component_hit(sHelis& heli, const sComponentDamage& component, Handle)
         obj_send(heli, MSG_HELIS_27, DeathKind::ShotDown);
 }
 
+// Each helicopter keeps to one of the section's two.
+SmokePoint smoke_point_of(const sHelis& heli, HeliSection section)
+{
+    const bool second = heli.handle % 2 != 0;
+    if (section == HeliSection::Engines)
+        return second ? SmokePoint::RightEngine : SmokePoint::LeftEngine;
+    return second ? SmokePoint::AftFuselage : SmokePoint::Fuselage;
+}
+
 // Answers the share that the section took.
 float heli_damage_section(sHelis& heli, HeliSection section, float amount, Handle attacker)
 {
@@ -56,11 +66,13 @@ float heli_damage_section(sHelis& heli, HeliSection section, float amount, Handl
     const float share = std::min(random_float(std::max(limits.severe, 0.0f)), amount);
     component.amount += share;
 
-    heli_rate_component(heli, component, limits);
+    const float progress = heli_rate_component(heli, component, limits);
     if (component.fitness > heli.fitness) {
         heli.fitness = component.fitness;
         handle_send(heli.group, MSG_GROUP_AI_127, heli);
     }
+    if (heli.engines_running() && (section == HeliSection::Engines || section == HeliSection::Fuselage))
+        heli_smoke_from(heli, smoke_point_of(heli, section), component.level, progress);
     if (section != HeliSection::Weapons)
         heli_component_hit(heli, component, attacker);
     return share;
@@ -85,6 +97,27 @@ float heli_rate_component(sHelis& heli, sComponentDamage& component, const sComp
     lower_factors(heli.performance.factors, light ? INTACT_FACTORS : limits.at_moderate,
                   light ? limits.at_moderate : limits.at_severe, progress);
     return progress;
+}
+
+void heli_smoke_from(sHelis& heli, SmokePoint point, DamageLevel level, float progress)
+{
+    struct sLevelSmoke {
+        SmokeKind kind;
+        float size, first_spacing, last_spacing;
+    };
+    constexpr sLevelSmoke BY_LEVEL[] = {{SmokeKind::White, 1.0f, 5.0f, 10.0f},
+                                        {SmokeKind::Grey, 2.0f, 1.0f, 5.0f},
+                                        {SmokeKind::Black, 3.0f, 0.1f, 0.1f}};
+    if (level == DamageLevel::None || !heli.type)
+        return;
+    const sLevelSmoke& row = BY_LEVEL[static_cast<size_t>(level) - 1];
+    const sSmokeSettings settings = {.position = heli.type->smoke_points[static_cast<size_t>(point)],
+                                     .kind = row.kind,
+                                     .size = row.size,
+                                     .spacing = std::lerp(row.first_spacing, row.last_spacing, progress)};
+    Handle& smoke = heli.smoke[static_cast<size_t>(point)];
+    if (!smoke_configure(smoke, settings))
+        smoke = smoke_create(heli.handle, settings);
 }
 
 float heli_damage_after_armour(const sHelis& heli, float amount, float penetration)

@@ -49,6 +49,9 @@ struct sHeliDamage : sDamage {
 // the damage is through its level, from 0 to 1.
 float heli_rate_component(sHelis& heli, sComponentDamage& component, const sComponentLimits& limits);
 
+// Starts the smoke of that point, or changes it. `progress` is what `heli_rate_component` answered.
+void heli_smoke_from(sHelis& heli, SmokePoint point, DamageLevel level, float progress);
+
 // What is left of a hit behind the armour.
 float heli_damage_after_armour(const sHelis& heli, float amount, float penetration);
 

@@ -3,6 +3,7 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Network/Session.h"
+#include "Source/Object/Effects/NavigationLight.h"
 #include "Source/Object/Heli/EngineSound.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
@@ -75,6 +76,17 @@ bool join_group(sHelis& heli)
     return handle_send(group, MSG_IS_GROUP_AI) && handle_send(group, MSG_GROUP_ADD_HELI, heli.handle);
 }
 
+void create_nav_lights(sHelis& heli)
+{
+    constexpr Colour COLOURS[NAV_LIGHT_COUNT] = {0xFF9B0000, 0xFF009B00, 0xFFC8C89B};
+    const sHeliType& type = *heli.type;
+    for (size_t i = 0; i < NAV_LIGHT_COUNT; ++i) {
+        obj_delete(heli.nav_lights[i]);
+        heli.nav_lights[i] = nav_light_create(heli.handle, type.nav_light_positions[i], COLOURS[i],
+                                              type.nav_lights_flash, type.nav_light_period);
+    }
+}
+
 }  // namespace
 
 bool heli_load(sHelis& heli, sTokenFile& file)
@@ -130,6 +142,7 @@ void heli_resolve_refs(sHelis& heli)
     if (!join_group(heli))
         world_log("No group setup for heli <{}>", heli.name());
 
+    create_nav_lights(heli);
     heli.automatic_countermeasures = !heli.is_player();
     if (!heli.is_player())
         heli.engines.start_delay = std::max(random_float(LONGEST_START_DELAY), std::numeric_limits<float>::min());
