@@ -12,6 +12,7 @@
 namespace {
 
 constexpr size_t MAX_NET_NAME_LENGTH = 31;
+constexpr std::string_view FIRST_MISSION = "first.mis";
 constexpr float HALF_TEXEL = 0.5f;
 
 using Arguments = std::span<const std::string_view>;
@@ -141,6 +142,13 @@ constexpr sGameOption OPTIONS[] = {
 };
 // clang-format on
 
+bool names_a_flight()
+{
+    const sGameSettings usual;
+    return game_settings.skip_gui || !game_settings.mission_file.empty() || game_settings.area != usual.area
+           || game_settings.world_file != usual.world_file;
+}
+
 }  // namespace
 
 bool game_cmdline_option(const sOption& option)
@@ -162,5 +170,7 @@ bool game_cmdline_option(const sOption& option)
 bool game_cmdline()
 {
     cmdline_parse(game_cmdline_option);
+    if (!names_a_flight())
+        game_settings.mission_file = FIRST_MISSION;
     return true;
 }

@@ -2,6 +2,7 @@
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/View/Infrared.h"
@@ -12,6 +13,8 @@ namespace {
 
 // They follow `ViewCommand::FirstSnap` in this order.
 enum class Snap { Up, Down, Left, Right };
+
+enum class Padlock { Current, Next, Previous };
 
 bool snap_view_active = false;
 i32 view_hat = HAT_CENTRED;
@@ -42,10 +45,15 @@ void control_view_friendly_unit(const sInputEvent&, Word step)
     camera_cycle_target(main_camera, from_word<CycleStep>(step), Side::Friendly);
 }
 
-void control_padlock(const sInputEvent&, Word)
+void control_padlock(const sInputEvent&, Word which)
 {
-    if (const sHelis* heli = player_heli_object())
-        handle_send(main_camera, Set_Mode, ViewMode::Padlock, heli->gun_target);
+    sHelis* heli = player_heli_object();
+    if (!heli)
+        return;
+    if (const auto target = from_word<Padlock>(which); target != Padlock::Current)
+        obj_send(*heli, MSG_VORLAK_250,
+                 target == Padlock::Next ? GunnerCommand::NextTarget : GunnerCommand::PreviousTarget);
+    handle_send(main_camera, Set_Mode, ViewMode::Padlock, heli->gun_target);
 }
 
 void control_ir_view(const sInputEvent&, Word)
@@ -73,7 +81,9 @@ constexpr sControl CONTROLS[] = {
     {"fly_by_cam", ON_PRESS, control_camera_mode, ViewMode::FlyBy},
     {"pole_cam", ON_PRESS, control_camera_mode, ViewMode::Pole},
     {"grunit_view", ON_PRESS, control_camera_mode, ViewMode::GroundUnit},
-    {"padlock_curr_target", ON_PRESS, control_padlock},
+    {"padlock_curr_target", ON_PRESS, control_padlock, Padlock::Current},
+    {"padlock_next_target", ON_PRESS, control_padlock, Padlock::Next},
+    {"padlock_prev_target", ON_PRESS, control_padlock, Padlock::Previous},
     {"toggle_ir", ON_PRESS, control_ir_view},
 
     {"next_enemy_unit", ON_PRESS, control_view_enemy_unit, CycleStep::Next},

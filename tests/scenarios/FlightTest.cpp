@@ -1,0 +1,131 @@
+// The mission "first", flown from the keyboard through the shipped input map.
+#include <bit>
+
+#include "Source/App/Mission.h"
+#include "Source/App/Reports.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/KeyboardPilot.h"
+
+namespace {
+
+constexpr float CIRCUIT_HEIGHT = 40.0f;
+
+class Flight : public GameTest {
+protected:
+    static sHelis& heli() { return *player_heli_object(); }
+    static float height() { return heli().position.y - heli().ground_height; }
+
+    static std::array<u32, 3> position_bits() { return std::bit_cast<std::array<u32, 3>>(heli().position); }
+
+    // The short view saves most of the time that a frame takes.
+    void start_engines(const std::string& options = "")
+    {
+        ASSERT_TRUE(start("-dev:nul -no_sound -farclip:50 " + options) && run_frames(2));
+        ASSERT_TRUE(player_heli_object());
+        pad = heli().position;
+        tap(Key::E);
+        ASSERT_TRUE(run_until([] { return heli().engines.rotor_speed >= 1.0f; }, 60));
+    }
+
+    // False when it takes too long, or the helicopter comes to grief.
+    bool fly(const Vec3& place, float wanted_height, const auto& arrived)
+    {
+        const float deadline = game_state.sim_time + 90;
+        while (!arrived() && game_state.sim_time < deadline && heli().is_alive() && std::isfinite(height())) {
+            pilot.steer(place, wanted_height);
+            run_seconds(KeyboardPilot::LOOK_INTERVAL);
+        }
+        return arrived() && heli().is_alive();
+    }
+
+    bool fly_to(const Vec3& place, float within)
+    {
+        return fly(place, CIRCUIT_HEIGHT, [&] { return flat_distance(heli().position, place) < within; });
+    }
+
+    void fly_circuit()
+    {
+        ASSERT_TRUE(fly(pad, CIRCUIT_HEIGHT, [] { return height() > 20; }));
+        for (const Vec3& corner : {Vec3{0, 0, 400}, Vec3{400, 0, 400}, Vec3{400, 0, 0}})
+            ASSERT_TRUE(fly_to(pad + corner, 100));
+        ASSERT_TRUE(fly_to(pad, 10));
+    }
+
+    void land()
+    {
+        ASSERT_TRUE(fly(pad, -2, [&] { return heli().position.y < pad.y + 0.5f; }));
+        pilot.let_go();
+        press(Key::S);
+        run_seconds(5);
+    }
+
+    KeyboardPilot pilot;
+    Vec3 pad;
+};
+
+class FlightAtRate : public Flight, public testing::WithParamInterface<int> {};
+
+TEST_P(FlightAtRate, StartsLiftsFliesACircuitAndLandsOnThePad)
+{
+    frame_time = 1.0 / GetParam();
+    ASSERT_NO_FATAL_FAILURE(start_engines());
+    EXPECT_LT(flat_distance(heli().position, pad), 0.5f);
+    ASSERT_NO_FATAL_FAILURE(fly_circuit());
+    ASSERT_NO_FATAL_FAILURE(land());
+
+    EXPECT_TRUE(heli().is_alive());
+    EXPECT_EQ(heli().fitness, Fitness{});
+    EXPECT_LT(flat_distance(heli().position, pad), 10.0f);
+    const Vec3 landed = heli().position;
+    run_seconds(5);
+    EXPECT_LT(vec3_length(heli().position - landed), 0.2f);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesASecond, FlightAtRate, testing::Values(30, 200), testing::PrintToStringParamName());
+
+TEST_F(Flight, PFreezesItInTheAirUntilItIsPressedAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(start_engines());
+    ASSERT_TRUE(fly(pad, CIRCUIT_HEIGHT, [] { return height() > 10; }));
+    tap(Key::P);
+    run_frames();
+    const auto frozen = std::tuple(position_bits(), game_state.sim_time, heli().fuel);
+    run_seconds(2);
+    EXPECT_EQ(std::tuple(position_bits(), game_state.sim_time, heli().fuel), frozen);
+
+    tap(Key::P);
+    run_frames(2);
+    EXPECT_NE(position_bits(), std::get<0>(frozen));
+}
+
+TEST_F(Flight, TwoRecordedMinutesPlayBackBitForBitAndThePlayerCanTakeOver)
+{
+    ASSERT_NO_FATAL_FAILURE(start_engines("-record:circuit"));
+    ASSERT_NO_FATAL_FAILURE(fly_circuit());
+    const float end = std::max(game_state.sim_time, 120.0f) + 5;
+    ASSERT_TRUE(fly(pad + Vec3{-900, 0, 0}, CIRCUIT_HEIGHT, [&] { return game_state.sim_time > end; }));
+    const auto recorded = std::pair(game_state.sim_time, position_bits());
+    pilot.let_go();
+    run_seconds(1);
+    game_tidy_mission();
+
+    // At another pace, and with a hand on the flight keys.
+    frame_time = 1.0 / 70;
+    game_settings.replay_request = ReplayState::Playing;
+    ASSERT_TRUE(game_start_mission(game_settings.world_file, game_settings.mission_file, Area::Bel) && run_frames());
+    press(Key::S);
+    ASSERT_TRUE(run_until([&] { return game_state.sim_time >= recorded.first; }, 200));
+    EXPECT_EQ(std::pair(game_state.sim_time, position_bits()), recorded);
+
+    tap(Key::Enter);
+    run_seconds(3);
+    EXPECT_EQ(replay_state(), ReplayState::Idle);
+    EXPECT_GT(game_state.sim_time, recorded.first + 2);
+    tap(Key::E);
+    run_frames();
+    EXPECT_EQ(heli().engines.state, EngineState::Stopping);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+}  // namespace
