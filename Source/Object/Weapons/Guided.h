@@ -1,0 +1,25 @@
+// `Guided`: a missile that turns after its target until it loses it.
+#pragma once
+
+#include "Source/Object/Weapons/Weapon.h"
+#include "Source/View/DynamicLights.h"
+
+struct sGuided : sWeapon {
+    Handle target;  // 0 once it flies blind
+    DynLightId light;
+};
+
+// When the player is its target, it asks whether one of his countermeasures is a better one.
+constexpr Method<void()> MSG_GUIDED_113{113};
+
+inline Handle form_Guided = 0;
+bool guided_register();
+
+// Null for a handle that names no missile.
+inline sGuided* guided_object(Handle handle)
+{
+    return obj_as<sGuided>(handle, form_Guided);
+}
+
+// It loses its target, and swerves.
+void guided_jam(sGuided& missile);
