@@ -16,6 +16,10 @@
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Mobile.h"
+#include "Source/Object/Weapons/Blastwave.h"
+#include "Source/Object/Weapons/Countermeasures.h"
+#include "Source/Object/Weapons/Guided.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 
 namespace {
 
@@ -32,11 +36,18 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Common, form_Common_Types, common_register, classes_tidy},
     {KR_World, form_World, world_register},
     {KR_Mobile, form_Mobile, mobile_register},
+    {KR_Flare, form_Flare, flare_register},
     {KR_Flier, form_Flier, flier_register},
     {KR_Heli, form_Helis, heli_register, heli_unregister},
     {KR_Cultural, form_Cultural, cultural_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
     {KR_Cable, form_Cable, cable_register},
+    {KR_Weapon, form_Weapon, weapon_register, weapon_unregister},
+    {KR_Bullet, form_Bullet, bullet_register},
+    {KR_Guided, form_Guided, guided_register},
+    {KR_Rocket, form_Rocket, rocket_register},
+    {KR_Bomb, form_Bomb, bomb_register},
+    {KR_Hwpnsys, form_Weapon_System, weapon_system_register},
     {KR_Gunner, form_Gunner, gunner_register},
     {KR_Explode, form_Explode, explode_register},
     {KR_Dead_Form, form_Dead, dead_register},
@@ -44,11 +55,13 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Easyheli, form_Easy_Flight_Model, easyheli_register},
     {KR_Debris, form_Debris, debris_register},
     {KR_Sm_Trail, form_Smoke_Trail, smoke_trail_register},
+    {KR_CMeasure, form_Chaff, chaff_register},
     {KR_Nav_Light, form_Navigation_Light, nav_light_register},
     {KR_Rocket_Glow, form_Rocket_Glow, rocket_glow_register},
     {KR_Shell_Cases, form_Shell_Cases, shell_cases_register},
     {KR_Crater, form_Debris_Source, debris_source_register},
     {KR_Smoke, form_Smoke, smoke_register},
+    {KR_Blastwave, form_Blastwave, blastwave_register},
     {KR_Eject, form_Eject, eject_register},
 };
 

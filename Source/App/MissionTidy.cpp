@@ -21,6 +21,7 @@
 #include "Source/View/ViewDb.h"
 #include "Source/World/CulturalData.h"
 #include "Source/World/World.h"
+#include "Source/Object/Weapons/Weapon.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ void mission_subsystems_tidyup()
     // The mission's result, if `mission_record.flown`.
 
     // Groups, and the pools of weapons.
+    weapon_shapes_tidy();
 
     // The objects.
     free_database(world_db);

@@ -27,6 +27,7 @@
 #include "Source/View/GameDisplay.h"
 #include "Source/View/Pictures.h"
 #include "Source/World/WorldSymbols.h"
+#include "Source/Object/Weapons/Loadouts.h"
 
 namespace {
 
@@ -157,6 +158,7 @@ constexpr sModuleStep STEPS[] = {
     {sensors_read, sensors_free},
     {sound_read_data, nullptr},
     {read_weapon_data, free_weapon_data},
+    {read_heli_weapons, heli_weapons_tidyup},
     {always<start_demo>, stop_demo},
 
     // The player's team, and the front end.

@@ -7,6 +7,7 @@
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
+#include "Source/Object/Heli/Defences.h"
 
 namespace {
 
@@ -34,10 +35,30 @@ void control_cycle_weapon(const sInputEvent&, Word)
     handle_send(player_heli, MSG_HELIS_106);
 }
 
+void control_weapon_switch(const sInputEvent&, Word which)
+{
+    handle_send(player_heli, MSG_VORLAK_249, static_cast<WeaponSwitch>(which));
+}
+
+void control_fire_flare(const sInputEvent&, Word)
+{
+    player_fire_flare();
+}
+
+void control_fire_chaff(const sInputEvent&, Word)
+{
+    player_fire_chaff();
+}
+
 constexpr sControl CONTROLS[] = {
     {"fire_weapon", WHILE_HELD, control_fire_weapon},  {"jfire_weapon", WHILE_HELD, control_fire_weapon},
     {"master_arm", ON_PRESS, control_master_arm},      {"cycle_weapon", ON_PRESS, control_cycle_weapon},
     {"jcycle_weapon", ON_PRESS, control_cycle_weapon},
+    {"wpn_auto", ON_PRESS, control_weapon_switch, WeaponSwitch::ManualAim},
+    {"wpn_burst_limit", ON_PRESS, control_weapon_switch, WeaponSwitch::BurstLimit},
+    {"wo_mode", ON_PRESS, control_weapon_switch, WeaponSwitch::OfficerFires},
+    {"fire_flare", ON_PRESS, control_fire_flare},
+    {"fire_chaff", ON_PRESS, control_fire_chaff},
 };
 
 }  // namespace

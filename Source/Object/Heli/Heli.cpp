@@ -13,8 +13,9 @@
 #include "Source/Object/Heli/HeliUpdate.h"
 #include "Source/Object/Heli/MovingParts.h"
 #include "Source/Object/Heli/Winch.h"
-#include "Source/Object/Weapons/WeaponMethods.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/World/Random.h"
+#include "Source/Object/Heli/Defences.h"
 
 namespace {
 
@@ -72,9 +73,10 @@ void heli_squad_done(sHelis& heli)
 
 u32 heli_cycle_weapon(sHelis& heli)
 {
-    if (heli.weapon_system)
-        heli.last_scan_time = game_state.sim_time - TARGET_SCAN_INTERVAL;
-    return 0;
+    if (!heli.weapon_system)
+        return 0;
+    heli.last_scan_time = game_state.sim_time - TARGET_SCAN_INTERVAL;
+    return static_cast<u32>(weapons_select_previous(heli.weapon_system));
 }
 
 void heli_resupply(sHelis& heli)
@@ -145,7 +147,8 @@ bool define_form()
                                    passed_on<MSG_GROUP_AI_120, &sHelis::group>(),
 
                                    method<heli_command_gunner>(MSG_VORLAK_250),
-                                   method<heli_cycle_weapon>(MSG_HELIS_106),
+                                   method<on_incoming_missile>(MSG_GRUNIT_118),
+method<heli_cycle_weapon>(MSG_HELIS_106),
                                    passed_on<Current_Weapon, &sHelis::weapon_system>(),
                                    passed_on<Weapon_Enable, &sHelis::weapon_system>(),
                                    passed_on<Master_Arm, &sHelis::weapon_system>(),
@@ -155,6 +158,11 @@ bool define_form()
 }
 
 }  // namespace
+
+bool heli_has_ammo(const sHelis* heli)
+{
+    return heli && weapons_have_ammo(heli->weapon_system);
+}
 
 bool heli_register()
 {

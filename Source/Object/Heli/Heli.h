@@ -168,6 +168,8 @@ inline Handle form_Helis = 0;
 bool heli_register();
 void heli_unregister();
 
+bool heli_has_ammo(const sHelis* heli);
+
 // Null for a handle that names no helicopter.
 inline sHelis* heli_object(Handle handle)
 {

@@ -9,6 +9,7 @@
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
 #include "Source/World/WorldFile.h"
+#include "Source/Object/Weapons/Loadouts.h"
 
 namespace {
 
@@ -39,10 +40,17 @@ void stand_on_ground(sHelis& heli)
     world_place_shape(heli, heli.matrix);
 }
 
+void give_weapon_system(sHelis& heli)
+{
+    if (!heli.weapon_system && !loading_reference_objects)
+        heli.weapon_system = handle_send(form_Weapon_System, MSG_CREATE_INSTANCE);
+}
+
 void read_heli_item(sHelis& heli, sTokenFile& file, TokenId id)
 {
     switch (id) {
     case KR_Weapon_System:
+        give_weapon_system(heli);
         if (!read_value(file, heli.loadout_name))
             heli.loadout_name = DEFAULT_LOADOUT;
         break;
@@ -128,6 +136,8 @@ bool heli_copy_from(sHelis& heli, const sBase& base_source)
     if (heli.damage && source.damage && heli.damage_form == form_Helis && source.damage_form == form_Helis)
         *static_cast<sHeliDamage*>(heli.damage) = *static_cast<const sHeliDamage*>(source.damage);
     heli.loadout_name = source.loadout_name;
+    if (!heli.loadout_name.empty())
+        give_weapon_system(heli);
     heli_bind_type(heli);
     if (!world_is_copying_reference())
         heli_default_name(heli);
@@ -143,6 +153,7 @@ void heli_resolve_refs(sHelis& heli)
         world_log("No group setup for heli <{}>", heli.name());
 
     create_nav_lights(heli);
+    heli_weapons_apply_loadout(heli.weapon_system, heli.handle, heli.loadout_name);
     heli.automatic_countermeasures = !heli.is_player();
     if (!heli.is_player())
         heli.engines.start_delay = std::max(random_float(LONGEST_START_DELAY), std::numeric_limits<float>::min());

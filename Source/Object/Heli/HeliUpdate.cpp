@@ -9,6 +9,7 @@
 #include "Source/Object/Heli/Winch.h"
 #include "Source/World/Ground.h"
 #include "Source/World/GroundShadow.h"
+#include "Source/Object/Weapons/Stores.h"
 
 namespace {
 
@@ -103,5 +104,6 @@ void heli_update_remote_copy(sHelis& heli)
     heli_engines_step(heli);
     handle_send(heli.gunner, MSG_AI_STEP);
     world_update_location(heli);
+    stores_follow_owner(heli.weapon_system);
     animate(heli);
 }

@@ -2,6 +2,8 @@
 #include "Source/Object/Heli/TaskSteps.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Audio/Radio.h"
 
 namespace {
 
@@ -57,10 +59,24 @@ bool heli_steer_for_attack(sHelis& heli, const sWorld& target, float min_range, 
 void start_task_engage(sHelis& heli)
 {
     handle_send(heli.group, MSG_GROUP_AI_30, heli);
+    if (const sWeaponType* weapon = weapon_type_get(weapons_choose_by_fullness(heli.weapon_system, heli.task.target))) {
+        radio_say(weapon->guidance() == Guidance::Ballistic ? CrewCall::FiringGun : CrewCall::FiringMissilesOrRockets,
+                  heli.radio_voice);
+    }
 }
 
 void update_task_engage(sHelis& heli)
 {
-    if (!handle_send(heli.task.target, MSG_WORLD_75) || !heli.weapon_system)
-        heli_task_done(heli);
+    const sWorld* target = world_object(heli.task.target);
+    const WeaponType type = weapons_choose_by_fullness(heli.weapon_system, heli.task.target);
+    const sWeaponType* weapon = weapon_type_get(type);
+    if (!target || !target->is_alive() || !weapon)
+        return heli_task_done(heli);
+
+    weapons_select_type(heli.weapon_system, type);
+    if (heli_steer_for_attack(heli, *target, weapon->min_range, weapon->max_range)
+        && heli_choose_weapon(heli.weapon_system, target->handle) == Engagement::Ready) {
+        heli.gun_target = target->handle;
+        weapons_request_fire(heli.weapon_system);
+    }
 }

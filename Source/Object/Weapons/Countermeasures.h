@@ -2,8 +2,8 @@
 #pragma once
 
 #include "SDK/GEN/Maths/Matrix.h"
+#include "SDK/GEN/Objects/ObjectTable.h"
 #include "Source/Object/Weapons/CountermeasureKinds.h"
-#include "Source/Object/Weapons/WeaponTypes.h"
 
 inline Handle form_Flare = 0;
 inline Handle form_Chaff = 0;
@@ -17,6 +17,3 @@ Handle countermeasure_launch(Handle launcher, bool send);
 
 // Whether one release of chaff or of flares decoys a missile.
 bool simple_cm_check(CountermeasureKind kind);
-
-// A computer crew's answer to a missile. True when it released something.
-bool countermeasure_ai_release(const sCountermeasureEntry& entry, Handle missile, Seeker seeker);

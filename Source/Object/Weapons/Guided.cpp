@@ -5,6 +5,7 @@
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
+#include "Source/Object/Heli/Vorlak/Decoys.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ void guided_look_for_decoy(sGuided& missile)
 {
     if (!missile.target || missile.target != player_heli)
         return;
-    missile.target = find_decoying_countermeasure(missile.target, missile.handle);
+    missile.target = find_decoying_countermeasure(missile.target, missile.handle, simple_cm_check);
     const sNetObjectEntry& link = missile.net_link;
     if (missile.target != player_heli && link.object && net_get_game_type() == NetGameType::HeadToHead)
         net_send_to_player(link.player_id, sNetGuidedTarget{link.net_id, missile.target});

@@ -1,7 +1,7 @@
 #include "Source/Object/Weapons/Launch.h"
 
 #include "Source/App/GameState.h"
-#include "Source/Audio/RadioCalls.h"
+#include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Object/Weapons/Announce.h"
 #include "Source/Object/Effects/Trails.h"
@@ -62,7 +62,7 @@ void light_motor(const sWeapon& weapon, TrailKind kind, float seconds)
 void warn_player()
 {
     sound_play({.sample = sound_effect(FX_MISSILE_WARNING), .flags = VOICE_FLAT});
-    radio_say(OfficerCall::MissileLaunch);
+    radio_say(VeskoraCall::MissileLaunch);
 }
 
 WeaponType longest_missile_against(CommonType target)

@@ -19,7 +19,7 @@ struct sCarriedWeapon {
 constexpr Method<bool(Handle missile, Seeker seeker, Handle shooter)> MSG_GRUNIT_118{118};
 // To its owner: that flare or cloud of chaff has ended.
 constexpr Method<void(Handle countermeasure)> MSG_VORLAK_91{91};
-// Appends each type of weapon of which a weapon system has shots left.
+// Appends what a weapon system has left on each pair of pylons.
 constexpr Method<void(std::vector<sCarriedWeapon>& list)> MSG_WEAPON_SYSTEM_86{86};
 // Toggles or steps one of a weapon system's switches. The player's helicopter passes it on.
 constexpr Method<void(WeaponSwitch which)> MSG_VORLAK_249{249};

@@ -10,6 +10,7 @@ constexpr u32 GUN_SLOT = 0;
 constexpr u32 MAX_WEAPON_SLOTS = 7;  // the gun, and three pylons on each wing
 constexpr u32 MAX_WEAPON_TYPES_CARRIED = 4;
 constexpr u32 MAX_BURST_LIMITS = 8;
+constexpr i32 MAX_SHOTS = 100000;  // in one slot
 
 constexpr u32 WEAPONS_HAVE_TARGET = 0x1;  // the owner has a living one
 constexpr u32 WEAPONS_MANUAL_AIM = 0x2;
@@ -34,7 +35,6 @@ struct sWeaponSlot {
     ViewCell store_cell;
     bool keep_shape;  // when it is empty
     Handle shell_cases;
-    Handle muzzle_flash;
 };
 
 // The lengths of burst that the crew can choose from for one type.
@@ -65,6 +65,7 @@ struct sWeaponSystem : sBase {
     i32 burst_left;
     float timer;  // seconds; no burst starts until it is below 0
     GameVoice gun_voice;
+    Handle last_missile;
 
     u32 aim_flags;          // WEAPONS_ bits
     Engagement engagement;  // the player's, with the selected weapon
@@ -115,3 +116,6 @@ void weapons_request_fire(Handle system, std::optional<WeaponType> type = std::n
 constexpr u32 JETTISON_MIRRORED_WING = 0x1;  // slots 4 to 6
 constexpr u32 JETTISON_LISTED_WING = 0x2;    // slots 1 to 3
 void weapons_jettison(Handle system, u32 wings);
+
+// Leaves it without slots.
+void weapons_clear_slots(sWeaponSystem& system);

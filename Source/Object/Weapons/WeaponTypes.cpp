@@ -96,6 +96,7 @@ bool read_type_item(sTokenFile& file, TokenId id, sWeaponType& type)
     case KR_Turn_Rate: return read_amounts(file, type.turn_rate);
     case KR_Sensor: return read_seeker(file, type);
     case KR_Shape: type.shape = read_name(file); return true;
+    case KR_Explode: type.explosion = read_name(file); return read_amounts(file, type.explosion_scale);
     case KR_Target_Class: return read_effective_classes(file, type);
     default: return true;
     }

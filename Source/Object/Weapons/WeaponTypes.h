@@ -50,6 +50,8 @@ struct sWeaponType {
     Seeker seeker = Seeker::Beam;
     float turn_rate = 0.0f;
     std::string shape;
+    std::string explosion;  // a look of "boom.dat"
+    float explosion_scale = 1.0f;
     std::vector<CommonType> effective_classes;
     sBlastType blast = {};
 
