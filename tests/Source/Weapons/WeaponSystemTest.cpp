@@ -144,7 +144,7 @@ TEST_F(ComputerCrew, FliesIntoRangeAndDestroysATankWithOneMissile)
     obj_send(heli, MSG_RESOLVE_REFS);
     sMobile& tank = add_tank(0.0f, -1700.0f);
     sTaskInfo task = {};
-    task.kind = TaskKind::Engage;
+    task.number = TASK_ENGAGE;
     task.target = tank.handle;
     task.height = 20.0f;
     obj_send(heli, Set_Engines, EngineState::Running);

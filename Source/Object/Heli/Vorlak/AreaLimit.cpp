@@ -2,11 +2,14 @@
 
 #include "Source/App/Settings.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Object/Weapons/Launch.h"
+#include "SDK/GEN/Shell/FrameClock.h"
 
 namespace {
 
 constexpr float AREA_LIMIT = 15000.0f;  // from the origin, along either axis
 constexpr float FROZEN_ENGINE_DAMAGE = 400.0f;
+constexpr float MISSILE_INTERVAL = 10.0f;
 
 void freeze_engines(sVorlak& heli)
 {
@@ -22,6 +25,12 @@ void freeze_engines(sVorlak& heli)
 void vorlak_enforce_area_limit(sVorlak& heli)
 {
     const bool outside = std::max(std::abs(heli.position.x), std::abs(heli.position.z)) > AREA_LIMIT;
-    if (outside && player_heli && heli.is_alive() && game_settings.area == Area::Sib)
+    if (!outside || !player_heli || !heli.is_alive())
+        return;
+    if (game_settings.area == Area::Sib) {
         freeze_engines(heli);
+    } else if ((heli.time_outside += frame_clock.frame_time) > MISSILE_INTERVAL) {
+        heli.time_outside = 0.0f;
+        vorlak_fire_guided(heli.handle);
+    }
 }

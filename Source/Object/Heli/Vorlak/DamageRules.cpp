@@ -2,6 +2,7 @@
 
 #include "Source/Audio/Radio.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 
 namespace {
 
@@ -13,10 +14,11 @@ struct sWing {
     Component wing;
     VorlakPart part;
     std::array<Component, 3> pylons;
+    u32 stores;  // for `weapons_jettison`
 };
 
-constexpr sWing LEFT_WING = {LeftWing, VorlakPart::LeftWing, {Pylon4, Pylon5, Pylon6}};
-constexpr sWing RIGHT_WING = {RightWing, VorlakPart::RightWing, {Pylon1, Pylon2, Pylon3}};
+constexpr sWing LEFT_WING = {LeftWing, VorlakPart::LeftWing, {Pylon4, Pylon5, Pylon6}, JETTISON_MIRRORED_WING};
+constexpr sWing RIGHT_WING = {RightWing, VorlakPart::RightWing, {Pylon1, Pylon2, Pylon3}, JETTISON_LISTED_WING};
 
 // A remote copy is told of its parts by the machine that flies it.
 void set_parts(sVorlak& heli, PartState state, std::initializer_list<VorlakPart> parts)
@@ -71,6 +73,7 @@ void wing_rule(sVorlak& heli, const sWing& side)
     if (!is_destroyed(heli, side.wing))
         return;
     set_parts(heli, PartState::Damaged, {side.part});
+    weapons_jettison(heli.weapon_system, side.stores);
     heli.nav_lights_on = false;
     for (const Component pylon : side.pylons)
         obj_send(heli, MSG_VORLAK_111, pylon, LOST_PYLON_DAMAGE);

@@ -12,6 +12,7 @@
 #include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 
 namespace {
 
@@ -141,11 +142,16 @@ bool vorlak_eject(sVorlak& heli)
     return heli.eject_object != 0;
 }
 
+// Nothing can be hung on a wing that is gone.
 void vorlak_resupply(sVorlak& heli, Handle receiver, const char* loadout)
 {
-    if (is_destroyed(heli, Component::LeftWing) || is_destroyed(heli, Component::RightWing))
-        heli.nav_lights_on = false;
     form_send(heli, form_Helis, MSG_VORLAK_49, receiver, loadout);
+    const u32 lost_wings = (is_destroyed(heli, Component::LeftWing) ? JETTISON_MIRRORED_WING : 0)
+                           | (is_destroyed(heli, Component::RightWing) ? JETTISON_LISTED_WING : 0);
+    if (lost_wings) {
+        weapons_jettison(heli.weapon_system, lost_wings);
+        heli.nav_lights_on = false;
+    }
 }
 
 void vorlak_switch_weapons(sVorlak& heli, WeaponSwitch which)

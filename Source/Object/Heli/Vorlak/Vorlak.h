@@ -22,6 +22,7 @@ struct sVorlak : sHelis {
     std::array<sCrewLook, CREW_COUNT> looks;
     sDecoyList* decoys;  // null until one is released
     Handle eject_object;
+    float time_outside;  // the playing area, since the last missile
 
     // For head-to-head games.
     float invulnerability;  // seconds left
