@@ -2,6 +2,7 @@
 
 #include "Source/Object/Weapons/Impact.h"
 #include "Source/World/WorldDb.h"
+#include "Source/Object/Effects/Effect.h"
 
 namespace {
 
@@ -9,12 +10,6 @@ struct sBlastwave : sWorld {
     sBlastType blast;
     Handle attacker;
 };
-
-void blastwave_construct(sBlastwave& wave)
-{
-    form_send(wave, form_World, MSG_CONSTRUCT);
-    world_make_transient(wave);
-}
 
 void reach_victim(const sBlastwave& wave, sWorld& victim)
 {
@@ -45,7 +40,7 @@ bool blastwave_register()
 {
     return world_register()
            && form_define<sBlastwave>(form_Blastwave, "Blastwave", form_World,
-                                      {method<blastwave_construct>(MSG_CONSTRUCT), method<blastwave_update>(MSG_UPDATE)});
+                                      {method<effect_construct>(MSG_CONSTRUCT), method<blastwave_update>(MSG_UPDATE)});
 }
 
 Handle blastwave_create(const Vec3& centre, const sBlastType& blast, Handle attacker)

@@ -4,12 +4,13 @@
 #include "Source/Object/Weapons/Announce.h"
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Effects/Trails.h"
-#include "Source/Object/Weapons/Weapon.h"
+#include "Source/World/Mobile.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Random.h"
 #include "Source/World/WorldDb.h"
+#include "Source/Object/Effects/Effect.h"
 
 namespace {
 
@@ -34,12 +35,6 @@ struct sDecoy : sMobile {
     float age;
     DynLightId light;
 };
-
-void decoy_construct(sDecoy& decoy)
-{
-    form_send(decoy, form_Mobile, MSG_CONSTRUCT);
-    world_make_transient(decoy);
-}
 
 void decoy_destroy(sDecoy& decoy)
 {
@@ -83,7 +78,7 @@ bool define_decoy(Handle& form, const char* name)
 {
     return mobile_register()
            && form_define<sDecoy>(form, name, form_Mobile,
-                                  {method<decoy_construct>(MSG_CONSTRUCT), method<decoy_destroy>(MSG_DESTROY),
+                                  {method<effect_construct>(MSG_CONSTRUCT), method<decoy_destroy>(MSG_DESTROY),
                                    method<UPDATE>(MSG_UPDATE), method<UPDATE>(MSG_WORLD_133)});
 }
 

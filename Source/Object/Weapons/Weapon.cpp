@@ -10,6 +10,7 @@
 #include "Source/View/Camera.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
+#include "Source/Object/Effects/Effect.h"
 
 namespace {
 
@@ -25,8 +26,7 @@ struct {
 
 void weapon_construct(sWeapon& weapon)
 {
-    form_send(weapon, form_Mobile, MSG_CONSTRUCT);
-    world_make_transient(weapon);
+    effect_construct(weapon);
     weapon.type = NO_WEAPON;
     ++projectiles.count;
 }
@@ -135,13 +135,6 @@ void weapon_unregister()
 void weapon_shapes_tidy()
 {
     projectiles.shapes.clear();
-}
-
-void world_make_transient(sWorld& object)
-{
-    object.flags |= OBJECT_NEVER_SAVED;
-    object.world_flags |= WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
-    object.always_update = true;
 }
 
 sWeapon* weapon_create(Handle form, Handle owner, const Vec3& position, const Mat3& rotation, WeaponType type)

@@ -28,9 +28,6 @@ bool rocket_register();
 bool bomb_register();
 void weapon_unregister();
 
-// Makes an object a passing one: never saved, and in neither the grid nor the side lists.
-void world_make_transient(sWorld& object);
-
 // A projectile of that form in the world, flying along the matrix. Null when too many are in the air.
 sWeapon* weapon_create(Handle form, Handle owner, const Vec3& position, const Mat3& rotation, WeaponType type);
 void weapon_launch_setup(sWeapon& weapon, Handle owner, const Vec3& position, const Mat3& rotation, WeaponType type);
