@@ -13,13 +13,13 @@
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
-#include "Source/View/Camera.h"
-#include "Source/World/Cultural.h"
-#include "Source/World/Mobile.h"
 #include "Source/Object/Weapons/Blastwave.h"
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/View/Camera.h"
+#include "Source/World/Cultural.h"
+#include "Source/World/Mobile.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Object/Weapons/Weapon.h"
 #include "Source/View/Craters.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
@@ -21,7 +22,6 @@
 #include "Source/View/ViewDb.h"
 #include "Source/World/CulturalData.h"
 #include "Source/World/World.h"
-#include "Source/Object/Weapons/Weapon.h"
 
 namespace {
 

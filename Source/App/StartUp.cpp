@@ -23,11 +23,11 @@
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Formations.h"
+#include "Source/Object/Weapons/Loadouts.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/Pictures.h"
 #include "Source/World/WorldSymbols.h"
-#include "Source/Object/Weapons/Loadouts.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Network/Session.h"
+#include "Source/Object/Heli/Defences.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
-#include "Source/Object/Heli/Defences.h"
 
 namespace {
 
@@ -51,8 +51,10 @@ void control_fire_chaff(const sInputEvent&, Word)
 }
 
 constexpr sControl CONTROLS[] = {
-    {"fire_weapon", WHILE_HELD, control_fire_weapon},  {"jfire_weapon", WHILE_HELD, control_fire_weapon},
-    {"master_arm", ON_PRESS, control_master_arm},      {"cycle_weapon", ON_PRESS, control_cycle_weapon},
+    {"fire_weapon", WHILE_HELD, control_fire_weapon},
+    {"jfire_weapon", WHILE_HELD, control_fire_weapon},
+    {"master_arm", ON_PRESS, control_master_arm},
+    {"cycle_weapon", ON_PRESS, control_cycle_weapon},
     {"jcycle_weapon", ON_PRESS, control_cycle_weapon},
     {"wpn_auto", ON_PRESS, control_weapon_switch, WeaponSwitch::ManualAim},
     {"wpn_burst_limit", ON_PRESS, control_weapon_switch, WeaponSwitch::BurstLimit},

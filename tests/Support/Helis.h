@@ -4,6 +4,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/View/Craters.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "tests/Support/Landscape.h"
@@ -49,6 +50,7 @@ protected:
     {
         worlddb_clear(*world_db);
         form_undefine(group_form_);
+        crater_tidy();
         terrain_destroy(std::exchange(world_terrain, nullptr));
     }
 

@@ -14,10 +14,10 @@ protected:
     static sMobile& add_target(float x, float z, std::string_view type = "LORRY", std::string_view items = "")
     {
         const std::string name = fmt::format("target{}", obj_table_highest_handle());
-        EXPECT_TRUE(load_world(fmt::format(
-            "KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( tank.s ) KR_Position ( {} {} {} ) "
-            "KR_Damage ( 1e6 1e6 1e6 ) KR_Common ( KR_Common_Category ( {} ) KR_Side ( ENEMY ) ) {} ) ) ",
-            name, x, PLAIN_HEIGHT, z, type, items)));
+        EXPECT_TRUE(load_world(
+            fmt::format("KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( tank.s ) KR_Position ( {} {} {} ) "
+                        "KR_Damage ( 1e6 1e6 1e6 ) KR_Common ( KR_Common_Category ( {} ) KR_Side ( ENEMY ) ) {} ) ) ",
+                        name, x, PLAIN_HEIGHT, z, type, items)));
         return named<sMobile>(name);
     }
 
@@ -26,7 +26,8 @@ protected:
     // From a point that many metres above the plain.
     static Handle fire(std::string_view type, const Vec3& from, Handle target, bool send = true)
     {
-        return weapon_launch(0, from + AXIS_Y * PLAIN_HEIGHT, MAT34_IDENTITY, target, find_weapon_type(type), send, 0.0f);
+        return weapon_launch(0, from + AXIS_Y * PLAIN_HEIGHT, MAT34_IDENTITY, target, find_weapon_type(type), send,
+                             0.0f);
     }
 
     static void run_frame()
@@ -45,6 +46,7 @@ protected:
 
     static size_t count_of(Handle form)
     {
-        return std::ranges::count_if(world_db->actives.handles(), [&](Handle one) { return obj_get(one)->form == form; });
+        return std::ranges::count_if(world_db->actives.handles(),
+                                     [&](Handle one) { return obj_get(one)->form == form; });
     }
 };

@@ -10,6 +10,7 @@
 #include "Source/App/Reports.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Gunnery/Sensors.h"
+#include "Source/View/DynamicLights.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/WorldDb.h"
@@ -33,6 +34,7 @@ protected:
     ~WorldTest() override
     {
         effects_tidy();
+        dynlight_tidyup();
         worlddb_free(std::exchange(world_db, nullptr));
         viewdb_tidyup();
         tidy_all_forms();

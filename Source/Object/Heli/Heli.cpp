@@ -7,6 +7,7 @@
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/Avoidance.h"
 #include "Source/Object/Heli/Death.h"
+#include "Source/Object/Heli/Defences.h"
 #include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Engines.h"
 #include "Source/Object/Heli/HeliFile.h"
@@ -15,7 +16,6 @@
 #include "Source/Object/Heli/Winch.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/World/Random.h"
-#include "Source/Object/Heli/Defences.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ bool define_form()
 
                                    method<heli_command_gunner>(MSG_VORLAK_250),
                                    method<on_incoming_missile>(MSG_GRUNIT_118),
-method<heli_cycle_weapon>(MSG_HELIS_106),
+                                   method<heli_cycle_weapon>(MSG_HELIS_106),
                                    passed_on<Current_Weapon, &sHelis::weapon_system>(),
                                    passed_on<Weapon_Enable, &sHelis::weapon_system>(),
                                    passed_on<Master_Arm, &sHelis::weapon_system>(),

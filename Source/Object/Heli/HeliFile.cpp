@@ -5,11 +5,11 @@
 #include "Source/Network/Session.h"
 #include "Source/Object/Effects/NavigationLight.h"
 #include "Source/Object/Heli/EngineSound.h"
+#include "Source/Object/Weapons/Loadouts.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
 #include "Source/World/WorldFile.h"
-#include "Source/Object/Weapons/Loadouts.h"
 
 namespace {
 

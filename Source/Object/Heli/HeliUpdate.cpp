@@ -7,9 +7,9 @@
 #include "Source/Object/Heli/Engines.h"
 #include "Source/Object/Heli/PlayerFlight.h"
 #include "Source/Object/Heli/Winch.h"
+#include "Source/Object/Weapons/Stores.h"
 #include "Source/World/Ground.h"
 #include "Source/World/GroundShadow.h"
-#include "Source/Object/Weapons/Stores.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
+#include "Source/Audio/Radio.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Heli/TaskSteps.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
-#include "Source/Object/Weapons/WeaponSystem.h"
-#include "Source/Audio/Radio.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "Source/Object/Weapons/Blastwave.h"
 
+#include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Weapons/Impact.h"
 #include "Source/World/WorldDb.h"
-#include "Source/Object/Effects/Effect.h"
 
 namespace {
 

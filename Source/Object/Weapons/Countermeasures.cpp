@@ -1,16 +1,16 @@
 #include "Source/Object/Weapons/Countermeasures.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/Object/Weapons/Announce.h"
+#include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Effects/Trails.h"
-#include "Source/World/Mobile.h"
+#include "Source/Object/Weapons/Announce.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/World/Ground.h"
+#include "Source/World/Mobile.h"
 #include "Source/World/Random.h"
 #include "Source/World/WorldDb.h"
-#include "Source/Object/Effects/Effect.h"
 
 namespace {
 

@@ -19,7 +19,7 @@ Engagement check_bomb_release(const sWorld& owner, const sWorld& target)
         return Engagement::Ready;  // nothing can be predicted
     const Vec3 release = predict_ground_impact(owner.position, target.position, object_velocity(owner));
     const float ahead = vec3_dotf(release - owner.position, owner.matrix.rotation.forward);
-    return ahead < -BOMB_RELEASE_WINDOW ? Engagement::TooClose
+    return ahead < -BOMB_RELEASE_WINDOW  ? Engagement::TooClose
            : ahead > BOMB_RELEASE_WINDOW ? Engagement::TooFar
                                          : Engagement::Ready;
 }

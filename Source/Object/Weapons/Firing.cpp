@@ -69,7 +69,8 @@ Handle drop_bomb(const sShot& shot)
 
 Handle fire_gun(const sShot& shot)
 {
-    const bool aimed = shot.has(WEAPONS_CAN_ENGAGE) && !shot.has(WEAPONS_MANUAL_AIM) && shot.owner.performance.turret_usable;
+    const bool aimed =
+        shot.has(WEAPONS_CAN_ENGAGE) && !shot.has(WEAPONS_MANUAL_AIM) && shot.owner.performance.turret_usable;
     const sWorld* bullet = world_object(launch_at(shot, aimed ? shot.owner.gun_target : 0));
     if (!bullet)
         return 0;

@@ -2,10 +2,10 @@
 
 #include "Source/App/GameState.h"
 #include "Source/Network/Messages.h"
+#include "Source/Object/Heli/Vorlak/Decoys.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
-#include "Source/Object/Heli/Vorlak/Decoys.h"
 
 namespace {
 
@@ -86,10 +86,10 @@ void guided_destroy(sGuided& missile)
 bool guided_register()
 {
     return weapon_register()
-           && form_define<sGuided>(form_Guided, "Guided", form_Weapon,
-                                   {method<guided_update>(MSG_UPDATE), method<guided_destroy>(MSG_DESTROY),
-                                    method<guided_look_for_decoy>(MSG_GUIDED_113),
-                                    method<guided_drop_target>(MSG_GUIDED_267)});
+           && form_define<sGuided>(
+               form_Guided, "Guided", form_Weapon,
+               {method<guided_update>(MSG_UPDATE), method<guided_destroy>(MSG_DESTROY),
+                method<guided_look_for_decoy>(MSG_GUIDED_113), method<guided_drop_target>(MSG_GUIDED_267)});
 }
 
 void guided_jam(sGuided& missile)

@@ -3,8 +3,8 @@
 #include "Source/App/GameState.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
-#include "Source/Object/Weapons/Announce.h"
 #include "Source/Object/Effects/Trails.h"
+#include "Source/Object/Weapons/Announce.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
@@ -129,7 +129,8 @@ Handle weapon_launch(Handle shooter, const Vec3& position, const Mat34& matrix, 
     const sWeaponType* kind = weapon_type_get(type);
     if (!kind)
         return 0;
-    return BY_GUIDANCE[static_cast<size_t>(kind->guidance())](shooter, position, matrix, target, type, send, dispersion);
+    return BY_GUIDANCE[static_cast<size_t>(kind->guidance())](shooter, position, matrix, target, type, send,
+                                                              dispersion);
 }
 
 Handle vorlak_fire_guided(Handle heli)

@@ -72,7 +72,8 @@ std::optional<float> share_into_box(const Vec3& start, const Vec3& travel, const
 std::optional<float> share_into_scenery(const sShapeInstance& instance, const sSweep& sweep)
 {
     const float length = vec3_length(sweep.travel);
-    const auto hit = shape_ray_hit(*instance.shape, instance.matrix(), sweep.start, vec3_normalize(sweep.travel), length);
+    const auto hit =
+        shape_ray_hit(*instance.shape, instance.matrix(), sweep.start, vec3_normalize(sweep.travel), length);
     return hit ? std::optional(nearest_share(sweep, hit->point * instance.matrix())) : std::nullopt;
 }
 

@@ -5,12 +5,12 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/GameState.h"
+#include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Impact.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
-#include "Source/Object/Effects/Effect.h"
 
 namespace {
 

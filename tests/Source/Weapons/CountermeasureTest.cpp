@@ -10,23 +10,26 @@ class Countermeasure : public WeaponTest {
 protected:
     static constexpr int SHOTS = 30;
 
-    // It hangs still, as it is left out of the frame's pass.
+    // It hangs still, as it is left out of the frame's pass, and nothing harms it.
     static sHelis& add_victim(Handle form)
     {
         sHelis& heli = *obj_create<sHelis>(form);
         heli.flags |= OBJECT_STATIC;
+        heli.armour[0] = {true, ArmourType::Steel, 1000.0f};
         obj_send(heli, MSG_SET_MATRIX, Mat34{MAT3_IDENTITY, AXIS_Y * 150.0f});
         world_db->statics.append(heli.handle);
         return heli;
     }
 
-    static int hits_on(sHelis& heli, const char* type, void (*react)() = [] {})
+    static int hits_on(
+        sHelis& heli, const char* type, void (*react)() = [] {})
     {
         set_frame_rate(10.0f);
         int hits = 0;
         for (int shot = 0; shot < SHOTS; ++shot) {
             heli.flare_count = FULL_FLARE_LOAD;
-            const sWorld& missile = *world_object(fire(type, heading_vector(3.0f + shot * 0.1f) * 1500.0f + AXIS_Y, heli.handle));
+            const sWorld& missile =
+                *world_object(fire(type, heading_vector(3.0f + shot * 0.1f) * 1500.0f + AXIS_Y, heli.handle));
             react();
             run_until(6.5f, [&] { return missile.removal_queued; });
             hits += vec3_length(missile.position - heli.position) < 5.0f;

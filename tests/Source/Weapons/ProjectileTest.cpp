@@ -62,13 +62,14 @@ TEST_F(Projectile, ShellsAndBombsLandWhereTheyAreReckonedTo)
     EXPECT_LT(vec3_length(landing_of(bullet_launch(0, gun, barrel, 0, howitzer, true, 0.0f)) - mark), 1.0f);
     EXPECT_EQ(calc_ballistic_elevation(gun, mark * 20.0f, howitzer), PI / 2);
 
-    water_level = PLAIN_HEIGHT;  // so that it digs no crater
     sMobile& bomber = add_target(-500.0f, 0.0f);
     bomber.velocity = {0.0f, 5.0f, 80.0f};
     const Vec3 release = predict_ground_impact(AXIS_Y * 300.0f, AXIS_Y * PLAIN_HEIGHT, bomber.velocity);
-    const Handle bomb = bullet_launch(bomber.handle, release, MAT34_IDENTITY, 0, find_weapon_type("BOMB250"), true, 0.0f);
+    const Handle bomb =
+        bullet_launch(bomber.handle, release, MAT34_IDENTITY, 0, find_weapon_type("BOMB250"), true, 0.0f);
     EXPECT_EQ(obj_get(bomb)->form, form_Bomb);
     EXPECT_LT(flat_distance(landing_of(bomb), {}), 2.0f);
+    EXPECT_EQ(crater_count(), 1u);
 }
 
 TEST_F(Projectile, ABlastReachesEachObjectOnceAndWeakensWithDistance)

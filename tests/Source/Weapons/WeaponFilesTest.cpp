@@ -57,8 +57,8 @@ TEST_F(WeaponFiles, ALoadoutOrCategoryThatDoesNotFitIsRefused)
          {PYLON + GUN_PYLON, GUN_PYLON + PYLON + PYLON + PYLON + PYLON, GUN_PYLON + loadout("Two", GUN + GUN)})
         EXPECT_FALSE(read(contents)) << contents;
 
-    const sHeliWeaponCategory* category =
-        read(GUN_PYLON + PYLON + loadout("Bad", "KR_Weapon_data ( KR_Weapon_Type ( PEA N N ) )") + loadout("Good", GUN));
+    const sHeliWeaponCategory* category = read(
+        GUN_PYLON + PYLON + loadout("Bad", "KR_Weapon_data ( KR_Weapon_Type ( PEA N N ) )") + loadout("Good", GUN));
     ASSERT_TRUE(category);
     EXPECT_EQ(category->pylons, (std::vector<Vec3>{{0, 0, 1}, {2, 0, 0}, {-2, 0, 0}}));
     ASSERT_EQ(category->loadouts.size(), 1u);

@@ -106,9 +106,12 @@ TEST_F(WeaponSystem, SaysWhyATargetCannotBeEngaged)
     using enum Engagement;
     const auto lorry = [](float x, float z) { return add_target(x, z).handle; };
     const std::tuple<u32, Handle, Engagement> CASES[] = {
-        {ROCKETS, lorry(0, 1000), Ready},         {ROCKETS, lorry(0, 100), TooClose},
-        {ROCKETS, lorry(0, 3100), TooFar},        {ROCKETS, lorry(300, 1000), OutsideYaw},
-        {TANK_MISSILES, lorry(900, 0), Ready},    {GUN_SLOT, add_tank(0, 500).handle, Ineffective},
+        {ROCKETS, lorry(0, 1000), Ready},
+        {ROCKETS, lorry(0, 100), TooClose},
+        {ROCKETS, lorry(0, 3100), TooFar},
+        {ROCKETS, lorry(300, 1000), OutsideYaw},
+        {TANK_MISSILES, lorry(900, 0), Ready},
+        {GUN_SLOT, add_tank(0, 500).handle, Ineffective},
         {GUN_SLOT, 0, Impossible},
     };
     for (const auto& [slot, target, expected] : CASES) {

@@ -10,9 +10,9 @@
 #include "Source/Object/Heli/Vorlak/Gear.h"
 #include "Source/Object/Heli/Vorlak/Hits.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
-#include "Source/Object/Weapons/WeaponSystem.h"
 
 namespace {
 
