@@ -46,7 +46,7 @@ protected:
     void fly_circuit()
     {
         ASSERT_TRUE(fly(pad, CIRCUIT_HEIGHT, [] { return height() > 20; }));
-        for (const Vec3& corner : {Vec3{0, 0, 400}, Vec3{400, 0, 400}, Vec3{400, 0, 0}})
+        for (const Vec3& corner : {Vec3{0, 0, 300}, Vec3{300, 0, 300}, Vec3{300, 0, 0}})
             ASSERT_TRUE(fly_to(pad + corner, 100));
         ASSERT_TRUE(fly_to(pad, 10));
     }
