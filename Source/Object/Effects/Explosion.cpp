@@ -6,12 +6,13 @@
 #include "Source/Object/Effects/Puffs.h"
 #include "Source/Object/Effects/Tables.h"
 #include "Source/World/Ground.h"
+#include "Source/App/GameState.h"
 
 namespace {
 
 constexpr std::string_view FIREBALL_LOOK = "fireball";
 constexpr float FIREBALL_RADIUS = 5.0f;  // of that look, at a scale of 1
-constexpr float SLOWEST_SHARE = 0.35f;   // of a layer's upward speed
+constexpr float SLOWEST_SHARE = 0.2f;   // of a layer's upward speed
 
 constexpr std::string_view PICTURE_NAMES[] = {"SMOKE", "SPRAY", "CLODS", "CHIP",  "BAND",     "DROP",
                                               "GLOW",  "STAR",  "FLAME", "SPARK", "FIREBALL", "OILY_FIREBALL"};
@@ -96,13 +97,22 @@ void throw_layer(const sLayer& layer, const sBurst& burst)
     const u32 count = effect_count_for_level(layer.count);
     for (u32 i = 0; i < count; ++i) {
         const Vec3 out = count > 1 ? random_direction(burst.impact) : Vec3{};
-        const float rise = layer.upward_speed * cosmetic_between(SLOWEST_SHARE, 1.0f);
+        const float share = static_cast<float>(i) / static_cast<float>(count);
+        const float rise = layer.upward_speed * std::lerp(1.0f, SLOWEST_SHARE, share);
         puff_create(style, {.position = burst.position + out * (layer.scatter * burst.scale),
                             .velocity = (out * layer.outward_speed + AXIS_Y * rise) * burst.scale,
                             .scale = burst.scale,
-                            .age = -layer.delay * burst.slowness * static_cast<float>(i) / static_cast<float>(count),
+                            .age = -layer.delay * burst.slowness * share,
                             .floor = burst.floor});
     }
+}
+
+// Fights are at such distances that a true-sized hit would be a single pixel.
+float enlargement_at(const Vec3& position)
+{
+    constexpr float TWICE_AS_LARGE_AT = 2000.0f;
+    const sWorld* camera = world_object(main_camera);
+    return camera ? 1.0f + std::min(vec3_length(position - camera->position) / TWICE_AS_LARGE_AT, 1.0f) : 1.0f;
 }
 
 void throw_look(std::string_view name, const Vec3& position, Impact impact, float scale, float slowness)
@@ -110,7 +120,7 @@ void throw_look(std::string_view name, const Vec3& position, Impact impact, floa
     const auto look = looks.find(name);
     if (look == looks.end())
         return;
-    const sBurst burst = {position, impact, scale, slowness, ground_height_at(position.x, position.z)};
+    const sBurst burst = {position, impact, scale * enlargement_at(position), slowness, ground_height_at(position.x, position.z)};
     for (const sLayer& layer : look->second) {
         if (layer.shown_on[static_cast<size_t>(impact)])
             throw_layer(layer, burst);

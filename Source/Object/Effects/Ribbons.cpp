@@ -26,7 +26,7 @@ sStreakEnd streak_end(const sRibbonHead& end, const sRibbonStyle& style)
 {
     const float left = std::max(1.0f - end.age / style.seconds, 0.0f);
     return {end.joint, std::lerp(style.end_radius, style.start_radius, left * left * left),
-            colour_faded(sprite_lit(style.colour), left * left)};
+            colour_faded(sprite_lit(style.colour), end.opacity * left * std::sqrt(left))};
 }
 
 void draw(const sPiece& piece)
@@ -42,19 +42,19 @@ bool ribbon_extend(sRibbonHead& head, const sRibbonStyle& style, const Vec3& pos
     if (head.age < style.interval)
         return false;
     ribbon_finish(head, style, position);
-    head = {position, 0.0f};
+    head = {position, 0.0f, 1.0f};
     return true;
 }
 
 void ribbon_finish(const sRibbonHead& head, const sRibbonStyle& style, const Vec3& position)
 {
     if (pieces.size() < MAX_PIECES)
-        pieces.push_back({&style, head, {position, 0.0f}});
+        pieces.push_back({&style, head, {position, 0.0f, 1.0f}});
 }
 
 void ribbon_draw_head(const sRibbonHead& head, const sRibbonStyle& style, const Vec3& position)
 {
-    draw({&style, head, {position, 0.0f}});
+    draw({&style, head, {position, 0.0f, 1.0f}});
 }
 
 void ribbons_update()

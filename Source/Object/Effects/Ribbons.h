@@ -14,6 +14,7 @@ struct sRibbonStyle {
 struct sRibbonHead {
     Vec3 joint;  // the last
     float age;   // of that joint
+    float opacity;  // 0 at first, so that the ribbon has no edge where it begins
 };
 
 // Once a frame, after `ribbons_update`. True when it has made a new joint there.

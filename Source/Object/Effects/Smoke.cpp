@@ -11,6 +11,7 @@ constexpr float THINNING_SECONDS = 20.0f;  // at the end of its life
 constexpr float FLAME_SECONDS = 75.0f;     // that a column burns for
 constexpr float FLAME_INTERVAL = 0.07f;
 constexpr float THICKEST = 0.1f, THINNEST = 10.0f;
+constexpr float SWIRL = 1.8f;  // a puff that starts off centre leaves at so many times that distance a second
 constexpr float MOST_PUFFS_A_SECOND = 30.0f;
 
 struct sSmokeLook {
@@ -26,7 +27,7 @@ constexpr sSmokeLook LOOKS[] = {
     {{Sprite::Smoke, 3.5f, 0.5f, 0.8f, 0xC06E6C6A, 0x289A9896, 2.0f, 1.0f}, 0.18f, 2.0f, false},
     {{Sprite::Smoke, 4.5f, 0.5f, 1.0f, 0xE0242220, 0x38545250, 2.5f, 1.0f}, 0.2f, 2.5f, false},
     {{Sprite::Smoke, 4.5f, 0.5f, 1.0f, 0xE0242220, 0x38545250, 3.0f, 1.0f, 0.12f}, 0.2f, 3.0f, true},
-    {{Sprite::Smoke, 13.0f, 0.6f, 1.7f, 0xF0201E1C, 0x30686664, 1.4f, 0.25f, 0.11f}, 0.3f, 4.0f, true},
+    {{Sprite::Smoke, 13.0f, 0.6f, 1.7f, 0xE0201E1C, 0x30787674, 1.4f, 0.25f, 0.11f}, 0.45f, 4.0f, true},
 };
 
 // Its radii are shares of the smoke's size.
@@ -79,7 +80,7 @@ void emit(const sSmoke& smoke, const Vec3& from, float& due, float count, const 
         const float earlier = std::min((due - 1.0f) / count, 1.0f);
         const Vec3 jitter = cosmetic_in_sphere(smoke.size / 3);
         puff_create(style, {.position = vec3_lerp(smoke.position, from, earlier) + Vec3{jitter.x, 0.0f, jitter.z},
-                            .velocity = AXIS_Y * rise + jitter,
+                            .velocity = AXIS_Y * rise + jitter * SWIRL,
                             .age = earlier * frame_clock.frame_time,
                             .rank = PuffRank::Lasting});
     }
