@@ -5,11 +5,10 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/Voices.h"
-#include "Source/Object/Effects/Debris.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Effects/Puffs.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "Source/World/ShapeFiles.h"
@@ -17,8 +16,7 @@
 
 namespace {
 
-constexpr Vec3 ROTOR_HUB = {0.0f, 2.2f, 0.0f}, CANOPY = {0.0f, 0.8f, 3.0f};
-constexpr float ROTOR_SHATTER_SIZE = 3.0f, CANOPY_SHATTER_SIZE = 0.3f;
+constexpr Vec3 ROTOR_HUB = {0.0f, 2.2f, 0.0f};
 
 struct sSeat {
     Vec3 position;
@@ -69,7 +67,7 @@ void eject_destroy(sEject& eject)
 
 bool eject_start(sEject& eject, Handle handle)
 {
-    sHelis* heli = heli_object(handle);
+    sVorlak* heli = vorlak_object(handle);
     if (!heli || eject.heli)
         return false;
     eject.heli = handle;
@@ -78,10 +76,10 @@ bool eject_start(sEject& eject, Handle handle)
             return report_failure("Could not create shape <chute.s>");
     }
     eject.angles.yaw = heli->angles.yaw;
-    shatter_object(*heli, ROTOR_HUB, ROTOR_SHATTER_SIZE, "rotor");
-    shatter_object(*heli, CANOPY, CANOPY_SHATTER_SIZE, "glass");
-    explode_look("sparks", effect_point_on(*heli, ROTOR_HUB), Impact::Object);
     obj_send(*heli, MSG_HELIS_27, DeathKind::Abandoned);
+    vorlak_destroy_rotors(*heli);
+    obj_send(*heli, MSG_VORLAK_90, VorlakPart::Canopy, PartState::Gone);
+    explode_look("sparks", effect_point_on(*heli, ROTOR_HUB), Impact::Object);
     return true;
 }
 

@@ -2,17 +2,17 @@
 
 #include <map>
 
+#include "Source/App/GameState.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Puffs.h"
 #include "Source/Object/Effects/Tables.h"
 #include "Source/World/Ground.h"
-#include "Source/App/GameState.h"
 
 namespace {
 
 constexpr std::string_view FIREBALL_LOOK = "fireball";
 constexpr float FIREBALL_RADIUS = 5.0f;  // of that look, at a scale of 1
-constexpr float SLOWEST_SHARE = 0.2f;   // of a layer's upward speed
+constexpr float SLOWEST_SHARE = 0.2f;    // of a layer's upward speed
 
 constexpr std::string_view PICTURE_NAMES[] = {"SMOKE", "SPRAY", "CLODS", "CHIP",  "BAND",     "DROP",
                                               "GLOW",  "STAR",  "FLAME", "SPARK", "FIREBALL", "OILY_FIREBALL"};
@@ -120,7 +120,8 @@ void throw_look(std::string_view name, const Vec3& position, Impact impact, floa
     const auto look = looks.find(name);
     if (look == looks.end())
         return;
-    const sBurst burst = {position, impact, scale * enlargement_at(position), slowness, ground_height_at(position.x, position.z)};
+    const sBurst burst = {position, impact, scale * enlargement_at(position), slowness,
+                          ground_height_at(position.x, position.z)};
     for (const sLayer& layer : look->second) {
         if (layer.shown_on[static_cast<size_t>(impact)])
             throw_layer(layer, burst);

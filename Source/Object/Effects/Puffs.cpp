@@ -10,10 +10,11 @@
 namespace {
 
 constexpr size_t MAX_LASTING_PUFFS = MAX_SPRITES * 3 / 4;
-constexpr float VARIETY = 0.2f;       // of size and lifetime, either way
-constexpr float FADE_IN = 0.04f;      // of a cloud's life
-constexpr float SPARK_BLUR = 0.06f;   // seconds of its way that are seen
-constexpr float WIND_HEIGHT = 30.0f;  // above the ground
+constexpr float VARIETY = 0.2f;            // of size and lifetime, either way
+constexpr float FADE_IN = 0.04f;           // of a cloud's life
+constexpr float SPARK_BLUR = 0.06f;        // seconds of its way that are seen
+constexpr float WIND_HEIGHT = 30.0f;       // above the ground
+constexpr float WIND_EXAGGERATION = 2.5f;  // or columns would stand upright in the breezes that helicopters fly in
 constexpr Colour FIRELIGHT = 0xFFB8541A;
 
 struct sPuff : sPuffStyle {
@@ -32,7 +33,7 @@ Vec3 wind_near_viewer()
     const Vec3& eye = frame_viewpoint.position;
     Vec3 step;
     wind_at(*world_env, {eye.x, ground_height_at(eye.x, eye.z) + WIND_HEIGHT, eye.z}, step, false);
-    return step * (1.0f / frame_clock.frame_time);
+    return step * (WIND_EXAGGERATION / frame_clock.frame_time);
 }
 
 void move(sPuff& puff, float seconds)

@@ -12,8 +12,8 @@ struct sRibbonStyle {
 
 // The end that is being laid. Styles must outlast what is laid in them.
 struct sRibbonHead {
-    Vec3 joint;  // the last
-    float age;   // of that joint
+    Vec3 joint;     // the last
+    float age;      // of that joint
     float opacity;  // 0 at first, so that the ribbon has no edge where it begins
 };
 

@@ -27,7 +27,7 @@ constexpr sSmokeLook LOOKS[] = {
     {{Sprite::Smoke, 3.5f, 0.5f, 0.8f, 0xC06E6C6A, 0x289A9896, 2.0f, 1.0f}, 0.18f, 2.0f, false},
     {{Sprite::Smoke, 4.5f, 0.5f, 1.0f, 0xE0242220, 0x38545250, 2.5f, 1.0f}, 0.2f, 2.5f, false},
     {{Sprite::Smoke, 4.5f, 0.5f, 1.0f, 0xE0242220, 0x38545250, 3.0f, 1.0f, 0.12f}, 0.2f, 3.0f, true},
-    {{Sprite::Smoke, 13.0f, 0.6f, 1.7f, 0xE0201E1C, 0x30787674, 1.4f, 0.25f, 0.11f}, 0.45f, 4.0f, true},
+    {{Sprite::Smoke, 13.0f, 0.6f, 1.7f, 0xE0201E1C, 0x30787674, 1.9f, 0.25f, 0.11f}, 0.45f, 4.0f, true},
 };
 
 // Its radii are shares of the smoke's size.

@@ -10,7 +10,8 @@ namespace {
 constexpr size_t MAX_OF_EACH_FORM = 128;
 constexpr float FLICKER = 0.2f;
 constexpr float LEAST_GLOW_PIXELS = 3.5f;
-constexpr float CORE_SHARE = 0.55f;  // of the glow's radius
+constexpr float FIRE_STAGE = 0.35f;
+constexpr float CORE_SHARE = 0.5f, FIRE_SHARE = 0.5f;  // of the glow's radius
 constexpr Colour CORE_COLOUR = 0xFFFFF6DC;
 
 struct sTrailLook {
@@ -23,19 +24,19 @@ struct sTrailLook {
 
 // By TrailKind.
 constexpr sTrailLook LOOKS[] = {
-    {{2.8f, 0.22f, 1.7f, 0xC0D2CEC8, 0.05f},
-     {Sprite::Smoke, 2.0f, 0.4f, 1.7f, 0x68D2CEC8, 0x10D2CEC8, 0.3f, 2.0f},
+    {{2.8f, 0.22f, 1.7f, 0xC0B4B0AA, 0.05f},
+     {Sprite::Smoke, 2.0f, 0.4f, 1.7f, 0x68B4B0AA, 0x10B4B0AA, 0.3f, 2.0f},
      1.1f,
      0xD0FF9A3C,
      3.0f},
-    {{5.0f, 0.28f, 2.6f, 0xD8F4F4F4, 0.05f},
-     {Sprite::Smoke, 3.2f, 0.5f, 2.4f, 0x70F4F4F4, 0x10F4F4F4, 0.3f, 2.0f},
+    {{5.0f, 0.28f, 2.6f, 0xD8DCDCDC, 0.05f},
+     {Sprite::Smoke, 3.2f, 0.5f, 2.4f, 0x70DCDCDC, 0x10DCDCDC, 0.3f, 2.0f},
      1.5f,
      0xD0FFB860,
      4.0f},
     {{2.5f, 0.25f, 1.3f, 0xB0F4F0EC, 0.07f},
      {Sprite::Smoke, 2.5f, 0.4f, 1.6f, 0x80F4F0EC, 0x10F4F0EC, 0.4f, 2.0f, 0.12f},
-     3.2f,
+     2.2f,
      0xE0FFC884,
      0.0f},
 };
@@ -124,6 +125,8 @@ void draw_glow(const sFollower& glow)
     const float flicker = cosmetic_between(1.0f - FLICKER, 1.0f + FLICKER);
     const float radius =
         std::max(look.glow_radius, sprite_radius_of_pixels(glow.position, LEAST_GLOW_PIXELS)) * flicker;
+    // Added light alone would be lost against a bright sky.
+    sprite_add({Sprite::Fireball, glow.position, radius * FIRE_SHARE, COLOUR_WHITE, 0, FIRE_STAGE});
     sprite_add({Sprite::Glow, glow.position, radius, look.glow_colour});
     sprite_add({Sprite::Star, glow.position, radius * CORE_SHARE, CORE_COLOUR});
     if (look.flame_length > 0.0f) {

@@ -4,6 +4,8 @@
 #include "Source/Audio/Voices.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Network/Messages.h"
+#include "Source/Object/Effects/Explosion.h"
+#include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Avoidance.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/World/SideLists.h"
@@ -45,6 +47,13 @@ void crew_goes_down(sHelis& heli, DeathKind kind)
     }
 }
 
+void set_on_fire(sHelis& heli)
+{
+    constexpr float BURST_RADIUS = 4.0f;
+    explode_create(heli.position, BURST_RADIUS);
+    smoke_create(heli.handle, {.kind = SmokeKind::Burning, .lifetime = 30.0f, .size = 2.5f});
+}
+
 void tell_network(sHelis& heli, DeathKind kind)
 {
     if (net_is_open() && heli.is_mirrored_from_here())
@@ -65,6 +74,9 @@ void heli_killed(sHelis& heli, DeathKind kind)
     else
         crew_goes_down(heli, kind);
 
+    if (kind == DeathKind::ShotDown && !heli.is_player())
+        set_on_fire(heli);
+
     heli.state_of_life = StateOfLife::Dead;
     handle_send(heli.group, MSG_GROUP_REMOVE_HELI, heli.handle);
     remove_obj_from_avoidance(heli);
@@ -73,6 +85,18 @@ void heli_killed(sHelis& heli, DeathKind kind)
     if (heli.is_player())
         handle_send(tutor_object, Player_Killed);
     tell_network(heli, kind);
+}
+
+void heli_show_crash(sHelis& heli, const Vec3& velocity_before)
+{
+    constexpr float HARD_STOP = 12.0f;  // metres a second, lost in one frame
+    if (heli.is_alive() || vec3_length(heli.velocity - velocity_before) < HARD_STOP)
+        return;
+    const Impact surface = impact_on_terrain(heli.position);
+    explode_look("crash", heli.position, surface);
+    smokes_detach_owner(heli.handle);
+    if (surface == Impact::Ground)
+        smoke_create(heli.handle, {.kind = SmokeKind::Column, .lifetime = 180.0f, .size = 3.0f, .final_size = 10.0f});
 }
 
 void heli_send_end(sHelis& heli, u32 kind)

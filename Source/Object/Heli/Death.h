@@ -13,3 +13,6 @@ void heli_come_back_to_life(sHelis& heli);
 
 // To the tutor.
 constexpr Method<void()> Player_Killed{242};
+
+// After each frame's flight: a dead one that has struck the ground bursts into flames.
+void heli_show_crash(sHelis& heli, const Vec3& velocity_before);

@@ -3,6 +3,7 @@
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/EffectMethods.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
+#include "Source/Object/Heli/Death.h"
 #include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Engines.h"
 #include "Source/Object/Heli/PlayerFlight.h"
@@ -80,7 +81,9 @@ void heli_update(sHelis& heli)
     track_ground(heli);
     scan_for_targets(heli);
     heli_task_update(heli);
+    const Vec3 velocity_before = heli.velocity;
     fly(heli);
+    heli_show_crash(heli, velocity_before);
 
     handle_send(heli.weapon_system, MSG_AI_STEP);
     obj_send(heli, MSG_HELIS_67);

@@ -2,6 +2,7 @@
 
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Network/Messages.h"
+#include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Vorlak/DamageRules.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/Loading.h"
@@ -32,6 +33,20 @@ bool read_component(sTokenFile& file, std::string_view expected_name, sVorlakCom
            && read_values(file, limits.light, limits.moderate, limits.severe, limits.pmc, limits.nmc)
            && read_values(file, data.crew_chiefs, data.work_minutes, data.least_minutes)
            && read_factors(file, limits.at_moderate) && read_factors(file, limits.at_severe);
+}
+
+std::optional<SmokePoint> smoke_point_of(Component component)
+{
+    switch (component) {
+    case RotorAssembly:
+    case Rotor1:
+    case Rotor2: return SmokePoint::Rotors;
+    case LeftEngine: return SmokePoint::LeftEngine;
+    case RightEngine: return SmokePoint::RightEngine;
+    case Fuselage: return SmokePoint::Fuselage;
+    case AftFuselage: return SmokePoint::AftFuselage;
+    default: return std::nullopt;
+    }
 }
 
 void announce_repair(sVorlak& heli)
@@ -73,11 +88,13 @@ DamageLevel heli_component_damage(const sHelis& heli, Component component)
 void vorlak_component_update(sVorlak& heli, Component component, Handle attacker)
 {
     sComponentDamage& damage = (*vorlak_damage(heli))[component];
-    heli_rate_component(heli, damage, vorlak_component_data(component).limits);
+    const float progress = heli_rate_component(heli, damage, vorlak_component_data(component).limits);
     if (damage.fitness > heli.fitness && std::ranges::count(VITAL_COMPONENTS, component)) {
         heli.fitness = damage.fitness;
         handle_send(heli.group, MSG_GROUP_AI_127, heli);
     }
+    if (const std::optional<SmokePoint> point = smoke_point_of(component))
+        heli_smoke_from(heli, *point, damage.level, progress);
     vorlak_apply_rule(heli, component, attacker);
 }
 
@@ -118,6 +135,8 @@ void vorlak_repair_all(sVorlak& heli)
     vorlak_show_intact(heli);
     heli.performance = INTACT_PERFORMANCE;
     heli.fitness = Fitness::Fmc;
+    heli.smoke = {};
+    smokes_detach_owner(heli.handle);
     obj_send(heli.flier, MSG_FLIER_21, heli);
     if (!(heli.world_flags & WORLD_OUT_OF_SIDE_LISTS) && !heli.is_alive())
         side_list_add(heli.handle, heli.common.side);

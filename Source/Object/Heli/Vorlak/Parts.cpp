@@ -2,9 +2,13 @@
 
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Network/Messages.h"
+#include "Source/Object/Effects/Debris.h"
+#include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Heli/MovingParts.h"
+#include "Source/Object/Heli/Vorlak/ContactPoints.h"
 #include "Source/Object/Heli/Vorlak/Gear.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/World/Geometry.h"
 
 namespace {
 
@@ -49,8 +53,41 @@ void switch_nodes(sVorlak& heli, u32 nodes, bool shown)
         heli.shape->part_mask = shown ? heli.shape->part_mask | nodes : heli.shape->part_mask & ~nodes;
 }
 
+bool shows(const sVorlak& heli, u32 nodes)
+{
+    return heli.shape && (heli.shape->part_mask & nodes);
+}
+
+void break_off_tail(sVorlak& heli)
+{
+    constexpr float BURST_RADIUS = 2.5f;
+    constexpr Vec3 TAIL_BOOM = {0.0f, 0.5f, -4.52f};
+    for (const sContactPoint& point : CONTACT_POINTS) {
+        if (point.part == VorlakPart::Body && point.state == PartState::Damaged)
+            explode_create(point.position * heli.matrix, BURST_RADIUS);
+    }
+    const Mat3 level = angles_to_rotation({.yaw = heading_of(heli.matrix.rotation.forward)});
+    debris_create({level, TAIL_BOOM * heli.matrix}, heli.velocity);
+}
+
+// Before its nodes are switched, so that a part breaks only once.
+void throw_pieces(sVorlak& heli, VorlakPart part, PartState state)
+{
+    constexpr Vec3 ROTOR_HUB = {0.0f, 2.1f, 0.0f}, CANOPY = {0.0f, 0.0f, 3.0f};
+    constexpr float ROTOR_SIZE = 3.0f, CANOPY_SIZE = 0.3f;
+    const sPartNodes& nodes = PART_NODES[static_cast<size_t>(part)];
+    const bool breaks = state != PartState::Intact && shows(heli, nodes.intact);
+    if (breaks && (part == VorlakPart::UpperRotor || part == VorlakPart::LowerRotor))
+        shatter_object(heli, ROTOR_HUB, ROTOR_SIZE, "rotor");
+    else if (breaks && part == VorlakPart::Body)
+        break_off_tail(heli);
+    else if (part == VorlakPart::Canopy && state == PartState::Gone && shows(heli, nodes.intact | nodes.damaged))
+        shatter_object(heli, CANOPY, CANOPY_SIZE, "glass");
+}
+
 void change_part(sVorlak& heli, size_t index, PartState state)
 {
+    throw_pieces(heli, static_cast<VorlakPart>(index), state);
     easyheli_set_contact_group(heli.flight_model, static_cast<VorlakPart>(index), state);
     switch_nodes(heli, PART_NODES[index].intact, state == PartState::Intact);
     switch_nodes(heli, PART_NODES[index].damaged, state == PartState::Damaged);
