@@ -69,14 +69,14 @@ Vec3 drag_force(const sFlightWork& work)
     return drag;
 }
 
+// Only the force along the course fades, so that it can still turn.
 void limit_speed(Vec3& force, const sFlightWork& work)
 {
     if (work.body_velocity.z <= LIMITING_SPEED)
         return;
-    for (const int axis : LEVEL_AXES) {
-        if (force[axis] * work.model.velocity[axis] > 0.0f)
-            force[axis] *= 1.0f - ramp_between(work.level_speed(), LIMITING_SPEED, GREATEST_SPEED);
-    }
+    const Vec3 course = heading_vector(heading_of(work.model.velocity));
+    const float push = std::max(vec3_dotf(force, course), 0.0f);
+    force -= course * (push * ramp_between(work.level_speed(), LIMITING_SPEED, GREATEST_SPEED));
 }
 
 // Too little lift costs speed as well as height.
