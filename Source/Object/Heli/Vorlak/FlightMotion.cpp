@@ -79,23 +79,21 @@ void limit_speed(Vec3& force, const sFlightWork& work)
     force -= course * (push * ramp_between(work.level_speed(), LIMITING_SPEED, GREATEST_SPEED));
 }
 
-// Too little lift costs speed as well as height.
-void brake_while_sinking(Vec3& change, const Vec3& velocity)
+// Too little lift costs speed as well as height. It never turns the motion round, or a parked one would creep.
+void brake_while_sinking(Vec3& velocity, const Vec3& change)
 {
     const float level_change = std::hypot(change.x, change.z);
     if (change.y >= 0.0f || level_change == 0.0f)
         return;
-    for (const int axis : LEVEL_AXES) {
-        if (velocity[axis] != 0.0f)
-            change[axis] -= std::copysign(change[axis] / level_change * change.y, velocity[axis]);
-    }
+    for (const int axis : LEVEL_AXES)
+        approach_value(velocity[axis], 0.0f, std::abs(change[axis] / level_change * change.y));
 }
 
 void accelerate(sFlightWork& work, const Vec3& force)
 {
     sEasyFlightModel& model = work.model;
-    Vec3 change = force * (ONE_G * work.seconds / HELI_WEIGHT);
-    brake_while_sinking(change, model.velocity);
+    const Vec3 change = force * (ONE_G * work.seconds / HELI_WEIGHT);
+    brake_while_sinking(model.velocity, change);
     for (int axis = 0; axis < 3; ++axis)
         change_velocity(model.velocity[axis], change[axis], GREATEST_VELOCITY_CHANGE);
 
