@@ -18,7 +18,7 @@ public:
         const Vec3 to_go = {place.x - heli.position.x, 0, place.z - heli.position.z};
         const float distance = vec3_length(to_go), above = heli.position.y - heli.ground_height;
         const Vec3 wanted =
-            above < std::min(height / 2, 10.0f) ? Vec3{} : to_go * std::min(0.12f, CRUISE / (distance + 1));
+            above < std::min(height / 2, 10.0f) ? Vec3{} : to_go * std::min(0.16f, CRUISE / (distance + 1));
         const Vec3 acceleration = (heli.velocity - last_velocity_) * (1 / LOOK_INTERVAL);
         const Vec3 push = (wanted - heli.velocity) * 0.4f - acceleration;
         last_velocity_ = heli.velocity;

@@ -48,7 +48,7 @@ protected:
         ASSERT_TRUE(fly(pad, CIRCUIT_HEIGHT, [] { return height() > 20; }));
         for (const Vec3& corner : {Vec3{0, 0, 300}, Vec3{300, 0, 300}, Vec3{300, 0, 0}})
             ASSERT_TRUE(fly_to(pad + corner, 100));
-        ASSERT_TRUE(fly_to(pad, 10));
+        ASSERT_TRUE(fly_to(pad, 10)) << flat_distance(heli().position, pad) << " m away, at " << height() << " m";
     }
 
     void land()

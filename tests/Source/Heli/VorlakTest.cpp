@@ -1,11 +1,10 @@
-#include "Source/Object/Heli/Vorlak/Vorlak.h"
-
 #include "SDK/Render/Lights/Light.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/Options.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/FlightData.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "tests/Support/Helis.h"
 #include "tests/Support/Network.h"
 
@@ -18,8 +17,8 @@ constexpr Vec2 PLAIN = {-1000, 100}, LAKE = {-1600, -1600}, SLOPE = {900, 1000};
 constexpr u32 LEFT_WING_NODE = 1 << 14, LEFT_STUMP_NODE = 1 << 5, RIGHT_WING_NODE = 1 << 17;
 constexpr u32 NOSE_WHEEL_NODE = 1 << 11, STOWED_WHEELS_NODE = 1 << 25, ROTOR_NODES = 0xF << 19;
 
-// A lake in the south-west, a plain in the north-west, and a slope of ten degrees in the east. Each fills a tile, as the
-// ground that has never been drawn has few triangles.
+// A lake in the south-west, a plain in the north-west, and a slope of ten degrees in the east. Each fills a tile, as
+// the ground that has never been drawn has few triangles.
 float shore(float x, float z)
 {
     return x < 0 && z < 0 ? 5.0f : PLAIN_HEIGHT + 0.18f * std::max(x, 0.0f);
@@ -40,7 +39,8 @@ protected:
     static sVorlak& add(std::string_view name, Vec2 place, float heading = 0, std::string_view own_items = "")
     {
         EXPECT_TRUE(load_world(fmt::format(
-            "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( skarn.s ) KR_Position ( {} 0 {} )"
+            "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( skarn.s ) KR_Position ( {} 0 {} "
+            ")"
             " KR_Direction ( 0 {} 0 ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) ) {} )",
             name, place.x, place.y, heading, own_items)));
         sVorlak& heli = named<sVorlak>(name);
@@ -132,8 +132,9 @@ TEST_F(Vorlak, ARotorStrikeOnTheGroundWrecksIt)
 
 TEST_F(Vorlak, ARotorStrikeOnAHouseWrecksBoth)
 {
-    ASSERT_TRUE(load_world("KR_Mobile ( KR_World ( KR_ObjName ( House ) KR_Shape ( house.s ) KR_Position ( -991 41 100 ) "
-                           "KR_Damage ( 1 2 3 ) ) )"));
+    ASSERT_TRUE(
+        load_world("KR_Mobile ( KR_World ( KR_ObjName ( House ) KR_Shape ( house.s ) KR_Position ( -991 41 100 ) "
+                   "KR_Damage ( 1 2 3 ) ) )"));
     sVorlak& heli = add_flying_player(PLAIN, 0);
     EXPECT_TRUE(run_until(2, [&] { return !heli.is_alive(); }));
     run(0.1f);
@@ -179,6 +180,25 @@ TEST_F(Vorlak, HoldsItsHeightWhileGatheringSpeedAndTurnsWhenBanked)
     EXPECT_LT(heli.course, radians(-25));
     EXPECT_NEAR(heli.angles.yaw, heli.course, radians(10));
     EXPECT_TRUE(heli.is_alive());
+}
+
+TEST_F(Vorlak, TheAirPunishesOverspeedAndASteepDescentButCarriesADeadRotorDown)
+{
+    const auto sink_after = [](float seconds, float lever, const auto& prepare) {
+        sVorlak& heli = add_flying_player(PLAIN, 400, {0, -9, 0});
+        set_collective(lever);
+        prepare(heli);
+        run(seconds);
+        const float sink = -heli.velocity.y;
+        remove(heli);
+        return sink;
+    };
+    EXPECT_LT(sink_after(4, 0.85f, [](sVorlak&) {}), 2);
+    EXPECT_GT(sink_after(4, 0.85f, [](sVorlak&) { opt_flight_vortex = true; }), 6);
+    EXPECT_LT(sink_after(4, 0, [](sVorlak& heli) { heli.engines = {}; }), 14) << "a fall would reach 40";
+
+    sVorlak& heli = add_flying_player(PLAIN, 100);
+    EXPECT_TRUE(run_until(10, [&] { return heli.flight_model.velocity = {0, 0, 115}, vorlak_has_lost_rotors(heli); }));
 }
 
 TEST_F(Vorlak, TheFlightModelCarriesOnFromTheAutohover)
