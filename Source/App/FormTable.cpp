@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Source/Cockpit/Cockpit.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Debris.h"
 #include "Source/Object/Effects/Eject.h"
@@ -47,6 +48,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Guided, form_Guided, guided_register},
     {KR_Rocket, form_Rocket, rocket_register},
     {KR_Bomb, form_Bomb, bomb_register},
+    {KR_Cockpit, form_Cockpit, cockpit_register},
     {KR_Hwpnsys, form_Weapon_System, weapon_system_register},
     {KR_Gunner, form_Gunner, gunner_register},
     {KR_Explode, form_Explode, explode_register},

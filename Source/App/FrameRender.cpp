@@ -11,6 +11,9 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
+#include "Source/Cockpit/Cockpit.h"
+#include "Source/Cockpit/Hud.h"
+#include "Source/Cockpit/Mfd.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/DamageStatus.h"
 #include "Source/View/MainCamera.h"
@@ -76,6 +79,8 @@ void game_render_frame(RenderPass pre_2d, RenderPass scene_3d, RenderPass overla
     scene_ambient_apply();
     handle_send(main_camera, MSG_AI_STEP);
     handle_send(cockpit_object, MSG_AI_STEP);
+    if (scene_3d)
+        mfd_render_view_page();
 
     render_clear(CLEAR_TARGET | CLEAR_DEPTH);
     run_pass(pre_2d, render_begin_2d, render_end_2d);
@@ -102,7 +107,8 @@ void render_scene_3d()
 {
     render_world_pass();
 
-    // The cockpit, and what is seen on its glass.
+    cockpit_draw();
+    hud_draw();
 
     message_overlay_draw();
     corner_pictures_draw();

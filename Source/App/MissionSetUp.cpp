@@ -11,6 +11,7 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
 #include "Source/App/Steps.h"
+#include "Source/Cockpit/Cockpit.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Object/Effects/Effects.h"
@@ -175,8 +176,7 @@ constexpr sSetUpStep MISSION_STEPS[] = {
     {"starting the effects", effects_start},
     {"creating refobj world database", load_reference_objects},
     {"Setup the terrain", mission_load_all_tiles},
-
-    // The cockpit.
+    {"creating cockpit", cockpit_init},
 
     // The objects.
     {"loading world file", load_world_file},

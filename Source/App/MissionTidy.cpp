@@ -8,6 +8,7 @@
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Cockpit/Cockpit.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Object/Effects/Effects.h"
@@ -74,8 +75,7 @@ void mission_subsystems_tidyup()
     free_database(mission_record.reference_db);
     player_heli = 0;
     frame_viewpoint = {};
-
-    // The cockpit.
+    cockpit_tidyup();
 
     // Scores and controls.
     autopilot_reset();

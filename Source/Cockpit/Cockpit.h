@@ -3,10 +3,13 @@
 #pragma once
 
 #include "SDK/GEN/Base/Colour.h"
+#include "SDK/GEN/Base/Errors.h"
 #include "Source/App/GameState.h"
 #include "Source/World/World.h"
 
 struct sLight;
+
+constexpr ErrorCode ERR_ALREADY_STARTED = 0x20005009;
 
 // What the cockpit's switches take to change nothing, and what they answer when they cannot act.
 constexpr i32 COCKPIT_QUERY = -1;

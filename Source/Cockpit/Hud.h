@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "SDK/GEN/Base/Colour.h"
@@ -24,6 +25,16 @@ struct sCockpitReadings {
 
 void cockpit_set_readings(const sCockpitReadings& readings);
 const sCockpitReadings& cockpit_readings();
+
+constexpr float TORQUE_LIMIT = 100.0f;
+
+struct sDestination {
+    std::string name;
+    Vec3 position;
+};
+
+// The current waypoint, or without one the place where the flight began.
+sDestination cockpit_destination(const sHelis& heli);
 
 constexpr i32 HUD_FULL = 0, HUD_REDUCED = 1, HUD_OFF = 2;
 constexpr i32 HUD_MODE_COUNT = 3;
@@ -66,9 +77,6 @@ inline bool hud_shows_scores = false, hud_shows_radar = false;
 
 // On the message line. The sender may be empty.
 void cockpit_show_message(std::string_view sender, std::string_view text);
-
-// Of the network player who flies that helicopter.
-std::optional<Colour> cockpit_player_colour(Handle heli);
 
 void hud_init();
 void hud_tidyup();

@@ -26,6 +26,8 @@ enum class Lamp : u32 {
 };
 constexpr u32 LAMP_COUNT = 18;
 
+constexpr float KMH_PER_MS = 3.6f;
+
 struct sInstrumentState {
     Vec3 velocity;
     sAngles attitude;
@@ -40,6 +42,8 @@ struct sInstrumentState {
 // To read and to write. Null while the cockpit is not set up.
 sInstrumentState* cockpit_instrument_state();
 void cockpit_set_lamp(Lamp lamp, bool on);
+// As it is seen now: a damaged lamp is dark, and so is a blinking one for half of the time.
+bool cockpit_lamp_is_lit(Lamp lamp);
 
 inline bool wipers_intermittent = false;
 

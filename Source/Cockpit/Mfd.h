@@ -24,7 +24,7 @@ struct sMfdSelection {
     i32 mode;  // a step of range or zoom
 };
 
-bool mfd_load(Handle camera);
+bool mfd_load();
 bool mfd_release();
 
 // All the rest fail while the displays are not set up.
@@ -44,4 +44,5 @@ bool mfd_zoom_eye_matrix(Mat34& matrix);
 
 // Before the frame is cleared: draws the world for the optics page, if one is to be seen.
 void mfd_render_view_page();
-bool mfd_draw_all(Handle cockpit, Handle camera);
+// Under a CabinView.
+bool mfd_draw_all(Handle cockpit);

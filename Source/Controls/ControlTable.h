@@ -27,7 +27,7 @@ struct sControl {
 using ControlTable = std::span<const sControl>;
 
 extern const ControlTable flight_controls, weapon_controls, view_controls, session_controls, debug_controls;
-extern const ControlTable gunner_controls, demo_controls, replay_controls;
+extern const ControlTable gunner_controls, cockpit_controls, demo_controls, replay_controls;
 
 // -0.5 to 0.5.
 inline float axis_position(const sInputEvent& event)

@@ -1,6 +1,8 @@
 // What the control handlers leave for the flight model, the weapons and the cockpit to read.
 #pragma once
 
+#include <string>
+
 // The joystick's axes, -0.5 to 0.5. Negative is forward, left, and a raised collective.
 inline float input_pitch = 0.0f;
 inline float input_roll = 0.0f;
@@ -19,3 +21,4 @@ inline bool ground_unit_view = false;
 
 // A line of chat is being typed, and every action is disabled.
 inline bool chat_active = false;
+inline std::string chat_line;

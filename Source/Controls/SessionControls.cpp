@@ -19,7 +19,6 @@ constexpr u8 CHAT_SEND = '`';
 constexpr u8 CHAT_CANCEL = 172;  // the same key with Shift, on a British keyboard
 
 u32 screen_grab_count = 0;
-std::string chat_line;
 
 void set_pause(bool paused)
 {

@@ -1,6 +1,8 @@
 #include "Source/Object/Heli/PlayerFlight.h"
 
 #include "SDK/GEN/Maths/Scalar.h"
+#include "Source/Cockpit/Hud.h"
+#include "Source/Cockpit/Instruments.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Network/Session.h"
@@ -78,4 +80,14 @@ void player_rearm(sHelis& heli)
 void player_feed_cockpit(sHelis& heli)
 {
     heli.engines.torque = torque_reading(heli);
+    const float height = heli.position.y - heli.ground_height;
+    cockpit_set_readings({heli.position, heli.angles, heli.velocity, height, heli.engines.torque, std::nullopt});
+    cockpit_set_lamp(Lamp::OverTorque, heli.engines.torque > TORQUE_LIMIT);
+    if (sInstrumentState* state = cockpit_instrument_state()) {
+        state->velocity = heli.velocity;
+        state->attitude = heli.angles;
+        state->altitude = std::max(heli.height(), 0.0f);
+        state->gear_up = heli.gear_up;
+        state->collective = collective_setting();
+    }
 }

@@ -6,6 +6,7 @@
 #include "Source/Object/Effects/Eject.h"
 #include "Source/Object/Heli/MovingParts.h"
 #include "Source/Object/Heli/Vorlak/AreaLimit.h"
+#include "Source/Object/Heli/Vorlak/CockpitDamage.h"
 #include "Source/Object/Heli/Vorlak/Decoys.h"
 #include "Source/Object/Heli/Vorlak/Gear.h"
 #include "Source/Object/Heli/Vorlak/Hits.h"
@@ -118,6 +119,9 @@ void vorlak_end_of_update(sVorlak& heli)
 
 void vorlak_animate(sVorlak& heli)
 {
+    constexpr u32 LAMP_PERIOD = 32, LAMP_FRAME = 26;
+    if (frame_clock.frame_number % LAMP_PERIOD == LAMP_FRAME)
+        vorlak_cockpit_lamps(heli);
     if (!heli.shape)
         return;
     vorlak_turn_heads(heli);

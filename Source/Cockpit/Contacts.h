@@ -1,0 +1,36 @@
+// What the radar finds, and plans that show it around the helicopter, nose up.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Source/Cockpit/Pen.h"
+
+struct sHelis;
+
+enum class ContactKind { Air, Ground, Any };
+
+// The living aircraft and ground units of that side, within so many metres along the ground.
+std::vector<const sWorld*> radar_contacts(const sHelis& heli, Side side, ContactKind kind, float range);
+bool is_aircraft(const sWorld& object);
+
+// Its type in words, and the few letters of its category.
+std::string contact_name(const sWorld& object);
+std::string contact_label(const sWorld& object);
+
+// In metres up to a kilometre.
+std::string distance_text(float metres);
+// 000 to 359.
+std::string heading_text(float heading);
+
+struct sPlan {
+    const sWorld& own;
+    Vec2 centre;
+    float radius;
+    float range;  // metres to the rim
+
+    // What lies farther off is on the rim.
+    Vec2 place(const Vec3& point) const;
+    // An aircraft is a chevron, anything else a square.
+    void mark(const sPen& pen, const sWorld& object, float size) const;
+};

@@ -1,0 +1,169 @@
+#include "Source/Cockpit/Hud.h"
+
+#include <fmt/core.h>
+
+#include "SDK/Render/Display/Camera.h"
+#include "Source/Cockpit/Cockpit.h"
+#include "Source/Cockpit/HudSymbols.h"
+#include "Source/Cockpit/MissionStatus.h"
+#include "Source/Controls/ControlWords.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/View/Camera.h"
+#include "Source/View/MessageLine.h"
+#include "Source/World/Random.h"
+
+namespace {
+
+constexpr i32 FULL_LEVEL = 255;
+constexpr float TEXT_SCALE = 0.5625f;
+constexpr float MESSAGE_TIME = 8.0f;
+
+// The share of the frames in which it is dark, by DamageLevel.
+constexpr float DROP_OUTS[] = {0.0f, 0.1f, 0.45f, 1.0f};
+
+constexpr sMissionStatusLayout SCORE_LAYOUT = {true, TEXT_SCALE, 200.0f, 370.0f, 15.0f, 136.0f, {70, 85, 100, 115}};
+constexpr Vec2 CHAT_PLACE = {20.0f, 305.0f};
+
+// Its brightness is its opacity, as on real glass.
+struct sHudLight {
+    Colour colour = HUD_DEFAULT_COLOUR;
+    i32 level = FULL_LEVEL;
+};
+
+struct {
+    bool set_up = false;
+    i32 mode = HUD_FULL;
+    DamageLevel damage = DamageLevel::None;
+    std::array<sHudLight, HUD_LIGHT_COUNT> lights;
+    sCockpitReadings readings{};
+} hud;
+
+std::span<sHudLight> lights_named(HudLight light)
+{
+    const auto index = static_cast<i32>(light);
+    if (!hud.set_up || index < static_cast<i32>(HudLight::All) || index >= HUD_LIGHT_COUNT)
+        return {};
+    return light == HudLight::All ? std::span<sHudLight>(hud.lights) : std::span(&hud.lights[index], 1);
+}
+
+bool is_dark()
+{
+    return hud.mode == HUD_OFF
+           || (hud.damage != DamageLevel::None && cosmetic_rand.unit() <= DROP_OUTS[static_cast<size_t>(hud.damage)]);
+}
+
+void draw_symbols(const sHelis& heli)
+{
+    if (hud.mode == HUD_FULL)
+        hud_draw_flight_symbols(heli);
+    hud_draw_weapon_symbols(heli);
+    if (hud_shows_radar)
+        hud_draw_radar(heli);
+}
+
+// These stay before the eye.
+void draw_notes()
+{
+    const PageDrawing drawing(page_to_frame(cabin_camera()->placement, {1.0f, 1.0f}));
+    if (hud_shows_scores)
+        mission_status_draw(SCORE_LAYOUT, cockpit_light_colour(HudLight::Text));
+    if (chat_active)
+        hud_pen(HudLight::Text).text(CHAT_PLACE, fmt::format("> {}_", chat_line));
+}
+
+}  // namespace
+
+void cockpit_set_readings(const sCockpitReadings& readings)
+{
+    hud.readings = readings;
+}
+
+const sCockpitReadings& cockpit_readings()
+{
+    return hud.readings;
+}
+
+sDestination cockpit_destination(const sHelis& heli)
+{
+    const std::optional<sWaypointReading>& waypoint = hud.readings.waypoint;
+    return waypoint ? sDestination{fmt::format("WP {}", waypoint->number), waypoint->position}
+                    : sDestination{"BASE", heli.start_position};
+}
+
+i32 cockpit_set_view_mode(i32 mode)
+{
+    if (!hud.set_up || mode < COCKPIT_QUERY || mode >= HUD_MODE_COUNT)
+        return COCKPIT_REFUSED;
+    return mode == COCKPIT_QUERY ? hud.mode : std::exchange(hud.mode, mode);
+}
+
+void cockpit_set_damage(DamageLevel level)
+{
+    hud.damage = level;
+}
+
+bool cockpit_set_light_colour(HudLight light, Colour colour)
+{
+    for (sHudLight& named : lights_named(light))
+        named.colour = colour;
+    return !lights_named(light).empty();
+}
+
+bool cockpit_adjust_light_level(HudLight light, i32 delta)
+{
+    for (sHudLight& named : lights_named(light))
+        named.level = std::clamp(named.level + delta, 0, FULL_LEVEL);
+    return !lights_named(light).empty();
+}
+
+Colour cockpit_light_colour(HudLight light)
+{
+    const sHudLight& named = hud.lights[static_cast<size_t>(light)];
+    return colour_with_alpha(named.colour, static_cast<u8>(colour_alpha(named.colour) * named.level / FULL_LEVEL));
+}
+
+void cockpit_show_message(std::string_view sender, std::string_view text)
+{
+    debug_text_set_line(sender.empty() ? std::string(text) : fmt::format("{}: {}", sender, text), 0, MESSAGE_TIME);
+}
+
+void hud_init()
+{
+    hud_tidyup();
+    hud.set_up = true;
+}
+
+void hud_tidyup()
+{
+    hud = {};
+    hud_shows_scores = hud_shows_radar = false;
+}
+
+// The page moves with the eye but turns with the airframe, so that its marks lie on the world.
+void hud_draw()
+{
+    const sMobileCamera* camera = main_camera_object();
+    const sHelis* heli = player_heli_object();
+    if (!hud.set_up || !heli || !camera || !camera->is_inside() || !cabin_camera())
+        return;
+    const CabinView view;
+    if (camera->view_mode != ViewMode::DisplayZoom && !is_dark()) {
+        const PageDrawing drawing(page_to_frame({heli->matrix.rotation, cabin_camera()->placement.position}, {1, 1}));
+        draw_symbols(*heli);
+    }
+    draw_notes();
+}
+
+sPen hud_pen(HudLight light)
+{
+    return {cockpit_light_colour(light), TEXT_SCALE, true};
+}
+
+std::optional<Vec2> hud_place(const sWorld& heli, const Vec3& direction)
+{
+    constexpr float LEAST_AHEAD = 0.05f;
+    const Vec3 seen = vec3_mul_mat3_transposed(vec3_normalize(direction), heli.matrix.rotation);
+    if (seen.z < LEAST_AHEAD)
+        return std::nullopt;
+    return PAGE_CENTRE + Vec2{seen.x, -seen.y} * (PAGE_FOCAL / seen.z);
+}

@@ -1,0 +1,38 @@
+// How the mission stands, as text: for a display's page, and for the head-up display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "SDK/GEN/Base/Colour.h"
+
+enum class ObjectiveStatus { None, Active, Failed, Successful };
+// The outcome that the victory points reach so far.
+enum class MissionCategory { None, Disaster, Failed, Success, Victory };
+
+struct sObjectiveLine {
+    ObjectiveStatus status;
+    std::string text;
+};
+
+struct sMissionStanding {
+    std::vector<sObjectiveLine> objectives;
+    ObjectiveStatus status = ObjectiveStatus::Active;
+    MissionCategory category = MissionCategory::None;
+    i32 victory_points = 0, kill_points = 0;
+};
+
+// What is shown. It is cleared when the displays are set up.
+inline sMissionStanding mission_standing;
+
+// In the page's units.
+struct sMissionStatusLayout {
+    bool coloured;
+    float font_scale;
+    float label_x, value_x;
+    float line_height, first_line_y;
+    float row_y[4];  // the status, the category and the two kinds of points
+};
+
+void mfd_status_page_init();
+void mission_status_draw(const sMissionStatusLayout& layout, Colour colour);

@@ -1,0 +1,129 @@
+// The pages that show a plan around the helicopter: threats, navigation and radar.
+#include <fmt/core.h>
+
+#include "Source/Cockpit/Contacts.h"
+#include "Source/Cockpit/Hud.h"
+#include "Source/Cockpit/Pages.h"
+#include "Source/Object/Gunnery/Gunner.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/Vorlak/Components.h"
+#include "Source/World/Geometry.h"
+#include "Source/World/Threats.h"
+
+namespace {
+
+constexpr Vec2 PLAN_CENTRE = {320.0f, 268.0f};
+constexpr float PLAN_RADIUS = 196.0f;
+constexpr float MARK_SIZE = 14.0f, TARGET_MARK_SIZE = 22.0f;
+constexpr float CORNER_LINE = 84.0f;
+
+// At the first step; each further one doubles it.
+constexpr float THREAT_RANGE = 2000.0f, NAVIGATION_RANGE = 2000.0f, RADAR_RANGE = 1000.0f;
+
+void draw_own_mark()
+{
+    MFD_PEN.line(PLAN_CENTRE + Vec2{0, -16}, PLAN_CENTRE + Vec2{0, 22});
+    MFD_PEN.line(PLAN_CENTRE + Vec2{-16, 0}, PLAN_CENTRE + Vec2{16, 0});
+}
+
+// Two rings, and the range of the outer one.
+sPlan draw_plan(const sHelis& heli, float first_range, i32 mode)
+{
+    const sPlan plan = {heli, PLAN_CENTRE, PLAN_RADIUS, std::ldexp(first_range, mode)};
+    MFD_PEN.in(MFD_GRID).ring(plan.centre, plan.radius);
+    MFD_PEN.in(MFD_GRID).ring(plan.centre, plan.radius * 0.5f);
+    draw_own_mark();
+    MFD_PEN.in(MFD_GOOD).text({PAGE_RIGHT, PAGE_TITLE_LINE}, fmt::format("{:g} km", plan.range / 1000.0f),
+                              Align::Right);
+    return plan;
+}
+
+void draw_contact(const sPlan& plan, const sWorld& contact, Colour colour, bool labelled)
+{
+    plan.mark(MFD_PEN.in(colour), contact, MARK_SIZE);
+    if (labelled)
+        MFD_SMALL_PEN.in(colour).text(plan.place(contact.position) + Vec2{MARK_SIZE, 0.0f}, contact_label(contact));
+}
+
+void draw_contacts(const sPlan& plan, const sHelis& heli, Side side, ContactKind kind, Colour colour)
+{
+    for (const sWorld* contact : radar_contacts(heli, side, kind, plan.range)) {
+        draw_contact(plan, *contact, colour, radar_shows_labels);
+        if (contact->handle == heli.gun_target)
+            MFD_PEN.box(plan.place(contact->position), {TARGET_MARK_SIZE, TARGET_MARK_SIZE});
+    }
+}
+
+bool is_ranked_threat(const sHelis& heli, const sWorld& contact)
+{
+    const sGunner* gunner = gunner_object(heli.gunner);
+    return gunner && std::ranges::any_of(gunner->targets.entries(), [&](const sRankedTarget& entry) {
+               return entry.object == contact.handle && entry.score & TARGET_IS_THREAT;
+           });
+}
+
+// What the pilot sees ahead.
+void draw_view_sector()
+{
+    constexpr float HALF_ANGLE = radians(30.0f);
+    for (const float angle : {-HALF_ANGLE, HALF_ANGLE})
+        MFD_PEN.in(MFD_GRID).line(PLAN_CENTRE, PLAN_CENTRE + page_direction(angle) * PLAN_RADIUS);
+}
+
+void draw_compass_rose(float heading)
+{
+    constexpr std::string_view POINTS = "NESW";
+    constexpr i32 TICKS = 12, TICKS_TO_POINT = 3;
+    for (i32 tick = 0; tick < TICKS; ++tick) {
+        const Vec2 direction = page_direction(TWO_PI * tick / TICKS - heading);
+        if (tick % TICKS_TO_POINT)
+            MFD_PEN.line(PLAN_CENTRE + direction * PLAN_RADIUS, PLAN_CENTRE + direction * (PLAN_RADIUS - 20.0f));
+        else
+            MFD_PEN.text(PLAN_CENTRE + direction * (PLAN_RADIUS - 26.0f), POINTS.substr(tick / TICKS_TO_POINT, 1),
+                         Align::Centre);
+    }
+}
+
+}  // namespace
+
+// Red for a threat that the crew has in sight, and yellow for the rest of what could hurt the helicopter.
+void mfd_threat_page_draw(const sHelis& heli, const sMfdSelection& selection)
+{
+    if (is_destroyed(heli, Component::EcmRwr))
+        return page_draw_failure();
+    const sPlan plan = draw_plan(heli, THREAT_RANGE, selection.mode);
+    for (const sWorld* contact : radar_contacts(heli, side_opposite(heli.common.side), ContactKind::Any, plan.range)) {
+        if (is_ranked_threat(heli, *contact))
+            draw_contact(plan, *contact, MFD_ALARM, true);
+        else if (threat_lookup(contact->common.type, heli.common.type))
+            draw_contact(plan, *contact, MFD_CAUTION, true);
+    }
+}
+
+void mfd_navigation_page_draw(const sHelis& heli, const sMfdSelection& selection)
+{
+    if (is_destroyed(heli, Component::Navigation))
+        return page_draw_failure();
+    const sPlan plan = draw_plan(heli, NAVIGATION_RANGE, selection.mode);
+    draw_compass_rose(heli.angles.yaw);
+
+    const sDestination goal = cockpit_destination(heli);
+    const sPen pen = MFD_SMALL_PEN.in(MFD_FRIENDLY);
+    pen.line(plan.centre, plan.place(goal.position));
+    pen.diamond(plan.place(goal.position), TARGET_MARK_SIZE);
+    pen.text({PAGE_LEFT, CORNER_LINE}, goal.name);
+    pen.text({PAGE_LEFT, PAGE_LAST_LINE}, heading_text(heading_of(goal.position - heli.position)));
+    pen.text({PAGE_RIGHT, PAGE_LAST_LINE}, distance_text(flat_distance(goal.position, heli.position)), Align::Right);
+}
+
+void mfd_radar_page_draw(const sHelis& heli, const sMfdSelection& selection)
+{
+    if (is_destroyed(heli, Component::Radar))
+        return page_draw_failure();
+    const sPlan plan = draw_plan(heli, RADAR_RANGE, selection.mode);
+    const ContactKind kind = selection.state == RADAR_AIR ? ContactKind::Air : ContactKind::Ground;
+    draw_view_sector();
+    if (radar_shows_friendlies)
+        draw_contacts(plan, heli, heli.common.side, kind, MFD_FRIENDLY);
+    draw_contacts(plan, heli, side_opposite(heli.common.side), kind, MFD_ALARM);
+}
