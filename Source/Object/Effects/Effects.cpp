@@ -2,7 +2,6 @@
 
 #include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Geometry/Prim3d.h"
-#include "SDK/Render/Geometry/Zsort.h"
 #include "Source/App/GameState.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Contrails.h"
@@ -75,8 +74,5 @@ void effects_draw()
     ribbons_draw();
     smoke_trails_draw();
     puffs_draw();
-    sprites_queue();
-
-    zsort_flush();
-    rstate_restore_defaults();
+    sprites_draw();
 }

@@ -213,6 +213,15 @@ void keep_streak(Sprite which, const sStreakEnd& from, const sStreakEnd& to)
                                picture.layer});
 }
 
+void queue_all()
+{
+    std::ranges::sort(sprites.streaks, {}, &sWaitingStreak::depth);
+    for (size_t i = 0; i < sprites.streaks.size(); ++i)
+        zsort_add(sprites.streaks[i].depth, draw_streak, 0, static_cast<u16>(i));
+    for (size_t layer = 0; layer < LAYER_COUNT; ++layer)
+        queue_layer(*sprites.emitters[layer], sprites.waiting[layer]);
+}
+
 }  // namespace
 
 bool sprites_init()
@@ -274,15 +283,12 @@ void streak_add(Sprite picture, const sStreakEnd& from, const sStreakEnd& to)
     keep_streak(picture, a, b);
 }
 
-void sprites_queue()
+void sprites_draw()
 {
-    if (!sprites.emitters.back())
-        return;
-    std::ranges::sort(sprites.streaks, {}, &sWaitingStreak::depth);
-    for (size_t i = 0; i < sprites.streaks.size(); ++i)
-        zsort_add(sprites.streaks[i].depth, draw_streak, 0, static_cast<u16>(i));
-    for (size_t layer = 0; layer < LAYER_COUNT; ++layer)
-        queue_layer(*sprites.emitters[layer], sprites.waiting[layer]);
+    if (sprites.emitters.back())
+        queue_all();
+    zsort_flush();
+    rstate_restore_defaults();
 }
 
 Colour sprite_lit(Colour colour)

@@ -35,7 +35,8 @@ void sprites_begin();
 void sprite_add(const sSprite& sprite);
 // The picture is stretched from its left at `from` to its right at `to`. One seen from its end fades away.
 void streak_add(Sprite picture, const sStreakEnd& from, const sStreakEnd& to);
-void sprites_queue();
+// With all else that waits in the list.
+void sprites_draw();
 
 // What something of that colour looks like in the scene's light.
 Colour sprite_lit(Colour colour);
