@@ -11,8 +11,9 @@ constexpr float THINNING_SECONDS = 20.0f;  // at the end of its life
 constexpr float FLAME_SECONDS = 75.0f;     // that a column burns for
 constexpr float FLAME_INTERVAL = 0.07f;
 constexpr float THICKEST = 0.1f, THINNEST = 10.0f;
-constexpr float SWIRL = 1.8f;  // a puff that starts off centre leaves at so many times that distance a second
-constexpr float MOST_PUFFS_A_SECOND = 30.0f;
+constexpr float SWIRL = 1.8f;       // a puff that starts off centre leaves at so many times that distance a second
+constexpr float PUFF_PITCH = 0.5f;  // of their width, along the way of something that moves
+constexpr float MOST_PUFFS_A_SECOND = 40.0f;
 
 struct sSmokeLook {
     sPuffStyle puff;  // its radii are shares of the smoke's two sizes
@@ -103,7 +104,8 @@ void emit_smoke(sSmoke& smoke, const sSmokeLook& look, const Vec3& from, bool bu
     style.end_colour = colour_faded(style.end_colour, opacity);
     style.firelit = burning ? style.firelit : 0.0f;
 
-    const float wanted = std::max(seconds / look.interval, vec3_length(smoke.position - from) / smoke.size) / thinness;
+    const float wanted =
+        std::max(seconds / look.interval, vec3_length(smoke.position - from) / (smoke.size * PUFF_PITCH)) / thinness;
     emit(smoke, from, smoke.puffs_due, std::min(wanted, MOST_PUFFS_A_SECOND * seconds), style, look.rise);
 }
 

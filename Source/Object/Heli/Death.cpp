@@ -90,8 +90,9 @@ void heli_killed(sHelis& heli, DeathKind kind)
 void heli_show_crash(sHelis& heli, const Vec3& velocity_before)
 {
     constexpr float HARD_STOP = 12.0f;  // metres a second, lost in one frame
-    if (heli.is_alive() || vec3_length(heli.velocity - velocity_before) < HARD_STOP)
+    if (heli.is_alive() || heli.crashed || vec3_length(heli.velocity - velocity_before) < HARD_STOP)
         return;
+    heli.crashed = true;
     const Impact surface = impact_on_terrain(heli.position);
     explode_look("crash", heli.position, surface);
     smokes_detach_owner(heli.handle);
@@ -107,6 +108,7 @@ void heli_send_end(sHelis& heli, u32 kind)
 void heli_come_back_to_life(sHelis& heli)
 {
     heli.state_of_life = StateOfLife::Alive;
+    heli.crashed = false;
     give_heli_to_avoidance_handler(heli);
     if (!(heli.world_flags & WORLD_OUT_OF_SIDE_LISTS) && !side_list_get(heli.common.side).contains(heli.handle))
         side_list_add(heli.handle, heli.common.side);

@@ -123,6 +123,7 @@ struct sHelis : sMobile {
     bool next_flare_left;
 
     Fitness fitness;  // the worst of its components'
+    bool crashed;     // dead, and has struck the ground
     std::array<Handle, SMOKE_POINT_COUNT> smoke;
     std::array<Handle, NAV_LIGHT_COUNT> nav_lights;
     bool nav_lights_on;
