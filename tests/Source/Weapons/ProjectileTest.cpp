@@ -48,6 +48,18 @@ TEST_F(Projectile, StopsAtTheFirstObjectOrTheGround)
     EXPECT_EQ(far.damage->taken + hidden.damage->taken, 0.0f);
 }
 
+TEST_F(Projectile, ABuildingStopsWhatHitsItsWallsOrRoofFromAnySide)
+{
+    ASSERT_TRUE(load_world("KR_Cultural ( KR_World ( KR_ObjName ( house ) KR_Shape ( house.s ) KR_Position ( 0 40 0 ) "
+                           "KR_Direction ( 0 0.5 0 ) KR_Damage ( 1e6 1e6 1e6 ) ) )"));
+    const sWorld& house = named("house");
+    for (int side = 0; side < 8; ++side) {
+        const float height = side % 2 ? 150.0f : 2.0f;
+        run_until_gone(fire("RIFLE", heading_vector(side * 0.8f) * 100.0f + AXIS_Y * height, house.handle));
+        EXPECT_EQ(house.damage->taken, damage_of("RIFLE") * (side + 1));
+    }
+}
+
 TEST_F(Projectile, ShellsAndBombsLandWhereTheyAreReckonedTo)
 {
     const auto landing_of = [](Handle projectile) {

@@ -1,0 +1,92 @@
+#include <fmt/core.h>
+
+#include "Source/App/Mission.h"
+#include "Source/App/Reports.h"
+#include "Source/Object/Effects/Smoke.h"
+#include "Source/Object/Effects/Wreck.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Weapons/Countermeasures.h"
+#include "Source/Object/Weapons/Guided.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/View/Camera.h"
+#include "tests/Support/Game.h"
+
+namespace {
+
+constexpr u32 TANK_MISSILES = 3;
+
+class Weapons : public GameTest {
+protected:
+    // The player stands at that place, with a tank to the north.
+    bool start_at(float x)
+    {
+        return start_flight(fmt::format(
+            "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) "
+            "KR_Position ( {0} 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) "
+            "KR_Weapon_System ( Anti-Armor ) ) ) "
+            "KR_Mobile ( KR_World ( KR_ObjName ( Tank ) KR_Shape ( tank.s ) KR_DeadShape ( tankd.s ) "
+            "KR_Position ( {0} 0 900 ) KR_Armour ( ALL CH 60 ) "
+            "KR_Common ( KR_Common_Category ( BATTLE_TANK ) KR_Side ( ENEMY ) ) ) ) ",
+            x));
+    }
+
+    void hit(Key key)
+    {
+        press(key);
+        run_frames(2);
+        release(key);
+        run_frames(2);
+    }
+
+    static int count_of(Handle form)
+    {
+        int count = 0;
+        for (Handle handle = 1; handle <= obj_table_highest_handle(); ++handle)
+            count += handle != form && obj_get(handle) && obj_get(handle)->form == form;
+        return count;
+    }
+};
+
+TEST_F(Weapons, ThePlayerArmsPicksATankAndDestroysItWithAMissile)
+{
+    ASSERT_TRUE(start_at(0.0f));
+    const Handle tank = world_find_object("Tank");
+    hit(Key::Enter);
+    ASSERT_TRUE(run_until([&] { return hit(Key::T), player_heli_object()->gun_target == tank; }, 1.0));
+    hit(Key::Space);
+    EXPECT_EQ(handle_send(player_heli, Ammo, TANK_MISSILES), 8) << "the master arm is off";
+    EXPECT_EQ(count_of(form_Guided), 0);
+
+    hit(Key::Backspace);
+    hit(Key::Space);
+    EXPECT_EQ(handle_send(player_heli, Ammo, TANK_MISSILES), 7);
+    hit(Key::F7);
+    run_seconds(2.0);
+    EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Weapon);
+    EXPECT_GT(main_camera_object()->position.z, 400.0f);
+
+    run_seconds(6.0);
+    EXPECT_NE(main_camera_object()->view_mode, ViewMode::Weapon);
+    EXPECT_EQ(world_find_object("Tank"), 0u);
+    EXPECT_EQ(count_of(form_Dead), 1);
+    EXPECT_GE(count_of(form_Smoke), 1);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(Weapons, LeavingTheAreaDrawsAMissileAndARestartLeavesNothingInTheAir)
+{
+    ASSERT_TRUE(start_at(15500.0f));
+    const Handle handles_at_start = obj_table_highest_handle();
+    frame_time = 0.1;
+    ASSERT_TRUE(run_until([] { return count_of(form_Guided) == 1; }, 10.5));
+    for (const Key key : {Key::F, Key::C, Key::Backspace, Key::Space})
+        hit(key);
+    EXPECT_EQ(std::tuple(count_of(form_Flare), count_of(form_Chaff), count_of(form_Guided)), std::tuple(1, 1, 1));
+    EXPECT_GT(count_of(form_Bullet), 0);
+
+    ASSERT_TRUE(game_restart_mission() && run_frames());
+    EXPECT_EQ(obj_table_highest_handle(), handles_at_start);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+}  // namespace
