@@ -12,6 +12,7 @@
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/ViewDb.h"
+#include "Source/World/CulturalData.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Heap.h"
@@ -35,6 +36,7 @@ protected:
     {
         effects_tidy();
         dynlight_tidyup();
+        cultural_data_init(false);
         worlddb_free(std::exchange(world_db, nullptr));
         viewdb_tidyup();
         tidy_all_forms();

@@ -20,14 +20,14 @@ protected:
     // The player stands at that place, with a tank to the north.
     bool start_at(float x)
     {
-        return start_flight(fmt::format(
-            "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) "
-            "KR_Position ( {0} 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) "
-            "KR_Weapon_System ( Anti-Armor ) ) ) "
-            "KR_Mobile ( KR_World ( KR_ObjName ( Tank ) KR_Shape ( tank.s ) KR_DeadShape ( tankd.s ) "
-            "KR_Position ( {0} 0 900 ) KR_Armour ( ALL CH 60 ) "
-            "KR_Common ( KR_Common_Category ( BATTLE_TANK ) KR_Side ( ENEMY ) ) ) ) ",
-            x));
+        return start_flight(
+            fmt::format("KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) "
+                        "KR_Position ( {0} 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) "
+                        "KR_Weapon_System ( Anti-Armor ) ) ) "
+                        "KR_Mobile ( KR_World ( KR_ObjName ( Tank ) KR_Shape ( tank.s ) KR_DeadShape ( tankd.s ) "
+                        "KR_Position ( {0} 0 900 ) KR_Armour ( ALL CH 60 ) "
+                        "KR_Common ( KR_Common_Category ( BATTLE_TANK ) KR_Side ( ENEMY ) ) ) ) ",
+                        x));
     }
 
     void hit(Key key)

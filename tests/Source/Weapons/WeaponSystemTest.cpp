@@ -127,7 +127,9 @@ TEST_F(WeaponSystem, ABombIsReadyOnlyNearItsReleasePoint)
     heli_weapons_apply_loadout(system->handle, heli->handle, "Strike");
     weapons_select_type(system->handle, find_weapon_type("BOMB250"));
     heli->velocity = {0.0f, 0.0f, 60.0f};  // it falls for 148 m
-    for (const auto& [distance, expected] : {std::pair(130.0f, Engagement::TooClose), std::pair(150.0f, Engagement::Ready), std::pair(170.0f, Engagement::TooFar)})
+    for (const auto& [distance, expected] :
+         {std::pair(130.0f, Engagement::TooClose), std::pair(150.0f, Engagement::Ready),
+          std::pair(170.0f, Engagement::TooFar)})
         EXPECT_EQ(heli_choose_weapon(system->handle, add_tank(0.0f, distance).handle), expected) << distance;
 }
 
