@@ -66,7 +66,8 @@ struct sWorld : sBase, sWorldTraits {
     sDamage* damage;
     Handle damage_form;  // the form that made the record
     bool removal_queued;
-    Handle created_as;  // its own form, even while an ancestor stands in for that
+    Handle created_as;      // its own form, even while an ancestor stands in for that
+    bool objective_target;  // a mission objective names it
 
     sAmbientSound ambient;
     sNetObjectEntry net_link;  // of a remote copy; else zero
