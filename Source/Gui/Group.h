@@ -1,0 +1,16 @@
+// `Group` ties buttons together so that at most so many are on at once, or exactly one in a radio group, and tells
+// the current screen when the selection changes.
+#pragma once
+
+#include "Source/Gui/Region.h"
+
+struct sGroup : sBase {
+    FixedText<GUI_NAME_LENGTH> name;
+    sList<Handle>* members;   // in the order in which they were added
+    sList<Handle>* selected;  // made on first use
+    i32 max_on;
+    bool radio;
+};
+
+inline Handle form_Group = 0;
+bool group_register();
