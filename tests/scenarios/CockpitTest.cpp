@@ -1,0 +1,228 @@
+#include "SDK/Render/Display/Camera.h"
+#include "Source/Cockpit/Cabin.h"
+#include "Source/Cockpit/Head.h"
+#include "Source/Cockpit/Pages.h"
+#include "Source/Cockpit/Wso.h"
+#include "Source/Object/Effects/Explosion.h"
+#include "Source/Object/Heli/Vorlak/Components.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/View/MessageLine.h"
+#include "Source/World/Geometry.h"
+#include "tests/Support/Cockpit.h"
+#include "tests/Support/Mix.h"
+
+namespace {
+
+class Cockpit : public CockpitTest {
+protected:
+    void hit(Key key, Key modifier = Key::None)
+    {
+        if (modifier != Key::None)
+            press(modifier);
+        press(key);
+        run_frames(2);
+        release(key);
+        if (modifier != Key::None)
+            release(modifier);
+        run_frames(2);
+    }
+
+    // Engines up, then climbing and turning right.
+    void climb_and_turn()
+    {
+        hit(Key::E);
+        run_seconds(20);
+        press(Key::W);
+        press(Key::D);
+        run_seconds(3);
+    }
+
+    static Vec3 ahead(float metres) { return heading_vector(heli().angles.yaw) * metres; }
+
+    // How often the left channel changes sign: high for a whine, low for a drone.
+    static int sign_changes(const MixRecorder& mix)
+    {
+        int changes = 0;
+        for (size_t i = 1; i < mix.left.size(); ++i)
+            changes += (mix.left[i - 1] < 0) != (mix.left[i] < 0);
+        return changes;
+    }
+
+    static int hud_pixels(const sBitmap& picture) { return count_near(picture, WINDSCREEN, HUD_DEFAULT_COLOUR); }
+};
+
+constexpr sRect GAUGES = {240, 340, 200, 135};
+
+TEST_F(Cockpit, AClimbingTurnMovesTheNeedlesAndTheHeadUpDisplayReadsTheHelicopter)
+{
+    begin();
+    climb_and_turn();
+    const sBitmap before = look();
+    run_seconds(1);
+    const sBitmap after = look();
+    EXPECT_GT(count_changed(before, after, GAUGES), 200);
+
+    const sCockpitReadings& readings = cockpit_readings();
+    EXPECT_EQ(readings.velocity, heli().velocity);
+    EXPECT_EQ(readings.angles.yaw, heli().angles.yaw);
+    EXPECT_NEAR(readings.height, heli().position.y - heli().ground_height, 0.01f);
+    EXPECT_GT(heli().velocity.y, 1.0f);
+    EXPECT_GT(hud_pixels(after), 300);
+
+    hit(Key::F2);
+    const sBitmap outside = look();
+    EXPECT_FALSE(handle_send(cockpit_object, MSG_SHAPE_VISIBLE));
+    EXPECT_LT(hud_pixels(outside), 20);
+}
+
+TEST_F(Cockpit, ASnapViewTurnsTheSceneWithTheCabinAndThePadlockGivesUpBehind)
+{
+    begin();
+    const Mat3 straight = cabin_camera()->placement.rotation;
+    press(Key::Period);
+    run_seconds(1);
+    const Mat3 glance = cabin_camera()->placement.rotation;
+    EXPECT_GT(std::abs(cockpit_get()->head.turn.yaw), 0.5f);
+    EXPECT_FALSE(glance == straight);
+    // The world is seen along the same line as the cabin, so the cabin stays on the airframe.
+    const Mat3 world_view = main_camera_object()->camera->placement.rotation;
+    for (int row = 0; row < 3; ++row)
+        EXPECT_LT(vec3_length(world_view[row] - glance[row]), 1e-3f);
+    release(Key::Period);
+    run_seconds(1);
+
+    const sWorld& tank = add_enemy("Tank", ahead(600.0f) + Vec3{300.0f, 0.0f, 0.0f});
+    EXPECT_EQ(obj_send(*main_camera_object(), Set_Mode, ViewMode::Padlock, tank.handle), ViewMode::Inside);
+    run_seconds(1);
+    EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Padlock);
+    EXPECT_GT(std::abs(cockpit_get()->head.turn.yaw), 0.2f);
+
+    handle_send(tank.handle, MSG_SET_MATRIX, Mat34{tank.matrix.rotation, heli().position - ahead(600.0f)});
+    run_seconds(1);
+    EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Inside);
+}
+
+TEST_F(Cockpit, AZoomKeyBringsTheEyeBeforeADisplay)
+{
+    begin();
+    constexpr sRect WHOLE = {0, 0, 640, 480};
+    const sBitmap before = look();
+    const Colour page = before.at(LEFT_DISPLAY.x + 5, LEFT_DISPLAY.y + LEFT_DISPLAY.height - 5);
+    EXPECT_LT(count_near(before, WHOLE, page, 3), WHOLE.width * WHOLE.height / 5);
+    hit(Key::Comma, Key::LeftShift);
+    run_seconds(1);
+    EXPECT_EQ(main_camera_object()->view_mode, ViewMode::DisplayZoom);
+    EXPECT_GT(count_near(look(), WHOLE, page, 3), WHOLE.width * WHOLE.height * 4 / 5) << "the display fills the view";
+    hit(Key::F1);
+    EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Inside);
+}
+
+TEST_F(Cockpit, TheWeaponsOfficerLooksAtATargetWithinTheLimitsOfHisHead)
+{
+    begin();
+    wso_force_animation(WSO_LOOKING);
+    run_seconds(10);
+    sShapeInstance& figure = *wso_shape();
+    const u32 head = shape_find_node(*figure.shape, "HEAD");
+    const auto turned = [&] {
+        return vec3_length(shape_node_matrix(figure, head)->rotation.forward
+                           - figure.shape->nodes[head].rest.rotation.forward);
+    };
+    EXPECT_LT(turned(), 1e-3f);
+
+    const sWorld& tank = add_enemy("Tank", heading_vector(heli().angles.yaw + 0.3f) * 500.0f);
+    heli().gun_target = tank.handle;
+    run_seconds(2);
+    EXPECT_GT(turned(), 0.1f);
+
+    handle_send(tank.handle, MSG_SET_MATRIX,
+                Mat34{tank.matrix.rotation, heli().position + heading_vector(heli().angles.yaw + 1.5f) * 500.0f});
+    run_seconds(2);
+    EXPECT_LT(turned(), 1e-3f) << "beyond the limits it looks ahead";
+}
+
+TEST_F(Cockpit, ARadarFindsAGroundUnitOnlyWithinItsRangeAndTwoDisplaysShowBoth)
+{
+    begin();
+    add_enemy("Tank", ahead(3000.0f));
+    const auto red_on = [](const sBitmap& picture, const sRect& display) {
+        return count_near(picture, display, MFD_ALARM, 40);
+    };
+    struct {
+        i32 state, mode;
+        bool seen;
+    } const cases[] = {{RADAR_GROUND, 1, false}, {RADAR_GROUND, 2, true}, {RADAR_AIR, 2, false}};
+    for (const auto& [state, mode, seen] : cases) {
+        ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_RADAR, state) && mfd_set_page_mode(1, MFD_PAGE_RADAR, mode));
+        EXPECT_EQ(red_on(look(), RIGHT_DISPLAY) > 10, seen) << "state " << state << ", mode " << mode;
+    }
+
+    ASSERT_TRUE(mfd_set_page(0, MFD_PAGE_RADAR, RADAR_GROUND) && mfd_set_page_mode(0, MFD_PAGE_RADAR, 1));
+    ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_RADAR, RADAR_GROUND) && mfd_set_page_mode(1, MFD_PAGE_RADAR, 2));
+    const sBitmap both = look();
+    EXPECT_LT(red_on(both, LEFT_DISPLAY), 5);
+    EXPECT_GT(red_on(both, RIGHT_DISPLAY), 10);
+}
+
+TEST_F(Cockpit, AnExplosionAtTheTargetShowsOnTheOpticsPageAndOutsideInTheSameFrame)
+{
+    begin();
+    const sWorld& tank = add_enemy("Tank", heading_vector(heli().angles.yaw + 0.3f) * 700.0f);
+    ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_OPTICS, 0));
+    const sBitmap ahead_only = look();
+    heli().gun_target = tank.handle;
+    run_frames(2);
+    const sBitmap before = look();
+    EXPECT_GT(count_changed(ahead_only, before, RIGHT_DISPLAY), 300) << "the sight turns to the target";
+
+    explode_create(tank.position + Vec3{0.0f, 4.0f, 0.0f}, 12.0f);
+    const sBitmap after = look();
+    EXPECT_GT(count_changed(before, after, RIGHT_DISPLAY), 200);
+    EXPECT_GT(count_changed(before, after, WINDSCREEN), 20);
+}
+
+TEST_F(Cockpit, ThePagesShowShotsAndDamageAndTheHeadUpDisplayGoesWithItsOwn)
+{
+    begin();
+    const sBitmap loaded = look();
+    hit(Key::Backspace);
+    hit(Key::Space);
+    const sBitmap fired = look();
+    EXPECT_LT(handle_send(player_heli, Ammo, 0u), 480);
+    EXPECT_GT(count_changed(loaded, fired, RIGHT_DISPLAY), 20);
+
+    ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_SYSTEMS, 0));
+    const int red_before = count_near(look(), RIGHT_DISPLAY, MFD_ALARM, 40);
+    vorlak_destroy_component(heli(), Component::LeftEngine);
+    run_seconds(1);
+    EXPECT_TRUE(cockpit_lamp_is_lit(Lamp::LeftEngineOut));
+    EXPECT_GT(count_near(look(), RIGHT_DISPLAY, MFD_ALARM, 40), red_before + 20);
+
+    EXPECT_GT(hud_pixels(look()), 300);
+    cockpit_set_damage(DamageLevel::Severe);
+    EXPECT_EQ(hud_pixels(look()), 0);
+    cockpit_set_damage(DamageLevel::None);
+    EXPECT_GT(hud_pixels(look()), 300);
+
+    cockpit_show_message("Tower", "%s%n");
+    run_frames();
+    EXPECT_EQ(message_line_text(), "Tower: %s%n");
+}
+
+TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)
+{
+    ASSERT_TRUE(start("-skipgui -nomovie -mission:first -noterrain") && run_frames(2));
+    hit(Key::E);
+    run_seconds(20);
+    MixRecorder mix;
+    run_seconds(2);
+    const int inside = sign_changes(mix);
+    hit(Key::F2);
+    run_seconds(1);
+    mix.clear();
+    run_seconds(2);
+    const int outside = sign_changes(mix);
+    EXPECT_GT(std::abs(outside - inside), inside / 20) << inside << " inside, " << outside << " outside";
+}
+
+}  // namespace
