@@ -12,6 +12,8 @@
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Effects/Trails.h"
 #include "Source/Object/Effects/Wreck.h"
+#include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/Blastwave.h"
@@ -42,7 +44,11 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Heli, form_Helis, heli_register, heli_unregister},
     {KR_Cultural, form_Cultural, cultural_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
+    {KR_Grunit, form_Grunit, grunit_register},
+    {KR_Sarge, form_Sarge, sarge_register},
+    {KR_Sargewpt, form_Sargewpt, sargewpt_register},
     {KR_Cable, form_Cable, cable_register},
+    {KR_Grall, form_Grall, grall_register},
     {KR_Weapon, form_Weapon, weapon_register, weapon_unregister},
     {KR_Bullet, form_Bullet, bullet_register},
     {KR_Guided, form_Guided, guided_register},
@@ -57,6 +63,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Easyheli, form_Easy_Flight_Model, easyheli_register},
     {KR_Debris, form_Debris, debris_register},
     {KR_Sm_Trail, form_Smoke_Trail, smoke_trail_register},
+    {KR_Man, form_Man, man_register},
     {KR_CMeasure, form_Chaff, chaff_register},
     {KR_Nav_Light, form_Navigation_Light, nav_light_register},
     {KR_Rocket_Glow, form_Rocket_Glow, rocket_glow_register},

@@ -21,6 +21,8 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Object/Effects/Destruction.h"
 #include "Source/Object/Effects/Effects.h"
+#include "Source/Object/Ground/GroundClasses.h"
+#include "Source/Object/Ground/SquadFormations.h"
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Formations.h"
 #include "Source/Object/Weapons/Loadouts.h"
@@ -158,6 +160,8 @@ constexpr sModuleStep STEPS[] = {
     {sensors_read, sensors_free},
     {sound_read_data, nullptr},
     {read_weapon_data, free_weapon_data},
+    {weaponry_read, weaponry_free},
+    {squad_formations_read, squad_formations_free},
     {read_heli_weapons, heli_weapons_tidyup},
     {always<start_demo>, stop_demo},
 

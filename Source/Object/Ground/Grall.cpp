@@ -1,0 +1,125 @@
+// An armed unit: its gunner looks round every few seconds, and it fires at the best target that it can hurt.
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/App/GameState.h"
+#include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Gunnery/Gunner.h"
+#include "Source/Object/Weapons/Ballistics.h"
+#include "Source/Object/Weapons/Launch.h"
+#include "Source/World/Loading.h"
+#include "Source/World/Random.h"
+#include "Source/World/SideLists.h"
+
+namespace {
+
+constexpr float SCAN_PERIOD = 2.0f;                // seconds
+constexpr Vec3 MUZZLE_RAISE = {0.0f, 2.0f, 0.0f};  // metres above its position
+
+const sWeaponType* weapon_of(const sGrall& unit)
+{
+    return unit.ground_class ? weapon_type_get(unit.ground_class->weapon) : nullptr;
+}
+
+void arm(sGrall& unit)
+{
+    unit.rounds = unit.ground_class ? unit.ground_class->rounds : 0;
+    unit.next_scan = game_state.sim_time + random_float(SCAN_PERIOD);
+}
+
+bool grall_load(sGrall& unit, sTokenFile& file)
+{
+    const bool whole = read_form_blocks(unit, file, "Grall", [&](TokenId id) {
+        app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id));
+    });
+    arm(unit);
+    return whole;
+}
+
+bool grall_save(sGrall& unit, sTokenFile& file)
+{
+    return write_form_block(unit, file, form_Grall, [] { return true; });
+}
+
+bool grall_copy_from(sGrall& unit, const sBase& source)
+{
+    const bool copied = form_send(unit, form_Grunit, MSG_COPY_FROM, source);
+    arm(unit);
+    return copied;
+}
+
+void grall_destroy(sGrall& unit)
+{
+    obj_delete(std::exchange(unit.gunner, 0));
+    form_send(unit, form_Grunit, MSG_DESTROY);
+}
+
+bool can_engage(const sGrall& unit, const sWeaponType& weapon, Handle candidate)
+{
+    const sWorld* target = living_target(candidate);
+    const SensorType sensor = unit.ground_class->sensor;
+    return target && weapon_effective_against(unit.ground_class->weapon, target->common.type)
+           && weapon.reaches(vec3_length(target->position - unit.position))
+           && sensor_can_detect(unit.handle, candidate, sensor, candidate == unit.target, Sight::NeedsClearLine);
+}
+
+void scan(sGrall& unit, const sWeaponType& weapon)
+{
+    if (!unit.gunner)
+        unit.gunner = gunner_create(unit);
+    const sSensorType* sensor = sensor_get_type(unit.ground_class->sensor);
+    const float range = std::min(sensor ? sensor->range : 0.0f, weapon.max_range);
+    std::vector<Handle> seen = get_side_objects_within(unit.handle, side_opposite(unit.common.side), range);
+    std::erase_if(seen, [&](Handle candidate) { return !can_engage(unit, weapon, candidate); });
+    const sTargetList ranked = gunner_rank_targets(unit.gunner, seen, unit, unit.target);
+    unit.target = ranked.count ? ranked.slots.front().object : 0;
+}
+
+Handle shoot(sGrall& unit, const sWeaponType& weapon)
+{
+    const WeaponType type = unit.ground_class->weapon;
+    const Vec3 muzzle = unit.position + MUZZLE_RAISE;
+    if (unit.has_aim_point) {
+        const Mat34 aim = {mat3_look_along(weapon_aim_at_point(muzzle, unit.aim_point, type)), muzzle};
+        return weapon_launch(unit.handle, muzzle, aim, 0, type, true, weapon.dispersion);
+    }
+    const sWorld* target = living_target(unit.target);
+    if (!target || !weapon.reaches(vec3_length(target->position - unit.position)))
+        return 0;
+    const Mat34 aim = {mat3_look_along(weapon_aim_at_object(muzzle, *target, type)), muzzle};
+    return weapon_launch(unit.handle, muzzle, aim, unit.target, type, true, weapon.dispersion);
+}
+
+void fight(sGrall& unit, const sWeaponType& weapon)
+{
+    if (game_state.sim_time >= unit.next_scan) {
+        unit.next_scan = game_state.sim_time + SCAN_PERIOD;
+        scan(unit, weapon);
+    }
+    unit.reload -= frame_clock.frame_time;
+    if (unit.reload > 0.0f || unit.rounds == 0 || !shoot(unit, weapon))
+        return;
+    --unit.rounds;
+    unit.reload = std::max(unit.ground_class->reload_time, weapon.release_interval);
+}
+
+void grall_update(sGrall& unit)
+{
+    grunit_move(unit);
+    if (const sWeaponType* weapon = weapon_of(unit); weapon && grunit_is_active(unit))
+        fight(unit, *weapon);
+}
+
+}  // namespace
+
+sGrall* grall_object(Handle handle)
+{
+    return obj_as<sGrall>(handle, form_Grall);
+}
+
+bool grall_register()
+{
+    return grunit_register()
+           && form_define<sGrall>(
+               form_Grall, "Grall", form_Grunit,
+               {method<grall_load>(MSG_LOAD), method<grall_save>(MSG_SAVE), method<grall_copy_from>(MSG_COPY_FROM),
+                method<grall_destroy>(MSG_DESTROY), method<grall_update>(MSG_UPDATE)});
+}

@@ -1,0 +1,57 @@
+// `Sargewpt`: a named place that squads march to. Only the editor shows it.
+#include "Source/Object/Ground/Sarge.h"
+#include "Source/World/Loading.h"
+
+namespace {
+
+struct sSargewpt : sWorld {
+    bool non_alterable;  // the mission planner may not move it
+};
+
+void sargewpt_construct(sSargewpt& waypoint)
+{
+    form_send(waypoint, form_World, MSG_CONSTRUCT);
+    waypoint.world_flags |= WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
+}
+
+bool sargewpt_load(sSargewpt& waypoint, sTokenFile& file)
+{
+    return read_form_blocks(waypoint, file, "Sargewpt", [&](TokenId id) {
+        if (id == KR_Non_Alterable)
+            waypoint.non_alterable = true;
+        else
+            app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id));
+    });
+}
+
+bool sargewpt_save(sSargewpt& waypoint, sTokenFile& file)
+{
+    return write_form_block(waypoint, file, form_Sargewpt, [&] {
+        return !waypoint.non_alterable || write_block(file, KR_Non_Alterable, [] { return true; });
+    });
+}
+
+bool sargewpt_copy_from(sSargewpt& waypoint, const sBase& source)
+{
+    waypoint.non_alterable = static_cast<const sSargewpt&>(source).non_alterable;
+    return form_send(waypoint, form_World, MSG_COPY_FROM, source);
+}
+
+void sargewpt_begin_mission(sSargewpt& waypoint)
+{
+    form_send(waypoint, form_World, MSG_WORLD_141);
+    obj_send(waypoint, MSG_HIDE_SHAPE);
+}
+
+}  // namespace
+
+bool sargewpt_register()
+{
+    return world_register()
+           && form_define<sSargewpt>(
+               form_Sargewpt, "Sargewpt", form_World,
+               {method<sargewpt_construct>(MSG_CONSTRUCT), method<sargewpt_load>(MSG_LOAD),
+                method<sargewpt_save>(MSG_SAVE), method<sargewpt_copy_from>(MSG_COPY_FROM),
+                method<sargewpt_begin_mission>(MSG_WORLD_141), method<form_reply_true>(MSG_IS_SARGEWPT),
+                no_method(MSG_TAKE_DAMAGE), no_method(MSG_DIE), no_method(MSG_WORLD_123), no_method(MSG_WORLD_124)});
+}
