@@ -12,6 +12,7 @@
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Effects/Trails.h"
 #include "Source/Object/Effects/Wreck.h"
+#include "Source/Object/Ground/Cargo.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Gunnery/Gunner.h"
@@ -47,6 +48,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Grunit, form_Grunit, grunit_register},
     {KR_Sarge, form_Sarge, sarge_register},
     {KR_Sargewpt, form_Sargewpt, sargewpt_register},
+    {KR_Cargo, form_Cargo, cargo_register},
     {KR_Cable, form_Cable, cable_register},
     {KR_Grall, form_Grall, grall_register},
     {KR_Weapon, form_Weapon, weapon_register, weapon_unregister},

@@ -4,6 +4,8 @@
 #include "Source/App/Mission.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 
@@ -59,4 +61,64 @@ TEST_F(GroundForces, ASavedSquadMarchesInFormationAndItsMessageStartsAnotherSqua
     run_seconds(6.0);
     EXPECT_EQ(squad("Guns").running_contingency, -1) << "after five seconds it goes back to its orders";
     EXPECT_EQ(squad("Guns").current, 0u);
+}
+
+namespace {
+
+const std::string TRANSPORT =
+    "KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Lift ) KR_Shape ( mi17.s ) KR_Position ( 0 0 0 ) "
+    "KR_Common ( KR_Common_Category ( MI17 ) KR_Side ( FRIENDLY ) ) ) ) ) "
+    "KR_Sarge ( KR_World ( KR_ObjName ( Team ) ) ) "
+    + unit("Man", "M1", "RIFLEMAN", "soldier.s", {20, 0, 10}, "Team", "FRIENDLY")
+    + unit("Man", "M2", "RIFLEMAN", "soldier.s", {25, 0, 10}, "Team", "FRIENDLY");
+
+class Transport : public GroundForces {
+protected:
+    sHelis& lift() { return *heli_object(world_find_object("Lift")); }
+    bool waiting() { return lift().load.waiting_for_squad; }
+    void send_off(Method<bool(const sDoorway&, Handle)> which)
+    {
+        lift().load.waiting_for_squad = true;
+        ASSERT_TRUE(handle_send(world_find_object("Team"), which, sDoorway{.position = {2, 0, 0}}, lift().handle));
+    }
+};
+
+}  // namespace
+
+TEST_F(Transport, BoardingAndLeavingAlwaysEndWithTheHelicoptersCall)
+{
+    for (const bool all_die : {false, true}) {
+        ASSERT_TRUE(start_flight(TRANSPORT));
+        send_off(MSG_SARGE_252);
+        if (all_die) {
+            for (const char* name : {"M1", "M2"})
+                obj_send(member(name), MSG_APPLY_FULL_DAMAGE);
+        }
+        EXPECT_TRUE(run_until([&] { return !waiting(); }, 60.0)) << "every man dead: " << all_die;
+        const sGrunit* man = grunit_object(world_find_object("M2"));
+        EXPECT_EQ(man && man->aboard, !all_die);
+        EXPECT_EQ(squad("Team").member_count, all_die ? 0u : 2u) << "the dead leave their squad";
+        stop();
+    }
+
+    ASSERT_TRUE(start_flight(TRANSPORT));
+    send_off(MSG_SARGE_252);
+    ASSERT_TRUE(run_until([&] { return !waiting(); }, 60.0));
+    const std::array<Vec3, 2> exits = {Vec3{0, 0, 30}, Vec3{5, 0, 30}};
+    lift().load.waiting_for_squad = true;
+    ASSERT_TRUE(handle_send(world_find_object("Team"), MSG_SARGE_251, sDoorway{.position = {2, 0, 0}},
+                            std::span<const Vec3>(exits), lift().handle));
+    EXPECT_TRUE(run_until([&] { return !waiting(); }, 60.0));
+    EXPECT_LT(flat_distance(member("M2").position, exits[1]), UNIT_ARRIVAL_DISTANCE);
+    EXPECT_FALSE(member("M1").aboard);
+}
+
+TEST_F(Transport, PassengersDieWithTheirCarrier)
+{
+    ASSERT_TRUE(start_flight(TRANSPORT));
+    ASSERT_TRUE(handle_send(world_find_object("Team"), MSG_SARGE_253, lift().handle));
+    EXPECT_TRUE(member("M1").aboard);
+    obj_send(lift(), MSG_HELIS_27, DeathKind::ShotDown);
+    run_frames(3);
+    EXPECT_EQ(squad("Team").member_count, 0u);
 }

@@ -21,8 +21,9 @@ constexpr float DEGREES = 3.14159265f / 180.0f;
 template <class Visit>
 void for_each_member(sSarge& squad, Visit&& visit)
 {
-    for (u32 index = 0; index < squad.member_count; ++index) {
-        if (sGrunit* unit = grunit_object(squad.members[index]); unit && grunit_is_active(*unit))
+    const auto members = squad.members;  // a visit may take a member out
+    for (u32 index = 0, count = squad.member_count; index < count; ++index) {
+        if (sGrunit* unit = grunit_object(members[index]); unit && grunit_is_active(*unit))
             visit(*unit);
     }
 }

@@ -18,11 +18,18 @@ constexpr std::string_view CREW_TYPE = "RIFLEMAN", CREW_SHAPE = "soldier.s";
 template <class Visit>
 void for_each_living(sSarge& squad, Visit&& visit)
 {
-    for (u32 index = 0; index < squad.member_count; ++index) {
-        sGrunit* unit = grunit_object(squad.members[index]);
+    const auto members = squad.members;  // a visit may take a member out
+    for (u32 index = 0, count = squad.member_count; index < count; ++index) {
+        sGrunit* unit = grunit_object(members[index]);
         if (unit && unit->is_alive() && !unit->removal_queued)
             visit(*unit);
     }
+}
+
+// One that cannot move is not waited for.
+bool has_walked(const sGrunit& unit)
+{
+    return grunit_has_arrived(unit) || grunit_speed(unit) <= 0.0f;
 }
 
 bool carrier_is_alive(const sSarge& squad)
@@ -72,7 +79,7 @@ void board_step(sSarge& squad)
         if (unit.aboard)
             return;
         grunit_set_goal(unit, squad.transport.door.position);
-        if (grunit_has_arrived(unit) || squad.transport.timer > LONGEST_WALK)
+        if (has_walked(unit) || squad.transport.timer > LONGEST_WALK)
             grunit_set_aboard(unit, true);
         else
             all_in = false;
@@ -88,7 +95,7 @@ void board_step(sSarge& squad)
 void leave_step(sSarge& squad)
 {
     bool all_out = true;
-    for_each_living(squad, [&](sGrunit& unit) { all_out = all_out && grunit_has_arrived(unit); });
+    for_each_living(squad, [&](sGrunit& unit) { all_out = all_out && has_walked(unit); });
     if (all_out || squad.transport.timer > LONGEST_WALK) {
         finish_with(squad, SquadActivity::Orders);
         sarge_orders_start(squad);
@@ -100,7 +107,7 @@ void crew_step(sSarge& squad)
 {
     sSquadTransport& transport = squad.transport;
     bool all_there = true;
-    for_each_living(squad, [&](sGrunit& unit) { all_there = all_there && grunit_has_arrived(unit); });
+    for_each_living(squad, [&](sGrunit& unit) { all_there = all_there && has_walked(unit); });
     if (!all_there && transport.timer < LONGEST_WALK)
         return;
     transport.work_left -= frame_clock.frame_time;

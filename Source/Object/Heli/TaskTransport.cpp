@@ -1,7 +1,7 @@
 // Picking up and setting down cargo and squads.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/App/Reports.h"
-#include "Source/Object/Ground/TransportMethods.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Heli/Steering.h"
 #include "Source/Object/Heli/TaskSteps.h"
 #include "Source/World/Geometry.h"
@@ -150,6 +150,9 @@ void heli_pickup_cargo_step(sHelis& heli, sWorld& cargo)
         if (is_settled(heli)) {
             task.step = Load;
             task.timer = PAUSE;
+            heli.load.waiting_for_squad = true;  // for the crew that hooks the load
+            if (!sarge_create_at_drop(doorway_of(heli), cargo.position, heli.handle))
+                heli.load.waiting_for_squad = false;
         }
         break;
     case Load:
