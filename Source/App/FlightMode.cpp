@@ -13,6 +13,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
@@ -36,7 +37,7 @@ void update_world()
 
     sound_frame_update();
 
-    // Whether the mission is over.
+    mission_end_check();
 }
 
 void paused_frame()

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Source/Cockpit/Cockpit.h"
+#include "Source/Mission/FormationFocus.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Debris.h"
 #include "Source/Object/Effects/Eject.h"
@@ -43,6 +44,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Flare, form_Flare, flare_register},
     {KR_Flier, form_Flier, flier_register},
     {KR_Heli, form_Helis, heli_register, heli_unregister},
+    {KR_FormationObj, form_Vorlak_Data, vorlak_data_register},
     {KR_Cultural, form_Cultural, cultural_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
     {KR_Grunit, form_Grunit, grunit_register},

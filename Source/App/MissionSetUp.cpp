@@ -12,6 +12,7 @@
 #include "Source/App/Options.h"
 #include "Source/App/Steps.h"
 #include "Source/Cockpit/Cockpit.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Object/Effects/Effects.h"
@@ -141,6 +142,17 @@ void resolve_names()
     worlddb_resolve_all(*world_db);
 }
 
+// Beside the mission file, with its extension changed. A mission without a file has no objectives.
+void read_score_file()
+{
+    const std::string_view mission = game_settings.mission_file;
+    if (mission.empty()) {
+        mission_score_free();
+        return;
+    }
+    score_file_read(data_path(fmt::format("{}{}", mission.substr(0, mission.find('.')), SCORE_FILE_EXTENSION)));
+}
+
 void drop_mip_levels()
 {
     const std::optional<i32> all = game_settings.dropped_mips;
@@ -184,6 +196,7 @@ constexpr sSetUpStep MISSION_STEPS[] = {
     {"resolving names", always<resolve_names>},
 
     // The campaign, the player's group and the score.
+    {"reading the score file", always<read_score_file>},
 
     // The last touches.
     {"dropping mip levels", always<drop_mip_levels>},

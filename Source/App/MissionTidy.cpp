@@ -11,6 +11,8 @@
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Mission/CombatRecord.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Weapons/Weapon.h"
@@ -78,6 +80,9 @@ void mission_subsystems_tidyup()
     cockpit_tidyup();
 
     // Scores and controls.
+    if (mission_record.flown && game_state.campaign_active)
+        combat_record_add_mission();
+    mission_score_free();
     autopilot_reset();
     bind_game_controls(false);
     ff_tidy();

@@ -3,7 +3,7 @@
 #include "Source/App/GameState.h"
 #include "Source/Object/Effects/Destruction.h"
 #include "Source/Object/Effects/Wreck.h"
-#include "Source/Object/Gunnery/WeaponsOfficer.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/World/Loading.h"
 #include "Source/World/World.h"
@@ -151,8 +151,10 @@ void world_take_damage(sWorld& object, float amount, float penetration, Handle a
         obj_send(object, MSG_CREATE_SHAPE, object.intermediate_dead_shape.c_str());
         obj_send(object, MSG_CULTURAL_82);
     }
-    if (damage.state == DAMAGE_STATE_DESTROYED && obj_send(object, MSG_DIE) && attacker && attacker == player_heli)
-        gunner_report_killed_something(object.handle);
+    if (damage.state == DAMAGE_STATE_DESTROYED) {
+        score_object_destroyed(object.handle, attacker);
+        obj_send(object, MSG_DIE);
+    }
 }
 
 void world_apply_full_damage(sWorld& object)

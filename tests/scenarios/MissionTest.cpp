@@ -25,7 +25,12 @@ const std::string QUICK = "-noterrain -dev:nul ";
 
 class MissionTest : public GameTest {
 protected:
-    MissionTest() { write_world("patrol.mis", PATROL); }
+    MissionTest()
+    {
+        write_world("patrol.mis", PATROL);
+        write_user_file("data/eng/patrol.sco", stoken_wrap_text(R"("NUM OBJECTIVES" 0 "Disaster Score" 0 1
+            "Failure Score" 1 2 "Success Score" 2 3 "Victory Score" 3 4 "Experience Threshold" 0)"));
+    }
 
     static std::pair<size_t, size_t> handles_and_heap()
     {

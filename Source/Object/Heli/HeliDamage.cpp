@@ -3,6 +3,7 @@
 #include "SDK/GEN/Memman/Records.h"
 #include "Source/App/Reports.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Random.h"
@@ -43,10 +44,12 @@ float total_strength(const sHeliType& type)
     return total;
 }
 
-void heli_component_hit(sHelis& heli, const sComponentDamage& component, Handle)
+void heli_component_hit(sHelis& heli, const sComponentDamage& component, Handle attacker)
 {
-    if (component.level == DamageLevel::Severe && heli.is_alive())
-        obj_send(heli, MSG_HELIS_27, DeathKind::ShotDown);
+    if (component.level != DamageLevel::Severe || !heli.is_alive())
+        return;
+    score_object_destroyed(heli.handle, attacker);
+    obj_send(heli, MSG_HELIS_27, DeathKind::ShotDown);
 }
 
 // Each helicopter keeps to one of the section's two.

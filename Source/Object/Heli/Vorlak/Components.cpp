@@ -1,6 +1,7 @@
 #include "Source/Object/Heli/Vorlak/Components.h"
 
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Vorlak/CockpitDamage.h"
@@ -131,6 +132,7 @@ void vorlak_repair_all(sVorlak& heli)
     if (sVorlakDamage* damage = vorlak_damage(heli))
         damage->components = {};
     heli.net_hit_points = FULL_NET_HIT_POINTS;
+    dead_list_remove(heli.handle);  // its next death counts again
     heli.velocity = heli.flight_model.velocity = {};
     heli.flight_model.rates = {};
     vorlak_show_intact(heli);

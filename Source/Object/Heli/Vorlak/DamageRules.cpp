@@ -1,6 +1,7 @@
 #include "Source/Object/Heli/Vorlak/DamageRules.h"
 
 #include "Source/Audio/Radio.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Vorlak/CockpitDamage.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
@@ -30,8 +31,10 @@ void set_parts(sVorlak& heli, PartState state, std::initializer_list<VorlakPart>
     }
 }
 
-void bring_down(sVorlak& heli, DeathKind kind, Handle)
+void bring_down(sVorlak& heli, DeathKind kind, Handle attacker)
 {
+    if (heli.is_alive())
+        score_object_destroyed(heli.handle, attacker);
     obj_send(heli, MSG_HELIS_27, kind);
 }
 

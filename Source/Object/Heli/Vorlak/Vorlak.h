@@ -24,6 +24,8 @@ struct sVorlak : sHelis {
     Handle eject_object;
     float time_outside;  // the playing area, since the last missile
 
+    i32 kill_tally;  // helicopters that it has shot down, less its own deaths by anything else
+
     // For head-to-head games.
     float invulnerability;  // seconds left
     float net_hit_points;
