@@ -9,9 +9,9 @@
 struct sCombatRecord {
     i32 missions_flown;
     i32 rating_total;
-    i32 last_rating;        // the level of the last mission, 0 to 4
-    i32 last_mission;       // the name code of the campaign's last mission
-    i32 priority_mission;   // the name code of the mission that the campaign offered first
+    i32 last_rating;       // the level of the last mission, 0 to 4
+    i32 last_mission;      // the name code of the campaign's last mission
+    i32 priority_mission;  // the name code of the mission that the campaign offered first
 };
 inline sCombatRecord combat_record;
 

@@ -74,9 +74,9 @@ Handle formation_focus_create()
 bool vorlak_data_register()
 {
     return base_register()
-           && form_define<sFormationFocus>(form_Vorlak_Data, FOCUS_FORM_NAME, form_Base,
-                                           {method<nothing_to_read>(MSG_LOAD), method<nothing_to_read>(MSG_SAVE),
-                                            method<vorlak_data_update>(MSG_UPDATE),
-                                            method<vorlak_data_set_leader>(Set_Leader_Id),
-                                            method<vorlak_data_net_check>(MSG_WORLD_135)});
+           && form_define<sFormationFocus>(
+               form_Vorlak_Data, FOCUS_FORM_NAME, form_Base,
+               {method<nothing_to_read>(MSG_LOAD), method<nothing_to_read>(MSG_SAVE),
+                method<vorlak_data_update>(MSG_UPDATE), method<vorlak_data_set_leader>(Set_Leader_Id),
+                method<vorlak_data_net_check>(MSG_WORLD_135)});
 }

@@ -7,7 +7,7 @@ namespace {
 
 // By unit class.
 constexpr std::string_view UNIT_CLASS_TEXTS[UNIT_CLASS_COUNT] = {
-    "Fixed wing", "Helicopters", "Fighting vehicles", "Carriers", "Tanks",  "Artillery",
+    "Fixed wing", "Helicopters", "Fighting vehicles", "Carriers", "Tanks",   "Artillery",
     "Flak",       "Missiles",    "Soft targets",      "Radars",   "Infantry"};
 
 std::optional<ObjectiveState> after_score(sObjectiveCondition& condition, ObjectiveSide side, Handle, Handle)

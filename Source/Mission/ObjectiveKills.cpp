@@ -54,7 +54,8 @@ void book_class(Handle victim)
 
 std::optional<ObjectiveState> after_group_loss(sObjectiveCondition& condition, ObjectiveSide side, Handle victim)
 {
-    if (objective_member_dies(condition, victim) && condition.living_count < condition.needed_count - condition.done_count)
+    if (objective_member_dies(condition, victim)
+        && condition.living_count < condition.needed_count - condition.done_count)
         return losing_state(side);
     return std::nullopt;
 }
@@ -133,7 +134,8 @@ void score_object_destroyed(Handle victim, Handle killer)
 bool dead_list_contains(Handle handle)
 {
     const sWorld* object = world_object(handle);
-    return object && !object->name().empty() && std::ranges::find(mission_score.dead_names, object->name()) != mission_score.dead_names.end();
+    return object && !object->name().empty()
+           && std::ranges::find(mission_score.dead_names, object->name()) != mission_score.dead_names.end();
 }
 
 void dead_list_remove(Handle handle)

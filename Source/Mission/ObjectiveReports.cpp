@@ -22,7 +22,7 @@ bool load_is_or_holds(Handle load, Handle unit)
 }
 
 std::optional<ObjectiveState> after_squad_arrival(sObjectiveCondition& condition, ObjectiveSide side, Handle squad,
-                                                   Handle waypoint)
+                                                  Handle waypoint)
 {
     if (condition.second != waypoint)
         return std::nullopt;
@@ -47,7 +47,8 @@ std::optional<ObjectiveState> after_pickup(sObjectiveCondition& condition, Objec
     case ObjectiveKind::PickUpMiaGroup:
         if (condition.target != load)
             return std::nullopt;
-        mission_score.rescued_crew = static_cast<i32>(objective_group_members(load).value_or(std::vector<Handle>{}).size());
+        mission_score.rescued_crew =
+            static_cast<i32>(objective_group_members(load).value_or(std::vector<Handle>{}).size());
         return group_done(condition, side);
     case ObjectiveKind::PickUpGroup:
         return condition.target == load ? std::optional(group_done(condition, side)) : std::nullopt;

@@ -36,9 +36,8 @@ bool objectives_apply(ConditionTest test, Handle subject, Handle other, bool fir
 
 bool objective_member_dies(sObjectiveCondition& condition, Handle member)
 {
-    const auto entry = std::ranges::find_if(condition.members, [&](const sObjectiveMember& m) {
-        return m.alive && m.member == member;
-    });
+    const auto entry = std::ranges::find_if(condition.members,
+                                            [&](const sObjectiveMember& m) { return m.alive && m.member == member; });
     if (entry == condition.members.end())
         return false;
     entry->alive = false;

@@ -18,7 +18,7 @@ constexpr ObjectiveState losing_state(ObjectiveSide side)
 
 // A test of one side's condition: the state it gives the objective, or none.
 using ConditionTest = std::optional<ObjectiveState> (*)(sObjectiveCondition& condition, ObjectiveSide side,
-                                                         Handle subject, Handle other);
+                                                        Handle subject, Handle other);
 
 // Runs the test on every open objective, the success side first and the fail side only while the objective is open.
 // With `first_change_only` it stops at the first objective whose state changes. Answers whether any did.

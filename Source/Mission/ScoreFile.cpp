@@ -135,8 +135,7 @@ void read_side_ending(ScoreReader& reader, sObjectiveCondition& condition, size_
 }
 
 // False when the file ended first.
-bool read_side(ScoreReader& reader, sObjective& objective, size_t side, size_t number,
-               const CriterionSymbols& symbols)
+bool read_side(ScoreReader& reader, sObjective& objective, size_t side, size_t number, const CriterionSymbols& symbols)
 {
     if (!reader.skip_to(SIDE_TYPE_LABELS[side])) {
         app_error_box("score file {} never found \"{}\" ", reader.path(), SIDE_TYPE_LABELS[side]);
@@ -151,8 +150,7 @@ bool read_side(ScoreReader& reader, sObjective& objective, size_t side, size_t n
 
 enum class ObjectiveRead { Whole, Cut, Missing };
 
-ObjectiveRead read_objective(ScoreReader& reader, sObjective& objective, size_t number,
-                             const CriterionSymbols& symbols)
+ObjectiveRead read_objective(ScoreReader& reader, sObjective& objective, size_t number, const CriterionSymbols& symbols)
 {
     objective.state = ObjectiveState::Open;
     if (!reader.skip_to("DESCRIPTION")) {

@@ -1,9 +1,9 @@
 #include "Source/World/Damage.h"
 
 #include "Source/App/GameState.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Destruction.h"
 #include "Source/Object/Effects/Wreck.h"
-#include "Source/Mission/Objectives.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/World/Loading.h"
 #include "Source/World/World.h"

@@ -61,10 +61,7 @@ protected:
                            name, type, side);
     }
 
-    static std::vector<ObjectiveState> states()
-    {
-        return objectives_status_text(false).states;
-    }
+    static std::vector<ObjectiveState> states() { return objectives_status_text(false).states; }
 };
 
 TEST_F(Score, KillsCountOnceAndSetTheCombatScore)
@@ -205,8 +202,8 @@ TEST_F(Score, FaultsAreReportedAndLeaveWhatWasRead)
 TEST_F(Score, TheCombatRecordAddsTheRatingAndSurvivesItsFile)
 {
     read_score(score_head(1) + objective("\"Unconditional\"", "\"No Condition\"", 0, 0));
-    combat_record = {.missions_flown = 2, .rating_total = 5, .last_rating = 1, .last_mission = 7,
-                     .priority_mission = 9};
+    combat_record = {
+        .missions_flown = 2, .rating_total = 5, .last_rating = 1, .last_mission = 7, .priority_mission = 9};
     combat_record_add_mission();
     EXPECT_EQ(combat_record.missions_flown, 3);
     EXPECT_EQ(combat_record.rating_total, 8) << "the Success level's rating value";
