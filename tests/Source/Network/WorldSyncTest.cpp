@@ -94,11 +94,12 @@ TEST_F(WorldSync, DamageGoesToTheOwnerAndDeathToEveryone)
         object_inflict_damage(*victim, 60.0f, 4.5f, 33);
 
     EXPECT_EQ(copy.damage->taken, 0.0f);
-    ASSERT_EQ(session.sent.size(), 2u);
+    ASSERT_EQ(session.sent.size(), 3u);
     EXPECT_EQ(session.sent[0].player_id, StandInSession::OTHER_ID);
     EXPECT_EQ(session.sent[0].bytes, net_encode(sNetDamage{500, 33, 60.0f, 4.5f, 0}));
-    EXPECT_EQ(session.sent[1].bytes, net_encode(sNetDie{own.handle}));
-    EXPECT_EQ(session.sent[1].delivery, NetDelivery::Guaranteed);
+    EXPECT_EQ(session.sent[1].bytes, net_encode(sNetKill{own.handle, 0, 0})) << "the kill is booked where it happens";
+    EXPECT_EQ(session.sent[2].bytes, net_encode(sNetDie{own.handle}));
+    EXPECT_EQ(session.sent[2].delivery, NetDelivery::Guaranteed);
 }
 
 TEST_F(WorldSync, OnlyWhatIsNearAPlayerIsSimulated)
