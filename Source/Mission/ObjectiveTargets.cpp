@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "Source/Mission/Group.h"
+#include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/World/World.h"
 
 bool objective_mark_target(Handle object)
@@ -18,9 +21,17 @@ bool objective_is_target(Handle object)
     return world && world->objective_target;
 }
 
-std::optional<std::vector<Handle>> objective_group_members(Handle)
+std::optional<std::vector<Handle>> objective_group_members(Handle group)
 {
-    return std::nullopt;
+    if (const sSarge* squad = sarge_object(group))
+        return std::vector<Handle>(squad->members.begin(), squad->members.begin() + squad->member_count);
+    sGroupAI* flight = group_object(group);
+    if (!flight)
+        return std::nullopt;
+    std::vector<Handle> helis;
+    for (const sGroupMember& member : flight->active_members())
+        helis.push_back(member.heli);
+    return helis;
 }
 
 bool objective_group_holds(Handle group, Handle member)
@@ -29,12 +40,14 @@ bool objective_group_holds(Handle group, Handle member)
     return members && std::ranges::find(*members, member) != members->end();
 }
 
-Handle objective_unit_squad(Handle)
+Handle objective_unit_squad(Handle unit)
 {
-    return 0;
+    const sGrunit* grunit = obj_as<sGrunit>(unit, form_Grunit);
+    return grunit && sarge_object(grunit->squad) ? grunit->squad : 0;
 }
 
-Handle objective_group_leader(Handle)
+Handle objective_group_leader(Handle group)
 {
-    return 0;
+    const sGroupAI* flight = group_object(group);
+    return flight && flight->member_count ? flight->members[0].heli : 0;
 }

@@ -1,6 +1,7 @@
 // What a squad does with its orders: march, advance, halt, shell, defend, and the orders kept for emergencies.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/App/Reports.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Ground/SquadFormations.h"
@@ -128,8 +129,10 @@ void march(sSarge& squad, const sSquadOrder& order)
         return sarge_order_finished(squad);
     if (order.type == SquadOrderType::Advance && is_fighting(squad))
         return stand(squad);
-    if (lead_towards(squad, waypoint->position, &order))
+    if (lead_towards(squad, waypoint->position, &order)) {
+        objectives_check_reach_group(squad.handle, waypoint->handle);
         sarge_order_finished(squad);
+    }
 }
 
 // Closes on the nearest enemy about its post, and goes back to it when there is none.
