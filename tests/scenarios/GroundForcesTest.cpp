@@ -1,7 +1,9 @@
 // Squads marching, passing messages and being carried; armed units fighting.
 #include <fmt/core.h>
 
+#include "SDK/GEN/Memman/Memman.h"
 #include "Source/App/Mission.h"
+#include "Source/App/Reports.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Heli/Heli.h"
@@ -121,4 +123,31 @@ TEST_F(Transport, PassengersDieWithTheirCarrier)
     obj_send(lift(), MSG_HELIS_27, DeathKind::ShotDown);
     run_frames(3);
     EXPECT_EQ(squad("Team").member_count, 0u);
+}
+
+TEST_F(GroundForces, TheFirstMissionsSquadsLoadCleanlyMoveAndLeaveNothingAfterARestart)
+{
+    ASSERT_TRUE(start_flight("", "-mission:first -noterrain -dev:nul") && run_frames(2));
+    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(squad("Armour").member_count, 3u);
+    EXPECT_EQ(squad("Air defence").member_count, 3u);
+    EXPECT_EQ(squad("Riflemen").member_count, 4u);
+    const Vec3 start = member("Tank0").position;
+    const auto handles = [] {
+        size_t count = 0;
+        for (Handle handle = 1; handle < OBJECT_TABLE_SIZE; ++handle)
+            count += obj_get(handle) != nullptr;
+        return std::pair(count, mem_heap_bytes_in_use(*mem_current_heap()));
+    };
+    run_seconds(20.0);
+    EXPECT_GT(flat_distance(member("Tank0").position, start), 50.0f) << "the tanks come down to the ridge";
+
+    ASSERT_TRUE(game_restart_mission() && run_frames(2));
+    const auto at_start = handles();  // the first mission leaves the caches filled
+    for (int restart = 0; restart < 2; ++restart) {
+        run_seconds(20.0);
+        ASSERT_TRUE(game_restart_mission() && run_frames(2));
+        EXPECT_EQ(handles(), at_start);
+    }
+    EXPECT_EQ(app_error_count(), 0u);
 }

@@ -23,6 +23,8 @@ void arm(sGrall& unit)
 {
     unit.rounds = unit.ground_class ? unit.ground_class->rounds : 0;
     unit.next_scan = game_state.sim_time + random_float(SCAN_PERIOD);
+    if (!unit.gunner && !loading_reference_objects)
+        unit.gunner = gunner_create(unit);
 }
 
 bool grall_load(sGrall& unit, sTokenFile& file)
@@ -63,8 +65,6 @@ bool can_engage(const sGrall& unit, const sWeaponType& weapon, Handle candidate)
 
 void scan(sGrall& unit, const sWeaponType& weapon)
 {
-    if (!unit.gunner)
-        unit.gunner = gunner_create(unit);
     const sSensorType* sensor = sensor_get_type(unit.ground_class->sensor);
     const float range = std::min(sensor ? sensor->range : 0.0f, weapon.max_range);
     std::vector<Handle> seen = get_side_objects_within(unit.handle, side_opposite(unit.common.side), range);
