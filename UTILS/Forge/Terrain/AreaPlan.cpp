@@ -175,7 +175,7 @@ sAreaPlan area_plan_read(const Statements& recipe)
             read_area(plan, statement);
         else if (plan.index_names.empty())
             statement.refuse("`area` must come first");
-        else if (statement.keyword != "texture" && !read_shape_of_land(plan, statement)
+        else if (statement.keyword != "texture" && statement.keyword != "map" && !read_shape_of_land(plan, statement)
                  && !read_look_of_land(plan, statement))
             statement.refuse_keyword();
     }

@@ -100,5 +100,5 @@ struct sAreaPlan {
     float detail_size = 1.0f;
 };
 
-// `texture` statements are left to the caller.
+// `texture` and `map` statements are left to the caller.
 sAreaPlan area_plan_read(const Statements& recipe);

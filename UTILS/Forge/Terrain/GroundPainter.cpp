@@ -262,3 +262,23 @@ sIndexedImage paint_ground(const sScenery& scenery, const sSquare& square, int t
         picture.add_rows(painter.paint_band(row));
     return picture.finish();
 }
+
+Image paint_overview(const sScenery& scenery, const sSquare& square, int side)
+{
+    Image image(side, side);
+    const float spacing = square.side / static_cast<float>(side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            const Vec2 point = {square.x + (static_cast<float>(x) + 0.5f) * spacing,
+                                square.z - (static_cast<float>(y) + 0.5f) * spacing};
+            const sLand land = scenery.survey.sample(point);
+            const sGrain& grain = scenery.grain.at(point);
+            Rgba texel = open_ground(scenery.plan, land, grain);
+            add_forest(texel, scenery.plan.forest, land, grain);
+            add_shore(texel, scenery.plan, land, grain);
+            texel = in_relief(texel, scenery.plan, land);
+            image.at(x, y) = {texel.r, texel.g, texel.b, 1.0f};
+        }
+    }
+    return image;
+}

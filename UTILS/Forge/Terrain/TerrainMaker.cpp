@@ -10,6 +10,7 @@
 namespace {
 
 constexpr float ERROR_SCALE = 0.2f;
+constexpr float MAP_SIZE = 32000.0f;  // metres: what the front end's maps cover, about the middle
 
 struct sTilePicture {
     sSquare square;
@@ -74,6 +75,17 @@ void write_texture(const sJob& job, const sStatement& statement)
     job_write_stream(job, statement.argument<std::string>(0), ace_encode(indexed.finish()));
 }
 
+// The picture of the middle of the area that the front end's maps show, north up, painted as the ground is.
+void write_map(const sJob& job, const sStatement& statement, const sScenery& scenery)
+{
+    const int side = statement.option<int>("size");
+    if (side <= 0 || !std::has_single_bit(static_cast<u32>(side)))
+        statement.refuse("a map is square, and its side a power of two");
+    const sSquare shown = {-MAP_SIZE / 2, MAP_SIZE / 2, MAP_SIZE};
+    job_write_stream(job, statement.argument<std::string>(0),
+                     ace_encode(paint_overview(scenery, shown, side), {.mips = false}));
+}
+
 }  // namespace
 
 void make_terrain(sJob& job, const Statements& recipe)
@@ -94,4 +106,8 @@ void make_terrain(sJob& job, const Statements& recipe)
         const sTilePicture& picture = pictures[index];
         job_write_stream(job, picture.file, ace_encode(paint_ground(scenery, picture.square, picture.texels)));
     });
+    for (const sStatement& statement : recipe) {
+        if (statement.keyword == "map")
+            write_map(job, statement, scenery);
+    }
 }
