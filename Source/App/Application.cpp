@@ -8,6 +8,8 @@
 #include "Source/App/StartUp.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Mouse.h"
 
 namespace {
 
@@ -42,7 +44,7 @@ void app_on_activate(bool active)
 bool app_input_hook(const sWindowEvent& event)
 {
     chat_line_window_hook(event);
-    return false;
+    return game_get_mode() == GameMode::FrontEnd && gui_controller && gui_mouse_message(event);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Gui/Controller.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/View/DynamicLights.h"
@@ -84,6 +85,8 @@ bool flight_mode_enter(GameMode previous)
     main_camera_fit_display();
     window_show_cursor(false);
 
+    if (!resumed && gui_controller)
+        gui_show_loading_picture(gui_get_controller()->current_screen);
     if (!resumed && previous != GameMode::Editor
         && !game_start_mission(game_settings.world_file, game_settings.mission_file, game_settings.area))
         return false;

@@ -3,6 +3,10 @@
 #include <algorithm>
 
 #include "Source/Cockpit/Cockpit.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Graphic.h"
+#include "Source/Gui/Group.h"
+#include "Source/Gui/Screen.h"
 #include "Source/Mission/FormationFocus.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Debris.h"
@@ -75,6 +79,12 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Crater, form_Debris_Source, debris_source_register},
     {KR_Smoke, form_Smoke, smoke_register},
     {KR_Blastwave, form_Blastwave, blastwave_register},
+    {KR_GUI_Manager, form_Gui_Controller, gui_controller_register, gui_controller_tidy},
+    {KR_Screen, form_Screen, screen_register},
+    {KR_Region, form_Region, region_register},
+    {KR_Graphic, form_Graphic, graphic_register},
+    {KR_Bitmap, form_Bitmap, bitmap_register},
+    {KR_GUIGroup, form_Group, group_register},
     {KR_Eject, form_Eject, eject_register},
 };
 

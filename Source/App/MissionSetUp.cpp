@@ -1,6 +1,7 @@
 #include <utility>
 
 #include "Platform/Words.h"
+#include "SDK/GEN/Base/ScopeGuard.h"
 #include "SDK/GEN/Streams/DataPaths.h"
 #include "SDK/Render/Shapes/Shape.h"
 #include "SDK/Render/Textures/TextureLoad.h"
@@ -14,6 +15,8 @@
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/LoadBar.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
@@ -107,7 +110,13 @@ void check_shapes()
 bool load_objects(sWorldDb* db, std::string_view file)
 {
     const std::string path = data_path(file);
-    return (db && worlddb_load(*db, path)) || report_failure("Cannot read <{}>", path);
+    std::vector<Handle> created;
+    if (!db || !worlddb_load(*db, path, &created))
+        return report_failure("Cannot read <{}>", path);
+    loadbar_set_steps(static_cast<u32>(created.size()));
+    for (size_t count = created.size(); count; --count)
+        loadbar_object_loaded();
+    return true;
 }
 
 bool load_reference_objects()
@@ -126,7 +135,9 @@ bool load_world_file()
 {
     save_kind = SaveKind::World;
     world_db = worlddb_create();
-    return load_objects(world_db, game_settings.world_file);
+    const bool loaded = load_objects(world_db, game_settings.world_file);
+    loadbar_stage_done(LoadStage::Second);
+    return loaded;
 }
 
 bool load_mission_file()
@@ -134,6 +145,7 @@ bool load_mission_file()
     save_kind = SaveKind::Mission;
     const bool loaded = game_settings.mission_file.empty() || load_objects(world_db, game_settings.mission_file);
     save_kind = SaveKind::World;
+    loadbar_stage_done(LoadStage::Third);
     return loaded;
 }
 
@@ -241,7 +253,11 @@ bool game_start_mission(std::string_view world_file, std::string_view mission_fi
     mission_record = {
         .started = true, .flown = false, .permanent_mark = obj_table_highest_handle(), .reference_db = nullptr};
     set_up = {first_handle > 1, std::max(first_handle, mission_record.permanent_mark + 1)};
-    return (obj_table_set_next_handle(set_up.first_object) && setup_mission_area() && setup_mission())
+    if (gui_controller && loadbar_start(data_path(mission_file)))  // after the front end's loading picture
+        loadbar_show();
+    const ScopeGuard bar_done(loadbar_reset);
+    return (obj_table_set_next_handle(set_up.first_object) && setup_mission_area()
+            && (loadbar_stage_done(LoadStage::First), setup_mission()))
            || give_up_mission();
 }
 

@@ -5,6 +5,7 @@
 
 #include "SDK/GEN/Shell/App.h"
 #include "Source/App/FlightMode.h"
+#include "Source/App/FrontEndMode.h"
 #include "Source/App/Mission.h"
 
 namespace {
@@ -14,10 +15,12 @@ struct sMode {
     bool (*enter)(GameMode previous);
     void (*frame)();
     bool (*exit)(GameMode next);
+    bool (*available)() = nullptr;  // whether the content holds what the mode shows
 };
 
 constexpr sMode MODES[] = {
     {GameMode::Flight, flight_mode_enter, flight_mode_frame, flight_mode_exit},
+    {GameMode::FrontEnd, frontend_mode_enter, frontend_mode_frame, frontend_mode_exit, frontend_is_available},
 };
 
 GameMode requested_mode = GameMode::None;
@@ -25,7 +28,7 @@ GameMode requested_mode = GameMode::None;
 const sMode* find_mode(GameMode mode)
 {
     const auto found = std::ranges::find(MODES, mode, &sMode::mode);
-    return found == std::end(MODES) ? nullptr : found;
+    return found == std::end(MODES) || (found->available && !found->available()) ? nullptr : found;
 }
 
 // Before its enter runs, which may then request a further change.
@@ -41,6 +44,17 @@ void make_current(const sMode* mode)
 bool game_has_mode(GameMode mode)
 {
     return find_mode(mode) != nullptr;
+}
+
+GameMode game_requested_mode()
+{
+    return requested_mode;
+}
+
+void game_choose_first_mode()
+{
+    if (requested_mode == GameMode::FrontEnd && !game_has_mode(GameMode::FrontEnd))
+        game_request_mode(GameMode::Flight);
 }
 
 GameMode game_request_mode(GameMode mode)

@@ -3,10 +3,13 @@
 
 #include "Source/App/GameState.h"
 
-// The mode that the game starts in.
-constexpr GameMode FIRST_MODE = GameMode::Flight;
+// The mode that the game starts in. Without the front end's files it starts in the flight.
+constexpr GameMode FIRST_MODE = GameMode::FrontEnd;
 
 bool game_has_mode(GameMode mode);
+
+// The mode that the next pass switches to, or none.
+GameMode game_requested_mode();
 
 // Replaces a request that is pending. Any mode but the flight cancels the replay request. Answers the current mode.
 GameMode game_request_mode(GameMode mode);
@@ -14,6 +17,9 @@ GameMode game_request_mode(GameMode mode);
 // When the old mode refuses to end, it goes on; when the new one cannot begin, the old one begins again.
 void game_switch_mode();
 void game_end_mode();
+
+// Once the content is known: a front end that it does not hold gives way to the flight.
+void game_choose_first_mode();
 
 // Ends the program after this pass, with a failing exit code.
 void game_give_up();

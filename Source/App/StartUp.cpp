@@ -166,6 +166,7 @@ constexpr sModuleStep STEPS[] = {
     {always<start_demo>, stop_demo},
 
     // The player's team, and the front end.
+    {always<game_choose_first_mode>, nullptr},
 
     {nullptr, game_end_mode},
 };

@@ -17,6 +17,7 @@ struct sGraphic : sBase {
 
 struct sGuiBitmap : sGraphic {
     sGuiPicture picture;
+    bool load_failed;  // reported once; tried again after the next unload
 };
 
 inline Handle form_Graphic = 0;

@@ -1,0 +1,50 @@
+#include "Source/App/FrontEndMode.h"
+
+#include "Platform/Window.h"
+#include "Source/App/FrameStep.h"
+#include "Source/App/Modes.h"
+#include "Source/App/Reports.h"
+#include "Source/Audio/GameSound.h"
+#include "Source/Gui/Controller.h"
+#include "Source/View/GameDisplay.h"
+
+bool frontend_mode_enter(GameMode)
+{
+    if (gui_flight_request == FlightRequest::None && !display_set_frontend_mode())
+        return report_failure("Cannot set the display mode for the front end");
+    if (!gui_init()) {  // a front end without its files would be blank and silent
+        game_give_up();
+        return false;
+    }
+    window_show_cursor(false);
+    handle_send(gui_controller, MSG_GUI_START);
+    return true;
+}
+
+void frontend_mode_frame()
+{
+    if (!game_frame_time_step())
+        return;
+    handle_send(gui_controller, MSG_UPDATE);
+    const sGuiController* controller = gui_get_controller();
+    const GuiRequest request = controller ? controller->request : GuiRequest::Stay;
+    sound_frame_update();
+    switch (request) {
+    case GuiRequest::Flight: game_request_mode(GameMode::Flight); break;
+    case GuiRequest::NetSession: game_request_mode(GameMode::NetSession); break;
+    case GuiRequest::Movie: game_request_mode(GameMode::Movie); break;
+    case GuiRequest::Stay: break;
+    }
+}
+
+bool frontend_mode_exit(GameMode)
+{
+    handle_send(gui_controller, MSG_GUI_STOP);
+    window_show_cursor(true);
+    return true;
+}
+
+bool frontend_is_available()
+{
+    return gui_has_main_menu();
+}

@@ -1,0 +1,10 @@
+// Texts that GUI objects own: copies in the engine's heap, of their length plus one.
+#pragma once
+
+#include <string_view>
+
+// Null when the heap is full.
+char* gui_text_copy(std::string_view text);
+// Takes null, and clears the pointer.
+void gui_text_free(char*& text);
+void gui_text_replace(char*& text, std::string_view with);

@@ -1,0 +1,235 @@
+#include <vector>
+
+#include "Source/Gui/GuiFonts.h"
+#include "tests/Support/Gui.h"
+
+namespace {
+
+// What regions' events send, with their arguments.
+std::vector<i32> probe_calls;
+
+struct sProbe : sBase {};
+Handle form_Probe = 0;
+
+void probe_ok(sProbe&, i32 argument)
+{
+    probe_calls.push_back(argument);
+}
+
+const std::string SCREENS =
+    "KR_Screen ( KR_Region ( KR_Region_Name ( mainmenu ) KR_Region_Area ( 0 0 640 480 ) ) KR_Widget ( mainwid ) )"
+    "KR_Screen ( KR_Region ( KR_Region_Name ( second ) KR_Region_Area ( 0 0 640 480 ) )"
+    "            KR_Widget ( secwid ) KR_Parent_Screen ( mainmenu ) )";
+
+std::string event(std::string_view keyword, int argument)
+{
+    return fmt::format("{} ( object: probe method: CB_ON_OK argument: {} sound: nil )", keyword, argument);
+}
+
+std::string region(std::string_view name, std::string_view parent, std::string_view more)
+{
+    return fmt::format("KR_Region ( KR_Region_Name ( {} ) {} KR_Region_Parent ( {} ) {} )", name,
+                       more.starts_with("KR_Region_Layer") ? more.substr(0, more.find(')') + 1) : "", parent,
+                       more.starts_with("KR_Region_Layer") ? more.substr(more.find(')') + 1) : more);
+}
+
+const std::string MAIN_WIDGETS =
+    region("top", "mainmenu", "KR_Region_Layer ( 2 ) KR_Region_Area ( 100 100 200 100 )")
+    + region("low", "mainmenu",
+             "KR_Region_Layer ( 1 ) KR_Region_Area ( 100 100 200 100 )" + event("KR_Mouse_LDn", 1)
+                 + event("KR_Mouse_LUp", 2) + event("KR_Mouse_LHeld", 3))
+    + region("low2", "mainmenu", "KR_Region_Layer ( 1 ) KR_Region_Area ( 100 100 200 100 )")
+    + region("box", "mainmenu", "KR_Region_Area ( 400 300 100 100 ) KR_Region_Disabled ( )")
+    + region("inner", "box", "KR_Region_Area ( 10 10 20 20 )");
+
+class GuiControllerTest : public GuiTest {
+protected:
+    GuiControllerTest()
+    {
+        EXPECT_TRUE(form_define<sProbe>(form_Probe, "Probe", form_Base, {method<probe_ok>(CB_ON_OK)}));
+        probe = obj_create(form_Probe)->handle;
+        world_symbol_add("probe", probe);
+        probe_calls.clear();
+        write_empty_gui();
+        write_objects("screens.dat", SCREENS);
+        write_objects("widgets/mainwid.dat", MAIN_WIDGETS);
+        write_objects("widgets/secwid.dat", "");
+    }
+    ~GuiControllerTest() override
+    {
+        world_symbol_remove("probe");
+        obj_delete(probe);
+        form_undefine(form_Probe);
+    }
+
+    void start(FlightRequest kind = FlightRequest::None)
+    {
+        gui_flight_request = kind;
+        ASSERT_TRUE(gui_init());
+        handle_send(gui_controller, MSG_GUI_START);
+    }
+
+    static void point(int x, int y)
+    {
+        window_move_pointer({x, y});
+        gui_mouse_message({.kind = EventKind::MouseMove, .x = x, .y = y});
+    }
+    static void press() { gui_mouse_message({.kind = EventKind::MouseDown}); }
+    static void release() { gui_mouse_message({.kind = EventKind::MouseUp}); }
+
+    static std::vector<std::string> children_of(std::string_view name)
+    {
+        std::vector<std::string> names;
+        for (const Handle child : *find_region(name)->children)
+            names.emplace_back(obj_get<sRegion>(child)->name.view());
+        return names;
+    }
+
+    static std::string hover()
+    {
+        const sRegion* region = gui_get_hover_region();
+        return region ? std::string(region->name.view()) : "";
+    }
+
+    Handle probe;
+};
+
+TEST_F(GuiControllerTest, AScreenLoadsItsWidgetsOnceAndKeepsThemInLayers)
+{
+    start();
+    EXPECT_EQ(controller().current_screen, find_region_handle("mainmenu"));
+    EXPECT_EQ(children_of("mainmenu"), (std::vector<std::string>{"box", "low", "low2", "top"}));
+    EXPECT_EQ(find_region("inner")->area, (sRect{410, 310, 20, 20}));
+    EXPECT_TRUE(find_region("low")->is_shown());
+
+    const u32 objects = obj_table_highest_handle();
+    screen_show_by_name("second");
+    EXPECT_FALSE(find_region("low")->is_shown());
+    screen_show_by_name("mainmenu");
+    EXPECT_EQ(obj_table_highest_handle(), objects);
+    EXPECT_TRUE(find_region("low")->is_shown());
+    EXPECT_EQ(new_errors(), 0u);
+}
+
+TEST_F(GuiControllerTest, TheLowestLayerIsHitFirstAndADisabledParentHidesItsChildren)
+{
+    start();
+    for (const auto& [x, y, expected] : {std::tuple{150, 150, "low"},
+                                         {310, 150, "mainmenu"},
+                                         {415, 315, "mainmenu"},
+                                         {299, 199, "low"},
+                                         {300, 200, "mainmenu"}}) {
+        point(x, y);
+        gui_frame();
+        EXPECT_EQ(hover(), expected) << x << ", " << y;
+    }
+}
+
+TEST_F(GuiControllerTest, APressAndAReleaseInOneFrameArriveInThatOrder)
+{
+    start();
+    point(150, 150);
+    press();
+    release();
+    gui_frame();
+    EXPECT_EQ(probe_calls, (std::vector<i32>{1, 2}));
+}
+
+TEST_F(GuiControllerTest, AHeldButtonSendsHeldEventsEachFrameUntilItIsReleased)
+{
+    start();
+    point(150, 150);
+    press();
+    gui_frame(0.2f);
+    gui_frame(0.2f);  // the hold time passes at its end
+    EXPECT_EQ(probe_calls, (std::vector<i32>{1}));
+    gui_frame(0.2f);
+    gui_frame(0.2f);
+    release();
+    gui_frame(0.2f);
+    gui_frame(0.2f);
+    EXPECT_EQ(probe_calls, (std::vector<i32>{1, 3, 3, 3, 2}));  // the last hold came with the release
+}
+
+TEST_F(GuiControllerTest, ShortFramesAddUpBeforeOneRuns)
+{
+    start();
+    point(150, 150);
+    press();
+    gui_frame(0.004f);
+    gui_frame(0.004f);
+    EXPECT_TRUE(probe_calls.empty());
+    gui_frame(0.004f);
+    EXPECT_EQ(probe_calls, (std::vector<i32>{1}));
+}
+
+TEST_F(GuiControllerTest, ThePointerLeavingTheWindowClearsTheHover)
+{
+    start();
+    point(150, 150);
+    gui_frame();
+    ASSERT_EQ(hover(), "low");
+    window_move_pointer({-1, -1});
+    gui_frame();
+    EXPECT_EQ(hover(), "");
+    EXPECT_FALSE(find_region("low")->flags & REGION_MOUSE_OVER);
+}
+
+TEST_F(GuiControllerTest, EscapeLeadsBackToTheParentScreen)
+{
+    start();
+    screen_show_by_name("second");
+    ASSERT_EQ(controller().current_screen, find_region_handle("second"));
+    handle_send(gui_controller, MSG_GUI_KEY, static_cast<i32>(Key::Escape));
+    EXPECT_EQ(controller().current_screen, find_region_handle("mainmenu"));
+    EXPECT_EQ(controller().request, GuiRequest::Stay);
+}
+
+TEST_F(GuiControllerTest, OverAFlightOnlyTheQuitQuestionsKeysAnswer)
+{
+    struct sCase {
+        Key key;
+        GuiRequest request;
+        FlightAction action;
+    };
+    for (const sCase& test : {sCase{Key::Y, GuiRequest::Flight, FlightAction::Abandon},
+                              {Key::N, GuiRequest::Flight, FlightAction::Asking},
+                              {Key::Escape, GuiRequest::Flight, FlightAction::Asking},
+                              {Key::A, GuiRequest::Stay, FlightAction::Asking}}) {
+        gui_flight_action = FlightAction::Asking;
+        start(FlightRequest::Quit);
+        EXPECT_EQ(controller().current_screen, 0u);
+        handle_send(gui_controller, MSG_GUI_KEY, static_cast<i32>(test.key));
+        gui_frame();
+        EXPECT_EQ(controller().request, test.request) << static_cast<int>(test.key);
+        EXPECT_EQ(gui_flight_action, test.action) << static_cast<int>(test.key);
+        handle_send(gui_controller, MSG_GUI_STOP);
+    }
+    EXPECT_EQ(controller().current_screen, find_region_handle("mainmenu"));
+}
+
+TEST_F(GuiControllerTest, RegionsWithBadValuesAreReadErrors)
+{
+    start();
+    for (const auto& [more, loads] : {std::pair{"KR_Region_Font ( 1 )", true},
+                                      {"KR_Region_Font ( 0 )", false},
+                                      {"KR_Region_Font ( 21 )", false},
+                                      {"KR_Region_Area ( 0 0 50 20 ) KR_Region_TextArea ( 0 0 50 20 )", true},
+                                      {"KR_Region_Area ( 0 0 50 20 ) KR_Region_TextArea ( 1 0 50 20 )", false},
+                                      {"KR_Region_Area ( 0 0 50 20 ) KR_Region_TextArea ( -1 0 10 10 )", false},
+                                      {"KR_Region_Layer ( many )", false}}) {
+        const u32 before = app_error_count();
+        write_objects("widgets/bad.dat", "KR_Region ( " + std::string(more) + " )");
+        EXPECT_TRUE(worlddb_load(*gui_db, "gui/eng/widgets/bad.dat"));
+        EXPECT_EQ(app_error_count() == before, loads) << more;
+    }
+}
+
+TEST_F(GuiControllerTest, AGuiWithoutItsFilesFailsToStart)
+{
+    write_gui("screens.dat", "");
+    EXPECT_FALSE(gui_init());
+    EXPECT_GE(new_errors(), 1u);
+}
+
+}  // namespace
