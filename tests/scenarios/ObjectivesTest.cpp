@@ -51,7 +51,8 @@ protected:
 
     bool destroy(std::string_view name)
     {
-        handle_send(world_find_object(name), MSG_APPLY_FULL_DAMAGE);
+        constexpr float OVERWHELMING = 1e4f;  // whatever the armour
+        handle_send(world_find_object(name), MSG_TAKE_DAMAGE, OVERWHELMING, OVERWHELMING, Handle{0}, 0u);
         return run_frames(2);
     }
 };
@@ -91,4 +92,15 @@ TEST_F(Objectives, ALossBeforeTheArrivalFailsTheMission)
     EXPECT_EQ(mission_score.status, MissionStatus::Failed);
     EXPECT_EQ(message_line_text(), "MISSION FAILED: LOST");
     EXPECT_EQ(mission_rating_get().level, 1);
+}
+
+TEST_F(Objectives, TheFirstMissionIsWonByStoppingItsArmour)
+{
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -mission:first"));
+    ASSERT_EQ(mission_score.objectives.size(), 2u);
+    ASSERT_TRUE(destroy("Tank0") && destroy("Tank2"));
+    EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
+    EXPECT_EQ(message_line_text(), "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED");
+    EXPECT_EQ(mission_rating_get().level, 3);
+    EXPECT_EQ(app_error_count(), 0u);
 }
