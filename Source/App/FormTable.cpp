@@ -8,6 +8,9 @@
 #include "Source/Gui/Group.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Mission/FormationFocus.h"
+#include "Source/Mission/Group.h"
+#include "Source/Mission/OrderForms.h"
+#include "Source/Mission/RallyPoint.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Debris.h"
 #include "Source/Object/Effects/Eject.h"
@@ -50,10 +53,20 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Heli, form_Helis, heli_register, heli_unregister},
     {KR_FormationObj, form_Vorlak_Data, vorlak_data_register},
     {KR_Cultural, form_Cultural, cultural_register},
+    {KR_HeliGroup, form_Group_AI, group_ai_register},
     {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
     {KR_Grunit, form_Grunit, grunit_register},
     {KR_Sarge, form_Sarge, sarge_register},
     {KR_Sargewpt, form_Sargewpt, sargewpt_register},
+    {KR_Transit, form_Transit_Order, transit_order_register},
+    {KR_Land, form_Land_Order, land_order_register},
+    {KR_Patrol, form_Patrol_Order, patrol_order_register},
+    {KR_Wait, form_Wait_Order, wait_order_register},
+    {KR_Deploy, form_Deploy_Order, deploy_order_register},
+    {KR_Pickup, form_Pickup_Order, pickup_order_register},
+    {KR_Engage, form_Engage_Order, engage_order_register},
+    {KR_Take_Off, form_Take_Off_Order, take_off_order_register},
+    {KR_Regroup, form_Regroup_Order, regroup_order_register},
     {KR_Cargo, form_Cargo, cargo_register},
     {KR_Cable, form_Cable, cable_register},
     {KR_Grall, form_Grall, grall_register},
@@ -62,6 +75,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Guided, form_Guided, guided_register},
     {KR_Rocket, form_Rocket, rocket_register},
     {KR_Bomb, form_Bomb, bomb_register},
+    {KR_Rally_Point, form_Rally_Point, rally_point_register},
     {KR_Cockpit, form_Cockpit, cockpit_register},
     {KR_Hwpnsys, form_Weapon_System, weapon_system_register},
     {KR_Gunner, form_Gunner, gunner_register},

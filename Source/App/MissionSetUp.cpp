@@ -17,6 +17,7 @@
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/LoadBar.h"
+#include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
@@ -203,6 +204,7 @@ constexpr sSetUpStep MISSION_STEPS[] = {
     {"creating cockpit", cockpit_init},
 
     // The objects.
+    {"emptying the radio channels", always<groups_mission_reset>},
     {"loading world file", load_world_file},
     {"loading mission file", load_mission_file},
     {"resolving names", always<resolve_names>},

@@ -104,6 +104,9 @@ struct sGroupGlobals {
 
 inline sGroupGlobals group_globals;
 
+// Before a mission's objects load: no channels, no player's group.
+void groups_mission_reset();
+
 constexpr Method<void()> MSG_GROUP_AI_33{33};           // to the next waypoint, unless at the last
 constexpr Method<void()> MSG_GROUP_PREV_WAYPOINT{34};   // back one
 constexpr Method<void()> MSG_GROUP_FINAL_WAYPOINT{35};  // to the last
@@ -142,3 +145,8 @@ sRankedTarget group_choose_target(sGroupAI& group, sHelis& heli, u32 least);
 
 // The group's own waypoints and orders are set afresh: members and rally point stay.
 void group_free_route(sGroupAI& group);
+// The members of groups of that rally point give up their places there.
+void groups_forget_landing_places(Handle rally_point);
+
+// A name that another object has is reported, and the old name stays.
+bool mission_object_rename(sWorld& object, std::string_view name);

@@ -7,7 +7,7 @@ struct sHelis;
 
 // A helicopter passes these two on to its group. The first makes the member in that slot the leader.
 constexpr Method<bool(u32 slot)> Set_Leader_Id{25};
-constexpr Method<bool(i32 selector)> Set_Waypoint{36};
+constexpr Method<i32(i32 selector)> Set_Waypoint{36};  // answers the new waypoint's number, or 0
 
 // False when it is refused.
 constexpr Method<bool(Handle heli)> MSG_GROUP_ADD_HELI{28};

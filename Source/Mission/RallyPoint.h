@@ -2,6 +2,7 @@
 // gives, one to each member, and makes up spare places beside them when those are taken.
 #pragma once
 
+#include "SDK/GEN/Objects/List.h"
 #include "Source/World/World.h"
 
 struct sHelis;
@@ -13,18 +14,12 @@ struct sLandingPos {
     bool from_file;  // else a spare
 };
 
-struct sLandingBox {
-    sShapeInstance* shape;
-    ViewCell cell;
-};
-
 struct sRallyPoint : sWorld {
     sList<sLandingPos*>* available;  // from the file, free
     sList<sLandingPos*>* used;       // from the file, handed out
     sList<sLandingPos*>* spare_available;
     sList<sLandingPos*>* spare_used;
-    u32 spare_count;             // grid places tried so far
-    sList<sLandingBox*>* boxes;  // one on each free place from the file
+    u32 spare_count;  // grid places tried so far
 };
 
 // What a member asks for.
