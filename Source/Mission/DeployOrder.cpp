@@ -1,6 +1,7 @@
 // `Deploy_Order`: the group puts down the squads and cargo that it carries, each at its own drop position.
 #include "SDK/GEN/Memman/Records.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Mission/Transport.h"
 #include "Source/Object/Ground/TransportMethods.h"
 #include "Source/World/Loading.h"
@@ -81,8 +82,13 @@ void give_drop(sDeployOrder& order, const sOrderStep& step, u32& state)
         group_issue_orders(step.group, step.heli.handle, false);
 }
 
+// Each load that was put down counts for the drop-off objectives.
 void all_delivered(sDeployOrder& order, sGroupAI& group)
 {
+    if (group.objective_target) {
+        for (const Handle load : *order.delivered)
+            objectives_check_dropoff(group.handle, load);
+    }
     list_clear(order.delivered);
     transport_order_over(group, order.handle, CrewCall::CargoDropoffComplete);
 }

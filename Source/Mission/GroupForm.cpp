@@ -1,5 +1,6 @@
 // The `Group_AI` form: its life, its files and its methods.
 #include "Source/App/FormTable.h"
+#include "Source/Mission/FormationFocus.h"
 #include "Source/Mission/GroupDispatch.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/PickupOrder.h"
@@ -15,9 +16,7 @@ namespace {
 
 void create_focus(sGroupAI& group)
 {
-    group.formation_focus = handle_send(form_of_token(KR_FormationObj), MSG_CREATE_INSTANCE);
-    if (group.formation_focus && world_db)
-        handle_send(group.formation_focus, MSG_DB_ADD, *world_db);
+    group.formation_focus = formation_focus_create();
     if (!group.formation_focus)
         app_error_box("group_ai_init: could not get new formation focus object");
 }

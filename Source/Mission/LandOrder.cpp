@@ -92,8 +92,9 @@ void all_down_step(sLanding& landing)
     const auto members = step.group.active_members();
     if (std::any_of(members.begin(), members.end(),
                     [&](const sGroupMember& member) { return still_landing(landing.order, member); }))
-        send_task(step.heli, {.number = TASK_HOLD});
-    else if (order_is_current(step.group, landing.order.handle))
+        return send_task(step.heli, {.number = TASK_HOLD});
+    order_report_reached(step.group, step.waypoint);
+    if (order_is_current(step.group, landing.order.handle))
         group_next_order(step.group);
 }
 

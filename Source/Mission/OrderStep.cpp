@@ -1,5 +1,7 @@
 #include "Source/Mission/OrderStep.h"
 
+#include "Source/Mission/Objectives.h"
+
 namespace {
 
 constexpr sFormationPlace ON_THE_LEADER = {0.0f, 0.0f};
@@ -54,6 +56,12 @@ sTaskInfo group_fly_to(const sOrderStep& step, const Vec3& point, float radius)
                       .arrival_radius = radius};
     keep_formation(step, task);
     return task;
+}
+
+void order_report_reached(const sGroupAI& group, const sWaypoint& waypoint)
+{
+    if (group.objective_target)
+        objectives_check_reach(group.handle, waypoint.marker_name, waypoint.number);
 }
 
 bool order_is_current(const sGroupAI& group, Handle order)

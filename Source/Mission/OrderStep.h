@@ -42,6 +42,8 @@ void keep_formation(const sOrderStep& step, sTaskInfo& task);
 const sFormationPlace& formation_place(const sWaypoint& waypoint, u32 formation_slot);
 
 bool order_is_current(const sGroupAI& group, Handle order);
+// The group is at its waypoint, for the objectives that name it.
+void order_report_reached(const sGroupAI& group, const sWaypoint& waypoint);
 // The state of the leader's join number: the last member's while the player leads his group.
 u32 leader_join_index(const sGroupAI& group);
 

@@ -3,6 +3,7 @@
 #include "Source/Mission/PickupOrder.h"
 
 #include "Source/Audio/Radio.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Mission/Transport.h"
 #include "Source/Object/Ground/TransportMethods.h"
 #include "Source/World/Loading.h"
@@ -75,8 +76,15 @@ bool give_load(sPickupOrder& order, const sOrderStep& step, u32 join)
     return true;
 }
 
+// Every member's load counts for the pick-up objectives, not only the last one's.
 void all_on_board(sPickupOrder& order, sGroupAI& group)
 {
+    if (group.objective_target) {
+        for (Handle& load : order.assigned) {
+            if (const Handle taken = std::exchange(load, 0))
+                objectives_check_pickup(group.handle, taken);
+        }
+    }
     transport_order_over(group, order.handle, CrewCall::CargoPickupComplete);
 }
 

@@ -98,8 +98,10 @@ void transit_update(sBase& order, sGroupAI& group, sHelis& heli)
         return;
     step->member.order_active = true;
     if (step->leads() && step->distance_to(step->waypoint.position) < TRANSIT_ARRIVAL) {
-        if (order_is_current(group, order.handle))
+        if (order_is_current(group, order.handle)) {
+            order_report_reached(group, step->waypoint);
             group_next_order(group);
+        }
         return;
     }
     send_task(heli, transit_task(*step));

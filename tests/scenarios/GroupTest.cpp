@@ -4,7 +4,9 @@
 
 #include "Source/App/Reports.h"
 #include "Source/Mission/Group.h"
+#include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
+#include "Source/Object/Heli/Flier.h"
 #include "Source/World/Geometry.h"
 #include "tests/Support/Game.h"
 
@@ -82,14 +84,29 @@ TEST_F(GroupTest, FourTakeOffFlyTheRouteInFormationAndLandOnTheirOwnPlaces)
     EXPECT_EQ(list_count(*flight.waypoints), 3u);
 
     const char* names[] = {"One", "Two", "Three", "Four"};
-    ASSERT_TRUE(run_until([&] { return heli_named("One").height() > 15.0f; }, 120));
+    const auto transit = [&] { return obj_as<sBase>(group_current_order(flight), form_Transit_Order) != nullptr; };
+    ASSERT_TRUE(run_until(transit, 120));
     for (const char* name : names)
-        EXPECT_GT(heli_named(name).height(), 5.0f) << name;
+        EXPECT_GT(heli_named(name).height(), 15.0f) << name << " has taken off";
 
-    ASSERT_TRUE(run_until([&] { return flight.waypoint() && flight.waypoint()->number == 2; }, 300));
+    // Down the first leg, northwards: each wingman holds its own place behind the leader.
     const sHelis& leader = heli_named("One");
-    for (const char* name : names)
-        EXPECT_LT(flat_distance(heli_named(name).position, leader.position), 120.0f) << name << " keeps formation";
+    ASSERT_TRUE(run_until([&] { return leader.position.z > BASE_Z + 900; }, 300));
+    const auto offsets = [&] {
+        std::vector<Vec3> found;
+        for (const char* name : names)
+            found.push_back(heli_named(name).position - leader.position);
+        return found;
+    };
+    const std::vector<Vec3> before = offsets();
+    ASSERT_TRUE(run_seconds(4));
+    const std::vector<Vec3> after = offsets();
+    for (size_t i = 1; i < after.size(); ++i) {
+        EXPECT_LT(flat_distance(before[i], after[i]), 3.0f) << names[i] << " keeps its place";
+        EXPECT_LT(after[i].z, -20.0f) << names[i] << " flies behind the leader";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_GT(flat_distance(after[i], after[j]), 30.0f) << names[i] << " and " << names[j];
+    }
 
     ASSERT_TRUE(run_until([&] { return flight.route_finished(); }, 600));
     for (u32 slot = 0; slot < flight.member_count; ++slot) {
@@ -99,18 +116,4 @@ TEST_F(GroupTest, FourTakeOffFlyTheRouteInFormationAndLandOnTheirOwnPlaces)
         EXPECT_LT(member.height(), 0.2f) << member.name();
     }
     EXPECT_EQ(app_error_count(), 0u);
-}
-TEST_F(GroupTest, Debug)
-{
-    frame_time = 0.1;
-    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", ROUTE) + four_helis(), OPTIONS));
-    sGroupAI& flight = group_named("Flight");
-    for (int i = 0; i < 30; ++i) {
-        run_seconds(2);
-        const sHelis& one = heli_named("One");
-        fmt::print("t={} task={} h={} eng={} started={} wp={} order={} pos={},{} speed={} height={}\n", i * 2,
-                   (int)one.task.number, one.height(), (int)one.engines.state, flight.orders_started,
-                   flight.waypoint() ? flight.waypoint()->number : 0, group_current_order(flight), one.position.x,
-                   one.position.z, flight.speed, flight.height);
-    }
 }
