@@ -45,9 +45,11 @@ void write_icons(GuiText& text, const sStatement& screen)
     }
 }
 
-void write_screen_level(GuiText& text, const sStatement& screen, sGuiContext& context)
+// A screen's own keywords stand beside its region block, at the level of its form, whatever that is: the game
+// reads them with the Screen form's load, and finds the main menu's name in the region block right inside.
+void write_screen_level(GuiText& text, const sStatement& screen, sGuiContext& context, const std::string& form)
 {
-    text.open("KR_Screen");
+    text.open("KR_" + form);
     gui_write_region_level(text, screen, context, GuiKind::Screen, std::string(NO_PARENT), FULL_SCREEN);
     write_widget_name(text, screen);
     write_screen_links(text, screen);
@@ -120,9 +122,5 @@ void gui_write_screen(GuiText& text, const sStatement& screen, sGuiContext& cont
     const sGuiArea area = gui_area_of(screen, FULL_SCREEN);
     if (!screen.has("surf") || area.x != 0 || area.y != 0 || area.width != GUI_WIDTH || area.height != GUI_HEIGHT)
         screen.refuse("a screen has a picture over the whole layout");
-    if (form != "Screen")
-        text.open("KR_" + form);
-    write_screen_level(text, screen, context);
-    if (form != "Screen")
-        text.close();
+    write_screen_level(text, screen, context, form);
 }

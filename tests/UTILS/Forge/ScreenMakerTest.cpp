@@ -80,7 +80,7 @@ TEST(ScreenMaker, WritesEachLevelOfAFormInTheOrderThatTheLoadersNeed)
     EXPECT_THAT(widgets, HasSubstr("KR_Region_Font ( 1 )KR_Region_Text ( 2 )"));
 
     const std::string screens = squeezed(file_named(files, "screens.dat").text);
-    EXPECT_THAT(screens, HasSubstr("KR_WorldFile (KR_Maingui (KR_Screen (KR_Region (KR_Region_Name ( \"menu\" )"
+    EXPECT_THAT(screens, HasSubstr("KR_WorldFile (KR_Maingui (KR_Region (KR_Region_Name ( \"menu\" )"
                                    "KR_Region_Parent ( \"nil\" )KR_Region_Area ( 0 0 640 480 )"
                                    "KR_Region_Cursor ( \"arrow\" )KR_Region_Surf ( \"back\" ))KR_Widget ( \"menu\" )"));
     EXPECT_THAT(squeezed(file_named(files, "bitmaps.dat").text),

@@ -1,0 +1,38 @@
+#include "Source/App/Folders.h"
+#include "Source/Gui/Graphic.h"
+#include "Source/Gui/GuiFonts.h"
+#include "Source/Gui/GuiSounds.h"
+#include "Source/Gui/GuiStrings.h"
+#include "Source/World/WorldDb.h"
+#include "tests/Support/Gui.h"
+
+namespace {
+
+using ShippedGuiTest = GuiTest;
+
+// The front end's resources and pictures as the game ships them load through the game's own loaders without a report,
+// and every Bitmap finds and decodes its picture.
+TEST_F(ShippedGuiTest, ResourcesAndPicturesLoadWithoutAReport)
+{
+    EXPECT_TRUE(load_gui_strings() && load_gui_sounds() && gui_fonts_load());
+    sWorldDb* db = worlddb_create();
+    ASSERT_TRUE(worlddb_load(*db, game_folders.gui + "bitmaps.dat"));
+    size_t pictures = 0;
+    for (const ObjectList* list : {&db->actives, &db->statics}) {
+        for (const Handle handle : list->handles()) {
+            sGuiBitmap* bitmap = bitmap_get(handle);
+            ASSERT_NE(bitmap, nullptr);
+            EXPECT_TRUE(bitmap_place(*bitmap, {0, 0})) << bitmap->name.view();
+            handle_send(handle, MSG_BITMAP_UNLOAD);
+            ++pictures;
+        }
+    }
+    EXPECT_GE(pictures, 100u);
+    EXPECT_EQ(new_errors(), 0u);
+    worlddb_free(db);
+    gui_free_fonts();
+    gui_free_sounds();
+    free_gui_strings();
+}
+
+}  // namespace
