@@ -15,6 +15,7 @@
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Mfd.h"
 #include "Source/Object/Effects/Effects.h"
+#include "Source/Object/Ground/SquadView.h"
 #include "Source/Object/Heli/DamageStatus.h"
 #include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
@@ -117,6 +118,7 @@ void render_scene_3d()
 void render_overlay_2d()
 {
     heli_damage_status();
+    grunit_view_overlay();
     if (stats_enabled())
         draw_statistics();
 }

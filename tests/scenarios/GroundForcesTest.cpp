@@ -6,6 +6,7 @@
 #include "Source/App/Reports.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
+#include "Source/Object/Ground/SquadView.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
@@ -53,6 +54,8 @@ TEST_F(GroundForces, ASavedSquadMarchesInFormationAndItsMessageStartsAnotherSqua
     ASSERT_TRUE(worlddb_save(*world_db, "data/eng/test.dat") && game_restart_mission() && run_frames());
     ASSERT_EQ(squad("Tanks").member_count, 3u) << "the members find their squad again";
     EXPECT_EQ(member("T2").squad_name.view(), "Tanks");
+    EXPECT_EQ(grunit_order_lines(member("T2")),
+              (std::vector<std::string>{"T2 (Tanks)", "Order: north (March) to Ridge"}));
 
     ASSERT_TRUE(run_until([&] { return squad("Tanks").current == 1; }, 120.0));
     EXPECT_NEAR(member("T1").position.z, 300.0f, 3.0f);

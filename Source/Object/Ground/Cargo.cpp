@@ -103,14 +103,20 @@ void place(sCargo& cargo, const Vec3& position)
     world_update_location(cargo);
 }
 
+bool is_carried(const sCargo& cargo)
+{
+    return cargo.hooked && heli_object(cargo.carrier)
+           && handle_send(cargo.carrier, MSG_HELIS_61, cargo.handle) != LoadState::None;
+}
+
 // It hangs below the hook, but never below the ground, where it stays carried until the helicopter lets it go.
 bool cargo_carry(sCargo& cargo, float cable_length)
 {
-    sHelis* heli = heli_object(cargo.carrier);
-    if (!heli || !cargo.hooked || handle_send(heli->handle, MSG_HELIS_61, cargo.handle) == LoadState::None) {
+    if (!is_carried(cargo)) {
         let_go(cargo);
         return false;
     }
+    sHelis* heli = heli_object(cargo.carrier);
     const Vec3 hook = heli->load.cable_end;
     const float hanging = hook.y - cable_length - cargo.cable_points[0].y;
     const float ground = ground_height_at(hook.x, hook.z);
@@ -126,6 +132,8 @@ bool cargo_carry(sCargo& cargo, float cable_length)
 // Let go in the air, it falls.
 void cargo_update(sCargo& cargo)
 {
+    if (cargo.hooked && !is_carried(cargo))
+        let_go(cargo);
     const float ground = ground_height_at(cargo.position.x, cargo.position.z);
     if (cargo.hooked || cargo.position.y <= ground)
         return;
