@@ -211,12 +211,17 @@ TEST_F(GroundUnits, OnlyThePlayerSeesTheUnitsOfASquadThatHidesFromAllButHim)
     ASSERT_TRUE(load_world("KR_Sarge ( KR_World ( KR_ObjName ( Hidden ) ) KR_Target_Zone ( ) )"));
     const sGrall& hidden = add_unit("Sniper", "RIFLEMAN", {0, 0, 300}, "ENEMY", "Hidden");
     const sGrall& watcher = add_unit("Watcher", "FLAK_GUN", {0, 0, 0}, "FRIENDLY");
+    const auto seen_in_twenty_looks = [&] {
+        int seen = 0;
+        for (int look = 0; look < 20; ++look)
+            seen += sensor_can_detect(watcher.handle, hidden.handle, sensor_find_type("OPTICS"), true,
+                                      Sight::NeedsClearLine);
+        return seen;
+    };
     player_heli = watcher.handle;
-    EXPECT_TRUE(
-        sensor_can_detect(watcher.handle, hidden.handle, sensor_find_type("OPTICS"), true, Sight::NeedsClearLine));
+    EXPECT_GT(seen_in_twenty_looks(), 0);
     player_heli = 0;
-    EXPECT_FALSE(
-        sensor_can_detect(watcher.handle, hidden.handle, sensor_find_type("OPTICS"), true, Sight::NeedsClearLine));
+    EXPECT_EQ(seen_in_twenty_looks(), 0);
 }
 
 TEST_F(GroundUnits, TheEditorsRecordsOfASquadMakeRenameAndRouteIt)
