@@ -4,9 +4,16 @@
 
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/Cursor.h"
+#include "Source/Gui/Editbox.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/Group.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Popup.h"
 #include "Source/Gui/Screen.h"
+#include "Source/Gui/Slider.h"
+#include "Source/Gui/TextArea.h"
+#include "Source/Gui/Toggle.h"
 #include "Source/Mission/FormationFocus.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
@@ -96,9 +103,20 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_GUI_Manager, form_Gui_Controller, gui_controller_register, gui_controller_tidy},
     {KR_Screen, form_Screen, screen_register},
     {KR_Region, form_Region, region_register},
+    {KR_Button, form_Button, button_register},
+    {KR_OnOff, form_OnOff, onoff_register},
+    {KR_State3, form_State3, state3_register},
     {KR_Graphic, form_Graphic, graphic_register},
     {KR_Bitmap, form_Bitmap, bitmap_register},
+    {KR_Cursor, form_Cursor, cursor_register},
+    {KR_Popup, form_Popup, popup_register},
+    {KR_Editbox, form_Editbox, editbox_register},
+    {KR_Listbox, form_Listbox, listbox_register},
+    {KR_LBoxItem, form_LBoxItem, lboxitem_register},
+    {KR_CampClock, form_Campclock, campclock_register},
     {KR_GUIGroup, form_Group, group_register},
+    {KR_TextArea, form_TextArea, textarea_register},
+    {KR_Slider, form_Slider, slider_register},
     {KR_Eject, form_Eject, eject_register},
 };
 

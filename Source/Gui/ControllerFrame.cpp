@@ -3,7 +3,9 @@
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "Source/Gui/ControllerParts.h"
+#include "Source/Gui/FrameTime.h"
 #include "Source/Gui/GuiSounds.h"
+#include "Source/Gui/Highlight.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -138,8 +140,11 @@ void controller_update(sGuiController& controller)
     controller_state.frame_clock += frame_clock.frame_time;
     if (controller_state.frame_clock < GUI_FRAME_TIME)
         return;
+    gui_frame_elapsed = controller_state.frame_clock;
     track_pointer(controller);
     handle_mouse(controller);
+    if (controller.request == GuiRequest::Stay)
+        highlight_pulse_step(gui_frame_elapsed);
     if (gui_entry_kind() == FlightRequest::Quit)
         draw_quit_question(controller);
     else

@@ -13,6 +13,7 @@
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/IconSets.h"
+#include "Source/Gui/Popup.h"
 #include "Source/Gui/Screen.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/World/Random.h"
@@ -69,6 +70,8 @@ bool load_object_files()
 // The screens that a flight visits have their widgets before they are first shown.
 bool load_flight_widgets()
 {
+    if (sPopup* quit = popup_get(find_region_handle(QUIT_POPUP)); quit && !popup_load_widgets(*quit))
+        return false;
     for (const std::string_view name : {OPTIONS_SCREEN, OPTIONS2_SCREEN, FLIGHT_MAP_SCREEN}) {
         sScreen* screen = obj_as<sScreen>(find_region_handle(name), form_Screen);
         if (!screen || screen->widgets_loaded || !screen->widget_file)

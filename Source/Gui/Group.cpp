@@ -1,6 +1,7 @@
 #include "Source/Gui/Group.h"
 
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/Toggle.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"
 
@@ -56,8 +57,8 @@ void group_select(sGroup& group, Handle member)
     if (group.radio) {
         while (!group.selected->empty()) {
             const Handle other = list_pop_first(*group.selected);
-            if (other != member)
-                handle_send(other, MSG_ONOFF_SET_STATE, 0);
+            if (sOnOff* toggle = onoff_get(other); toggle && other != member)
+                onoff_quiet_off(*toggle, HighlightMode::Idle);
         }
     } else if (list_count(*group.selected) >= static_cast<size_t>(std::max(group.max_on, 0))) {
         return;

@@ -4,6 +4,7 @@
 
 #include "SDK/Input/Typing.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/Editbox.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/View/GameDisplay.h"
 
@@ -73,9 +74,8 @@ bool gui_mouse_message(const sWindowEvent& event)
 {
     switch (event.kind) {
     case EventKind::KeyDown:
-        if (gui_keyboard_routing && gui_controller)
-            handle_send(gui_controller, MSG_GUI_KEY, static_cast<i32>(event.key));
-        return false;
+        return gui_keyboard_routing && gui_controller
+               && handle_send(gui_controller, MSG_GUI_KEY, static_cast<i32>(event.key));
     case EventKind::Character: kbd_push_char(event.character); return false;
     case EventKind::MouseMove:
         gui_mouse.x = event.x;
@@ -119,6 +119,8 @@ void gui_mouse_hold_step(float elapsed)
 
 void gui_set_focus(Handle widget)
 {
+    if (sEditbox* box = editbox_get(focus.widget); box && focus.widget != widget)
+        editbox_drop_focus(*box);
     focus.widget = widget;
     if (!focus.hooked) {
         focus.previous = kbd_set_char_hook(focus_char_hook);

@@ -118,12 +118,15 @@ bool build_tiles(sGuiPicture& picture, sSurface& source, sGuiPosition position)
     return true;
 }
 
-void draw_tile(const sGuiPictureTile& tile, Colour colour)
+void draw_tile(const sGuiPictureTile& tile, const std::array<Colour, 4>& corners)
 {
     if (!tile.texture)
         return;
     sScreenVertex vertices[QUAD_VERTEX_COUNT];
-    screen_quad_textured(vertices, colour, {tile.x, tile.y, tile.width, tile.height}, WHOLE_TILE, 0.0f, 1.0f);
+    screen_quad_textured(vertices, corners[0], {tile.x, tile.y, tile.width, tile.height}, WHOLE_TILE, 0.0f, 1.0f);
+    vertices[1].diffuse = corners[1];  // the two triangles share the top left and the bottom right
+    vertices[2].diffuse = vertices[3].diffuse = corners[2];
+    vertices[4].diffuse = corners[3];
     shader_apply(shader_blend_atex_diff, sTextureBinding{tile.texture, filter_linear, 0.0f});
     drawprim_draw(Primitive::Triangles, vertices);
 }
@@ -153,11 +156,16 @@ bool gui_picture_load(sGuiPicture& picture, std::string_view directory, std::str
 
 void gui_picture_draw_tinted(const sGuiPicture& picture, Colour colour)
 {
+    gui_picture_draw_corners(picture, {colour, colour, colour, colour});
+}
+
+void gui_picture_draw_corners(const sGuiPicture& picture, const std::array<Colour, 4>& corners)
+{
     if (!picture.loaded || !picture.tiles)
         return;
     font_reset_draw_state();
     for (const sGuiPictureTile& tile : std::span(picture.tiles, picture.count))
-        draw_tile(tile, colour);
+        draw_tile(tile, corners);
     render_restore_states();
 }
 

@@ -3,6 +3,7 @@
 // other is cut into tiles of 32, and the margins that are narrower are left out.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -39,6 +40,8 @@ void gui_picture_draw(const sGuiPicture& picture);
 void gui_picture_move(sGuiPicture& picture, sGuiPosition position);
 void gui_picture_resize(sGuiPicture& picture, float width, float height);
 void gui_picture_draw_tinted(const sGuiPicture& picture, Colour colour);
+// Top left, top right, bottom right, bottom left.
+void gui_picture_draw_corners(const sGuiPicture& picture, const std::array<Colour, 4>& corners);
 // Clears loaded too.
 void gui_picture_free(sGuiPicture& picture);
 
