@@ -5,32 +5,23 @@
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/Toggle.h"
+#include "Source/Gui/WidgetRead.h"
 #include "Source/Gui/WidgetText.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"
 
 namespace {
 
-Handle named_object(sTokenFile& file, std::string_view name)
+bool read_object(sTokenFile& file, Handle& object)
 {
-    const Handle object = world_find_object(name);
-    if (!object)
-        report_at(file, fmt::format("Button load error - object {} does not exist", name));
-    return object;
-}
-
-bool read_named(sTokenFile& file, Handle& object)
-{
-    FixedText<GUI_NAME_LENGTH - 1> name;
-    if (!read_value(file, name))
-        return false;
-    object = named_object(file, name);
-    return true;
+    const std::optional<Handle> named = widget_read_object(file, "Button");
+    object = named.value_or(object);
+    return named.has_value();
 }
 
 bool read_group(sButton& button, sTokenFile& file)
 {
-    if (!read_named(file, button.group))
+    if (!read_object(file, button.group))
         return false;
     handle_send(button.group, MSG_ADD_CHILD, button.handle);
     return true;
@@ -49,7 +40,7 @@ bool read_button_item(sButton& button, sTokenFile& file, TokenId id)
 {
     FixedText<GUI_CALLBACK_NAME_LENGTH - 1> colour;
     switch (id) {
-    case KR_Button_Hi_Surf: return read_named(file, button.highlight_surface);
+    case KR_Button_Hi_Surf: return read_object(file, button.highlight_surface);
     case KR_Button_Hi_FontCol: return read_value(file, colour) && (button.highlight_colour_given = true);
     case KR_Button_Group: return read_group(button, file);
     case KR_E3_Font: return read_own_font(button, file);

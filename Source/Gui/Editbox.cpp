@@ -5,6 +5,7 @@
 #include "Source/Gui/GuiScale.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/Gui/Mouse.h"
+#include "Source/Gui/WidgetRead.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -46,15 +47,6 @@ bool read_capacity(sEditbox& box, sTokenFile& file)
     return read_value(file, capacity) && make_buffer(box, capacity);
 }
 
-bool read_next_box(sEditbox& box, sTokenFile& file)
-{
-    FixedText<GUI_NAME_LENGTH - 1> name;
-    if (!read_value(file, name))
-        return false;
-    gui_text_replace(box.next_box, name);
-    return true;
-}
-
 bool read_focus_lock(sEditbox& box, sTokenFile& file)
 {
     i32 lock;
@@ -70,7 +62,7 @@ bool read_box_item(sEditbox& box, sTokenFile& file, TokenId id)
     case KR_Editbox_Vars: return read_capacity(box, file);
     case KR_Editbox_Alpha_Numeric: box.alphanumeric = true; return true;
     case KR_Editbox_Scrollable: box.scrollable = true; return true;
-    case KR_Editbox_Next_Box: return read_next_box(box, file);
+    case KR_Editbox_Next_Box: return widget_read_name(file, box.next_box);
     case KR_Editbox_Focus_Lock: return read_focus_lock(box, file);
     case KR_Num_Lines: return read_value(file, box.lines);
     default: return true;

@@ -4,25 +4,16 @@
 #include "Source/Gui/GuiText.h"
 #include "Source/Gui/Mouse.h"
 #include "Source/Gui/Toggle.h"
+#include "Source/Gui/WidgetRead.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/WorldSymbols.h"
 
 namespace {
 
-bool read_name(sTokenFile& file, char*& name)
-{
-    FixedText<GUI_NAME_LENGTH - 1> text;
-    if (!read_value(file, text))
-        return false;
-    gui_text_replace(name, text);
-    return true;
-}
-
 bool read_template(sListbox& list, sTokenFile& file)
 {
-    FixedText<GUI_NAME_LENGTH - 1> name;
-    list.item_template = read_value(file, name) ? world_find_object(name) : 0;
+    list.item_template = widget_read_object(file, "Listbox").value_or(0);
     return list.item_template != 0;
 }
 
@@ -35,8 +26,8 @@ bool read_list_item(sListbox& list, sTokenFile& file, TokenId id)
     case KR_Listbox_Scroll: return read_value(file, list.scroll_interval);
     case KR_Listbox_Loop: list.loop = true; return true;
     case KR_Listbox_Max: list.on_count = 0; return read_value(file, list.on_limit);
-    case KR_Up_Button: return read_name(file, list.up_button);
-    case KR_Dn_Button: return read_name(file, list.down_button);
+    case KR_Up_Button: return widget_read_name(file, list.up_button);
+    case KR_Dn_Button: return widget_read_name(file, list.down_button);
     default: return true;
     }
 }

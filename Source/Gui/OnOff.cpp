@@ -4,6 +4,7 @@
 #include "Source/Gui/GuiText.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"
+#include "Source/Gui/WidgetRead.h"
 #include "Source/Gui/WidgetText.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"
@@ -68,14 +69,10 @@ void onoff_event(sOnOff& toggle, GuiEvent event)
 
 bool read_on_surface(sOnOff& toggle, sTokenFile& file)
 {
-    FixedText<GUI_NAME_LENGTH - 1> name;
-    if (!read_value(file, name)) {
+    if (const std::optional<Handle> surface = widget_read_object(file, "OnOff"))
+        toggle.on_surface = *surface;
+    else
         report_at(file, "OnOff load error - error in OnOff down surface name read");
-        return true;
-    }
-    toggle.on_surface = world_find_object(name);
-    if (!toggle.on_surface)
-        report_at(file, fmt::format("OnOff load error - object {} does not exist", name.view()));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/Toggle.h"
+#include "Source/Gui/WidgetRead.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"
 
@@ -7,14 +8,10 @@ namespace {
 
 bool read_on_highlight(sState3& toggle, sTokenFile& file)
 {
-    FixedText<GUI_NAME_LENGTH - 1> name;
-    if (!read_value(file, name)) {
+    if (const std::optional<Handle> surface = widget_read_object(file, "State3"))
+        toggle.on_highlight_surface = *surface;
+    else
         report_at(file, "State3 load error - error in state3 up surface name read");
-        return true;
-    }
-    toggle.on_highlight_surface = world_find_object(name);
-    if (!toggle.on_highlight_surface)
-        report_at(file, fmt::format("State3 load error - object {} does not exist", name.view()));
     return true;
 }
 

@@ -4,20 +4,12 @@
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/Gui/Listbox.h"
+#include "Source/Gui/WidgetRead.h"
 #include "Source/Gui/WidgetText.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"
 
 namespace {
-
-bool read_name(sTokenFile& file, char*& name)
-{
-    FixedText<GUI_NAME_LENGTH - 1> text;
-    if (!read_value(file, text))
-        return false;
-    gui_text_replace(name, text);
-    return true;
-}
 
 bool read_lines(sTextArea& area, sTokenFile& file)
 {
@@ -28,8 +20,8 @@ bool read_lines(sTextArea& area, sTokenFile& file)
 bool read_area_item(sTextArea& area, sTokenFile& file, TokenId id)
 {
     switch (id) {
-    case KR_Up_Button: return read_name(file, area.up_button);
-    case KR_Dn_Button: return read_name(file, area.down_button);
+    case KR_Up_Button: return widget_read_name(file, area.up_button);
+    case KR_Dn_Button: return widget_read_name(file, area.down_button);
     case KR_Footie_Results: area.typewriter = true; return true;
     case KR_Num_Lines: return read_lines(area, file);
     default: return true;
