@@ -18,6 +18,8 @@
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
+#include "Source/Object/Aircraft/Airfield.h"
+#include "Source/Object/Aircraft/Bombers.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Debris.h"
 #include "Source/Object/Effects/Eject.h"
@@ -99,6 +101,9 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Shell_Cases, form_Shell_Cases, shell_cases_register},
     {KR_Crater, form_Debris_Source, debris_source_register},
     {KR_Smoke, form_Smoke, smoke_register},
+    {KR_Aircraft, form_Taxi_Plane, taxi_plane_register, taxi_plane_tidy},
+    {KR_Airfield, form_Airfield, airfield_register},
+    {KR_Bombers, form_Bombers, bombers_register},
     {KR_Blastwave, form_Blastwave, blastwave_register},
     {KR_GUI_Manager, form_Gui_Controller, gui_controller_register, gui_controller_tidy},
     {KR_Screen, form_Screen, screen_register},

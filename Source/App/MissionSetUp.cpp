@@ -19,6 +19,7 @@
 #include "Source/Gui/LoadBar.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
@@ -187,6 +188,7 @@ constexpr sSetUpStep AREA_STEPS[] = {
 
     // Weapons and aircraft data.
     {"reading the weapons", read_weapon_data},
+    {"reading the aircraft", [] { return read_aircraft_data(data_path("aircraft.dat")), true; }},
 
     // The view.
     {"starting the view database", start_view_database},

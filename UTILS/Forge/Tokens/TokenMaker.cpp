@@ -6,6 +6,8 @@ namespace {
 
 constexpr std::string_view BARE_VALUES = "values";  // the statement that is no block
 constexpr std::string_view CHILD_COUNT = "count";
+// A block of free notes, named by a word that the keyword table lacks, for readers that expect one.
+constexpr std::string_view COMMENTS = "comments", COMMENTS_BLOCK = "Comments";
 
 void write_value(const sValue& value, std::string& text)
 {
@@ -35,10 +37,12 @@ void write_statement(const sStatement& statement, size_t depth, std::string& tex
         text += '\n';
         return;
     }
-    if (stoken_name_to_id(statement.keyword) == TK_UNKNOWN)
+    const bool notes = statement.keyword == COMMENTS;
+    if (!notes && stoken_name_to_id(statement.keyword) == TK_UNKNOWN)
         statement.refuse("the keyword table lacks this word");
 
-    text += statement.keyword + (statement.has("name") ? ' ' + statement.option<std::string>("name") : "") + " ( ";
+    text += (notes ? std::string(COMMENTS_BLOCK) : statement.keyword)
+            + (statement.has("name") ? ' ' + statement.option<std::string>("name") : "") + " ( ";
     write_values(statement, text);
     if (!statement.children.empty()) {
         text += '\n';

@@ -1,0 +1,90 @@
+#include "tests/Source/Aircraft/AircraftFixture.h"
+
+namespace {
+
+// A runway from x = -1700 to -300 along z = 0, for take-offs and landings eastwards. Every wave has three aeroplanes.
+std::string airfield_block(std::string_view number_chances = "0 0 100 0 0 0 0 0",
+                           std::string_view taxi_out = "3 "
+                                                       "-960 -71 -1200 -71 -1520 -40")
+{
+    return fmt::format("KR_Airfield ( KR_World ( KR_ObjName ( field ) KR_Position ( -1000 40 0 ) "
+                       "KR_Common ( KR_Side ( FRIENDLY ) ) ) "
+                       "KR_Take_Off_Points ( -1560 9 -1560 -9 -1595 9 -1595 -9 -1630 9 -1630 -9 -1665 9 -1665 -9 ) "
+                       "KR_Runway_Direction ( 90 ) KR_Taxi_To_Runway ( {} ) "
+                       "KR_Taxi_From_Runway ( 4 -1520 0 -750 0 -850 -71 -960 -71 ) "
+                       "KR_Take_Off_Periodicity ( 600 ) KR_Land_Periodicity ( 3000 ) "
+                       "KR_Aircraft_Using_Airfield ( 1 SU22 100 {} ) )",
+                       taxi_out, number_chances);
+}
+
+class Airfield : public AircraftTest {
+protected:
+    // Runs the wave to its end, and gives the modes that each aeroplane went through. `meddle` runs after every frame.
+    static std::map<Handle, std::set<FlightMode>> fly_wave(const sAirfield& field, const std::function<void()>& meddle)
+    {
+        std::map<Handle, std::set<FlightMode>> modes;
+        const bool ended = fly_until(900.0f, [&] {
+            for (const sTaxiPlane* plane : aeroplanes())
+                modes[plane->handle].insert(plane->mode);
+            meddle();
+            return field.wave == Wave::None;
+        });
+        EXPECT_TRUE(ended) << "the wave never ended";
+        return modes;
+    }
+};
+
+TEST_F(Airfield, LandsAWaveAndSendsOneOffEvenWhenOneOfEachIsShotDown)
+{
+    ASSERT_TRUE(load_world(airfield_block()));
+    const sAirfield& field = named<sAirfield>("field");
+
+    // Both waves are due at once; the landing wave goes first.
+    ASSERT_TRUE(fly_until(1.0f, [&] { return field.wave != Wave::None; }));
+    EXPECT_EQ(field.wave, Wave::Landing);
+    ASSERT_EQ(field.wave_size, 3u);
+    const Handle shot_down = field.slots[0].aircraft;
+    EXPECT_TRUE(taxi_plane_object(field.slots[2].aircraft)->shape->hidden()) << "one that waits is seen";
+    obj_send(*world_object(shot_down), MSG_DIE);
+
+    for (const auto& [plane, modes] : fly_wave(field, [] {})) {
+        if (plane != shot_down) {
+            EXPECT_TRUE(modes.contains(FlightMode::Land) && modes.contains(FlightMode::Taxi)) << "it never landed";
+        }
+    }
+    EXPECT_TRUE(aeroplanes().empty());
+
+    // Then the take-off wave, of which the second dies before it has moved: the third must not wait for it.
+    ASSERT_TRUE(fly_until(1.0f, [&] { return field.wave != Wave::None; }));
+    EXPECT_EQ(field.wave, Wave::TakeOff);
+    const Handle first = field.slots[0].aircraft, second = field.slots[1].aircraft, third = field.slots[2].aircraft;
+    obj_send(*world_object(second), MSG_DIE);
+    std::map<Handle, Vec3> where_held;
+    const auto modes = fly_wave(field, [&] {
+        for (const sTaxiPlane* plane : aeroplanes()) {
+            if (plane->mode == FlightMode::TakeOffRoll && !where_held.contains(plane->handle))
+                where_held[plane->handle] = plane->position;
+        }
+    });
+    EXPECT_EQ(modes.size(), 3u);
+    EXPECT_EQ(where_held.size(), 2u) << "not every living aeroplane took off";
+    EXPECT_FALSE(where_held.contains(second));
+    // A wave of three waits at the last three take-off points.
+    EXPECT_LT(flat_distance(where_held[first], {-1630.0f, 0.0f, -9.0f}), 3.0f);
+    EXPECT_LT(flat_distance(where_held[third], {-1665.0f, 0.0f, -9.0f}), 3.0f);
+    EXPECT_TRUE(aeroplanes().empty());
+}
+
+TEST_F(Airfield, RefusesChancesThatDoNotAddUpAndATooShortTaxiPath)
+{
+    for (const auto& [chances, taxi_out] : {std::pair{"0 0 99 0 0 0 0 0", "3 -960 -71 -1200 -71 -1520 -40"},
+                                            std::pair{"0 0 100 0 0 0 0 0", "2 -960 -71 -1200 -71"}}) {
+        SCOPED_TRACE(fmt::format("{} / {}", chances, taxi_out));
+        const u32 errors = app_error_count();
+        load_world(airfield_block(chances, taxi_out));
+        EXPECT_GT(app_error_count(), errors);
+        worlddb_clear(*world_db);
+    }
+}
+
+}  // namespace
