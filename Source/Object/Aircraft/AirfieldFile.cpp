@@ -3,8 +3,8 @@
 
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Aircraft/Airfield.h"
+#include "Source/Object/Aircraft/GroupFile.h"
 #include "Source/Object/Aircraft/OwnedArray.h"
-#include "Source/World/Loading.h"
 
 namespace {
 
@@ -72,7 +72,7 @@ bool read_airfield_item(sAirfield& airfield, sTokenFile& file, TokenId id)
     case KR_Take_Off_Periodicity: return read_value(file, airfield.take_off_period);
     case KR_Land_Periodicity: return read_value(file, airfield.landing_period);
     case KR_Aircraft_Using_Airfield: return read_kinds(file, airfield);
-    default: app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id)); return true;
+    default: return report_invalid_block(id);
     }
 }
 
@@ -117,27 +117,9 @@ bool write_airfield_items(const sAirfield& airfield, sTokenFile& file)
 
 bool airfield_load(sAirfield& airfield, sTokenFile& file)
 {
-    world_log("Loading airfield data");
-    bool own_read = false, misplaced = false;
-    const bool whole = read_game_blocks(file, [&](TokenId id) {
-        if (!is_form_token(id))
-            return (own_read = true) && read_airfield_item(airfield, file, id);
-        if (own_read) {
-            world_log("CAUTION: Should have already read <{}> information.", stoken_id_to_name(id));
-            return !(misplaced = true)
-                   && report_failure("CAUTION: Should have already read <{}> information.", stoken_id_to_name(id));
-        }
-        if (!load_form_part(airfield, file, id))
-            app_error_box("Airfield is not a subclass of {}", stoken_id_to_name(id));
-        return true;
-    });
-    if (!whole) {
-        if (!misplaced) {
-            world_log("Error loading airfield data");
-            report_failure("Error loading airfield data");
-        }
+    if (!read_group_blocks(airfield, file, "Airfield", "airfield",
+                           [&](TokenId id) { return read_airfield_item(airfield, file, id); }))
         return false;
-    }
     airfield.last_take_off_wave = -airfield.take_off_period;
     airfield.last_landing_wave = -airfield.landing_period;
     return true;

@@ -1,8 +1,8 @@
 // The bombers' block in world and mission files (docs/formats/aircraft.md).
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Aircraft/Bombers.h"
+#include "Source/Object/Aircraft/GroupFile.h"
 #include "Source/Object/Aircraft/OwnedArray.h"
-#include "Source/World/Loading.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ bool read_bombers_item(sBombers& bombers, sTokenFile& file, TokenId id)
     case KR_Strike_Time: return read_value(file, bombers.strike_time);
     case KR_Ingress: return read_route(file, bombers.ingress, bombers.ingress_count);
     case KR_Egress: return read_route(file, bombers.egress, bombers.egress_count);
-    default: app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id)); return true;
+    default: return report_invalid_block(id);
     }
 }
 
@@ -69,25 +69,8 @@ bool write_bombers_items(const sBombers& bombers, sTokenFile& file)
 
 bool bombers_load(sBombers& bombers, sTokenFile& file)
 {
-    world_log("Loading bombers data");
-    bool own_read = false, misplaced = false;
-    const bool whole = read_game_blocks(file, [&](TokenId id) {
-        if (!is_form_token(id))
-            return (own_read = true) && read_bombers_item(bombers, file, id);
-        if (own_read) {
-            world_log("CAUTION: Should have already read <{}> information.", stoken_id_to_name(id));
-            return !(misplaced = true)
-                   && report_failure("CAUTION: Should have already read <{}> information.", stoken_id_to_name(id));
-        }
-        if (!load_form_part(bombers, file, id))
-            app_error_box("Bombers is not a subclass of {}", stoken_id_to_name(id));
-        return true;
-    });
-    if (!whole && !misplaced) {
-        world_log("Error loading bombers data");
-        report_failure("Error loading bombers data");
-    }
-    return whole;
+    return read_group_blocks(bombers, file, "Bombers", "bombers",
+                             [&](TokenId id) { return read_bombers_item(bombers, file, id); });
 }
 
 bool bombers_save(sBombers& bombers, sTokenFile& file)
