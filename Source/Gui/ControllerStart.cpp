@@ -217,6 +217,8 @@ void controller_start(sGuiController& controller)
     } else {
         handle_send(controller.current_screen, MSG_SCREEN_ENTER);
     }
+    const sRect whole = display_bounds();
+    draw2d_set_clip({0, 0, whole.width - 1, whole.height - 1});
     display_use_default_view();
     const sScreen* screen = obj_as<sScreen>(controller.current_screen, form_Screen);
     gui_ambient_start(screen && gui_entry_kind() != FlightRequest::Quit ? screen->ambient_group : NO_AMBIENT_GROUP);

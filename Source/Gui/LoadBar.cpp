@@ -109,6 +109,8 @@ void loadbar_show()
     const bool in_session = game_state.campaign_active;
     bar.bar = bar_on_display(in_session ? BAR_Y_IN_SESSION : BAR_LAYOUT.y);
     bar.drawn_width = 0;
+    const sRect screen = display_bounds();
+    draw2d_set_clip({0, 0, screen.width - 1, screen.height - 1});
     terrain_progress_hook = terrain_step;
     terrain_tick_hook = relight_step;
     const sSurface* target = render_target();
