@@ -21,8 +21,11 @@ TEST_F(GuiPictureTest, PicturesAreCutByTheirSize)
         u32 width, height, tiles;
         i32 first_side;  // of the first tile's texture
     };
-    for (const sCase& test : {sCase{640, 480, FULL_SCREEN_TILE_COUNT, 256}, {100, 60, 1, 128}, {256, 256, 1, 256},
-                              {300, 100, 27, 32}, {32, 300, 9, 32}}) {
+    for (const sCase& test : {sCase{640, 480, FULL_SCREEN_TILE_COUNT, 256},
+                              {100, 60, 1, 128},
+                              {256, 256, 1, 256},
+                              {300, 100, 27, 32},
+                              {32, 300, 9, 32}}) {
         write_picture("cut.ace", test.width, test.height);
         sGuiPicture picture{};
         ASSERT_TRUE(gui_picture_load(picture, {}, "cut.ace", {10, 20})) << test.width;
