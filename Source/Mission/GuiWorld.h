@@ -1,0 +1,123 @@
+// The front end's light view of a mission: what the planning, combat and flight screens show of its file, without
+// creating a world object (docs/formats/world.md describes the blocks it reads).
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "SDK/GEN/Maths/Vector.h"
+#include "Source/World/Classes.h"
+
+enum class GuiObjectKind : u32 { PlayerHeli, HeliGroup, SargeWaypoint, RallyPoint, SargeGroup };
+
+enum class GuiOrderCode : u32 { Land, Patrol, Wait, Deploy, Pickup, Engage, TakeOff, Regroup, None, Other };
+
+// Of a waypoint's order for low weapons, low fuel and damage.
+enum class GuiResponse : u32 { Continue, RallyPoint, Home };
+
+constexpr size_t GUI_NAME_LENGTH = 32;
+constexpr size_t GUI_SARGE_USE_FLAGS = 5;  // the first heligroups of the list
+constexpr std::string_view GUI_NO_NAME = "NO_NAME";
+constexpr std::string_view GUI_PLAYER_NAME = "Player";
+
+struct sGuiWorldObject {
+    explicit sGuiWorldObject(GuiObjectKind own_kind) : kind(own_kind) {}
+    virtual ~sGuiWorldObject() = default;
+    const GuiObjectKind kind;
+};
+
+struct sGuiPlayerHeli : sGuiWorldObject {
+    static constexpr GuiObjectKind KIND = GuiObjectKind::PlayerHeli;
+    sGuiPlayerHeli() : sGuiWorldObject(KIND) {}
+    std::string object_name;
+    std::string weapon_system;  // the loadout's name
+    std::string group_name;
+};
+
+struct sGuiWaypoint {
+    u32 number;  // from 1 within its group
+    Vec3 position;
+    std::string marker = std::string(GUI_NO_NAME);  // the waypoint object's name
+    u32 height;                                     // 0 NOE to 3 high
+    float speed;                                    // metres a second
+    i32 formation;
+    u32 non_threat;  // 0 bypass, 1 engage
+    u32 threat;
+    std::vector<GuiOrderCode> orders;
+    u32 damage_level;  // 1 PMC, 2 NMC
+    GuiResponse fuel_low, weapons_low, damage_response;
+    bool non_alterable;
+    bool marker_non_alterable;  // of the sarge waypoint it is bound to
+    bool target_zone;
+};
+
+struct sGuiHeliGroup : sGuiWorldObject {
+    static constexpr GuiObjectKind KIND = GuiObjectKind::HeliGroup;
+    sGuiHeliGroup() : sGuiWorldObject(KIND) {}
+    Vec3 position = {};
+    std::string name;
+    std::vector<sGuiWaypoint> waypoints;
+    u32 waypoint_count = 0;  // the number of the last waypoint read
+    bool editable = false;
+    std::string rally_point_name;
+    Vec3 rally_point_position = {};
+};
+
+struct sGuiSargeWaypoint : sGuiWorldObject {
+    static constexpr GuiObjectKind KIND = GuiObjectKind::SargeWaypoint;
+    sGuiSargeWaypoint() : sGuiWorldObject(KIND) {}
+    std::string name;
+    Vec3 position = {};
+    bool non_alterable = false;
+    std::array<bool, GUI_SARGE_USE_FLAGS> used_by = {};  // a waypoint of that heligroup is bound to it
+};
+
+struct sGuiRallyPoint : sGuiWorldObject {
+    static constexpr GuiObjectKind KIND = GuiObjectKind::RallyPoint;
+    sGuiRallyPoint() : sGuiWorldObject(KIND) {}
+    Vec3 position = {};
+    std::string name;
+};
+
+struct sGuiSargeGroup : sGuiWorldObject {
+    static constexpr GuiObjectKind KIND = GuiObjectKind::SargeGroup;
+    sGuiSargeGroup() : sGuiWorldObject(KIND) {}
+    Vec3 position = {};
+    u32 unit_type = 0;  // 1 to 21 friendly kinds, 22 to 42 the same enemy kinds; 0 none
+    std::string name;
+};
+
+struct sGuiFriendlyHeli {
+    CommonType type;
+    std::string group_name;
+};
+
+struct sGuiMission {
+    std::vector<std::unique_ptr<sGuiWorldObject>> objects;  // in file order
+    std::vector<sGuiFriendlyHeli> friendly_helis;
+    std::optional<Vec3> player_start;
+};
+
+// Screens read the records in place and keep no pointer past the next load.
+inline sGuiMission gui_mission;
+
+template <class Record>
+std::vector<Record*> gui_world_list_collect()
+{
+    std::vector<Record*> records;
+    for (const auto& object : gui_mission.objects) {
+        if (object->kind == Record::KIND)
+            records.push_back(static_cast<Record*>(object.get()));
+    }
+    return records;
+}
+
+// Reads "data\eng\<name>" (with ".mis" appended in a campaign). A file that cannot be read leaves the lists empty.
+void gui_mission_load(std::string_view name);
+// Reads only the player's start from the first object of the file.
+void mission_scan_player(std::string_view name);
+// At the end of a mission.
+void gui_world_lists_free();
