@@ -12,6 +12,8 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
 #include "Source/App/Steps.h"
+#include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/MissionResult.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
@@ -167,6 +169,11 @@ void read_score_file()
     score_file_read(data_path(fmt::format("{}{}", mission.substr(0, mission.find('.')), SCORE_FILE_EXTENSION)));
 }
 
+void begin_team_mission()
+{
+    team_begin_mission(game_settings.mission_file);
+}
+
 void drop_mip_levels()
 {
     const std::optional<i32> all = game_settings.dropped_mips;
@@ -207,12 +214,15 @@ constexpr sSetUpStep MISSION_STEPS[] = {
 
     // The objects.
     {"emptying the radio channels", always<groups_mission_reset>},
+    {"resetting the flight roster's links", always<flight_roster_reset_links>},
     {"loading world file", load_world_file},
     {"loading mission file", load_mission_file},
     {"resolving names", always<resolve_names>},
 
     // The campaign, the player's group and the score.
     {"reading the score file", always<read_score_file>},
+    {"removing helicopters that nobody flies", always<flight_roster_remove_listed>},
+    {"starting the team's mission", always<begin_team_mission>},
 
     // The last touches.
     {"dropping mip levels", always<drop_mip_levels>},

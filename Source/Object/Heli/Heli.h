@@ -112,6 +112,7 @@ struct sHelis : sMobile {
 
     Handle weapon_system;
     FixedText<32> loadout_name;
+    struct sFlightMember* roster_member;  // of the stable, in a combat mission or a campaign
     Handle gunner;
     Handle gun_target;
     SensorType sensor;

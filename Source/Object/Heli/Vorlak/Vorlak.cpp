@@ -1,6 +1,7 @@
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/Players.h"
 #include "Source/Object/Effects/Eject.h"
@@ -55,6 +56,7 @@ bool vorlak_load(sVorlak& heli, sTokenFile& file)
             app_error_box("Vorlak is not a subclass of {}", stoken_id_to_name(id));
     });
     heli.start_position = heli.position;
+    flight_roster_bind_heli(heli.handle);
     return whole;
 }
 

@@ -1,0 +1,95 @@
+#include "Source/Campaign/Crew.h"
+
+#include <algorithm>
+
+#include "Shared/Token/Values.h"
+
+namespace {
+
+constexpr float EXPERIENCE_WEIGHT = 0.1f;
+constexpr float STATE_WEIGHT = 0.2f;  // of fitness and spirit, each from 50
+constexpr float STATE_MIDDLE = 50.0f;
+
+// A negative factor takes that many percent off; a positive one moves that many percent of the way to 100.
+float derive(float base, float factor)
+{
+    const float derived = factor < 0.0f ? base + base * 0.01f * factor : base + (1.0f - base * 0.01f) * factor;
+    return std::clamp(derived, 0.0f, CREW_RATING_MAX);
+}
+
+bool read_texts(sTokenFile& file, sCrewRecord& crew)
+{
+    return read_values(file, crew.name, crew.text2, crew.text3);
+}
+
+bool read_state(sTokenFile& file, sCrewRecord& crew)
+{
+    auto& [r1, r2, r3] = crew.ratings;
+    return read_values(file, crew.rank, crew.level, crew.number26, crew.number27, r1.base, r2.base, r3.base,
+                       crew.spirit, crew.stored_fitness, crew.fitness, crew.fitness_time, crew.temperament,
+                       crew.experience);
+}
+
+bool read_record(sTokenFile& file, sCrewRecord& crew)
+{
+    return read_values(file, crew.missions_flown, crew.last_score, crew.previous_score, crew.missing, crew.killed,
+                       crew.kills, crew.counter40, crew.counter41, crew.campaign_number, crew.pairing_bonus,
+                       crew.partner);
+}
+
+}  // namespace
+
+void crew_derive_ratings(sCrewRecord& crew, float factor)
+{
+    for (sCrewRating& rating : crew.ratings)
+        rating.derived = derive(rating.base, factor);
+}
+
+void crew_recalc_ratings(sCrewRecord& crew)
+{
+    crew_derive_ratings(crew, crew.experience * EXPERIENCE_WEIGHT + (crew.fitness - STATE_MIDDLE) * STATE_WEIGHT
+                                  + (crew.spirit - STATE_MIDDLE) * STATE_WEIGHT);
+}
+
+bool crew_record_read(sCrewRecord& crew, sTokenFile& file)
+{
+    if (!read_texts(file, crew) || !read_state(file, crew) || !read_record(file, crew))
+        return false;
+    crew_recalc_ratings(crew);
+    return true;
+}
+
+bool crew_record_write(const sCrewRecord& crew, sTokenFile& file)
+{
+    const auto& [r1, r2, r3] = crew.ratings;
+    return write_values(file, crew.name.view(), crew.text2.view(), crew.text3.view(), crew.rank, crew.level,
+                        crew.number26, crew.number27, r1.base, r2.base, r3.base, crew.spirit, crew.stored_fitness,
+                        crew.fitness, crew.fitness_time, crew.temperament, crew.experience)
+           && write_values(file, crew.missions_flown, crew.last_score, crew.previous_score, crew.missing, crew.killed,
+                           crew.kills, crew.counter40, crew.counter41, crew.campaign_number, crew.pairing_bonus,
+                           crew.partner.view());
+}
+
+bool crew_file_record_read(sTokenFile& file, sCrewRecord& crew)
+{
+    crew = crew_empty_place();
+    crew.name = "";
+    auto& [r1, r2, r3] = crew.ratings;
+    return read_texts(file, crew)
+           && read_values(file, crew.rank, crew.level, r1.base, r2.base, r3.base, crew.temperament, crew.experience);
+}
+
+sCrewRecord crew_empty_place()
+{
+    sCrewRecord crew{};
+    crew.name = CREW_EMPTY_NAME;
+    crew.partner = CREW_EMPTY_NAME;
+    crew.spirit = CREW_DEFAULT_SPIRIT;
+    crew.fitness = crew.stored_fitness = CREW_DEFAULT_FITNESS;
+    return crew;
+}
+
+bool crew_is_empty_place(const sCrewRecord& crew)
+{
+    return crew.name.view() == CREW_EMPTY_NAME;
+}

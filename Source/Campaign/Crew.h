@@ -1,0 +1,71 @@
+// One crew member of a team: a pilot or a gunner with ratings, experience, rank, kills and state, and the layout in
+// which team files store one (docs/formats/teams.md).
+#pragma once
+
+#include <array>
+
+#include "SDK/GEN/Base/FixedText.h"
+#include "Shared/Token/TokenFile.h"
+
+struct sFlightMember;
+
+constexpr std::string_view CREW_EMPTY_NAME = "dummy";  // an empty crew place, and no partner
+constexpr size_t CREW_TEXT_LENGTH = 32;
+constexpr size_t CREW_KILL_CLASSES = 11;
+constexpr size_t CREW_RATINGS = 3;  // 0 flying, 1 second, 2 gunnery
+constexpr float CREW_RATING_MAX = 100.0f;
+constexpr float CREW_DEFAULT_SPIRIT = 50.0f;
+constexpr float CREW_DEFAULT_FITNESS = 100.0f;
+
+using CrewText = FixedText<CREW_TEXT_LENGTH - 1>;
+
+struct sCrewRating {
+    float derived;  // 0 to 100, from the base and the member's state
+    float base;
+};
+
+struct sCrewRecord {
+    CrewText name;
+    CrewText text2;
+    CrewText text3;
+    i32 rank;   // 1 to 7
+    i32 level;  // 1 to 3
+    i32 number26, number27;
+    std::array<sCrewRating, CREW_RATINGS> ratings;
+    float spirit;          // 0 to 100
+    float fitness;         // 0 to 100
+    float stored_fitness;  // 0 to 100
+    float fitness_time;    // campaign clock seconds when the stored fitness was set
+    i32 temperament;       // 1 to 4, for the pairing
+    float experience;      // 0 to 100
+    i32 counter40, counter41;
+    i32 missions_flown;
+    i32 last_score;  // -10, -5, 0, 5 or 10
+    i32 previous_score;
+    i32 mission_score;  // credited by the kill bookkeeping during a mission
+    std::array<u32, CREW_KILL_CLASSES> kills;
+    i32 missing;
+    i32 killed;
+    sFlightMember* flight;  // the helicopter that carries this member in the mission, while it runs
+    i32 campaign_number;    // cleared after each campaign mission
+    i32 run_word;           // cleared at mission start and when a campaign team is read
+    i32 lost_with_heli;     // this mission
+    i32 second_penalty;     // this mission
+    i32 pairing_bonus;
+    CrewText partner;
+};
+
+// From the base ratings, experience, fitness and spirit; each 0 to 100.
+void crew_recalc_ratings(sCrewRecord& crew);
+// The same with a further term added to the factor.
+void crew_derive_ratings(sCrewRecord& crew, float factor);
+
+// The layout of team files. A read that fails leaves the record partly filled: read into a copy.
+bool crew_record_read(sCrewRecord& crew, sTokenFile& file);
+bool crew_record_write(const sCrewRecord& crew, sTokenFile& file);
+// The shorter layout of the crew roster "team\crew.crw", over the roster's defaults.
+bool crew_file_record_read(sTokenFile& file, sCrewRecord& crew);
+
+// An empty crew place.
+sCrewRecord crew_empty_place();
+bool crew_is_empty_place(const sCrewRecord& crew);

@@ -1,0 +1,227 @@
+#include "Source/Campaign/FlightRoster.h"
+
+#include <algorithm>
+
+#include "Source/App/GameState.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Mission/GuiWorld.h"
+#include "Source/Network/Session.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/World/World.h"
+#include "Source/World/WorldDb.h"
+
+namespace {
+
+constexpr float NO_RATING = -1.0f;
+constexpr size_t PILOT_RATING = 0, GUNNER_RATING = 2;
+
+bool is_free(const sCrewRecord& crew)
+{
+    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && !crew.flight && crew.counter40 == 0;
+}
+
+// The free place with the highest rating, the first of equals.
+sCrewRecord* best_free(size_t rating)
+{
+    sCrewRecord* best = nullptr;
+    float highest = NO_RATING;
+    for (sCrewRecord& crew : team_state.team.crews) {
+        if (is_free(crew) && crew.ratings[rating].derived > highest) {
+            highest = crew.ratings[rating].derived;
+            best = &crew;
+        }
+    }
+    return best;
+}
+
+void pick_crew(sFlightMember& member)
+{
+    member.crewed = true;
+    member.pilot = best_free(PILOT_RATING);
+    if (member.pilot)
+        member.pilot->flight = &member;
+    member.gunner = best_free(GUNNER_RATING);
+    if (member.gunner)
+        member.gunner->flight = &member;
+}
+
+void drop_crew(sFlightMember& member)
+{
+    for (sCrewRecord* crew : {member.pilot, member.gunner}) {
+        if (crew)
+            crew->flight = nullptr;
+    }
+    member.pilot = member.gunner = nullptr;
+}
+
+bool can_fly(const sFlightMember& member)
+{
+    return member.damage_score != HeliFitness::NotCapable && member.state == StableState::Available;
+}
+
+void add_to_flights(sFlightMember& member)
+{
+    for (sFlight& flight : *flight_roster.flights) {
+        if (flight.name != member.entry->group_name || !can_fly(member))
+            continue;
+        drop_crew(member);
+        if (!member.eligible)
+            continue;
+        flight.members.push_back(&member);
+        if (team_state.loaded)
+            pick_crew(member);
+    }
+}
+
+void add_transit_squads()
+{
+    for (sFlight& flight : *flight_roster.flights) {
+        for (const sTransitSquad& transit : flight_roster.transit_squads) {
+            if (transit.group_name == flight.name)
+                flight.squads.push_back(transit.squad);
+        }
+    }
+}
+
+sFlightMember* member_named(std::string_view heli_name)
+{
+    for (const sFlight& flight : *flight_roster.flights) {
+        const auto found = std::ranges::find_if(
+            flight.members, [&](const sFlightMember* member) { return member->heli_name.view() == heli_name; });
+        if (found != flight.members.end())
+            return *found;
+    }
+    return nullptr;
+}
+
+bool roster_chooses_player()
+{
+    return !net_is_open() && (game_state.combat_mission_active || game_state.campaign_active) && !player_heli;
+}
+
+void bind(sHelis& heli, sFlightMember& member)
+{
+    heli.roster_member = &member;
+    member.heli = heli.handle;
+    if (member.pilot)
+        heli.performance.pilot_skill = member.pilot->ratings[PILOT_RATING].derived;
+    if (member.is_player && roster_chooses_player())
+        player_heli = heli.handle;
+    heli.loadout_name = member.loadout.view();
+}
+
+}  // namespace
+
+void flight_roster_assign_helis()
+{
+    for (sFlightMember& member : flight_roster.stable) {
+        member.entry = nullptr;
+        member.heli_name = "";
+    }
+    auto member = flight_roster.stable.begin();
+    for (const sGuiPlayerHeli* entry : gui_world_list_collect<sGuiPlayerHeli>()) {
+        member = std::find_if(member, flight_roster.stable.end(),
+                              [](const sFlightMember& one) { return one.state != StableState::Lost && !one.entry; });
+        if (member == flight_roster.stable.end())
+            return;
+        member->heli_name = entry->object_name;
+        if (!entry->weapon_system.empty())
+            member->loadout = entry->weapon_system;
+        member->entry = entry;
+    }
+}
+
+void flight_roster_build()
+{
+    flight_roster_free();
+    flight_roster.flights.emplace();
+    u32 counter = 0;
+    for (const sGuiHeliGroup* group : gui_world_list_collect<sGuiHeliGroup>())
+        flight_roster.flights->push_back({{}, {}, group->name, FLIGHT_LABEL_FIRST + counter++});
+    for (sFlightMember& member : flight_roster.stable) {
+        member.is_player = false;
+        member.eligible = true;
+        if (member.entry)
+            add_to_flights(member);
+    }
+    add_transit_squads();
+}
+
+bool flight_roster_set_player()
+{
+    const auto& flights = flight_roster.flights;
+    if (!flights || flights->empty() || flights->front().members.empty())
+        return false;
+    for (const sFlight& flight : *flights) {
+        if (!std::ranges::all_of(flight.members, [](const sFlightMember* one) { return one->pilot && one->gunner; }))
+            return false;
+    }
+    for (sFlightMember& member : flight_roster.stable)
+        member.is_player = false;
+    flights->front().members.front()->is_player = true;
+    return true;
+}
+
+bool flight_roster_is_empty(size_t index)
+{
+    const auto& flights = flight_roster.flights;
+    return !flights || index >= flights->size()
+           || ((*flights)[index].members.empty() && (*flights)[index].squads.empty());
+}
+
+void flight_roster_free()
+{
+    if (!flight_roster.flights)
+        return;
+    for (const sFlight& flight : *flight_roster.flights) {
+        for (sFlightMember* member : flight.members) {
+            if (member->damage_score == HeliFitness::NotCapable)
+                drop_crew(*member);
+            member->crewed = false;
+        }
+    }
+    flight_roster.flights.reset();
+}
+
+void flight_roster_reset_links()
+{
+    for (sFlightMember& member : flight_roster.stable)
+        member.heli = 0;
+    flight_roster.removals.clear();
+}
+
+void flight_roster_bind_heli(Handle handle)
+{
+    sHelis* heli = heli_object(handle);
+    if (!heli || !flight_roster.flights)
+        return;
+    if (sFlightMember* member = member_named(heli->name()))
+        bind(*heli, *member);
+    else
+        flight_roster.removals.push_back(handle);
+}
+
+void flight_roster_remove_listed()
+{
+    for (const Handle heli : std::exchange(flight_roster.removals, {})) {
+        if (world_db)
+            handle_send(heli, MSG_DB_REMOVE, *world_db);
+        obj_delete(heli);
+    }
+}
+
+void flight_roster_tidy()
+{
+    flight_roster.transit_squads.clear();
+}
+
+void flight_member_unlink(sCrewRecord& crew)
+{
+    if (sFlightMember* member = crew.flight) {
+        if (member->pilot == &crew)
+            member->pilot = nullptr;
+        if (member->gunner == &crew)
+            member->gunner = nullptr;
+    }
+    crew.flight = nullptr;
+}
