@@ -19,6 +19,9 @@
 #include "Source/App/StartUpPicture.h"
 #include "Source/App/Steps.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Campaign/LoadoutList.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Campaign/WeaponNames.h"
 #include "Source/Object/Effects/Destruction.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Ground/GroundClasses.h"
@@ -166,6 +169,9 @@ constexpr sModuleStep STEPS[] = {
     {always<start_demo>, stop_demo},
 
     // The player's team, and the front end.
+    {[] { return team_load_default(), true; }, team_tidyup},
+    {[] { return load_weapon_names(), true; }, free_weapon_names},
+    {always<load_heli_weapons>, free_heli_weapons},
     {always<game_choose_first_mode>, nullptr},
 
     {nullptr, game_end_mode},

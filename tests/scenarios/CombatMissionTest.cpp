@@ -1,0 +1,79 @@
+// A single combat mission: the player's flight comes from the stable and the team, not from the names in the file.
+#include <fmt/core.h>
+
+#include "Source/App/GameState.h"
+#include "Source/App/Mission.h"
+#include "Source/App/Reports.h"
+#include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/MissionResult.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Mission/CombatMissions.h"
+#include "Source/Mission/GuiWorld.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/World/WorldSymbols.h"
+#include "tests/Support/Game.h"
+
+namespace {
+
+class CombatMission : public GameTest {
+protected:
+    // What the combat screen does when a mission is chosen.
+    static void choose(std::string_view mission)
+    {
+        gui_mission_load(mission);
+        ASSERT_TRUE(heli_roster_read("heli.dat", ""));
+        team_reset_crews();
+        flight_roster_assign_helis();
+        flight_roster_build();
+        ASSERT_TRUE(flight_roster_set_player());
+        combat_mission_set_active(true);
+    }
+};
+
+TEST_F(CombatMission, ThePlayerAndTheWingmanFlyWithTheirCrewsAndLoadouts)
+{
+    ASSERT_TRUE(start_flight());
+    ASSERT_TRUE(team_state.loaded);
+    choose("taj_c01.mis");
+    const sFlightMember& lead = flight_roster.stable[0];
+    const float pilot_rating = lead.pilot->ratings[0].derived;
+    ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
+
+    const sHelis* player = player_heli_object();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(player->name(), "Player");
+    EXPECT_EQ(player->roster_member, &lead);
+    EXPECT_EQ(lead.heli, player->handle);
+    EXPECT_FLOAT_EQ(player->performance.pilot_skill, pilot_rating);
+    EXPECT_EQ(player->loadout_name.view(), "Anti-Armor");
+    const sHelis* wingman = heli_object(world_find_object("Falcon2"));
+    ASSERT_TRUE(wingman);
+    EXPECT_EQ(wingman->roster_member, &flight_roster.stable[1]);
+    EXPECT_EQ(lead.pilot->partner.view(), lead.gunner->name.view());
+    ASSERT_TRUE(run_frames(3));
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
+{
+    std::string objects = "KR_HeliGroup ( KR_World ( KR_ObjName ( Red ) ) KR_Editable_Group ( ) ) "
+                          "KR_Rally_Point ( KR_World ( KR_ObjName ( Home ) ) ) ";
+    for (size_t number = 0; number <= STABLE_SIZE; ++number) {
+        objects += fmt::format("KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Red{} ) KR_Shape ( skarn.s ) "
+                               "KR_Position ( {} 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) ) ) ) "
+                               "KR_GroupName ( Red ) ) ) ",
+                               number, 30 * number);
+    }
+    write_world("crowd.mis", objects);
+    ASSERT_TRUE(start_flight());
+    choose("crowd.mis");
+    ASSERT_TRUE(game_start_mission("test.dat", "crowd.mis", Area::Bel));
+    for (size_t number = 0; number < STABLE_SIZE; ++number)
+        EXPECT_TRUE(heli_object(world_find_object(fmt::format("Red{}", number)))) << number;
+    EXPECT_FALSE(world_find_object(fmt::format("Red{}", STABLE_SIZE)));
+    EXPECT_EQ(player_heli, world_find_object("Red0"));
+    EXPECT_TRUE(run_frames(2));
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+}  // namespace
