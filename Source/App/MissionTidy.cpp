@@ -8,9 +8,12 @@
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Campaign/MissionResult.h"
+#include "Source/Campaign/Team.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
@@ -56,6 +59,18 @@ void delete_leftovers()
         report_leftover(obj_get(last)->form);
 }
 
+// Into the team, and into the list of combat missions.
+void record_result()
+{
+    const sMissionRating rating = mission_rating_get();
+    const auto& objectives = mission_score.objectives;
+    loaded_team().experience_threshold = mission_score.experience_threshold;
+    team_apply_mission_result({game_state.sim_time, rating.level,
+                               !objectives.empty() && objectives.front().state == ObjectiveState::Achieved});
+    if (combat_mission_is_active())
+        combat_score_update_best(rating.level);
+}
+
 }  // namespace
 
 void mission_subsystems_tidyup()
@@ -68,6 +83,8 @@ void mission_subsystems_tidyup()
     crater_tidy();
 
     // The mission's result, if `mission_record.flown`.
+    if (mission_record.flown)
+        record_result();
 
     // Groups, and the pools of weapons.
     weapon_shapes_tidy();

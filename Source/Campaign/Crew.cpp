@@ -3,12 +3,21 @@
 #include <algorithm>
 
 #include "Shared/Token/Values.h"
+#include "Source/Gui/GuiStrings.h"
 
 namespace {
 
 constexpr float EXPERIENCE_WEIGHT = 0.1f;
 constexpr float STATE_WEIGHT = 0.2f;  // of fitness and spirit, each from 50
 constexpr float STATE_MIDDLE = 50.0f;
+constexpr i32 RANK_STRINGS = 51, MORALE_STRINGS = 58;  // GUI strings before the first of each
+constexpr i32 HIGHEST_RANK = 7, HIGHEST_LEVEL = 3;
+
+std::optional<std::string_view> gui_text(i32 first, i32 number, i32 highest)
+{
+    const char* text = number >= 1 && number <= highest ? get_gui_string(first + number) : nullptr;
+    return text ? std::optional<std::string_view>(text) : std::nullopt;
+}
 
 // A negative factor takes that many percent off; a positive one moves that many percent of the way to 100.
 float derive(float base, float factor)
@@ -77,6 +86,16 @@ bool crew_file_record_read(sTokenFile& file, sCrewRecord& crew)
     auto& [r1, r2, r3] = crew.ratings;
     return read_texts(file, crew)
            && read_values(file, crew.rank, crew.level, r1.base, r2.base, r3.base, crew.temperament, crew.experience);
+}
+
+std::optional<std::string_view> crew_rank_text(i32 rank)
+{
+    return gui_text(RANK_STRINGS, rank, HIGHEST_RANK);
+}
+
+std::optional<std::string_view> crew_morale_text(i32 level)
+{
+    return gui_text(MORALE_STRINGS, level, HIGHEST_LEVEL);
 }
 
 sCrewRecord crew_empty_place()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "SDK/GEN/Base/FixedText.h"
 #include "Shared/Token/TokenFile.h"
@@ -65,6 +66,10 @@ bool crew_record_read(sCrewRecord& crew, sTokenFile& file);
 bool crew_record_write(const sCrewRecord& crew, sTokenFile& file);
 // The shorter layout of the crew roster "team\crew.crw", over the roster's defaults.
 bool crew_file_record_read(sTokenFile& file, sCrewRecord& crew);
+
+// The GUI's name of a rank (1 to 7) or a level (1 to 3); none for another number.
+std::optional<std::string_view> crew_rank_text(i32 rank);
+std::optional<std::string_view> crew_morale_text(i32 level);
 
 // An empty crew place.
 sCrewRecord crew_empty_place();

@@ -4,6 +4,7 @@
 
 #include "Source/App/GameState.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Heli.h"
@@ -94,6 +95,12 @@ sFlightMember* member_named(std::string_view heli_name)
     return nullptr;
 }
 
+std::string flight_label(u32 counter)
+{
+    const char* label = get_gui_string(static_cast<i32>(FLIGHT_LABEL_FIRST + counter));
+    return label ? label : "";
+}
+
 bool roster_chooses_player()
 {
     return !net_is_open() && (game_state.combat_mission_active || game_state.campaign_active) && !player_heli;
@@ -137,7 +144,7 @@ void flight_roster_build()
     flight_roster.flights.emplace();
     u32 counter = 0;
     for (const sGuiHeliGroup* group : gui_world_list_collect<sGuiHeliGroup>())
-        flight_roster.flights->push_back({{}, {}, group->name, FLIGHT_LABEL_FIRST + counter++});
+        flight_roster.flights->push_back({{}, {}, group->name, flight_label(counter++)});
     for (sFlightMember& member : flight_roster.stable) {
         member.is_player = false;
         member.eligible = true;

@@ -43,7 +43,7 @@ struct sFlight {
     std::vector<sFlightMember*> members;
     std::vector<Handle> squads;  // carried from the start
     std::string name;            // the mission's helicopter group
-    u32 label;                   // GUI string
+    std::string label;           // "FLIGHT 1", ...
 };
 
 struct sTransitSquad {

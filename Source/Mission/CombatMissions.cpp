@@ -1,5 +1,7 @@
 #include "Source/Mission/CombatMissions.h"
 
+#include <algorithm>
+
 #include "Platform/Text.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
@@ -84,6 +86,17 @@ sMissionSetEntry* combat_missions_selected()
                                                                         : nullptr;
 }
 
+void combat_score_update_best(i32 level)
+{
+    combat_missions.refill = true;
+    if (!is_combat_area(combat_missions.area)) {
+        app_error_box("Unexpected area {} when updating combat score", static_cast<i32>(combat_missions.area));
+        return;
+    }
+    if (sMissionSetEntry* entry = combat_missions_selected())
+        entry->best_level = std::max(entry->best_level, level);
+}
+
 CombatArea combat_area_get()
 {
     return combat_missions.area;
@@ -97,6 +110,8 @@ bool combat_mission_is_active()
 void combat_mission_set_active(bool active)
 {
     combat_missions.active = game_state.combat_mission_active = active;
-    if (!active)
-        flight_roster_free();
+    if (active)
+        return;
+    combat_missions.refill = true;
+    flight_roster_free();
 }

@@ -15,6 +15,7 @@ struct sCombatMissions {
     CombatArea area = CombatArea::Taj;
     i32 selected = -1;  // index in the area's list
     bool active;        // a single combat mission, not a campaign, is being flown
+    bool refill;        // the combat screen shows the lists anew
 };
 
 inline sCombatMissions combat_missions{};
@@ -29,6 +30,8 @@ bool combat_missions_save(CombatArea area);
 // The list on the screen shows only the done missions: its row picks the entry.
 void combat_missions_select_done_row(i32 row);
 sMissionSetEntry* combat_missions_selected();
+// After a single combat mission: the selected mission keeps its best result level, 0 to 4.
+void combat_score_update_best(i32 level);
 
 CombatArea combat_area_get();
 bool combat_mission_is_active();

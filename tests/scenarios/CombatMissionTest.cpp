@@ -17,9 +17,10 @@ namespace {
 
 class CombatMission : public GameTest {
 protected:
-    // What the combat screen does when a mission is chosen.
+    // What the combat screen does when a mission is chosen, in the front end.
     static void choose(std::string_view mission)
     {
+        game_tidy_mission();
         gui_mission_load(mission);
         ASSERT_TRUE(heli_roster_read("heli.dat", ""));
         team_reset_crews();
@@ -27,6 +28,8 @@ protected:
         flight_roster_build();
         ASSERT_TRUE(flight_roster_set_player());
         combat_mission_set_active(true);
+        combat_missions_load();
+        combat_missions_select_done_row(0);
     }
 };
 
@@ -51,6 +54,16 @@ TEST_F(CombatMission, ThePlayerAndTheWingmanFlyWithTheirCrewsAndLoadouts)
     EXPECT_EQ(wingman->roster_member, &flight_roster.stable[1]);
     EXPECT_EQ(lead.pilot->partner.view(), lead.gunner->name.view());
     ASSERT_TRUE(run_frames(3));
+
+    // Nothing destroyed is a failure: the crews and the list of missions hear of it.
+    sCrewRecord& pilot = *lead.pilot;
+    const i32 flown = pilot.missions_flown;
+    game_tidy_mission();
+    EXPECT_EQ(pilot.missions_flown, flown + 1);
+    EXPECT_EQ(pilot.last_score, -5);
+    EXPECT_FALSE(pilot.flight);
+    EXPECT_EQ(loaded_team().experience_threshold, 20);
+    EXPECT_EQ(combat_missions_selected()->best_level, 2);
     EXPECT_EQ(app_error_count(), 0u);
 }
 
@@ -65,6 +78,8 @@ TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
                                number, 30 * number);
     }
     write_world("crowd.mis", objects);
+    write_token_text("data/eng/crowd.sco", R"("NUM OBJECTIVES" 0 "Disaster Score" -100 0 "Failure Score" 0 1
+                                               "Success Score" 100 2 "Victory Score" 200 3 "Experience Threshold" 0)");
     ASSERT_TRUE(start_flight());
     choose("crowd.mis");
     ASSERT_TRUE(game_start_mission("test.dat", "crowd.mis", Area::Bel));

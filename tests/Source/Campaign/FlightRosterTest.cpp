@@ -3,6 +3,7 @@
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Tokens.h"
@@ -26,7 +27,7 @@ protected:
     FlightRosters()
     {
         flight_roster = {};
-        EXPECT_TRUE(team_load_default() && heli_roster_read("heli.dat", ""));
+        EXPECT_TRUE(load_gui_strings() && team_load_default() && heli_roster_read("heli.dat", ""));
     }
     ~FlightRosters() override
     {
@@ -34,6 +35,7 @@ protected:
         flight_roster = {};
         gui_world_lists_free();
         team_tidyup();
+        free_gui_strings();
     }
 
     static void build(const std::string& objects)
@@ -55,8 +57,8 @@ TEST_F(FlightRosters, HelicoptersJoinTheFlightsOfTheirGroupsWithTheBestFreeCrews
     build(group("Red") + group("Blue") + vorlak("Player", "Red") + vorlak("Two", "Red") + vorlak("Three", "Blue"));
 
     ASSERT_EQ(flight_roster.flights->size(), 2u);
-    EXPECT_EQ(flight(0).label, FLIGHT_LABEL_FIRST);
-    EXPECT_EQ(flight(1).label, FLIGHT_LABEL_FIRST + 1);
+    EXPECT_EQ(flight(0).label, "FLIGHT 1");
+    EXPECT_EQ(flight(1).label, "FLIGHT 2");
     ASSERT_EQ(flight(0).members.size(), 1u);  // the second Vorlak fell to the helicopter that cannot fly
     EXPECT_EQ(flight(0).members[0], &flight_roster.stable[0]);
     EXPECT_EQ(flight(1).members[0], &flight_roster.stable[2]);

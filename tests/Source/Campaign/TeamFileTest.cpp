@@ -9,6 +9,7 @@
 #include "Source/Campaign/CrewRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Gui/GuiStrings.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Tokens.h"
 
@@ -192,6 +193,19 @@ TEST_F(TeamFiles, RatingsFollowExperienceFitnessAndSpirit)
     tired.fitness = 100;
     crew_recalc_ratings(tired);
     EXPECT_FLOAT_EQ(tired.ratings[0].derived, 100);
+}
+
+TEST_F(TeamFiles, RanksAndLevelsAreNamedByTheGuisStrings)
+{
+    ASSERT_TRUE(load_gui_strings());
+    EXPECT_EQ(crew_rank_text(1), "PRIVATE");
+    EXPECT_EQ(crew_rank_text(7), "COLONEL");
+    EXPECT_EQ(crew_morale_text(1), "LOW");
+    EXPECT_EQ(crew_morale_text(3), "HIGH");
+    for (const i32 outside : {0, 8, -1})
+        EXPECT_FALSE(crew_rank_text(outside)) << outside;
+    EXPECT_FALSE(crew_morale_text(4));
+    free_gui_strings();
 }
 
 }  // namespace
