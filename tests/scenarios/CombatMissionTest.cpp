@@ -69,8 +69,9 @@ TEST_F(CombatMission, ThePlayerAndTheWingmanFlyWithTheirCrewsAndLoadouts)
 
 TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
 {
-    std::string objects = "KR_HeliGroup ( KR_World ( KR_ObjName ( Red ) ) KR_Editable_Group ( ) ) "
-                          "KR_Rally_Point ( KR_World ( KR_ObjName ( Home ) ) ) ";
+    std::string objects =
+        "KR_HeliGroup ( KR_World ( KR_ObjName ( Red ) ) KR_Editable_Group ( ) KR_Rally_Point_Name ( Home ) ) "
+        "KR_Rally_Point ( KR_World ( KR_ObjName ( Home ) ) ) ";
     for (size_t number = 0; number <= STABLE_SIZE; ++number) {
         objects += fmt::format("KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Red{} ) KR_Shape ( skarn.s ) "
                                "KR_Position ( {} 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) ) ) ) "
