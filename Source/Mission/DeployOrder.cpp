@@ -3,7 +3,8 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/Transport.h"
-#include "Source/Object/Ground/TransportMethods.h"
+#include "Source/Object/Ground/Cargo.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -199,7 +200,8 @@ bool deploy_save(sDeployOrder& order, sTokenFile& file)
 
 bool is_load(Handle object)
 {
-    return handle_send(object, MSG_IS_SARGE) || handle_send(object, MSG_IS_CARGO);
+    const sObjectHeader* load = obj_get(object);
+    return load && (load->form == form_Sarge || load->form == form_Cargo);
 }
 
 void deploy_resolve(sDeployOrder& order)

@@ -68,10 +68,10 @@ void approach(sEngageOrder& order, const sOrderStep& step)
     group_issue_orders(step.group, 0, false);
 }
 
+// Some weapon that it carries can hurt the target; the task brings it within range.
 bool within_reach(const sHelis& heli, Handle target)
 {
-    const Engagement engagement = choose_weapon_for_target(heli.weapon_system, target);
-    return engagement != Engagement::Ineffective && engagement != Engagement::Impossible;
+    return weapons_choose_by_fullness(heli.weapon_system, target) != NO_WEAPON;
 }
 
 // Whether it keeps the target it is attacking rather than take this one.

@@ -5,6 +5,7 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/Transport.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Ground/TransportMethods.h"
 #include "Source/World/Loading.h"
 
@@ -128,6 +129,26 @@ void pickup_task_done(sPickupOrder& order, sHelis& heli)
     order.states[member->join_index % MAX_GROUP_MEMBERS] = DONE;
 }
 
+// Boards the squads that a group carries from the start: the light transporters first.
+void pickup_board_transit(sPickupOrder& order, sGroupAI& group)
+{
+    for (const HeliClass carrier : {HeliClass::LightTransporter, HeliClass::HeavyTransporter}) {
+        for (const sGroupMember& member : group.active_members()) {
+            sHelis* heli = heli_object(member.heli);
+            const Handle squad = list_first(*order.squads);
+            if (!squad || !heli || !heli->type || heli->type->heli_class != carrier || heli->load.object)
+                continue;
+            if (handle_send(squad, MSG_SARGE_253, heli->handle)) {
+                heli->load.object = squad;
+                heli->load.on_cable = false;
+                list_pop_first(*order.squads);
+            }
+        }
+    }
+    if (!order.squads->empty())
+        app_error_box("heli group <{}> didn't pickup all sarges", group.name());
+}
+
 bool pickup_load(sPickupOrder& order, sTokenFile& file)
 {
     world_log("Reading Pickup Order");
@@ -224,5 +245,6 @@ bool pickup_order_register()
                 method<pickup_load>(MSG_ORDER_LOAD), method<pickup_save>(MSG_ORDER_SAVE),
                 method<pickup_task_done>(MSG_DEPLOY_ORDER_47), method<pickup_resolve>(MSG_RESOLVE_REFS),
                 method<pickup_get_info>(MSG_ORDER_GET_INFO), method<pickup_set_info>(MSG_ORDER_SET_INFO),
-                method<pickup_new_info>(MSG_DEPLOY_ORDER_230), method<order_draw_name<PICKUP_NAME>>(MSG_ORDER_NAME)});
+                method<pickup_new_info>(MSG_DEPLOY_ORDER_230), method<pickup_board_transit>(MSG_PICKUP_ORDER_263),
+                method<order_draw_name<PICKUP_NAME>>(MSG_ORDER_NAME)});
 }

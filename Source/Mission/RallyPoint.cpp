@@ -182,19 +182,17 @@ bool rally_point_load(sRallyPoint& point, sTokenFile& file)
 bool write_places(const Places& places, sTokenFile& file)
 {
     for (const sLandingPos* place : places) {
-        if (!write_value(file, place->position))
+        if (!write_item(file, KR_ARSP_Landing_Pos, place->position))
             return false;
     }
     return true;
 }
 
-// The places that the file gave, free or taken; no spare.
+// The places that the file gave, free or taken, one item each as they are read; no spare.
 bool rally_point_save(sRallyPoint& point, sTokenFile& file)
 {
-    return write_form_block(point, file, form_Rally_Point, [&] {
-        return write_block(file, KR_ARSP_Landing_Pos,
-                           [&] { return write_places(*point.available, file) && write_places(*point.used, file); });
-    });
+    return write_form_block(point, file, form_Rally_Point,
+                            [&] { return write_places(*point.available, file) && write_places(*point.used, file); });
 }
 
 // The copy keeps its own places and lists.

@@ -1,7 +1,7 @@
 // `Wait_Order`: the group holds at the waypoint for a time, until a time, or until something comes within range.
 #include "Shared/Editor/Interchange.h"
 #include "Source/Mission/OrderCommon.h"
-#include "Source/Object/Ground/TransportMethods.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -32,6 +32,21 @@ bool in_range(const sHelis& heli, Handle object, float range)
     return !other || flat_distance(other->position, heli.position) < range;
 }
 
+// Nothing while the squad is not there; done at once when it has no members left to come.
+bool squad_in_range(const sWaitOrder& order, const sHelis& heli)
+{
+    const sSarge* squad = sarge_object(order.object);
+    if (!squad)
+        return false;
+    const auto members = std::span(squad->members).first(std::min<size_t>(squad->member_count, squad->members.size()));
+    if (members.empty())
+        return true;
+    return std::any_of(members.begin(), members.end(), [&](Handle member) {
+        const sWorld* man = world_object(member);
+        return man && flat_distance(man->position, heli.position) < order.range;
+    });
+}
+
 bool group_in_range(sWaitOrder& order, const sHelis& heli)
 {
     sGroupAI* other = group_object(order.object);
@@ -56,8 +71,8 @@ bool wait_is_over(sWaitOrder& order, const sHelis& heli)
         order.kind = WaitKind::UntilTime;
         return false;
     case WaitKind::UntilTime: return game_state.sim_time > order.time;
-    case WaitKind::ObjectInRange:
-    case WaitKind::SquadInRange: return !order.object || in_range(heli, order.object, order.range);
+    case WaitKind::ObjectInRange: return !order.object || in_range(heli, order.object, order.range);
+    case WaitKind::SquadInRange: return order.object && squad_in_range(order, heli);
     case WaitKind::GroupInRange: return group_in_range(order, heli);
     }
     return false;
@@ -133,9 +148,10 @@ bool wait_save(sWaitOrder& order, sTokenFile& file)
 
 WaitKind kind_of(Handle object)
 {
-    if (handle_send(object, MSG_IS_SARGE))
+    const Handle form = obj_get(object)->form;
+    if (form == form_Sarge)
         return WaitKind::SquadInRange;
-    return group_object(object) ? WaitKind::GroupInRange : WaitKind::ObjectInRange;
+    return form == form_Group_AI ? WaitKind::GroupInRange : WaitKind::ObjectInRange;
 }
 
 void wait_resolve(sWaitOrder& order)

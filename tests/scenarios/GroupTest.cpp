@@ -1,14 +1,19 @@
 // Helicopter groups flying their routes: formation, landing, targets, the rally point, and their files.
+#include <set>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "Source/App/Mission.h"
 #include "Source/App/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
 #include "Source/Object/Heli/Flier.h"
 #include "Source/World/Geometry.h"
+#include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Sandbox.h"
 
 namespace {
 
@@ -57,7 +62,7 @@ const std::string PLAYER = "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjN
                            "KR_Side ( FRIENDLY ) ) ) ) ) ) ";
 
 const std::string RALLY_POINT = "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) "
-                                "KR_ARSP_Landing_Pos ( -4000 7 -4900 -3970 0 -4900 ) ) ";
+                                "KR_ARSP_Landing_Pos ( -4000 7 -4900 ) KR_ARSP_Landing_Pos ( -3970 0 -4900 ) ) ";
 
 const std::string OPTIONS = "-dev:nul -no_sound -farclip:50";
 
@@ -115,5 +120,164 @@ TEST_F(GroupTest, FourTakeOffFlyTheRouteInFormationAndLandOnTheirOwnPlaces)
         EXPECT_LT(flat_distance(member.position, place), 2.0f) << member.name();
         EXPECT_LT(member.height(), 0.2f) << member.name();
     }
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+namespace {
+
+size_t count_of(const std::string& text, const std::string& word)
+{
+    size_t count = 0;
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size()))
+        ++count;
+    return count;
+}
+
+std::string tank(const std::string& name, float x, float z)
+{
+    return fmt::format("KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( tank.s ) KR_DeadShape ( tankd.s ) "
+                       "KR_Position ( {} 0 {} ) KR_Armour ( ALL CH 60 ) "
+                       "KR_Common ( KR_Common_Category ( BATTLE_TANK ) KR_Side ( ENEMY ) ) ) ) ",
+                       name, x, z);
+}
+
+}  // namespace
+
+TEST_F(GroupTest, TwoAttackersSplitTwoTargets)
+{
+    const std::string route = fmt::format("KR_WayPoint ( KR_Position ( {0} 0 {1} ) KR_Speed ( 150 ) "
+                                          "KR_Height ( KR_Low ) KR_Order ( KR_Engage ( ) ) ) "
+                                          "KR_WayPoint ( KR_Position ( {0} 0 {2} ) KR_Order ( {3} ) ) ",
+                                          BASE_X, BASE_Z + 1500, BASE_Z + 150, landing(BASE_X - 150, BASE_Z + 150));
+    frame_time = 0.1;
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Strike", route) + heli("One", BASE_X, BASE_Z, "Strike")
+                                 + heli("Two", BASE_X + 40, BASE_Z, "Strike") + tank("North", BASE_X, BASE_Z + 1700)
+                                 + tank("East", BASE_X + 120, BASE_Z + 1650),
+                             OPTIONS));
+    const sGroupAI& strike = group_named("Strike");
+    const auto both_claim = [&] { return strike.members[0].claimed_target && strike.members[1].claimed_target; };
+    ASSERT_TRUE(run_until(both_claim, 300));
+    EXPECT_NE(strike.members[0].claimed_target, strike.members[1].claimed_target);
+    const std::set<Handle> tanks = {world_find_object("North"), world_find_object("East")};
+    EXPECT_EQ(std::set<Handle>({strike.members[0].claimed_target, strike.members[1].claimed_target}), tanks);
+
+    for (u32 slot = 0; slot < 2; ++slot) {
+        const sHelis& member = *heli_object(strike.members[slot].heli);
+        EXPECT_EQ(member.task.number, TASK_ENGAGE);
+        EXPECT_EQ(member.task.target, strike.members[slot].claimed_target);
+    }
+    ASSERT_TRUE(run_seconds(20));
+    EXPECT_NE(strike.members[0].claimed_target, strike.members[1].claimed_target) << "nobody changes to the other's";
+
+    for (const Handle target : tanks)
+        worlddb_queue_delete(world_db, target);
+    EXPECT_TRUE(run_until([&] { return strike.waypoint() && strike.waypoint()->number == 2; }, 120))
+        << "with nothing left the group gathers and goes on";
+}
+
+TEST_F(GroupTest, ALeaderLowOnFuelHandsOverRefuelsAtTheRallyPointAndReturns)
+{
+    const std::string route = fmt::format("KR_WayPoint ( KR_Position ( {0} 0 {1} ) KR_Speed ( 150 ) "
+                                          "KR_Height ( KR_Low ) KR_Fuel_Low ( KR_RallyPt ) ) "
+                                          "KR_WayPoint ( KR_Position ( {2} 0 {1} ) KR_Order ( KR_Wait ( "
+                                          "KR_Wait_For_Period ( 600 ) ) ) ) ",
+                                          BASE_X, BASE_Z + 1500, BASE_X + 1500);
+    frame_time = 0.1;
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", route) + four_helis(), OPTIONS));
+    sGroupAI& flight = group_named("Flight");
+    sHelis& one = heli_named("One");
+    ASSERT_TRUE(run_until([&] { return flight.waypoint() && flight.waypoint()->number == 2; }, 300));
+
+    one.fuel = one.type->low_fuel - 1;
+    const auto one_member = [&]() -> const sGroupMember& { return flight.members[one.group_slot]; };
+    ASSERT_TRUE(run_until([&] { return one_member().to_rally_point == Response::RallyPoint; }, 60));
+    EXPECT_NE(one_member().formation_slot, 0u) << "the lead has gone to another";
+    EXPECT_EQ(flight.members[0].formation_slot, 0u);
+    EXPECT_NE(flight.members[0].heli, one.handle);
+
+    const sRallyPoint& base = *rally_point_object(world_find_object("Base"));
+    ASSERT_TRUE(run_until([&] { return one_member().reached_rally_point; }, 300));
+    const Vec3 place = list_first(*base.used)->position;
+    EXPECT_LT(flat_distance(one.position, place), 1.0f) << "it has landed on a place of the rally point's own";
+    EXPECT_GT(one.fuel, one.type->low_fuel);
+    EXPECT_FALSE(one_member().fuel_low);
+    EXPECT_EQ(one_member().to_rally_point, Response::CarryOn);
+
+    const Vec3 waypoint = flight.waypoint()->position;
+    EXPECT_TRUE(run_until([&] { return flat_distance(one.position, waypoint) < 150.0f; }, 300)) << "it returns";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(GroupTest, SavingAndLoadingKeepsTheRouteAndATimedWait)
+{
+    const std::string route =
+        "KR_WayPoint ( KR_Position ( 100 0 200 ) KR_Speed ( 360 ) KR_Height ( KR_NOE ) "
+        "KR_Formation ( Line ) KR_Damage ( KR_PMC KR_Home ) KR_Target_Zone ( ) ) "
+        "KR_WayPoint ( KR_Position ( 300 0 400 ) KR_Order ( KR_Wait ( KR_Wait_For_Period ( 45 ) ) "
+        + landing(0, 0) + " ) ) ";
+    ASSERT_TRUE(
+        start_flight(PLAYER + RALLY_POINT + group("Flight", route, "KR_Editable_Group ( )") + heli("One", 0, 0)));
+    const auto describe = [] {
+        const sGroupAI& flight = group_named("Flight");
+        std::vector<std::string> lines;
+        for (const sWaypoint* waypoint : *flight.waypoints) {
+            std::string forms;
+            for (const Handle order : *waypoint->orders)
+                forms += std::string(obj_get<sForm>(obj_get(order)->form)->name.view()) + " ";
+            lines.push_back(fmt::format("{} {},{} level {} speed {:.3f} formation {} damage {} {} zone {} : {}",
+                                        waypoint->number, waypoint->position.x, waypoint->position.z,
+                                        static_cast<u32>(waypoint->height_level), waypoint->speed, waypoint->formation,
+                                        waypoint->damage_level, static_cast<u32>(waypoint->damage_response),
+                                        waypoint->target_zone, forms));
+        }
+        lines.push_back(fmt::format("editable {} channels {}", flight.editable, group_globals.channels.count));
+        return lines;
+    };
+    const std::vector<std::string> loaded = describe();
+    EXPECT_THAT(loaded[0], testing::StartsWith("1 100,200 level 0 speed 90.000 formation 2 damage 1 2 zone true : "
+                                               "Take_Off_Order Transit_Order Regroup_Order"));
+    EXPECT_THAT(loaded[1], testing::StartsWith("2 300,400 level 0 speed 90.000 formation 2 damage 1 2 zone false"));
+    EXPECT_THAT(loaded[1], testing::EndsWith(": Wait_Order Land_Order "));
+
+    save_kind = SaveKind::World;
+    ASSERT_TRUE(worlddb_save(*world_db, "data/eng/test.dat") && game_restart_mission() && run_frames());
+    EXPECT_EQ(describe(), loaded);
+    const std::string saved = read_user_file("data/eng/test.dat");
+    EXPECT_EQ(count_of(saved, "KR_Speed"), 1u) << "the second waypoint inherits what it does not change";
+    EXPECT_EQ(count_of(saved, "KR_Wait_For_Period ( 45 )"), 1u) << "a wait that has not begun stays a period";
+    EXPECT_EQ(count_of(saved, "KR_Take_Off"), 0u);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(GroupTest, ARallyPointHandsOutItsOwnPlacesInOrderAndMakesUpSpares)
+{
+    // The first file place stands within 30 of the rally point itself, so the first spare goes 30 east.
+    ASSERT_TRUE(start_flight(PLAYER
+                             + "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( 0 0 0 ) ) "
+                               "KR_ARSP_Landing_Pos ( 10 9 0 ) KR_ARSP_Landing_Pos ( 200 0 0 ) ) "));
+    sRallyPoint& base = *rally_point_object(world_find_object("Base"));
+    const auto ask = [&](sLandingPos* held, LandingRequest request) {
+        return obj_send(base, MSG_RALLY_POINT_98, held, request);
+    };
+    sLandingPos* first = ask(nullptr, LandingRequest::FromFile);
+    sLandingPos* second = ask(nullptr, LandingRequest::FromFile);
+    sLandingPos* spare = ask(nullptr, LandingRequest::FromFile);
+    ASSERT_TRUE(first && second && spare);
+    EXPECT_EQ(first->position, (Vec3{10, 0, 0})) << "loaded places stand on the ground";
+    EXPECT_EQ(second->position, (Vec3{200, 0, 0}));
+    EXPECT_FALSE(spare->from_file);
+    EXPECT_EQ(spare->position, (Vec3{60, 0, 0})) << "0 and 30 east lie within 30 of the first place";
+    EXPECT_EQ(ask(second, LandingRequest::FromFile), second) << "a holder keeps its place";
+
+    EXPECT_EQ(ask(first, LandingRequest::Release), nullptr);
+    EXPECT_EQ(ask(spare, LandingRequest::FromFile), first) << "the released place goes to the one with a spare";
+    EXPECT_EQ(ask(nullptr, LandingRequest::Spare), spare) << "and its spare is free again";
+
+    save_kind = SaveKind::World;
+    ASSERT_TRUE(worlddb_save(*world_db, "data/eng/test.dat"));
+    const std::string saved = read_user_file("data/eng/test.dat");
+    EXPECT_EQ(count_of(saved, "KR_ARSP_Landing_Pos"), 2u) << "file places only";
+    EXPECT_LT(saved.find("KR_ARSP_Landing_Pos ( 200 0 0 )"), saved.find("KR_ARSP_Landing_Pos ( 10 0 0 )"))
+        << "the free first, then those handed out";
     EXPECT_EQ(app_error_count(), 0u);
 }
