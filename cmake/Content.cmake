@@ -15,6 +15,12 @@ file(GLOB area_code CONFIGURE_DEPENDS UTILS/Forge/Terrain/* UTILS/Forge/Image/* 
 
 file(GLOB_RECURSE recipes CONFIGURE_DEPENDS RELATIVE ${content} ${content}/*)
 list(FILTER recipes EXCLUDE REGEX "\\.inc$")
+
+# The front end's pictures show the shapes as ShapeView draws them, so they are made after the shapes.
+set(shape_stamps ${recipes})
+list(FILTER shape_stamps INCLUDE REGEX "^(shapes/|shaders)")
+list(TRANSFORM shape_stamps PREPEND ${stamps}/)
+list(TRANSFORM shape_stamps APPEND .made)
 foreach(recipe IN LISTS recipes)
     set(stamp ${stamps}/${recipe}.made)
     if(recipe MATCHES "\\.GD$")  # the game reads it as it is
@@ -24,6 +30,10 @@ foreach(recipe IN LISTS recipes)
     set(maker ${forge_in_use})
     if(recipe MATCHES "\\.terrain$")
         set(maker ${area_code})
+    endif()
+    set(after)
+    if(recipe MATCHES "^gui/.+\\.texture$")
+        set(after ShapeView ${shape_stamps})
     endif()
     set(into ${QUELM_GAME_DIR})
     if(recipe MATCHES "^(iom/.+)\\.tokens$")  # an input map: Forge writes its source, <name>.txt, for Ventrel
@@ -35,7 +45,7 @@ foreach(recipe IN LISTS recipes)
                            COMMAND Ventrel ${into}/${CMAKE_MATCH_1}.txt ${map})
         list(APPEND made ${map})
     endif()
-    add_custom_command(OUTPUT ${stamp} DEPENDS ${maker} ${content}/${recipe} DEPFILE ${stamp}.d
+    add_custom_command(OUTPUT ${stamp} DEPENDS ${maker} ${content}/${recipe} ${after} DEPFILE ${stamp}.d
                        COMMAND Forge ${content} ${recipe} ${into} ${stamp}
                        COMMENT "Making ${recipe}" VERBATIM)
     list(APPEND made ${stamp})

@@ -1,6 +1,7 @@
 #include "UTILS/ShapeView/Options.h"
 
 #include <algorithm>
+#include <cctype>
 #include <sstream>
 
 namespace {
@@ -13,6 +14,14 @@ std::vector<float> numbers_of(std::string text)
     for (float number; stream >> number;)
         numbers.push_back(number);
     return numbers;
+}
+
+// "#RRGGBB".
+bool is_rgb(const std::string& value)
+{
+    return value.size() == 7 && value[0] == '#' && std::all_of(value.begin() + 1, value.end(), [](char c) {
+               return std::isxdigit(static_cast<unsigned char>(c));
+           });
 }
 
 bool take_option(sViewOptions& options, const std::string& name, const std::string& value)
@@ -31,6 +40,8 @@ bool take_option(sViewOptions& options, const std::string& name, const std::stri
         options.field_of_view = numbers[0];
     else if (is("light", 1))
         options.light = numbers[0];
+    else if (name == "background" && is_rgb(value))
+        options.background = COLOUR_ALPHA_MASK | static_cast<Colour>(std::stoul(value.substr(1), nullptr, 16));
     else if (is("eye", 3) || is("look", 3))
         (name == "eye" ? options.eye : options.look) = Vec3{numbers[0], numbers[1], numbers[2]};
     else if (name != "hide")

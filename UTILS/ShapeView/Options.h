@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "SDK/GEN/Base/Colour.h"
 #include "SDK/GEN/Maths/Vector.h"
 
 constexpr const char* SHAPE_VIEW_USAGE = R"(Usage: ShapeView <picture.png> <shape.s>... [option=value...]
@@ -15,7 +16,8 @@ One shape is shown from six sides and at each level of detail; several are shown
   hide=4,5       parts to hide
   level=1        the level of detail, 0 being the finest
   eye=x,y,z      one large view from here; look=x,y,z is a point to look at, fov=60 the degrees across
-  light=0.2      how bright the day is)";
+  light=0.2      how bright the day is
+  background=#000000  one colour behind the shape, unlit)";
 
 struct sViewOptions {
     std::string picture;
@@ -28,6 +30,7 @@ struct sViewOptions {
     std::optional<Vec3> eye, look;
     float field_of_view = 60.0f;
     float light = 1.0f;
+    std::optional<Colour> background;
 };
 
 std::optional<sViewOptions> view_options_parse(std::span<char*> arguments);

@@ -134,7 +134,8 @@ private:
         render_set_view(camera_.get());
 
         const Colour background = BACKGROUNDS[shots_++ % std::size(BACKGROUNDS)];
-        render_clear(CLEAR_TARGET | CLEAR_DEPTH, cell, colour_pack(colour_unpack(background) * options_.light, 255));
+        render_clear(CLEAR_TARGET | CLEAR_DEPTH, cell,
+                     options_.background.value_or(colour_pack(colour_unpack(background) * options_.light, 255)));
         instance.level = std::max(static_cast<i32>(instance.shape->levels.size() - 1) - static_cast<i32>(level), 0);
         render_begin_scene();
         shape_inst_draw_now(instance);

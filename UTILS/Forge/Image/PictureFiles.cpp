@@ -47,7 +47,66 @@ std::vector<std::byte> png_pixels(const Image& image)
     return packed;
 }
 
+constexpr int PNG_CHANNELS = 4;
+constexpr int PNG_LARGEST_SIDE = 16384;
+
+// The chunks' data in order; false at a chunk that runs past the end.
+bool read_png_chunks(ByteReader& reader, std::vector<std::byte>& header, std::vector<std::byte>& packed)
+{
+    while (reader.remaining() > 0) {
+        const u32 length = reader.read<u32>(std::endian::big);
+        const std::string type(text_of(reader.take(4)));
+        const auto data = reader.take(length);
+        reader.take(sizeof(u32));  // the checksum
+        if (!reader.ok())
+            return false;
+        std::vector<std::byte>& into = type == "IHDR" ? header : packed;
+        if (type == "IHDR" || type == "IDAT")
+            into.insert(into.end(), data.begin(), data.end());
+    }
+    return true;
+}
+
+std::optional<Image> png_rows(int width, int height, const std::vector<std::byte>& packed)
+{
+    const size_t row_size = 1 + static_cast<size_t>(width) * PNG_CHANNELS;
+    std::vector<u8> rows(row_size * static_cast<size_t>(height));
+    uLongf size = rows.size();
+    if (uncompress(rows.data(), &size, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK
+        || size != rows.size())
+        return std::nullopt;
+    Image image(width, height);
+    for (int y = 0; y < height; ++y) {
+        const u8* row = &rows[static_cast<size_t>(y) * row_size];
+        if (row[0] != 0)
+            return std::nullopt;
+        for (int x = 0; x < width; ++x) {
+            const u8* pixel = row + 1 + x * PNG_CHANNELS;
+            image.at(x, y) = rgba_from_colour(colour_pack(pixel[0], pixel[1], pixel[2], pixel[3]));
+        }
+    }
+    return image;
+}
+
 }  // namespace
+
+std::optional<Image> png_decode(std::string_view bytes)
+{
+    constexpr std::string_view SIGNATURE = "\x89PNG\r\n\x1A\n";
+    constexpr u8 RGBA_8_BITS_PLAIN[] = {8, 6, 0, 0, 0};
+    if (!bytes.starts_with(SIGNATURE))
+        return std::nullopt;
+    ByteReader reader(bytes_of(bytes.substr(SIGNATURE.size())));
+    std::vector<std::byte> header, packed;
+    if (!read_png_chunks(reader, header, packed) || header.size() != 8 + sizeof RGBA_8_BITS_PLAIN
+        || !std::equal(header.begin() + 8, header.end(), std::as_bytes(std::span(RGBA_8_BITS_PLAIN)).begin()))
+        return std::nullopt;
+    ByteReader sides(header);
+    const i32 width = sides.read<i32>(std::endian::big), height = sides.read<i32>(std::endian::big);
+    if (width <= 0 || height <= 0 || width > PNG_LARGEST_SIDE || height > PNG_LARGEST_SIDE)
+        return std::nullopt;
+    return png_rows(width, height, packed);
+}
 
 std::string bmp_encode(const Image& image)
 {

@@ -2,6 +2,7 @@
 
 #include "UTILS/Forge/Image/Filters.h"
 #include "UTILS/Forge/Textures/Paints.h"
+#include "UTILS/Forge/Textures/Renders.h"
 #include "UTILS/Forge/Textures/Shapes.h"
 
 namespace {
@@ -160,7 +161,7 @@ void draw_statement(const sCanvas& canvas, const sStatement& statement)
     static const std::map<std::string_view, void (*)(const sCanvas&, const sStatement&)> operations = {
         {"group", draw_group},        {"layer", draw_layer},    {"scatter", draw_scatter}, {"mask", apply_mask},
         {"blur", apply_blur},         {"emboss", apply_emboss}, {"warp", apply_warp},      {"shadow", apply_shadow},
-        {"recolour", apply_recolour}, {"grain", apply_grain},
+        {"recolour", apply_recolour}, {"grain", apply_grain},   {"render", draw_render},
     };
     if (const auto operation = operations.find(statement.keyword); operation != operations.end())
         operation->second(canvas, statement);
