@@ -8,6 +8,7 @@
 #include "Source/Gui/Editbox.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/Group.h"
+#include "Source/Gui/GuiIcon.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Popup.h"
 #include "Source/Gui/Screen.h"
@@ -111,6 +112,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Button, form_Button, button_register},
     {KR_OnOff, form_OnOff, onoff_register},
     {KR_State3, form_State3, state3_register},
+    {KR_GUI_Icon, form_GUI_Icon, gui_icon_register},
     {KR_Graphic, form_Graphic, graphic_register},
     {KR_Bitmap, form_Bitmap, bitmap_register},
     {KR_Cursor, form_Cursor, cursor_register},

@@ -1,6 +1,7 @@
 // Switching screens, going back, the navigation bar, the quit question and keys.
 #include "SDK/GEN/Shell/App.h"
 #include "Source/Gui/ControllerParts.h"
+#include "Source/Gui/GuiIcon.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/IconSets.h"
@@ -20,12 +21,20 @@ sScreen* screen_of(Handle handle)
     return obj_as<sScreen>(handle, form_Screen);
 }
 
+void set_icon(Handle widget, i32 state, sHighlight highlight)
+{
+    sGuiIcon* icon = obj_as<sGuiIcon>(widget, form_GUI_Icon);
+    if (!icon)
+        return;
+    handle_send(widget, MSG_ONOFF_SET_STATE, state);
+    icon->highlight = highlight;
+}
+
 void reset_icons(const sList<Handle>& navigation)
 {
     for (const Handle widget : navigation) {
         set_region_flags(widget, REGION_SHOWN | REGION_DISABLED, false);
-        if (handle_send(widget, MSG_IS_GUI_ICON))
-            handle_send(widget, MSG_ONOFF_SET_STATE, 0);
+        set_icon(widget, 0, {HighlightMode::Idle, 0});
     }
 }
 
@@ -41,11 +50,8 @@ void light_named(const sList<char*>* names)
 {
     if (!names)
         return;
-    for (const char* name : *names) {
-        const Handle icon = find_region_handle(name);
-        if (handle_send(icon, MSG_IS_GUI_ICON))
-            handle_send(icon, MSG_ONOFF_SET_STATE, 1);
-    }
+    for (const char* name : *names)
+        set_icon(find_region_handle(name), 1, {HighlightMode::PulseDown, HIGHLIGHT_FULL});
 }
 
 void show_set(const sScreen& screen, u32 mask)

@@ -74,7 +74,8 @@ bool gui_mouse_message(const sWindowEvent& event)
 {
     switch (event.kind) {
     case EventKind::KeyDown:
-        return gui_keyboard_routing && gui_controller
+        // The question over a flight takes its answer even while its pop-up holds the input.
+        return (gui_keyboard_routing || gui_entry_kind() == FlightRequest::Quit) && gui_controller
                && handle_send(gui_controller, MSG_GUI_KEY, static_cast<i32>(event.key));
     case EventKind::Character: kbd_push_char(event.character); return false;
     case EventKind::MouseMove:

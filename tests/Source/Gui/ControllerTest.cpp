@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "Source/Gui/GuiFonts.h"
+#include "Source/Gui/GuiIcon.h"
 #include "tests/Support/Gui.h"
 
 namespace {
@@ -206,6 +207,45 @@ TEST_F(GuiControllerTest, OverAFlightOnlyTheQuitQuestionsKeysAnswer)
         handle_send(gui_controller, MSG_GUI_STOP);
     }
     EXPECT_EQ(controller().current_screen, find_region_handle("mainmenu"));
+}
+
+std::string icon(std::string_view name, int x)
+{
+    return fmt::format("KR_GUI_Icon ( KR_State3 ( KR_OnOff ( KR_Button ( KR_Region ( KR_Region_Name ( {} ) "
+                       "KR_Region_Parent ( gui_controller ) KR_Region_Area ( {} 4 32 32 ) {} ) ) ) ) )",
+                       name, x, event("KR_Mouse_LUp", x));
+}
+
+TEST_F(GuiControllerTest, TheNavigationBarFollowsTheScreenAndIsHitFirst)
+{
+    write_objects("screens.dat", SCREENS
+                                     + "KR_Screen ( KR_Region ( KR_Region_Name ( lit ) KR_Region_Area ( 0 0 640 "
+                                       "480 ) ) KR_Icon_Set ( 1 ) KR_Icon_Inactive ( naviback ) KR_Icon_On ( "
+                                       "navimain ) )");
+    write_objects("widgets/naviwidg.dat", icon("naviback", 538) + icon("navimain", 572));
+    write_gui("icon_sets.dat", "0 2 naviback navimain 0 0 0 0 0 0 0 0 0");
+    start();
+    const sGuiIcon& back = *obj_as<sGuiIcon>(find_region_handle("naviback"), form_GUI_Icon);
+    const sGuiIcon& main = *obj_as<sGuiIcon>(find_region_handle("navimain"), form_GUI_Icon);
+    EXPECT_FALSE(main.is_shown());
+
+    screen_show_by_name("lit");
+    EXPECT_TRUE(back.is_shown() && back.is_disabled());
+    EXPECT_TRUE(main.is_shown() && !main.is_disabled());
+    EXPECT_EQ(main.state, 1u);
+    EXPECT_EQ(main.highlight.mode, HighlightMode::PulseDown);
+    point(580, 10);
+    press();
+    release();
+    gui_frame();
+    EXPECT_EQ(probe_calls, (std::vector<i32>{572}));
+    point(545, 10);  // greyed: the screen beneath answers
+    gui_frame();
+    EXPECT_EQ(hover(), "lit");
+
+    screen_show_by_name("second");
+    EXPECT_FALSE(main.is_shown());
+    EXPECT_EQ(main.state, 0u);
 }
 
 TEST_F(GuiControllerTest, RegionsWithBadValuesAreReadErrors)
