@@ -57,20 +57,25 @@ void grall_destroy(sGrall& unit)
 bool can_engage(const sGrall& unit, const sWeaponType& weapon, Handle candidate)
 {
     const sWorld* target = living_target(candidate);
-    const SensorType sensor = unit.ground_class->sensor;
     return target && weapon_effective_against(unit.ground_class->weapon, target->common.type)
-           && weapon.reaches(vec3_length(target->position - unit.position))
-           && sensor_can_detect(unit.handle, candidate, sensor, candidate == unit.target, Sight::NeedsClearLine);
+           && weapon.reaches(vec3_length(target->position - unit.position));
 }
 
+// The best that it can see: lines of sight are dear, so the ranking comes first.
 void scan(sGrall& unit, const sWeaponType& weapon)
 {
-    const sSensorType* sensor = sensor_get_type(unit.ground_class->sensor);
-    const float range = std::min(sensor ? sensor->range : 0.0f, weapon.max_range);
-    std::vector<Handle> seen = get_side_objects_within(unit.handle, side_opposite(unit.common.side), range);
-    std::erase_if(seen, [&](Handle candidate) { return !can_engage(unit, weapon, candidate); });
-    const sTargetList ranked = gunner_rank_targets(unit.gunner, seen, unit, unit.target);
-    unit.target = ranked.count ? ranked.slots.front().object : 0;
+    const SensorType sensor = unit.ground_class->sensor;
+    const sSensorType* sensor_type = sensor_get_type(sensor);
+    const float range = std::min(sensor_type ? sensor_type->range : 0.0f, weapon.max_range);
+    std::vector<Handle> candidates = get_side_objects_within(unit.handle, side_opposite(unit.common.side), range);
+    std::erase_if(candidates, [&](Handle candidate) { return !can_engage(unit, weapon, candidate); });
+    const Handle current = std::exchange(unit.target, 0);
+    for (const sRankedTarget& ranked : gunner_rank_targets(unit.gunner, candidates, unit, current).entries()) {
+        if (sensor_can_detect(unit.handle, ranked.object, sensor, ranked.object == current, Sight::NeedsClearLine)) {
+            unit.target = ranked.object;
+            return;
+        }
+    }
 }
 
 Handle shoot(sGrall& unit, const sWeaponType& weapon)
