@@ -14,6 +14,7 @@
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Mfd.h"
+#include "Source/Mission/GroupStatus.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Ground/SquadView.h"
 #include "Source/Object/Heli/DamageStatus.h"
@@ -118,6 +119,8 @@ void render_scene_3d()
 void render_overlay_2d()
 {
     heli_damage_status();
+    if (show_group_status)
+        group_ai_draw_status();
     grunit_view_overlay();
     if (stats_enabled())
         draw_statistics();

@@ -21,6 +21,7 @@
 #include "Source/Gui/LoadBar.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Mission/PlayerLead.h"
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
@@ -169,6 +170,13 @@ void read_score_file()
     score_file_read(data_path(fmt::format("{}{}", mission.substr(0, mission.find('.')), SCORE_FILE_EXTENSION)));
 }
 
+// The player leads his group's formation, and the groups board what they carry from the start.
+void take_the_lead()
+{
+    player_group_set_focus(true);
+    groups_bind_transit_orders(*world_db);
+}
+
 void begin_team_mission()
 {
     team_begin_mission(game_settings.mission_file);
@@ -220,6 +228,7 @@ constexpr sSetUpStep MISSION_STEPS[] = {
     {"resolving names", always<resolve_names>},
 
     // The campaign, the player's group and the score.
+    {"leading the player's group", always<take_the_lead>},
     {"reading the score file", always<read_score_file>},
     {"removing helicopters that nobody flies", always<flight_roster_remove_listed>},
     {"starting the team's mission", always<begin_team_mission>},

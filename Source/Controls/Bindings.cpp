@@ -19,7 +19,7 @@ Ref<sPointer> pointer_device;  // whichever binds first makes it
 std::vector<ControlTable> game_tables()
 {
     std::vector tables = {flight_controls, weapon_controls,  gunner_controls, cockpit_controls,
-                          view_controls,   session_controls, debug_controls};
+                          view_controls,   session_controls, debug_controls,  order_controls};
     if (game_settings.demo)
         tables.push_back(demo_controls);
     return tables;

@@ -27,7 +27,7 @@ struct sControl {
 using ControlTable = std::span<const sControl>;
 
 extern const ControlTable flight_controls, weapon_controls, view_controls, session_controls, debug_controls;
-extern const ControlTable gunner_controls, cockpit_controls, demo_controls, replay_controls;
+extern const ControlTable gunner_controls, cockpit_controls, demo_controls, replay_controls, order_controls;
 
 // -0.5 to 0.5.
 inline float axis_position(const sInputEvent& event)
@@ -48,6 +48,7 @@ void control_view_move(const sInputEvent&, Word view_command);
 void control_left_shift(const sInputEvent& event, Word);
 void control_right_shift(const sInputEvent& event, Word);
 void control_quit(const sInputEvent&, Word);
+void control_view_group(const sInputEvent&, Word channel);
 void control_pointer_event(const sPointerEvent& event);
 
 inline bool left_shift_held = false, right_shift_held = false;

@@ -42,6 +42,11 @@ constexpr sControl CONTROLS[] = {
     {"replay_viewc", ON_PRESS, control_view_move, ViewCommand::Centre},
     {"replay_lshift", ON_CHANGE, control_left_shift, 0, Key::LeftShift},
     {"replay_rshift", ON_CHANGE, control_right_shift, 0, Key::RightShift},
+    {"replay_group_camera_1", ON_PRESS, control_view_group, 0},
+    {"replay_group_camera_2", ON_PRESS, control_view_group, 1},
+    {"replay_group_camera_3", ON_PRESS, control_view_group, 2},
+    {"replay_group_camera_4", ON_PRESS, control_view_group, 3},
+    {"replay_group_camera_5", ON_PRESS, control_view_group, 4},
 };
 
 }  // namespace

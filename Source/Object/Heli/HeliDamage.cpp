@@ -4,6 +4,7 @@
 #include "Source/App/Reports.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Mission/PlayerOrders.h"
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Random.h"
@@ -146,11 +147,19 @@ void heli_tidy_damage(sHelis& heli)
         mem_delete(static_cast<sHeliDamage*>(std::exchange(heli.damage, nullptr)));
 }
 
+void heli_report_hit(const sHelis& heli)
+{
+    const sHelis* player = player_heli_object();
+    if (!heli.is_player() && player && player->common.side == heli.common.side)
+        group_radio_ack(heli.group);
+}
+
 void heli_take_damage(sHelis& heli, float amount, float penetration, Handle attacker)
 {
     amount = heli_damage_after_armour(heli, amount, penetration);
     if (!(amount > 0.0f) || !heli.type || !heli.damage || heli.damage_form != form_Helis)
         return;
+    heli_report_hit(heli);
     amount = std::min(amount, GREATEST_OVERKILL * total_strength(*heli.type));
     while (amount > 0.0f)
         amount -= heli_damage_section(heli, random_section(), amount, attacker);

@@ -59,3 +59,5 @@ float heli_damage_after_armour(const sHelis& heli, float amount, float penetrati
 sDamage* heli_get_damage(sHelis& heli);
 void heli_tidy_damage(sHelis& heli);
 void heli_take_damage(sHelis& heli, float amount, float penetration, Handle attacker);
+// A helicopter of the player's side, other than his own, has been hit: its group's leader says so.
+void heli_report_hit(const sHelis& heli);

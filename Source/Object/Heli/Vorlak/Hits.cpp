@@ -134,6 +134,7 @@ void vorlak_take_damage(sVorlak& heli, float amount, float penetration, Handle a
     amount = heli_damage_after_armour(heli, amount, penetration) * vulnerability(heli);
     if (!(amount > 0.0f))
         return;
+    heli_report_hit(heli);
     if (heli.is_player()) {
         call_out_hit(heli);
         if (game_settings.demo)

@@ -1,0 +1,8 @@
+// A developers' display of the helicopter groups over the flight: the radio channel, and for each of the first five
+// groups its size, the player's orders, its waypoint, what it has sighted and its waypoint order.
+#pragma once
+
+inline bool show_group_status = false;  // "toggle_group_debug"
+
+// In the flight's overlay, in screen pixels.
+void group_ai_draw_status();

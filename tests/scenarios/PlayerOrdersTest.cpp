@@ -1,0 +1,201 @@
+// The player's radio orders: each order key's effect on the groups of the selected channel, what is said over the
+// radio, the channels, the groups' cameras and the lead of the player's own group.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "Source/App/Reports.h"
+#include "Source/Audio/Radio.h"
+#include "Source/Mission/Group.h"
+#include "Source/Mission/PlayerOrders.h"
+#include "Source/View/Camera.h"
+#include "tests/Support/Events.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Mix.h"
+
+namespace {
+
+std::string heli(const std::string& form, const std::string& name, float x, const std::string& group,
+                 const std::string& type, const std::string& side = "FRIENDLY")
+{
+    const std::string body = fmt::format(
+        "KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( gunship.s ) KR_Position ( {} 0 -4800 ) "
+        "KR_Common ( KR_Common_Category ( {} ) KR_Side ( {} ) ) ) ) KR_GroupName ( {} ) "
+        "KR_Weapon_System ( Anti-Armor ) )",
+        name, x, type, side, group);
+    return form == "Vorlak" ? "KR_Vorlak ( " + body + " ) " : body + " ";
+}
+
+std::string group(const std::string& name)
+{
+    return fmt::format(
+        "KR_HeliGroup ( KR_World ( KR_ObjName ( {} ) ) KR_Rally_Point_Name ( Base ) KR_Editable_Group ( ) "
+        "KR_WayPoint ( KR_Position ( -4200 0 -3000 ) KR_Speed ( 100 ) ) "
+        "KR_WayPoint ( KR_Position ( -3000 0 -3000 ) ) KR_WayPoint ( KR_Position ( -3000 0 -4000 ) ) ) ",
+        name);
+}
+
+// The player and two wingmen are channel 1, two gunships channel 2.
+const std::string FLIGHTS = "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) ) "
+                            + group("Alpha") + group("Bravo") + heli("Vorlak", "Player", -4200, "Alpha", "VORLAK")
+                            + heli("Vorlak", "PlayerGroup2", -4160, "Alpha", "VORLAK")
+                            + heli("Vorlak", "PlayerGroup3", -4120, "Alpha", "VORLAK")
+                            + heli("Heli", "B1", -4000, "Bravo", "GUNSHIP")
+                            + heli("Heli", "B2", -3960, "Bravo", "GUNSHIP");
+
+class PlayerOrders : public GameTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(start_flight(FLIGHTS, "-dev:nul -noterrain"));
+        run_seconds(0.6);  // past the mission's first quiet moment
+    }
+
+    static sGroupAI& group_named(const std::string& name) { return *group_object(world_find_object(name)); }
+
+    bool key(std::initializer_list<Key> keys)
+    {
+        for (const Key held : keys)
+            press(held);
+        run_frames();
+        for (const Key held : keys)
+            release(held);
+        return run_frames();
+    }
+
+    // What is said from now on, without the silence around it.
+    std::vector<i16> speech()
+    {
+        mix.clear();
+        run_seconds(7.0);
+        radio_reset();
+        std::vector<i16> heard;
+        std::copy_if(mix.left.begin(), mix.left.end(), std::back_inserter(heard), [](i16 value) { return value != 0; });
+        return heard;
+    }
+
+    template <class... Call>
+    std::vector<i16> said_alone(Call... call)
+    {
+        radio_say(call...);
+        return speech();
+    }
+
+    MixRecorder mix;
+};
+
+}  // namespace
+
+TEST_F(PlayerOrders, EachOrderKeyChangesTheWordOfTheSelectedGroup)
+{
+    struct sCase {
+        std::initializer_list<Key> keys;
+        u32 word;
+    };
+    const sCase CASES[] = {
+        {{Key::Digit9}, 0x100},                   // NOE mode
+        {{Key::LeftShift, Key::F4}, 0x105},       // engage armour keeps the height
+        {{Key::Digit7}, 0x115},                   // wait
+        {{Key::LeftShift, Key::Digit7}, 0x105},   // stop waiting
+        {{Key::LeftShift, Key::F7}, 0x1105},      // disengage
+        {{Key::Digit8}, 0x1001},                  // the rally point keeps the disengage bit alone
+        {{Key::LeftShift, Key::Digit8}, 0x1002},  // rearm
+        {{Key::LeftShift, Key::F8}, 0x0002},      // cancel the disengage
+        {{Key::LeftShift, Key::Digit9}, 0x0202},  // bob up
+        {{Key::Digit0}, 0x0002},                  // the briefed height
+        {{Key::LeftShift, Key::F2}, 0x0003},      // engage primary targets
+        {{Key::LeftShift, Key::F9}, 0x0000},      // follow the briefing
+    };
+    ASSERT_TRUE(key({Key::Digit1}));
+    for (const sCase& step : CASES) {
+        ASSERT_TRUE(key(step.keys));
+        EXPECT_EQ(group_named("Alpha").order_word, step.word) << fmt::format("{:#x}", step.word);
+    }
+    EXPECT_EQ(group_named("Bravo").order_word, 0u) << "the other channel is left alone";
+
+    ASSERT_TRUE(key({Key::Digit6}) && key({Key::LeftShift, Key::F6}));
+    EXPECT_EQ(group_named("Alpha").order_word, 7u);
+    EXPECT_EQ(group_named("Bravo").order_word, 7u) << "all channels";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(PlayerOrders, OnlyChannelsInUseCanBeSelected)
+{
+    ASSERT_TRUE(key({Key::Digit2}));
+    EXPECT_EQ(group_globals.channels.selected, 1u);
+    ASSERT_TRUE(key({Key::Digit4}));
+    EXPECT_EQ(group_globals.channels.selected, 1u) << "there are two channels";
+    ASSERT_TRUE(key({Key::Digit6}));
+    EXPECT_EQ(group_globals.channels.selected, ALL_CHANNELS);
+}
+
+TEST_F(PlayerOrders, AnOrderIsSpokenAndTheLeaderAcknowledgesIt)
+{
+    ASSERT_TRUE(key({Key::Digit2}));
+    const sHelis& leader = *heli_object(world_find_object("B1"));
+    std::vector<i16> expected = said_alone(PilotCall::OrderEngageAfv);
+    const std::vector<i16> wilco = said_alone(CrewCall::AcknowledgePlayerOrder, leader.radio_voice);
+    ASSERT_FALSE(expected.empty() || wilco.empty());
+    expected.insert(expected.end(), wilco.begin(), wilco.end());
+
+    ASSERT_TRUE(key({Key::LeftShift, Key::F4}));
+    EXPECT_TRUE(speech() == expected);
+
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit7}));  // stopping a wait is never spoken
+    EXPECT_TRUE(speech() == said_alone(CrewCall::AcknowledgePlayerOrder, leader.radio_voice));
+}
+
+TEST_F(PlayerOrders, TheWaypointKeysMoveTheGroupAlongItsRoute)
+{
+    ASSERT_TRUE(key({Key::Digit2}));
+    sGroupAI& bravo = group_named("Bravo");
+    ASSERT_TRUE(run_until([&] { return bravo.waypoint() != nullptr; }, 60));
+    const u32 first = bravo.waypoint()->number;
+    ASSERT_TRUE(key({Key::N}));
+    EXPECT_EQ(bravo.waypoint()->number, first + 1);
+    ASSERT_TRUE(key({Key::LeftShift, Key::N}));
+    EXPECT_EQ(bravo.waypoint()->number, first);
+    ASSERT_TRUE(key({Key::LeftShift, Key::F10}));
+    EXPECT_EQ(bravo.waypoint()->number, 3u) << "home is the last waypoint";
+}
+
+TEST_F(PlayerOrders, ThePlayerLeadsHisGroupUntilHeGivesItUp)
+{
+    sGroupAI& alpha = group_named("Alpha");
+    EXPECT_TRUE(group_globals.player_leads_group) << "from the start";
+    EXPECT_EQ(alpha.members[alpha.member_count - 1].heli, player_heli);
+    EXPECT_EQ(alpha.members[alpha.member_count - 1].formation_slot, 0u);
+    const std::vector<u32> leading = {alpha.members[0].formation_slot, alpha.members[1].formation_slot};
+
+    const std::vector<i16> follow_me = said_alone(PilotCall::OrderFollowMe);
+    const std::vector<i16> break_off = said_alone(PilotCall::OrderBreakFormation);
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit0}));
+    EXPECT_FALSE(group_globals.player_leads_group);
+    EXPECT_EQ(alpha.members[0].formation_slot, 0u);
+    std::vector<i16> heard = speech();
+    EXPECT_TRUE(std::search(heard.begin(), heard.end(), break_off.begin(), break_off.end()) == heard.begin());
+
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit0}));
+    EXPECT_TRUE(group_globals.player_leads_group);
+    EXPECT_EQ(std::vector<u32>({alpha.members[0].formation_slot, alpha.members[1].formation_slot}), leading);
+    heard = speech();
+    EXPECT_TRUE(std::search(heard.begin(), heard.end(), follow_me.begin(), follow_me.end()) == heard.begin());
+}
+
+TEST_F(PlayerOrders, TheGroupCameraGoesFromMemberToMember)
+{
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit2}));
+    const sMobileCamera& camera = *main_camera_object();
+    EXPECT_EQ(camera.view_mode, ViewMode::Object);
+    EXPECT_EQ(camera.orbit_target, world_find_object("B1"));
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit2}));
+    EXPECT_EQ(camera.orbit_target, world_find_object("B2"));
+
+    Handle group = 0, heli = 0;
+    ASSERT_TRUE(radio_find_viewed_member(group, heli));
+    EXPECT_EQ(group, world_find_object("Bravo"));
+    EXPECT_EQ(heli, world_find_object("B2"));
+
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit1}));
+    const sGroupAI& alpha = group_named("Alpha");
+    EXPECT_EQ(camera.orbit_target, alpha.members[1].heli) << "while the player leads, not the member that he displaced";
+}
