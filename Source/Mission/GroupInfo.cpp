@@ -52,8 +52,11 @@ void get_members(const sGroupAI& group, sHeligroupInfo& info)
     info.members.clear();
     for (u32 slot = 0; slot < group.member_count; ++slot) {
         const sWorld* heli = world_object(group.members[slot].heli);
-        if (heli)
-            info.members.push_back({.name = heli->name(), .second = {}, .value = heli->handle});
+        if (!heli)
+            continue;
+        sObjRefInfo& reference = info.members.emplace_back();
+        reference.name = heli->name();
+        reference.value = heli->handle;
     }
 }
 
@@ -172,23 +175,22 @@ bool waypoint_info_get(const sWaypoint& waypoint, sWaypointInfo& info)
 {
     if (!waypoint.orders)
         return false;
-    info = {.name = waypoint.marker_name.view(),
-            .height_level = static_cast<u32>(waypoint.height_level),
-            .speed = waypoint.speed,
-            .formation = waypoint.formation,
-            .reserved = waypoint.editor_word,
-            .non_threat_action = static_cast<u32>(waypoint.non_threat_action),
-            .threat_action = static_cast<u32>(waypoint.threat_action),
-            .orders = {},
-            .damage_level = waypoint.damage_level,
-            .fuel_low = static_cast<u32>(waypoint.fuel_low_response),
-            .weapons_low = static_cast<u32>(waypoint.weapons_low_response),
-            .damage_response = static_cast<u32>(waypoint.damage_response),
-            .spare = info.spare,
-            .position = waypoint.position,
-            .non_alterable = waypoint.non_alterable,
-            .target_zone = waypoint.target_zone,
-            .waypoint = &waypoint};
+    info.name = waypoint.marker_name.view();
+    info.height_level = static_cast<u32>(waypoint.height_level);
+    info.speed = waypoint.speed;
+    info.formation = waypoint.formation;
+    info.reserved = waypoint.editor_word;
+    info.non_threat_action = static_cast<u32>(waypoint.non_threat_action);
+    info.threat_action = static_cast<u32>(waypoint.threat_action);
+    info.damage_level = waypoint.damage_level;
+    info.fuel_low = static_cast<u32>(waypoint.fuel_low_response);
+    info.weapons_low = static_cast<u32>(waypoint.weapons_low_response);
+    info.damage_response = static_cast<u32>(waypoint.damage_response);
+    info.position = waypoint.position;
+    info.non_alterable = waypoint.non_alterable;
+    info.target_zone = waypoint.target_zone;
+    info.waypoint = &waypoint;
+    info.orders.clear();
     for (const Handle order : *waypoint.orders) {
         if (std::optional<sOrderInfo> order_info = info_of(order))
             info.orders.push_back(std::move(*order_info));

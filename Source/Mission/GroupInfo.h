@@ -2,6 +2,7 @@
 // group, and turned back into it. The editor reaches these through its callbacks.
 #pragma once
 
+#include "SDK/GEN/Objects/ObjectTable.h"
 #include "Shared/Editor/Interchange.h"
 
 struct sGroupAI;

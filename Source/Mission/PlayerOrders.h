@@ -32,8 +32,6 @@ void group_apply_player_order(sGroupAI& group, u32 code);
 // One member of the player's group that is free, or the least busy, attacks the player's target, if no member has it.
 void attack_player_target();
 
-// At mission set-up: no channels, the first selected.
-void radio_channels_reset();
 // 0 to 4 selects a channel in use, and nothing else; 5 or more selects all.
 void radio_select_channel(u32 channel);
 // Points the main camera at the channel's group, and on to its next member when it looks at one already.

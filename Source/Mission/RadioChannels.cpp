@@ -37,11 +37,6 @@ u32 first_to_show(const sGroupAI& group)
 
 }  // namespace
 
-void radio_channels_reset()
-{
-    group_globals.channels = {};
-}
-
 void radio_select_channel(u32 channel)
 {
     sRadioChannels& channels = group_globals.channels;
