@@ -17,12 +17,21 @@ std::string heli(const std::string& name, float x, const std::string& group = "F
                        name, x, group);
 }
 
+// Twelve places in a row.
+std::string landing()
+{
+    std::string places;
+    for (int place = 0; place < 12; ++place)
+        places += fmt::format("KR_Position ( {} 0 -3000 ) ", -3000 + 25 * place);
+    return places;
+}
+
 // A route of a transit, a timed wait and a landing.
 const std::string FLIGHT =
     "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) ) "
     "KR_HeliGroup ( KR_World ( KR_ObjName ( Flight ) ) KR_Rally_Point_Name ( Base ) "
-    "  KR_WayPoint ( KR_Position ( -4200 0 -3000 ) KR_Speed ( 100 ) KR_Wait ( KR_Wait_For_Period ( 30 ) ) ) "
-    "  KR_WayPoint ( KR_Position ( -3000 0 -3000 ) KR_Land ( KR_Position ( -3000 0 -3000 ) ) ) ) "
+    "  KR_WayPoint ( KR_Position ( -4200 0 -3000 ) KR_Speed ( 100 ) KR_Order ( KR_Wait ( KR_Wait_For_Period ( 30 ) ) ) ) "
+    "  KR_WayPoint ( KR_Position ( -3000 0 -3000 ) KR_Order ( KR_Land ( " + landing() + " ) ) ) ) "
     + heli("One", -4200) + heli("Two", -4160) + "KR_Mobile ( KR_World ( KR_ObjName ( Taken ) ) ) ";
 
 class GroupInfo : public GameTest {
@@ -56,6 +65,7 @@ TEST_F(GroupInfo, AnUnchangedCopyGivesBackTheSameGroup)
     ASSERT_EQ(info.waypoints.size(), 2u);
 
     const auto before = route(flight());
+    ASSERT_EQ(info.waypoints[0].orders.size() + info.waypoints[1].orders.size(), 2u) << "the wait and the landing";
     ASSERT_TRUE(heligroup_info_apply(info));
     EXPECT_EQ(flight().member_count, 2u);
     EXPECT_EQ(flight().rally_point, world_find_object("Base"));

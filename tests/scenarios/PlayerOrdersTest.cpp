@@ -35,12 +35,14 @@ std::string group(const std::string& name)
 }
 
 // The player and two wingmen are channel 1, two gunships channel 2.
-const std::string FLIGHTS = "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) ) "
-                            + group("Alpha") + group("Bravo") + heli("Vorlak", "Player", -4200, "Alpha", "VORLAK")
-                            + heli("Vorlak", "PlayerGroup2", -4160, "Alpha", "VORLAK")
-                            + heli("Vorlak", "PlayerGroup3", -4120, "Alpha", "VORLAK")
-                            + heli("Heli", "B1", -4000, "Bravo", "GUNSHIP")
-                            + heli("Heli", "B2", -3960, "Bravo", "GUNSHIP");
+const std::string FLIGHTS =
+    "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) ) " + group("Alpha")
+    + group("Bravo") + heli("Vorlak", "Player", -4200, "Alpha", "VORLAK")
+    + heli("Vorlak", "PlayerGroup2", -4160, "Alpha", "VORLAK")
+    + heli("Vorlak", "PlayerGroup3", -4120, "Alpha", "VORLAK") + heli("Heli", "B1", -4000, "Bravo", "GUNSHIP")
+    + heli("Heli", "B2", -3960, "Bravo", "GUNSHIP")
+    + "KR_Mobile ( KR_World ( KR_ObjName ( Tank ) KR_Shape ( tank.s ) KR_Position ( -4200 0 -2000 ) "
+      "KR_Common ( KR_Common_Category ( BATTLE_TANK ) KR_Side ( ENEMY ) ) ) ) ";
 
 class PlayerOrders : public GameTest {
 protected:
@@ -62,10 +64,14 @@ protected:
         return run_frames();
     }
 
-    // What is said from now on, without the silence around it.
-    std::vector<i16> speech()
+    // What is said after the keys, or after the calls, without the silence around it. The listener is far from the
+    // engines.
+    std::vector<i16> speech(const auto& start)
     {
+        main_camera_object()->view_mode = ViewMode::Frozen;
+        obj_send(*main_camera_object(), MSG_SET_MATRIX, {MAT3_IDENTITY, {20000, 0, 20000}});
         mix.clear();
+        start();
         run_seconds(7.0);
         radio_reset();
         std::vector<i16> heard;
@@ -73,11 +79,20 @@ protected:
         return heard;
     }
 
+    std::vector<i16> said_after(std::initializer_list<Key> keys)
+    {
+        return speech([&] { key(keys); });
+    }
+
     template <class... Call>
     std::vector<i16> said_alone(Call... call)
     {
-        radio_say(call...);
-        return speech();
+        return speech([&] { radio_say(call...); });
+    }
+
+    static bool begins_with(const std::vector<i16>& heard, const std::vector<i16>& call)
+    {
+        return heard.size() >= call.size() && std::equal(call.begin(), call.end(), heard.begin());
     }
 
     MixRecorder mix;
@@ -137,11 +152,8 @@ TEST_F(PlayerOrders, AnOrderIsSpokenAndTheLeaderAcknowledgesIt)
     ASSERT_FALSE(expected.empty() || wilco.empty());
     expected.insert(expected.end(), wilco.begin(), wilco.end());
 
-    ASSERT_TRUE(key({Key::LeftShift, Key::F4}));
-    EXPECT_TRUE(speech() == expected);
-
-    ASSERT_TRUE(key({Key::LeftShift, Key::Digit7}));  // stopping a wait is never spoken
-    EXPECT_TRUE(speech() == said_alone(CrewCall::AcknowledgePlayerOrder, leader.radio_voice));
+    EXPECT_TRUE(said_after({Key::LeftShift, Key::F4}) == expected);
+    EXPECT_TRUE(said_after({Key::LeftShift, Key::Digit7}) == wilco) << "stopping a wait is never spoken";
 }
 
 TEST_F(PlayerOrders, TheWaypointKeysMoveTheGroupAlongItsRoute)
@@ -168,17 +180,15 @@ TEST_F(PlayerOrders, ThePlayerLeadsHisGroupUntilHeGivesItUp)
 
     const std::vector<i16> follow_me = said_alone(PilotCall::OrderFollowMe);
     const std::vector<i16> break_off = said_alone(PilotCall::OrderBreakFormation);
-    ASSERT_TRUE(key({Key::LeftShift, Key::Digit0}));
+    std::vector<i16> heard = said_after({Key::LeftShift, Key::Digit0});
     EXPECT_FALSE(group_globals.player_leads_group);
     EXPECT_EQ(alpha.members[0].formation_slot, 0u);
-    std::vector<i16> heard = speech();
-    EXPECT_TRUE(std::search(heard.begin(), heard.end(), break_off.begin(), break_off.end()) == heard.begin());
+    EXPECT_TRUE(begins_with(heard, break_off)) << "and the new leader acknowledges";
 
-    ASSERT_TRUE(key({Key::LeftShift, Key::Digit0}));
+    heard = said_after({Key::LeftShift, Key::Digit0});
     EXPECT_TRUE(group_globals.player_leads_group);
     EXPECT_EQ(std::vector<u32>({alpha.members[0].formation_slot, alpha.members[1].formation_slot}), leading);
-    heard = speech();
-    EXPECT_TRUE(std::search(heard.begin(), heard.end(), follow_me.begin(), follow_me.end()) == heard.begin());
+    EXPECT_TRUE(begins_with(heard, follow_me));
 }
 
 TEST_F(PlayerOrders, TheGroupCameraGoesFromMemberToMember)
@@ -198,4 +208,27 @@ TEST_F(PlayerOrders, TheGroupCameraGoesFromMemberToMember)
     ASSERT_TRUE(key({Key::LeftShift, Key::Digit1}));
     const sGroupAI& alpha = group_named("Alpha");
     EXPECT_EQ(camera.orbit_target, alpha.members[1].heli) << "while the player leads, not the member that he displaced";
+}
+
+TEST_F(PlayerOrders, OneWingmanAttacksThePlayersTarget)
+{
+    const Handle tank = world_find_object("Tank");
+    player_heli_object()->gun_target = tank;
+    ASSERT_TRUE(key({Key::LeftShift, Key::F1}));
+    sGroupAI& alpha = group_named("Alpha");
+    std::vector<Handle> attackers;
+    for (const sGroupMember& member : alpha.active_members()) {
+        const sHelis& heli = *heli_object(member.heli);
+        if (heli.task.number == TASK_ENGAGE && heli.task.target == tank && heli.task.player_ordered)
+            attackers.push_back(heli.handle);
+    }
+    ASSERT_EQ(attackers.size(), 1u);
+    EXPECT_NE(attackers[0], player_heli);
+    EXPECT_EQ(alpha.order_word, 0u) << "the group's orders stay";
+
+    ASSERT_TRUE(key({Key::LeftShift, Key::F1}));
+    u32 engaged = 0;
+    for (const sGroupMember& member : alpha.active_members())
+        engaged += heli_object(member.heli)->task.target == tank;
+    EXPECT_EQ(engaged, 1u) << "a target that a member has claimed is not given twice";
 }
