@@ -27,12 +27,13 @@ std::string landing()
 }
 
 // A route of a transit, a timed wait and a landing.
-const std::string FLIGHT =
-    "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) ) "
-    "KR_HeliGroup ( KR_World ( KR_ObjName ( Flight ) ) KR_Rally_Point_Name ( Base ) "
-    "  KR_WayPoint ( KR_Position ( -4200 0 -3000 ) KR_Speed ( 100 ) KR_Order ( KR_Wait ( KR_Wait_For_Period ( 30 ) ) ) ) "
-    "  KR_WayPoint ( KR_Position ( -3000 0 -3000 ) KR_Order ( KR_Land ( " + landing() + " ) ) ) ) "
-    + heli("One", -4200) + heli("Two", -4160) + "KR_Mobile ( KR_World ( KR_ObjName ( Taken ) ) ) ";
+const std::string FLIGHT = "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) ) "
+                           "KR_HeliGroup ( KR_World ( KR_ObjName ( Flight ) ) KR_Rally_Point_Name ( Base ) "
+                           "  KR_WayPoint ( KR_Position ( -4200 0 -3000 ) KR_Speed ( 100 ) KR_Order ( KR_Wait ( "
+                           "KR_Wait_For_Period ( 30 ) ) ) ) "
+                           "  KR_WayPoint ( KR_Position ( -3000 0 -3000 ) KR_Order ( KR_Land ( "
+                           + landing() + " ) ) ) ) " + heli("One", -4200) + heli("Two", -4160)
+                           + "KR_Mobile ( KR_World ( KR_ObjName ( Taken ) ) ) ";
 
 class GroupInfo : public GameTest {
 protected:
