@@ -82,23 +82,24 @@ TEST_F(GroupInfo, AnUnchangedCopyGivesBackTheSameGroup)
 
 TEST_F(GroupInfo, EditsAreAppliedAndWhatCannotBeIsReported)
 {
+    sGroupAI& group = flight();
     sHeligroupInfo info{};
-    ASSERT_TRUE(heligroup_info_get(flight().handle, info));
+    ASSERT_TRUE(heligroup_info_get(group.handle, info));
     info.name = "Taken";
     for (int extra = 0; extra < 11; ++extra)
         info.members.push_back({.name = {}, .second = {}, .value = world_find_object("One")});
     ASSERT_TRUE(heligroup_info_apply(info));
-    EXPECT_EQ(flight().name(), "Flight") << "the name is another object's";
+    EXPECT_EQ(group.name(), "Flight") << "the name is another object's";
     EXPECT_GE(app_error_count(), 1u);
 
     info.name = "Renamed";
     info.members.resize(1);
     info.waypoints.pop_back();
     ASSERT_TRUE(heligroup_info_apply(info));
-    EXPECT_EQ(world_find_object("Renamed"), flight().handle);
+    EXPECT_EQ(world_find_object("Renamed"), group.handle);
     EXPECT_EQ(world_find_object("Flight"), 0u);
-    EXPECT_EQ(flight().member_count, 1u);
-    EXPECT_EQ(list_count(*flight().waypoints), 1u);
+    EXPECT_EQ(group.member_count, 1u);
+    EXPECT_EQ(list_count(*group.waypoints), 1u);
 }
 
 TEST_F(GroupInfo, CopiesOwnTheirContents)
