@@ -281,3 +281,19 @@ TEST_F(GroupTest, ARallyPointHandsOutItsOwnPlacesInOrderAndMakesUpSpares)
         << "the free first, then those handed out";
     EXPECT_EQ(app_error_count(), 0u);
 }
+
+TEST_F(GroupTest, TheStrikeMissionLoadsItsGroupsAndSendsThemOnTheirWay)
+{
+    frame_time = 0.1;
+    ASSERT_TRUE(start("-skipgui -nomovie " + OPTIONS + " -world:belworld -mission:strike") && run_frames());
+    const sGroupAI& strike = group_named("Strike");
+    const sGroupAI& viper = group_named("Viper");
+    EXPECT_EQ(strike.member_count, 4u);
+    EXPECT_EQ(strike.members[3].heli, player_heli) << "the player is the last member";
+    EXPECT_EQ(group_globals.channels.count, 1u);
+    EXPECT_EQ(viper.member_count, 2u);
+    EXPECT_EQ(list_count(*viper.waypoints), 4u);
+    const auto waiting = [&] { return obj_as<sBase>(group_current_order(viper), form_Wait_Order) != nullptr; };
+    EXPECT_TRUE(run_until(waiting, 240)) << "the escort reaches the bridge";
+    EXPECT_EQ(app_error_count(), 0u);
+}
