@@ -35,8 +35,8 @@ TEST_F(GuiMissions, TheShippedCombatMissionShowsItsFlightRouteAndPlayer)
     gui_mission_load("taj_c01.mis");
     const sGuiHeliGroup& falcon = only_group();
     EXPECT_EQ(falcon.name, "Falcon");
-    ASSERT_EQ(falcon.waypoints.size(), 3u);
-    EXPECT_EQ(falcon.waypoint_count, 3u);
+    ASSERT_EQ(falcon.waypoints.size(), 4u) << "out, and home to land";
+    EXPECT_EQ(falcon.waypoint_count, 4u);
     EXPECT_EQ(falcon.rally_point_position, (Vec3{-4600, 33, 1700}));
     const auto helis = gui_world_list_collect<sGuiPlayerHeli>();
     ASSERT_EQ(helis.size(), 2u);
