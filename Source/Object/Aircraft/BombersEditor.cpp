@@ -22,10 +22,10 @@ std::vector<std::string> common_type_names()
     return names;
 }
 
-// A name that another object has already is refused, and the old one kept.
+// A name that another object has already is refused, and the old one kept. An empty one changes nothing.
 void rename_bombers(sBombers& bombers, const std::string& name)
 {
-    if (bombers.symbol && bombers.name() == name)
+    if (name.empty() || (bombers.symbol && bombers.name() == name))
         return;
     if (world_symbol_add(name, bombers.handle) != SymbolStatus::Done) {
         app_error_box("Object name {} already exists", name);

@@ -75,6 +75,31 @@ TEST_F(Airfield, LandsAWaveAndSendsOneOffEvenWhenOneOfEachIsShotDown)
     EXPECT_TRUE(aeroplanes().empty());
 }
 
+TEST_F(Airfield, IsSavedAsItWasLoadedButItsAeroplanesAreNot)
+{
+    ASSERT_TRUE(load_world(airfield_block()));
+    ASSERT_TRUE(fly_until(1.0f, [&] { return !aeroplanes().empty(); }));
+    const u32 errors = app_error_count();
+    ASSERT_TRUE(worlddb_save(*world_db, "saved.dat"));
+    worlddb_clear(*world_db);
+    ASSERT_TRUE(worlddb_load(*world_db, "saved.dat"));
+    EXPECT_EQ(app_error_count(), errors);
+    EXPECT_TRUE(aeroplanes().empty());
+
+    const sAirfield& field = named<sAirfield>("field");
+    EXPECT_NEAR(field.runway_direction, HALF_PI, 1e-5f);
+    EXPECT_EQ(field.take_off_points[7], (Vec3{-1665.0f, 0.0f, -9.0f}));
+    ASSERT_EQ(field.taxi_out_count, 3u);
+    EXPECT_EQ(field.taxi_out[2], (Vec3{-1520.0f, 0.0f, -40.0f}));
+    ASSERT_EQ(field.taxi_in_count, 4u);
+    EXPECT_EQ(field.taxi_in[1], (Vec3{-750.0f, 0.0f, 0.0f}));
+    EXPECT_EQ(field.take_off_period, 600.0f);
+    EXPECT_EQ(field.landing_period, 3000.0f);
+    ASSERT_EQ(field.kind_count, 1u);
+    EXPECT_EQ(field.kinds[0].type, classes_find_type("SU22"));
+    EXPECT_EQ(field.kinds[0].number_chances[2], 100u);
+}
+
 TEST_F(Airfield, RefusesChancesThatDoNotAddUpAndATooShortTaxiPath)
 {
     for (const auto& [chances, taxi_out] : {std::pair{"0 0 99 0 0 0 0 0", "3 -960 -71 -1200 -71 -1520 -40"},

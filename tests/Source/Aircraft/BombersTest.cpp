@@ -88,6 +88,29 @@ TEST_F(Bombers, LeaveFiveSecondsApartAndNeverMoreThanEight)
         EXPECT_NEAR(times[next] - times[next - 1], 5.0f, 0.1f);
 }
 
+TEST_F(Bombers, AreSavedAsTheyWereLoaded)
+{
+    add_flight(3);
+    const u32 errors = app_error_count();
+    ASSERT_TRUE(worlddb_save(*world_db, "saved.dat"));
+    worlddb_clear(*world_db);
+    ASSERT_TRUE(worlddb_load(*world_db, "saved.dat"));
+    worlddb_resolve_all(*world_db);
+    EXPECT_EQ(app_error_count(), errors);
+
+    const sBombers& flight = named<sBombers>("strike");
+    EXPECT_EQ(flight.aircraft_type, classes_find_type("SU22"));
+    EXPECT_EQ(flight.aircraft_count, 3u);
+    EXPECT_EQ(flight.bomb_height, 300.0f);
+    EXPECT_EQ(flight.target_radius, TARGET_RADIUS);
+    EXPECT_EQ(flight.strike_time, STRIKE_TIME);
+    ASSERT_EQ(flight.ingress_count, 2u);
+    EXPECT_EQ(flight.ingress[1].name.view(), "in2");
+    EXPECT_EQ(flight.ingress[1].position, (Vec3{0.0f, PLAIN_HEIGHT + 300.0f, -1900.0f}));
+    ASSERT_EQ(flight.egress_count, 2u);
+    EXPECT_EQ(flight.egress[1].height, 400.0f);
+}
+
 TEST_F(Bombers, TheEditorRecordChangesTheFlight)
 {
     sBombers& flight = add_flight(2);
