@@ -167,5 +167,6 @@ float aircraft_max_speed(CommonType type)
 
 bool is_fixed_wing_type(CommonType type)
 {
-    return classes_type_is_a(type, classes_find_type("FIXED_WING"));
+    return classes_type_is_a(type, classes_find_type("FIXED_WING")) && type >= aircraft.first
+           && aircraft_type_index(type) < aircraft.types.size();
 }

@@ -47,5 +47,6 @@ const sAircraftType* aircraft_type_at(u32 index);
 // 0 for what is no aircraft type.
 float aircraft_max_speed(CommonType type);
 
-// Whether the type descends from "FIXED_WING", as every aeroplane of an airfield or a bombing run must.
+// Whether the type descends from "FIXED_WING" and is one of the aircraft types, as every aeroplane of an airfield or a
+// bombing run must be.
 bool is_fixed_wing_type(CommonType type);

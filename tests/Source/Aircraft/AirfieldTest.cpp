@@ -3,9 +3,10 @@
 namespace {
 
 // A runway from x = -1700 to -300 along z = 0, for take-offs and landings eastwards. Every wave has three aeroplanes.
-std::string airfield_block(std::string_view number_chances = "0 0 100 0 0 0 0 0",
-                           std::string_view taxi_out = "3 "
-                                                       "-960 -71 -1200 -71 -1520 -40")
+constexpr std::string_view WAVES_OF_THREE = "0 0 100 0 0 0 0 0", TAXI_OUT = "3 -960 -71 -1200 -71 -1520 -40";
+
+std::string airfield_block(std::string_view number_chances = WAVES_OF_THREE, std::string_view taxi_out = TAXI_OUT,
+                           std::string_view type = "SU22")
 {
     return fmt::format("KR_Airfield ( KR_World ( KR_ObjName ( field ) KR_Position ( -1000 40 0 ) "
                        "KR_Common ( KR_Side ( FRIENDLY ) ) ) "
@@ -13,8 +14,8 @@ std::string airfield_block(std::string_view number_chances = "0 0 100 0 0 0 0 0"
                        "KR_Runway_Direction ( 90 ) KR_Taxi_To_Runway ( {} ) "
                        "KR_Taxi_From_Runway ( 4 -1520 0 -750 0 -850 -71 -960 -71 ) "
                        "KR_Take_Off_Periodicity ( 600 ) KR_Land_Periodicity ( 3000 ) "
-                       "KR_Aircraft_Using_Airfield ( 1 SU22 100 {} ) )",
-                       taxi_out, number_chances);
+                       "KR_Aircraft_Using_Airfield ( 1 {} 100 {} ) )",
+                       taxi_out, type, number_chances);
 }
 
 class Airfield : public AircraftTest {
@@ -100,13 +101,17 @@ TEST_F(Airfield, IsSavedAsItWasLoadedButItsAeroplanesAreNot)
     EXPECT_EQ(field.kinds[0].number_chances[2], 100u);
 }
 
-TEST_F(Airfield, RefusesChancesThatDoNotAddUpAndATooShortTaxiPath)
+TEST_F(Airfield, RefusesChancesThatDoNotAddUpATooShortTaxiPathAndWhatIsNoAeroplane)
 {
-    for (const auto& [chances, taxi_out] : {std::pair{"0 0 99 0 0 0 0 0", "3 -960 -71 -1200 -71 -1520 -40"},
-                                            std::pair{"0 0 100 0 0 0 0 0", "2 -960 -71 -1200 -71"}}) {
-        SCOPED_TRACE(fmt::format("{} / {}", chances, taxi_out));
+    struct sCase {
+        std::string_view chances, taxi_out, type;
+    };
+    for (const sCase& test :
+         {sCase{"0 0 99 0 0 0 0 0", TAXI_OUT, "SU22"}, sCase{WAVES_OF_THREE, "2 -960 -71 -1200 -71", "SU22"},
+          sCase{WAVES_OF_THREE, TAXI_OUT, "FIXED_WING"}, sCase{WAVES_OF_THREE, TAXI_OUT, "MI17"}}) {
+        SCOPED_TRACE(fmt::format("{} / {} / {}", test.chances, test.taxi_out, test.type));
         const u32 errors = app_error_count();
-        load_world(airfield_block(chances, taxi_out));
+        load_world(airfield_block(test.chances, test.taxi_out, test.type));
         EXPECT_GT(app_error_count(), errors);
         worlddb_clear(*world_db);
     }
