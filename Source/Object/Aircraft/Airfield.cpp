@@ -9,7 +9,6 @@ namespace {
 
 constexpr float APPROACH_DISTANCE = 8000.0f, APPROACH_HEIGHT = 4000.0f;  // metres, from the touchdown point
 constexpr float LANDING_SPREAD = 5.0f;                                   // metres, from one aeroplane to the next
-constexpr float LANDING_INTERVAL = 20.0f;                                // seconds
 
 void airfield_destroy(sAirfield& airfield)
 {

@@ -7,7 +7,8 @@
 
 #include "Source/Object/Aircraft/TaxiPlane.h"
 
-constexpr u32 WAVE_SLOTS = 8;  // the most aeroplanes of a wave
+constexpr u32 WAVE_SLOTS = 8;      // the most aeroplanes of a wave
+constexpr u32 WHOLE_CHANCE = 100;  // percent
 
 // One kind of aeroplane that uses the airfield. Chances are percentages.
 struct sAirfieldAircraft {
@@ -51,6 +52,7 @@ struct sAirfield : sWorld {
 };
 
 constexpr u32 MIN_TAXI_OUT_POINTS = 3, MAX_PATH_POINTS = 64, MAX_AIRCRAFT_KINDS = 16;
+constexpr float LANDING_INTERVAL = 20.0f;  // seconds between two clearances to land
 
 inline Handle form_Airfield = 0;
 bool airfield_register();

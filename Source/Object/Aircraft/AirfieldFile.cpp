@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr u32 WHOLE_CHANCE = 100;
-
 bool read_point(sTokenFile& file, Vec3& point)
 {
     point.y = 0.0f;

@@ -10,10 +10,9 @@
 
 namespace {
 
-constexpr u32 PERCENT = 100;
-constexpr u32 TAXIING = 2;         // the progress of an aeroplane that has reached the first point of the path out
-constexpr float HOLD_TIME = 0.5f;  // seconds between two questions of a holding aeroplane
-constexpr float PAIR_INTERVAL = 10.0f, LANDING_INTERVAL = 20.0f;   // seconds
+constexpr u32 TAXIING = 2;              // the progress of an aeroplane that has reached the first point of the path out
+constexpr float HOLD_TIME = 0.5f;       // seconds between two questions of a holding aeroplane
+constexpr float PAIR_INTERVAL = 10.0f;  // seconds
 constexpr float CLIMB_DISTANCE = 8000.0f, CLIMB_HEIGHT = 5000.0f;  // metres
 
 enum class TakeOffStep { Taxi, TakeOff, Climb, Hold, Delete };
@@ -136,10 +135,10 @@ bool airfield_spawn_wave(sAirfield& airfield)
 {
     std::array<u32, MAX_AIRCRAFT_KINDS> kind_chances{};
     std::ranges::transform(airfield.kind_list(), kind_chances.begin(), &sAirfieldAircraft::chance);
-    const u32 kind_roll = static_cast<u32>(engine_rand.next()) % PERCENT;
+    const u32 kind_roll = static_cast<u32>(engine_rand.next()) % WHOLE_CHANCE;
     const sAirfieldAircraft& kind =
         airfield.kinds[pick_by_chance(std::span(kind_chances).first(airfield.kind_count), kind_roll)];
-    airfield.wave_size = pick_by_chance(kind.number_chances, static_cast<u32>(engine_rand.next()) % PERCENT) + 1;
+    airfield.wave_size = pick_by_chance(kind.number_chances, static_cast<u32>(engine_rand.next()) % WHOLE_CHANCE) + 1;
     airfield.slots = {};
     for (u32 slot = 0; slot < airfield.wave_size; ++slot) {
         const sTaxiPlane* aircraft = taxi_plane_create(kind.type, airfield.handle);
