@@ -21,9 +21,11 @@ void place(Handle item, const sListbox& list, i32 slot)
     handle_send(item, MSG_SET_REGION_POS, list.area.x, list.area.y + list.slot_height * slot);
 }
 
-// From the first shown round to the last, wrapping when the list loops; answers where the walk stopped.
-size_t place_shown(const sListbox& list, std::span<const Handle> items, size_t start)
+// From the first shown round to the last, wrapping when the list loops; answers the items placed. An item placed
+// twice stands where it was placed last.
+std::vector<bool> place_shown(const sListbox& list, std::span<const Handle> items, size_t start)
 {
+    std::vector<bool> placed(items.size());
     size_t at = start;
     for (i32 slot = 0; slot < list.slots; ++slot, ++at) {
         if (at == items.size() && !list.loop)
@@ -31,21 +33,9 @@ size_t place_shown(const sListbox& list, std::span<const Handle> items, size_t s
         if (at == items.size())
             at = 0;
         place(items[at], list, slot);
+        placed[at] = true;
     }
-    return at;
-}
-
-// From where the walk stopped round to the first shown, passing over the end.
-void hide_rest(std::span<const Handle> items, size_t from, size_t start)
-{
-    size_t at = from;
-    for (size_t guard = 0; guard <= items.size() && at != start; ++guard) {
-        if (at >= items.size()) {
-            at = 0;
-            continue;
-        }
-        set_region_flags(items[at++], REGION_SHOWN, false);
-    }
+    return placed;
 }
 
 // With a held arrow each GUI frame adds its time, so the steps keep their pace at any frame rate.
@@ -87,7 +77,11 @@ void listbox_layout(sListbox& list)
     if (items.empty())
         return;
     const size_t start = std::min(static_cast<size_t>(std::max(list.offset, 0)), items.size());
-    hide_rest(items, place_shown(list, items, start), start);
+    const std::vector<bool> placed = place_shown(list, items, start);
+    for (size_t index = 0; index < items.size(); ++index) {
+        if (!placed[index])
+            set_region_flags(items[index], REGION_SHOWN, false);
+    }
 }
 
 void listbox_up(sListbox& list, i32 clear_selection)
