@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "Source/Gui/Region.h"
+#include "Source/Gui/Listbox.h"  // MSG_LIST_SCROLL_TO
 
 constexpr u32 TEXT_AREA_MOST_LINES = 1000;
 constexpr float TEXT_AREA_SCROLL_INTERVAL = 0.07f;  // seconds between the steps of a held arrow
