@@ -12,8 +12,9 @@ TEST_F(Pointers, TheCursorIsDrawnAtThePointerLessItsHotspot)
 {
     write_objects("bitmaps.dat", "KR_Bitmap ( KR_Graphic ( KR_Graphic_Name ( arrowpic ) KR_Graphic_File ( cursor ) "
                                  "KR_Graphic_Subpath ( pics ) ) )");
-    write_objects("cursors.dat",
-                  "KR_Cursor ( KR_Region ( KR_Region_Name ( arrow ) KR_Region_Surf ( arrowpic ) ) KR_Hotspot ( 8 8 ) )");
+    write_objects(
+        "cursors.dat",
+        "KR_Cursor ( KR_Region ( KR_Region_Name ( arrow ) KR_Region_Surf ( arrowpic ) ) KR_Hotspot ( 8 8 ) )");
     show("");
     named(SCREEN).cursor = find_region_handle("arrow");
     EXPECT_TRUE(named("arrow").is_shown());

@@ -14,8 +14,8 @@ std::string popup(std::string_view name, std::string_view more)
                        more);
 }
 
-const std::string DIALOGS = popup("ask", "KR_Widget ( askwid )") + popup("timed", "KR_Timeout ( )")
-                            + popup("broken", "KR_Widget ( missing )");
+const std::string DIALOGS =
+    popup("ask", "KR_Widget ( askwid )") + popup("timed", "KR_Timeout ( )") + popup("broken", "KR_Widget ( missing )");
 
 // The pop-up lies over the screen's button; its own OK button lies below that.
 const std::string ASK_WIDGETS =
@@ -55,7 +55,8 @@ TEST_F(Popups, APopupBlocksWhatLiesBehindIt)
     click(260, 200);
     EXPECT_TRUE(notices.empty());
     click(260, 280);
-    EXPECT_THAT(notices, ElementsAre(sNotice{"ask", GuiNotice::PopupClosed}, sNotice{"askok", GuiNotice::ButtonPressed}));
+    EXPECT_THAT(notices,
+                ElementsAre(sNotice{"ask", GuiNotice::PopupClosed}, sNotice{"askok", GuiNotice::ButtonPressed}));
     EXPECT_FALSE(named("ask").is_shown());
 
     notices.clear();
@@ -124,8 +125,7 @@ TEST_F(Popups, AtMostFourLinesAreShown)
 {
     ASSERT_TRUE(gui_fonts_load());
     const sFont& font = *gui_font(0);
-    EXPECT_THAT(popup_lines(font, "one\ntwo\nthree\nfour\nfive\nsix", 200),
-                ElementsAre("one", "two", "three", "four"));
+    EXPECT_THAT(popup_lines(font, "one\ntwo\nthree\nfour\nfive\nsix", 200), ElementsAre("one", "two", "three", "four"));
     EXPECT_THAT(popup_lines(font, "Quit", 200), ElementsAre("Quit"));
     const std::vector<std::string_view> wrapped = popup_lines(font, "a question that does not fit one line", 120);
     EXPECT_GT(wrapped.size(), 1u);
