@@ -11,6 +11,7 @@
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Mix.h"
+#include "tests/Support/Network.h"
 
 namespace {
 
@@ -231,4 +232,32 @@ TEST_F(PlayerOrders, OneWingmanAttacksThePlayersTarget)
     for (const sGroupMember& member : alpha.active_members())
         engaged += heli_object(member.heli)->task.target == tank;
     EXPECT_EQ(engaged, 1u) << "a target that a member has claimed is not given twice";
+}
+
+namespace {
+
+struct ClientSession : StandInSession {
+    bool is_host() const override { return false; }
+};
+
+}  // namespace
+
+TEST_F(PlayerOrders, AClientOnlyStepsTheRouteAndAHeadToHeadGameTakesNoOrders)
+{
+    ASSERT_TRUE(key({Key::Digit2}));
+    sGroupAI& bravo = group_named("Bravo");
+    ASSERT_TRUE(run_until([&] { return bravo.waypoint() != nullptr; }, 60));
+    const u32 first = bravo.waypoint()->number;
+    {
+        const ClientSession client;
+        give_player_orders(static_cast<u32>(StandingOrder::EngagePrimary));
+        EXPECT_EQ(bravo.order_word, 0u);
+        give_player_orders(PLAYER_ORDER_NEXT_WAYPOINT);
+        EXPECT_EQ(bravo.waypoint()->number, first + 1);
+    }
+    const StandInSession head_to_head(NetGameType::HeadToHead);
+    give_player_orders(PLAYER_ORDER_PREVIOUS_WAYPOINT);
+    give_player_orders(static_cast<u32>(StandingOrder::EngageAll));
+    EXPECT_EQ(bravo.waypoint()->number, first + 1);
+    EXPECT_EQ(bravo.order_word, 0u);
 }

@@ -2,6 +2,7 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/Options.h"
 #include "Source/Controls/ControlWords.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/FlightData.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
@@ -282,14 +283,19 @@ TEST_F(Vorlak, HeadToHeadItHasHitPointsAndComesBackInvulnerable)
     EXPECT_NEAR(total_damage(heli), 50, 0.01f);
     hit(heli, HitSection::Front, 252);
     ASSERT_FALSE(heli.is_alive());
+    EXPECT_TRUE(dead_list_contains(heli.handle));
+    EXPECT_EQ(heli.kill_tally, -1);
 
     revive_player_heli();
     EXPECT_TRUE(net_decode<sNetRespawn>(session.sent.back().bytes));
+    EXPECT_FALSE(dead_list_contains(heli.handle)) << "its next death counts again";
     hit(heli, HitSection::Front, 100);
     EXPECT_EQ(total_damage(heli), 0);
     run(10.1f);
     hit(heli, HitSection::Front, 100);
     EXPECT_GT(total_damage(heli), 0);
+    hit(heli, HitSection::Front, 400);
+    EXPECT_EQ(heli.kill_tally, -2);
 }
 
 TEST_F(Vorlak, LosesItsEnginesOutsideTheNorthernArea)
