@@ -55,7 +55,7 @@ TEST_F(GroundForces, ASavedSquadMarchesInFormationAndItsMessageStartsAnotherSqua
     ASSERT_EQ(squad("Tanks").member_count, 3u) << "the members find their squad again";
     EXPECT_EQ(member("T2").squad_name.view(), "Tanks");
     EXPECT_EQ(grunit_order_lines(member("T2")),
-              (std::vector<std::string>{"T2 (Tanks)", "Order: north (March) to Ridge"}));
+              (std::vector<std::string>{"T2, squad Tanks", "Order: north - March to Ridge"}));
 
     ASSERT_TRUE(run_until([&] { return squad("Tanks").current == 1; }, 120.0));
     EXPECT_NEAR(member("T1").position.z, 300.0f, 3.0f);

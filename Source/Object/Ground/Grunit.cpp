@@ -23,10 +23,17 @@ void grunit_construct(sGrunit& unit)
     unit.flags |= OBJECT_MIRRORED;  // the host drives it
 }
 
+// Vehicles lie on the slope; men stand upright.
 void stand_on_ground(sGrunit& unit)
 {
-    unit.position.y = ground_height_at(unit.position.x, unit.position.z);
-    unit.matrix = {angles_to_rotation(unit.angles), unit.position};
+    Vec3 normal = AXIS_Y;
+    unit.position.y = ground_height_at(unit.position.x, unit.position.z, &normal);
+    Mat3 rotation = angles_to_rotation(unit.angles);
+    if (!form_is_a(unit.created_as, form_Man)) {
+        const Vec3 ahead = heading_vector(unit.angles.yaw);
+        rotation = mat3_look_along(ahead - normal * vec3_dotf(ahead, normal), normal);
+    }
+    unit.matrix = {rotation, unit.position};
     world_place_shape(unit, unit.matrix);
 }
 

@@ -30,7 +30,7 @@ std::string order_line(const sSarge& squad)
         return squad.transport.activity == SquadActivity::Aboard ? "Aboard a helicopter" : "With a helicopter";
     if (!order)
         return "No more orders";
-    std::string line = fmt::format("{}: {} ({})", squad.running_contingency >= 0 ? "Contingency" : "Order",
+    std::string line = fmt::format("{}: {} - {}", squad.running_contingency >= 0 ? "Contingency" : "Order",
                                    order->name.view(), order_label(order->type));
     if (!order->destination.empty())
         line += fmt::format(" to {}", order->destination.view());
@@ -41,8 +41,10 @@ std::string order_line(const sSarge& squad)
 
 std::vector<std::string> grunit_order_lines(const sGrunit& unit)
 {
-    std::vector<std::string> lines = {fmt::format("{} ({})", unit.name().empty() ? "NIL" : unit.name(),
-                                                  unit.squad_name.empty() ? "Unattached" : unit.squad_name.view())};
+    const std::string_view name = unit.name().empty() ? "NIL" : unit.name();
+    std::vector<std::string> lines = {unit.squad_name.empty()
+                                          ? fmt::format("{}, unattached", name)
+                                          : fmt::format("{}, squad {}", name, unit.squad_name.view())};
     if (const sSarge* squad = sarge_object(unit.squad))
         lines.push_back(order_line(*squad));
     if (!unit.is_alive())

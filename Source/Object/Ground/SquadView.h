@@ -1,4 +1,5 @@
 // What the ground-unit view prints about the unit that it shows: its squad and the order that it is carrying out.
+// The overlay's font has no parentheses.
 #pragma once
 
 #include <string>

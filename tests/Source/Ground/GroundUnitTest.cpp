@@ -65,6 +65,8 @@ TEST_F(GroundUnits, AMissileSiteFiresAtAHelicopterInTheOpenButNotBehindTheRidgeO
         worlddb_clear(*world_db);
         const sMobile& heli = add_helicopter("Target", test.helicopter);
         sGrall& site = add_unit("Site", "MISSILE_LAUNCHER", {0, 0, 0});
+        EXPECT_LT(vec3_length(site.matrix.rotation.forward - heading_vector(site.angles.yaw)), 1e-4f)
+            << "level on the plain, facing its heading";
         const u32 rounds = site.rounds;
         EXPECT_EQ(run_until(15.0f, [&] { return count_of(form_Guided) > 0; }), test.fires) << test.where;
         EXPECT_EQ(site.target == heli.handle, test.fires) << test.where;
@@ -258,6 +260,34 @@ TEST_F(GroundUnits, TheEditorsRecordsOfASquadMakeRenameAndRouteIt)
     record->name = "Tanks1";
     EXPECT_FALSE(sarge_change_name(world_find_object("Armour"), *record)) << "another squad's name";
     delete record;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GroundUnits, TheEditorsPatternsLoadCleanlyAndTheirCopiesTakeNamesAndDieCleanly)
+{
+    for (const std::string file : {"Grall.dat", "Grunit.dat", "Man.dat", "Sargewpt.dat"}) {
+        std::vector<Handle> created;
+        const u32 errors = app_error_count();
+        ASSERT_TRUE(worlddb_load(*world_db, "data\\eng\\Editor\\RefObj\\" + file, &created)) << file;
+        EXPECT_FALSE(created.empty());
+        for (const Handle pattern : created) {
+            const sGrunit* unit = grunit_object(pattern);
+            if (!unit)
+                continue;
+            EXPECT_TRUE(unit->ground_class) << unit->name();
+            sGrunit* copy = obj_create<sGrunit>(unit->form);
+            ASSERT_TRUE(copy && obj_send(*copy, MSG_COPY_FROM, *unit));
+            EXPECT_TRUE(copy->name().starts_with("grunit")) << copy->name();
+            EXPECT_EQ(copy->ground_class, unit->ground_class);
+            obj_send(*copy, MSG_DB_ADD, *world_db);
+            obj_send(*copy, MSG_APPLY_FULL_DAMAGE);
+        }
+        worlddb_flush_deleted(world_db);
+        EXPECT_EQ(app_error_count(), errors) << file;
+    }
 }
 
 }  // namespace
