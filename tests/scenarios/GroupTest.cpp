@@ -9,6 +9,7 @@
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Heli/Flier.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
@@ -295,5 +296,87 @@ TEST_F(GroupTest, TheStrikeMissionLoadsItsGroupsAndSendsThemOnTheirWay)
     EXPECT_EQ(list_count(*viper.waypoints), 4u);
     const auto waiting = [&] { return obj_as<sBase>(group_current_order(viper), form_Wait_Order) != nullptr; };
     EXPECT_TRUE(run_until(waiting, 240)) << "the escort reaches the bridge";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+namespace {
+
+std::string rifleman(const std::string& name, float x, float z)
+{
+    return fmt::format(
+        "KR_Man ( KR_Grall ( KR_Grunit ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( soldier.s ) "
+        "KR_Position ( {} 0 {} ) KR_Common ( KR_Common_Category ( RIFLEMAN ) KR_Side ( FRIENDLY ) ) ) ) "
+        "KR_GroupName ( Team ) ) ) ) ",
+        name, x, z);
+}
+
+// Two transports fetch a squad and a crate from beside the base and put them down 900 m north.
+const Vec3 TEAM_DROP = {BASE_X + 30, 0, BASE_Z + 1200}, CRATE_DROP = {BASE_X - 60, 0, BASE_Z + 1250};
+const std::string LIFT =
+    fmt::format("KR_WayPoint ( KR_Position ( {0} 0 {1} ) KR_Speed ( 100 ) KR_Height ( KR_Low ) "
+                "KR_Order ( KR_Pickup ( KR_ObjName ( Team ) KR_ObjName ( Supplies ) ) ) ) "
+                "KR_WayPoint ( KR_Position ( {0} 0 {2} ) KR_Order ( KR_Deploy ( KR_ObjName ( Team ) "
+                "KR_Position ( {3} 0 {4} ) KR_ObjName ( Supplies ) KR_Position ( {5} 0 {6} ) ) ) ) "
+                "KR_WayPoint ( KR_Position ( {7} 0 {8} ) KR_Order ( {9} ) ) ",
+                BASE_X, BASE_Z + 300, BASE_Z + 1200, TEAM_DROP.x, TEAM_DROP.z, CRATE_DROP.x, CRATE_DROP.z, BASE_X - 100,
+                BASE_Z + 150, landing(BASE_X - 150, BASE_Z + 150));
+
+std::string lift_world()
+{
+    return PLAYER + RALLY_POINT + group("Lift", LIFT) + heli("Heavy1", BASE_X, BASE_Z, "Lift", "MI17")
+           + heli("Heavy2", BASE_X + 60, BASE_Z, "Lift", "MI17") + "KR_Sarge ( KR_World ( KR_ObjName ( Team ) ) ) "
+           + rifleman("M1", BASE_X + 20, BASE_Z + 320) + rifleman("M2", BASE_X + 25, BASE_Z + 320)
+           + fmt::format("KR_Cargo ( KR_Mobile ( KR_World ( KR_ObjName ( Supplies ) KR_Shape ( crate.s ) "
+                         "KR_Position ( {} 0 {} ) ) ) KR_Mass ( 400 ) ) ",
+                         BASE_X - 40, BASE_Z + 330);
+}
+
+}  // namespace
+
+TEST_F(GroupTest, TransportsPickUpASquadAndACargoAndPutThemDownWhereTheOrderSays)
+{
+    frame_time = 0.1;
+    ASSERT_TRUE(start_flight(lift_world(), OPTIONS));
+    const sGroupAI& lift = group_named("Lift");
+    ASSERT_TRUE(run_until([&] { return lift.waypoint() && lift.waypoint()->number == 3; }, 900));
+    const sSarge& team = *sarge_object(world_find_object("Team"));
+    EXPECT_LT(flat_distance(team.anchor, TEAM_DROP), 30.0f);
+    EXPECT_LT(flat_distance(world_object(world_find_object("Supplies"))->position, CRATE_DROP), 15.0f);
+    EXPECT_TRUE(run_until([&] { return lift.route_finished(); }, 300)) << "and the group flies on, and lands";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(GroupTest, TheGroupFliesOnWhenTheSquadDiesWhileBoarding)
+{
+    frame_time = 0.1;
+    ASSERT_TRUE(start_flight(lift_world(), OPTIONS));
+    const sGroupAI& lift = group_named("Lift");
+    const Handle team = world_find_object("Team");
+    const auto fetching_team = [&] {
+        for (const char* name : {"Heavy1", "Heavy2"}) {
+            const sHelis& transport = heli_named(name);
+            if (transport.task.number == TASK_PICKUP && transport.task.load == team && transport.height() < 1.0f)
+                return true;
+        }
+        return false;
+    };
+    ASSERT_TRUE(run_until(fetching_team, 600));
+    for (const char* man : {"M1", "M2"})
+        handle_send(world_find_object(man), MSG_DIE);
+    EXPECT_TRUE(run_until([&] { return lift.route_finished(); }, 900));
+    EXPECT_LT(flat_distance(world_object(world_find_object("Supplies"))->position, CRATE_DROP), 15.0f)
+        << "the crate is still delivered";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(GroupTest, TheLiftMissionLoadsItsSquadCargoAndGroups)
+{
+    frame_time = 0.1;
+    ASSERT_TRUE(start("-skipgui -nomovie " + OPTIONS + " -world:belworld -mission:lift") && run_frames());
+    EXPECT_EQ(group_named("Lift").member_count, 2u);
+    EXPECT_EQ(group_named("Escort").member_count, 2u);
+    EXPECT_EQ(sarge_object(world_find_object("Team"))->member_count, 4u);
+    const auto fetching = [] { return heli_named("Heavy1").task.number == TASK_PICKUP; };
+    EXPECT_TRUE(run_until(fetching, 300)) << "the lift goes for its loads";
     EXPECT_EQ(app_error_count(), 0u);
 }
