@@ -1,14 +1,12 @@
 // The end of a mission: the end criteria each frame, then the rating and the status that the screens show.
 #include "Source/Audio/Radio.h"
+#include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/ObjectiveRules.h"
 #include "Source/View/MessageLine.h"
 
 namespace {
 
-// By unit class.
-constexpr std::string_view UNIT_CLASS_TEXTS[UNIT_CLASS_COUNT] = {
-    "Fixed wing", "Helicopters", "Fighting vehicles", "Carriers", "Tanks",   "Artillery",
-    "Flak",       "Missiles",    "Soft targets",      "Radars",   "Infantry"};
+constexpr i32 FIRST_UNIT_CLASS_STRING = 427;  // of the GUI's strings
 
 std::optional<ObjectiveState> after_score(sObjectiveCondition& condition, ObjectiveSide side, Handle, Handle)
 {
@@ -129,5 +127,7 @@ i32 combat_score_get()
 
 std::string_view score_text_by_index(size_t index)
 {
-    return index < UNIT_CLASS_COUNT ? UNIT_CLASS_TEXTS[index] : std::string_view();
+    const char* text =
+        index < UNIT_CLASS_COUNT ? get_gui_string(FIRST_UNIT_CLASS_STRING + static_cast<i32>(index)) : nullptr;
+    return text ? text : "";
 }

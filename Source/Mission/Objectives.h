@@ -122,5 +122,5 @@ void mission_end_check();
 sMissionRating mission_rating_get();
 sObjectivesStatus objectives_status_text(bool with_counts);
 i32 combat_score_get();
-// The display name of a unit class.
+// The display name of a unit class, from the GUI's strings; empty while they are not loaded.
 std::string_view score_text_by_index(size_t index);

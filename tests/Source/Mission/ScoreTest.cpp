@@ -1,3 +1,4 @@
+#include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Gunnery/UnitClasses.h"
@@ -197,6 +198,16 @@ TEST_F(Score, FaultsAreReportedAndLeaveWhatWasRead)
     score_object_destroyed(named("t1").handle, 0);
     mission_end_check();
     EXPECT_EQ(mission_score.status, MissionStatus::Running);
+}
+
+TEST_F(Score, UnitClassesAreNamedByTheGuisStrings)
+{
+    EXPECT_EQ(score_text_by_index(0), "") << "before the strings are loaded";
+    ASSERT_TRUE(load_gui_strings());
+    EXPECT_EQ(score_text_by_index(0), "INFANTRY");
+    EXPECT_EQ(score_text_by_index(UNIT_CLASS_COUNT - 1), "HEADQUARTERS");
+    EXPECT_EQ(score_text_by_index(UNIT_CLASS_COUNT), "");
+    free_gui_strings();
 }
 
 TEST_F(Score, TheCombatRecordAddsTheRatingAndSurvivesItsFile)
