@@ -291,3 +291,95 @@ TEST_F(GroundUnits, TheEditorsPatternsLoadCleanlyAndTheirCopiesTakeNamesAndDieCl
 }
 
 }  // namespace
+
+namespace {
+
+class SquadOrders : public GroundUnits {
+protected:
+    // A squad of two vehicles south of the ridge, with these orders.
+    static sSarge& add_squad(const std::string& orders, std::string_view kind = "FIGHTING_VEHICLE")
+    {
+        EXPECT_TRUE(load_world("KR_Sargewpt ( KR_World ( KR_ObjName ( Far ) KR_Position ( 0 0 1500 ) ) ) "
+                               "KR_Sarge ( KR_World ( KR_ObjName ( Squad ) ) "
+                               + orders + " )"));
+        add_unit("A", kind, {0, 0, 0}, "FRIENDLY", "Squad");
+        add_unit("B", kind, {-20, 0, 0}, "FRIENDLY", "Squad");
+        sSarge& squad = named<sSarge>("Squad");
+        obj_send(squad, MSG_WORLD_141);
+        return squad;
+    }
+
+    static sMobile& add_lorry(const Vec3& position) { return add_target(position.x, position.z); }
+};
+
+TEST_F(SquadOrders, AHaltWaitsItsTimeAndAMobileDefenceClosesOnAnEnemyAndComesBack)
+{
+    sSarge& squad = add_squad("KR_Order ( 0 wait KR_Wait_For_Period ( 5 ) ) KR_Order ( 4 guard )", "LORRY");
+    run(4.0f);
+    EXPECT_EQ(squad.current, 0u);
+    run(1.5f);
+    EXPECT_EQ(squad.current, 1u);
+
+    sMobile& enemy = add_lorry({0, 0, 1400});
+    run(90.0f);
+    const float gap = named<sGrall>("A").position.z;
+    EXPECT_NEAR(gap, 1400.0f - 600.0f, 30.0f) << "it closes to its stand-off";
+    worlddb_queue_delete(world_db, enemy.handle);
+    worlddb_flush_deleted(world_db);
+    run(150.0f);
+    EXPECT_LT(flat_distance(named<sGrall>("A").position, {}), 5.0f) << "and goes back to its post";
+}
+
+TEST_F(SquadOrders, ABarrageShellsTheWaypointForItsDuration)
+{
+    EXPECT_TRUE(load_world("KR_Sargewpt ( KR_World ( KR_ObjName ( Far ) KR_Position ( 0 0 1500 ) ) ) "
+                           "KR_Sarge ( KR_World ( KR_ObjName ( Guns ) ) KR_Order ( 3 shell "
+                           "KR_WayPoint_Marker ( Far ) KR_Wait_For_Period ( 30 ) ) )"));
+    sGrall& gun = add_unit("Gun", "HOWITZER", {0, 0, 0}, "FRIENDLY", "Guns");
+    obj_send(named<sSarge>("Guns"), MSG_WORLD_141);
+    const u32 rounds = gun.rounds;
+    run(29.0f);
+    EXPECT_GE(rounds - gun.rounds, 2u) << "with nobody in sight";
+    run(2.0f);
+    EXPECT_FALSE(gun.has_aim_point);
+    const u32 left = gun.rounds;
+    run(20.0f);
+    EXPECT_EQ(gun.rounds, left);
+}
+
+TEST_F(SquadOrders, EachContingencyStartsOnceOnItsTriggerAndHandsBackToTheOrderItNames)
+{
+    struct sCase {
+        const char* trigger;
+        std::function<void(sSarge&)> cause;
+    };
+    const sCase CASES[] = {
+        {"1 0 hide KR_Wait_Object_In_Range ( 500 )",
+         [](sSarge&) {
+             add_lorry({0, 0, 450});
+         }},
+        {"2 0 hide", [](sSarge&) { obj_send(named<sGrall>("B"), MSG_TAKE_DAMAGE, 5.0f, 100.0f, 0, 0); }},
+        {"3 0 hide KR_Num_Carried ( 1 )", [](sSarge&) { obj_send(named<sGrall>("B"), MSG_APPLY_FULL_DAMAGE); }},
+        {"5 0 hide KR_Name ( wait )", [](sSarge& squad) { squad.order_time = 1000.0f; }},
+        {"4 0 hide KR_Name ( go )", [](sSarge& squad) { sarge_receive_message(squad.handle, "go"); }},
+    };
+    for (const sCase& test : CASES) {
+        worlddb_clear(*world_db);
+        sSarge& squad = add_squad("KR_Order ( 0 wait KR_Wait_For_Period ( 100 ) ) KR_Order ( 2 stay ) "
+                                  "KR_Continue ( "
+                                  + std::string(test.trigger) + " KR_Wait_For_Period ( 2 ) KR_Order ( stay ) )");
+        run(1.0f);
+        EXPECT_EQ(squad.running_contingency, -1) << test.trigger;
+        test.cause(squad);
+        run(0.5f);
+        EXPECT_EQ(squad.running_contingency, 0) << test.trigger;
+        run(2.0f);
+        EXPECT_EQ(squad.running_contingency, -1) << test.trigger;
+        EXPECT_EQ(squad.current, 1u) << test.trigger << ": its next order";
+        test.cause(squad);
+        run(0.5f);
+        EXPECT_EQ(squad.running_contingency, -1) << test.trigger << ": once only";
+    }
+}
+
+}  // namespace
