@@ -1,5 +1,6 @@
 #include "Source/App/Reports.h"
 #include "Source/Mission/GuiWorld.h"
+#include "Source/Mission/Paragraphs.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Tokens.h"
 
@@ -110,6 +111,15 @@ TEST_F(GuiMissions, ThePlayersStartIsScannedFromTheFirstObject)
     mission_scan_player("other.mis");
     EXPECT_FALSE(gui_mission.player_start);
     EXPECT_EQ(app_error_count(), 1u);
+}
+
+TEST(Paragraphs, TheMaskPicksTextsBetweenMarksAndWhatLiesOutsideIsPassedOver)
+{
+    write_user_file("camp/news.pap", "~a~x~b~~c~ ~unclosed");
+    EXPECT_EQ(pap_build_text("camp/", "news", 3), "ab");
+    EXPECT_EQ(pap_build_text("camp/", "news", 0b110), "bc");
+    EXPECT_EQ(pap_split("~one~ and ~two"), (std::vector<std::string>{"one"}));
+    EXPECT_FALSE(pap_build_text("camp/", "absent", 1));
 }
 
 }  // namespace
