@@ -6,9 +6,11 @@ find_package(fmt REQUIRED)
 find_package(ZLIB REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
+pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec vorbis ogg)  # the movies
 
 # For making the content only.
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)
 pkg_check_modules(FREETYPE REQUIRED IMPORTED_TARGET freetype2)
+pkg_check_modules(THEORA_ENCODER REQUIRED IMPORTED_TARGET theoraenc vorbisenc vorbis ogg)
 find_path(QUELM_TYPEFACE_DIR DejaVuSansCondensed-Bold.ttf REQUIRED PATHS /usr/share/fonts /usr/local/share/fonts
           PATH_SUFFIXES truetype/dejavu dejavu dejavu-sans-fonts TTF truetype)

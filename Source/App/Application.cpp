@@ -5,6 +5,7 @@
 #include "SDK/Render/Display/Frame.h"
 #include "Source/App/GameOptions.h"
 #include "Source/App/Modes.h"
+#include "Source/App/MovieMode.h"
 #include "Source/App/StartUp.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
@@ -37,12 +38,18 @@ bool app_paint_hook(const sWindowEvent&)
 
 void app_on_activate(bool active)
 {
+    if (game_get_mode() == GameMode::Movie)
+        movie_set_active(active);
     if (active && ff_enabled)
         ff_reactivate();
 }
 
 bool app_input_hook(const sWindowEvent& event)
 {
+    if (game_get_mode() == GameMode::Movie && event.kind == EventKind::KeyDown && !event.repeat) {
+        movie_leave();  // any key, which goes no further
+        return true;
+    }
     chat_line_window_hook(event);
     return game_get_mode() == GameMode::FrontEnd && gui_controller && gui_mouse_message(event);
 }

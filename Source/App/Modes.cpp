@@ -7,6 +7,7 @@
 #include "Source/App/FlightMode.h"
 #include "Source/App/FrontEndMode.h"
 #include "Source/App/Mission.h"
+#include "Source/App/MovieMode.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ struct sMode {
 constexpr sMode MODES[] = {
     {GameMode::Flight, flight_mode_enter, flight_mode_frame, flight_mode_exit},
     {GameMode::FrontEnd, frontend_mode_enter, frontend_mode_frame, frontend_mode_exit, frontend_is_available},
+    {GameMode::Movie, movie_mode_enter, movie_mode_frame, movie_mode_exit},
 };
 
 GameMode requested_mode = GameMode::None;

@@ -152,6 +152,8 @@ void fade_out(Signal& signal)
         signal[signal.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(length);
 }
 
+}  // namespace
+
 std::vector<i16> make_sound(const sStatement& sound)
 {
     const bool loops = sound.flag("loop");
@@ -171,8 +173,6 @@ std::vector<i16> make_sound(const sStatement& sound)
         samples.push_back(static_cast<i16>(round_to_int(sample)));
     return samples;
 }
-
-}  // namespace
 
 void make_sounds(sJob& job, const Statements& recipe)
 {

@@ -4,3 +4,5 @@
 #include "UTILS/Forge/Job.h"
 
 void make_sounds(sJob& job, const Statements& recipe);
+// One `sound` statement's samples, at SND_RATE.
+std::vector<i16> make_sound(const sStatement& sound);
