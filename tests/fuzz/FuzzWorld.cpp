@@ -25,6 +25,11 @@ constexpr const char* SEEDS[] = {
        KR_Armour ( ALL ST 10 ) KR_DeadShape ( housed1.s ) KR_Detail_Level ( 2 ) )
        KR_Terrain_Placement ( KR_Use_Terrain_Normal ) ) KR_DetailWatermark ( 3 )
        KR_Cultural ( KR_ReferenceObject ( first ) KR_World ( KR_No_Decal ( ) ) KR_NoShadow ( ) ) KR_A_Camera ( ))",
+    R"(KR_Airfield ( KR_World ( KR_Position ( 0 0 0 ) ) KR_Take_Off_Points ( 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 )
+       KR_Runway_Direction ( 90 ) KR_Taxi_To_Runway ( 3 0 0 10 0 20 0 ) KR_Taxi_From_Runway ( 1 0 0 )
+       KR_Take_Off_Periodicity ( 1 ) KR_Land_Periodicity ( 2 ) KR_Aircraft_Using_Airfield ( 1 SU22 100 100 0 0 0 0 0 0 0 ) )
+       KR_World ( KR_ObjName ( in ) ) KR_Bombers ( KR_World ( ) KR_Bomber_Aircraft ( SU22 9 ) KR_Bomb_Height ( 1 )
+       KR_Target_Radius ( 5 ) KR_Strike_Time ( 0 ) KR_Ingress ( 1 in 5 ) KR_Egress ( 1 in 5 ) KR_Target ( ) ))",
 };
 
 std::string world_file(std::string_view objects)
@@ -46,7 +51,7 @@ std::vector<std::string> fuzz_start()
     cultural_data_init(true);
     world_db = worlddb_create();
     game_state.mission_live = true;
-    return {world_file(SEEDS[0]), world_file(SEEDS[1])};
+    return {world_file(SEEDS[0]), world_file(SEEDS[1]), world_file(SEEDS[2])};
 }
 
 void fuzz_one(std::string_view input)
