@@ -67,4 +67,4 @@ void airfield_free_arrays(sAirfield& airfield);
 // Chooses the kind and the size of a wave, and creates its aeroplanes. False when one could not be made.
 bool airfield_spawn_wave(sAirfield& airfield);
 // The next mode of an aeroplane whose mode is done.
-void airfield_update_order(sAirfield& airfield, sTaxiPlane& aircraft);
+bool airfield_update_order(sAirfield& airfield, sTaxiPlane& aircraft);

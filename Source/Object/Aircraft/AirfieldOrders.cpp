@@ -149,18 +149,19 @@ bool airfield_spawn_wave(sAirfield& airfield)
     return true;
 }
 
-void airfield_update_order(sAirfield& airfield, sTaxiPlane& aircraft)
+bool airfield_update_order(sAirfield& airfield, sTaxiPlane& aircraft)
 {
     const auto end = airfield.slots.begin() + std::min(airfield.wave_size, WAVE_SLOTS);
     const auto found = std::find_if(airfield.slots.begin(), end,
                                     [&](const sWaveSlot& slot) { return slot.aircraft == aircraft.handle; });
     if (found == end || airfield.wave == Wave::None) {
         aircraft.mode = FlightMode::Delete;
-        return;
+        return true;
     }
     const auto slot = static_cast<size_t>(found - airfield.slots.begin());
     if (airfield.wave == Wave::TakeOff)
         carry_out(airfield, aircraft, slot, next_take_off_step(airfield, aircraft, slot));
     else
         next_landing_step(airfield, aircraft, *found);
+    return true;
 }

@@ -57,7 +57,7 @@ void bombers_free_routes(sBombers& bombers);
 void bombers_resolve_routes(sBombers& bombers);
 
 // The next leg of an aeroplane of the flight whose mode is done.
-void bombers_update_order(sBombers& bombers, sTaxiPlane& aircraft);
+bool bombers_update_order(sBombers& bombers, sTaxiPlane& aircraft);
 
 // For the editor. False for what is no `Bombers`.
 bool bombers_get_editor_record(Handle object, sBombersEditRecord& record);

@@ -51,14 +51,14 @@ void next_egress_leg(const sBombers& bombers, sTaxiPlane& aircraft, sBomberSlot&
 
 }  // namespace
 
-void bombers_update_order(sBombers& bombers, sTaxiPlane& aircraft)
+bool bombers_update_order(sBombers& bombers, sTaxiPlane& aircraft)
 {
     const auto end = bombers.slots.begin() + std::min(bombers.aircraft_count, FLIGHT_SLOTS);
     const auto slot = std::find_if(bombers.slots.begin(), end,
                                    [&](const sBomberSlot& one) { return one.aircraft == aircraft.handle; });
     if (slot == end || !bombers.ingress_count || !bombers.egress_count) {
         aircraft.mode = FlightMode::Delete;
-        return;
+        return true;
     }
     switch (slot->stage) {
     case BomberStage::Ingress: next_ingress_leg(bombers, aircraft, *slot); break;
@@ -69,4 +69,5 @@ void bombers_update_order(sBombers& bombers, sTaxiPlane& aircraft)
         break;
     case BomberStage::Egress: next_egress_leg(bombers, aircraft, *slot); break;
     }
+    return true;
 }

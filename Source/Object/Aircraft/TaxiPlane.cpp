@@ -48,10 +48,8 @@ void ask_owner(sTaxiPlane& plane)
 {
     plane.aligned = false;
     plane.last_distance = FAR_AWAY;
-    if (obj_get(plane.owner))
-        handle_send(plane.owner, MSG_AIRFIELD_142, plane);
-    else
-        plane.mode = FlightMode::Delete;
+    if (!handle_send(plane.owner, MSG_AIRFIELD_142, plane))
+        plane.mode = FlightMode::Delete;  // its owner is gone
 }
 
 void taxi_plane_update(sTaxiPlane& plane)

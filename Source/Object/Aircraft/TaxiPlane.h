@@ -41,8 +41,8 @@ struct sTaxiPlane : sMobile {
 // So fast that the aeroplane's own greatest speed limits it.
 constexpr float FULL_SPEED = 100000.0f;
 
-// The owner answers with the aeroplane's next mode and its target.
-constexpr Method<void(sTaxiPlane& aircraft)> MSG_AIRFIELD_142{142};
+// The owner gives the aeroplane its next mode and its target, and answers true.
+constexpr Method<bool(sTaxiPlane& aircraft)> MSG_AIRFIELD_142{142};
 // It stands on the ground beneath it, tilted to the slope.
 constexpr Method<void()> MSG_TAXI_PLANE_77{77};
 

@@ -7,10 +7,11 @@ struct sWatchingOwner : sBase {
     int questions;
 };
 
-void idle_when_asked(sWatchingOwner& owner, sTaxiPlane& plane)
+bool idle_when_asked(sWatchingOwner& owner, sTaxiPlane& plane)
 {
     ++owner.questions;
     plane.mode = FlightMode::Idle;
+    return true;
 }
 
 class TaxiPlane : public AircraftTest {
