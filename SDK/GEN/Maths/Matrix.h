@@ -66,6 +66,13 @@ constexpr Mat3 mat3_transposed(const Mat3& m)
     return {{m.right.x, m.up.x, m.forward.x}, {m.right.y, m.up.y, m.forward.y}, {m.right.z, m.up.z, m.forward.z}};
 }
 
+// Puts the placement's origin there, keeping its rotation.
+constexpr Mat34& mat3_set_translation(Mat34& m, const Vec3& position)
+{
+    m.position = position;
+    return m;
+}
+
 // These two are for placements that do not scale.
 constexpr Vec3 mat34_to_local(const Mat34& m, const Vec3& point)
 {

@@ -77,13 +77,13 @@ void plane_move(sTaxiPlane& plane)
 {
     plane.velocity = plane.matrix.rotation.forward * plane.speed;
     plane.position += plane.velocity * seconds();
-    plane.matrix.position = plane.position;
+    mat3_set_translation(plane.matrix, plane.position);
 }
 
 void plane_stand_at_ground_height(sTaxiPlane& plane, const sAircraftType& type)
 {
     plane.position.y = ground_height_at_2(plane.position.x, plane.position.z) + type.centre_height;
-    plane.matrix.position = plane.position;
+    mat3_set_translation(plane.matrix, plane.position);
 }
 
 void plane_pitch_to_height(sTaxiPlane& plane, const sAircraftType& type)

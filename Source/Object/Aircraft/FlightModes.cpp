@@ -86,7 +86,7 @@ bool land(sTaxiPlane& plane, const sAircraftType& type)
 {
     plane.angles.roll = 0.0f;
     const bool done = plane.touched_down ? plane_roll_out(plane, type) : (plane_approach(plane, type), false);
-    plane.matrix.position = plane.position;
+    mat3_set_translation(plane.matrix, plane.position);
     return done;
 }
 

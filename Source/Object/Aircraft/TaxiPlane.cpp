@@ -78,7 +78,7 @@ void taxi_plane_sit_on_ground(sTaxiPlane& plane)
     mat3_rotate_x(rotation, std::atan2(vec3_dotf(normal, rotation.forward), vec3_dotf(normal, rotation.up)));
     mat3_rotate_z(rotation, -std::atan2(vec3_dotf(normal, rotation.right), vec3_dotf(normal, rotation.up)));
     plane.position.y = ground + (type ? type->centre_height : 0.0f);
-    plane.matrix.position = plane.position;
+    mat3_set_translation(plane.matrix, plane.position);
 }
 
 bool give_shape(sTaxiPlane& plane, const sAircraftType& type)
