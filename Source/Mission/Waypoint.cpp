@@ -5,6 +5,7 @@
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/OrderMethods.h"
 #include "Source/Mission/WaypointKeywords.h"
+#include "Source/Mission/WaypointPlan.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -206,7 +207,10 @@ void waypoint_load(sGroupAI& group, sTokenFile& file)
         app_error_box("Cannot allocate memory for new waypoint");
         return waypoint_free(waypoint);
     }
+    const bool planned = waypoint_find_plan(group, *waypoint);
     read_game_blocks(file, [&](TokenId id) { read_item(*waypoint, file, id); });
+    if (planned)
+        waypoint_take_plan(group, *waypoint);
     cap_speed(*waypoint);
     add_default_orders(*waypoint, previous == nullptr);
     if (!list_append(*group.waypoints, waypoint))

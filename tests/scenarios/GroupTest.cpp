@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
 #include "Source/App/Reports.h"
 #include "Source/Mission/Group.h"
@@ -155,9 +156,16 @@ TEST_F(GroupTest, TwoAttackersSplitTwoTargets)
                                  + heli("Two", BASE_X + 40, BASE_Z, "Strike") + tank("North", BASE_X, BASE_Z + 1700)
                                  + tank("East", BASE_X + 120, BASE_Z + 1650),
                              OPTIONS));
-    const sGroupAI& strike = group_named("Strike");
-    const auto both_claim = [&] { return strike.members[0].claimed_target && strike.members[1].claimed_target; };
+    const auto both_claim = [&] {
+        const sGroupAI& strike = group_named("Strike");
+        return strike.members[0].claimed_target && strike.members[1].claimed_target;
+    };
     ASSERT_TRUE(run_until(both_claim, 300));
+    game_state.restart_requested = true;
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_FALSE(both_claim());
+    ASSERT_TRUE(run_until(both_claim, 300)) << "the second mission of the run engages too";
+    const sGroupAI& strike = group_named("Strike");
     EXPECT_NE(strike.members[0].claimed_target, strike.members[1].claimed_target);
     const std::set<Handle> tanks = {world_find_object("North"), world_find_object("East")};
     EXPECT_EQ(std::set<Handle>({strike.members[0].claimed_target, strike.members[1].claimed_target}), tanks);
