@@ -35,4 +35,21 @@ TEST_F(ShippedGuiTest, ResourcesAndPicturesLoadWithoutAReport)
     free_gui_strings();
 }
 
+// Start-up loads every object file, the icon sets and the widgets of the pop-up that it preloads, and the quit
+// question shows, without a report. (A screen's own widgets load as the game enters it, once its form is in the game.)
+TEST_F(ShippedGuiTest, StartUpLoadsEveryObjectFileWithoutAReport)
+{
+    ASSERT_TRUE(gui_init());
+    size_t screens = 0;
+    for (const ObjectList* list : {&gui_db->actives, &gui_db->statics}) {
+        for (const Handle handle : list->handles())
+            screens += handle_send(handle, MSG_IS_SCREEN) != 0;
+    }
+    EXPECT_GE(screens, 1u);
+    handle_send(find_region_handle("quitpopup"), CB_POPUP_SHOW, 0);
+    EXPECT_NE(find_region_handle("quityes"), 0u);
+    EXPECT_NE(find_region_handle("naviback"), 0u);
+    EXPECT_EQ(new_errors(), 0u);
+}
+
 }  // namespace
