@@ -55,7 +55,7 @@ GameMode game_requested_mode()
 
 void game_choose_first_mode()
 {
-    if (requested_mode == GameMode::FrontEnd && !game_has_mode(GameMode::FrontEnd))
+    if (requested_mode == GameMode::FrontEnd && (game_settings.skip_gui || !game_has_mode(GameMode::FrontEnd)))
         game_request_mode(GameMode::Flight);
 }
 

@@ -18,7 +18,7 @@ GameMode game_request_mode(GameMode mode);
 void game_switch_mode();
 void game_end_mode();
 
-// Once the content is known: a front end that it does not hold gives way to the flight.
+// Once the content is known: a front end that it does not hold, or that -skipgui leaves out, gives way to the flight.
 void game_choose_first_mode();
 
 // Ends the program after this pass, with a failing exit code.

@@ -137,7 +137,7 @@ Ref<sSurface> loading_picture(Handle screen_handle)
     const sScreen* screen = obj_as<sScreen>(screen_handle, form_Screen);
     const sGuiBitmap* bitmap = screen ? bitmap_get(screen->loading_picture) : nullptr;
     if (bitmap && bitmap->path) {
-        Ref<sSurface> picture = texture_load_by_name(bitmap->path, TEXLOAD_DISPLAY_FORMAT);
+        Ref<sSurface> picture = texture_load_by_name(graphic_file_name(*bitmap), TEXLOAD_DISPLAY_FORMAT);
         if (!picture)
             app_error_box("Failed to load bitmap file {}", bitmap->path);
         return picture;
@@ -205,6 +205,7 @@ void controller_start(sGuiController& controller)
     controller.request = GuiRequest::Stay;
     iom_disable_action(std::nullopt, true);
     controller_capture_input(controller, controller.current_screen);
+    window_grab_mouse(false);  // the flight's pointer controls hold it
     gui_mouse_reset();
     centre_pointer();
     if (!gui_fonts_loaded())
@@ -237,6 +238,9 @@ void controller_stop(sGuiController& controller)
     gui_ambient_stop();
     gui_sounds_release();
     iom_disable_action(std::nullopt, false);
+    iom_resynchronise();  // what was pressed in the front end, its answer to the quit question too, stays here
+    if (gui_entry_kind() != FlightRequest::None)
+        window_grab_mouse(true);  // back to the flight that was left waiting
 }
 
 void gui_controller_tidy()

@@ -76,6 +76,12 @@ void bitmap_destroy(sGuiBitmap& bitmap)
 
 }  // namespace
 
+std::string graphic_file_name(const sGraphic& graphic)
+{
+    const std::string_view path = graphic.path ? graphic.path : "";
+    return path.find('\\') == std::string_view::npos ? std::string(path) : "\\" + std::string(path);
+}
+
 sGuiBitmap* bitmap_get(Handle bitmap)
 {
     return obj_as<sGuiBitmap>(bitmap, form_Bitmap);
@@ -89,7 +95,7 @@ bool bitmap_place(sGuiBitmap& bitmap, sGuiPosition position)
     }
     if (bitmap.load_failed || !bitmap.path)
         return false;
-    bitmap.load_failed = !gui_picture_load(bitmap.picture, {}, bitmap.path, position);
+    bitmap.load_failed = !gui_picture_load(bitmap.picture, {}, graphic_file_name(bitmap), position);
     return !bitmap.load_failed;
 }
 

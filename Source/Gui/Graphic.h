@@ -2,6 +2,8 @@
 // first draw of a region that shows it and frees when the screen is left.
 #pragma once
 
+#include <string>
+
 #include "Source/Gui/Picture.h"
 #include "Source/Gui/Region.h"
 
@@ -24,6 +26,9 @@ inline Handle form_Graphic = 0;
 inline Handle form_Bitmap = 0;
 bool graphic_register();
 bool bitmap_register();
+
+// Where the picture's file is looked for: from the game's root when the path has a folder, else in the textures'.
+std::string graphic_file_name(const sGraphic& graphic);
 
 // The Bitmap of that handle, or null.
 sGuiBitmap* bitmap_get(Handle bitmap);
