@@ -93,7 +93,7 @@ Colour text_colour(const sButton& button)
 }
 
 // Centred on the area, not on the text area; always centred on the area's height.
-sRect text_box(const sButton&, const sWidgetText& text, sTextExtent extent)
+sRect text_box(const sWidgetText& text, sTextExtent extent)
 {
     const i32 left = text.area.x + text.text_area.x;
     i32 x = left;
@@ -112,7 +112,7 @@ void button_draw_text(sButton& button)
     const std::string_view shown = button.text;
     if (text.position == TextPosition::Wrapped)
         return widget_draw_wrapped(text, text_colour(button), shown);
-    widget_draw_line(text, text_box(button, text, widget_measure(text, shown)), text_colour(button), shown);
+    widget_draw_line(text, text_box(text, widget_measure(text, shown)), text_colour(button), shown);
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ bool fits_lines(const sEditbox& box, std::string_view text)
     if (box.lines == 0 || !font)
         return true;
     const std::string with_cursor = std::string(text) + EDITBOX_CURSOR;
-    const sRect column = {0, 0, box.text_area.width, 1 << 24};
+    const sRect column = {0, 0, box.text_area.width, WIDGET_TEXT_UNBOUNDED};
     return font_get_height(*font) * static_cast<i32>(box.lines) >= font_text_extent(*font, with_cursor, column).height;
 }
 

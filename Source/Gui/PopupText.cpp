@@ -17,7 +17,8 @@ std::vector<std::string_view> popup_lines(const sFont& font, std::string_view te
 {
     std::vector<std::string_view> lines;
     while (lines.size() < MEASURED_LINES) {
-        const size_t length = std::min(font_fit_line(font, text, {0, 0, width, 1 << 24}).length, text.size());
+        const size_t length =
+            std::min(font_fit_line(font, text, {0, 0, width, WIDGET_TEXT_UNBOUNDED}).length, text.size());
         if (length == 0)
             break;
         std::string_view line = text.substr(0, length);

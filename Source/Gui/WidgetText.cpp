@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr i32 UNBOUNDED = 1 << 24;  // pixels: a box that no text fills
-
 bool fits(const sFont& font, std::string_view text, i32 width)
 {
-    return font_fit_line(font, text, {0, 0, width, UNBOUNDED}).length >= text.size();
+    return font_fit_line(font, text, {0, 0, width, WIDGET_TEXT_UNBOUNDED}).length >= text.size();
 }
 
 // One pixel at a time, as far as the whole line's width.
@@ -54,7 +52,7 @@ sWidgetText widget_text(sRegion& region)
 
 sTextExtent widget_measure(const sWidgetText& text, std::string_view shown)
 {
-    return font_text_extent(*text.font, shown, {0, 0, UNBOUNDED, UNBOUNDED});
+    return font_text_extent(*text.font, shown, {0, 0, WIDGET_TEXT_UNBOUNDED, WIDGET_TEXT_UNBOUNDED});
 }
 
 void widget_draw_box(const sWidgetText& text, const sRect& box, Colour colour, std::string_view shown)

@@ -5,6 +5,8 @@
 #include "SDK/Render/Draw2d/Font.h"
 #include "Source/Gui/Region.h"
 
+constexpr i32 WIDGET_TEXT_UNBOUNDED = 1 << 24;  // pixels: a height or width that no text fills
+
 struct sWidgetText {
     sFont* font;      // null while the GUI's fonts are not loaded
     sRect area;       // as drawn
