@@ -35,6 +35,8 @@ void identify(ogg_page& page, sOggStreams& streams)
 sOggStreams ogg_find_streams(std::span<const unsigned char> data)
 {
     sOggStreams streams;
+    if (data.empty())
+        return streams;
     ogg_sync_state sync;
     ogg_sync_init(&sync);
     const size_t head = std::min(data.size(), READ_SIZE * 4);  // every stream begins on the first pages

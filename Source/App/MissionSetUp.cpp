@@ -177,6 +177,13 @@ void take_the_lead()
     groups_bind_transit_orders(*world_db);
 }
 
+// Without the front end, every helicopter of the files flies.
+void remove_unflown_helis()
+{
+    if (!game_settings.skip_gui)
+        flight_roster_remove_listed();
+}
+
 void begin_team_mission()
 {
     team_begin_mission(game_settings.mission_file);
@@ -230,7 +237,7 @@ constexpr sSetUpStep MISSION_STEPS[] = {
     // The campaign, the player's group and the score.
     {"leading the player's group", always<take_the_lead>},
     {"reading the score file", always<read_score_file>},
-    {"removing helicopters that nobody flies", always<flight_roster_remove_listed>},
+    {"removing helicopters that nobody flies", always<remove_unflown_helis>},
     {"starting the team's mission", always<begin_team_mission>},
 
     // The last touches.

@@ -17,6 +17,13 @@ namespace {
 
 class CombatMission : public GameTest {
 protected:
+    // As the front end starts the game, which it does only when it has one.
+    bool start_game()
+    {
+        write_world("test.dat", "");
+        return start("-dev:nul -noterrain -world:test") && run_frames();
+    }
+
     // What the combat screen does when a mission is chosen, in the front end.
     static void choose(std::string_view mission)
     {
@@ -35,7 +42,7 @@ protected:
 
 TEST_F(CombatMission, ThePlayerAndTheWingmanFlyWithTheirCrewsAndLoadouts)
 {
-    ASSERT_TRUE(start_flight());
+    ASSERT_TRUE(start_game());
     ASSERT_TRUE(team_state.loaded);
     choose("taj_c01.mis");
     const sFlightMember& lead = flight_roster.stable[0];
@@ -81,7 +88,7 @@ TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
     write_world("crowd.mis", objects);
     write_token_text("data/eng/crowd.sco", R"("NUM OBJECTIVES" 0 "Disaster Score" -100 0 "Failure Score" 0 1
                                                "Success Score" 100 2 "Victory Score" 200 3 "Experience Threshold" 0)");
-    ASSERT_TRUE(start_flight());
+    ASSERT_TRUE(start_game());
     choose("crowd.mis");
     ASSERT_TRUE(game_start_mission("test.dat", "crowd.mis", Area::Bel));
     for (size_t number = 0; number < STABLE_SIZE; ++number)
