@@ -2,6 +2,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/App/GameState.h"
 #include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Launch.h"
@@ -13,6 +14,7 @@ namespace {
 
 constexpr float SCAN_PERIOD = 2.0f;                // seconds
 constexpr Vec3 MUZZLE_RAISE = {0.0f, 2.0f, 0.0f};  // metres above its position
+constexpr float LINE_OF_FIRE_CLEARANCE = 5.0f;     // metres
 
 const sWeaponType* weapon_of(const sGrall& unit)
 {
@@ -78,16 +80,42 @@ void scan(sGrall& unit, const sWeaponType& weapon)
     }
 }
 
+// Whether one of its squad stands within a few metres of the line of fire, short of the target.
+bool squad_mate_in_the_way(const sGrall& unit, const Vec3& muzzle, const Vec3& target)
+{
+    const sSarge* squad = sarge_object(unit.squad);
+    const Vec3 line = target - muzzle;
+    const float length = vec3_length(line);
+    for (u32 index = 0; squad && length > 0.0f && index < squad->member_count; ++index) {
+        const sGrunit* mate = grunit_object(squad->members[index]);
+        if (!mate || mate == &unit || !grunit_is_active(*mate))
+            continue;
+        const Vec3 offset = mate->position + MUZZLE_RAISE - muzzle;
+        const float along = vec3_dotf(offset, line) / length;
+        if (along > 0.0f && along < length && vec3_length(offset - line * (along / length)) < LINE_OF_FIRE_CLEARANCE)
+            return true;
+    }
+    return false;
+}
+
+Handle shell_point(sGrall& unit, const sWeaponType& weapon, const Vec3& muzzle)
+{
+    const WeaponType type = unit.ground_class->weapon;
+    if (!weapon.reaches(vec3_length(unit.aim_point - unit.position)))
+        return 0;
+    const Mat34 aim = {mat3_look_along(weapon_aim_at_point(muzzle, unit.aim_point, type)), muzzle};
+    return weapon_launch(unit.handle, muzzle, aim, 0, type, true, weapon.dispersion);
+}
+
 Handle shoot(sGrall& unit, const sWeaponType& weapon)
 {
     const WeaponType type = unit.ground_class->weapon;
     const Vec3 muzzle = unit.position + MUZZLE_RAISE;
-    if (unit.has_aim_point) {
-        const Mat34 aim = {mat3_look_along(weapon_aim_at_point(muzzle, unit.aim_point, type)), muzzle};
-        return weapon_launch(unit.handle, muzzle, aim, 0, type, true, weapon.dispersion);
-    }
+    if (unit.has_aim_point)
+        return shell_point(unit, weapon, muzzle);
     const sWorld* target = living_target(unit.target);
-    if (!target || !weapon.reaches(vec3_length(target->position - unit.position)))
+    if (!target || !weapon.reaches(vec3_length(target->position - unit.position))
+        || squad_mate_in_the_way(unit, muzzle, target->position))
         return 0;
     const Mat34 aim = {mat3_look_along(weapon_aim_at_object(muzzle, *target, type)), muzzle};
     return weapon_launch(unit.handle, muzzle, aim, unit.target, type, true, weapon.dispersion);

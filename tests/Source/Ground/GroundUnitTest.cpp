@@ -383,3 +383,26 @@ TEST_F(SquadOrders, EachContingencyStartsOnceOnItsTriggerAndHandsBackToTheOrderI
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SquadOrders, AUnitHoldsItsFireWhileASquadMateStandsInTheLine)
+{
+    sSarge& squad = add_squad("KR_Order ( 2 stand )");
+    sGrall& front = named<sGrall>("A");
+    sGrall& behind = named<sGrall>("B");
+    obj_send(behind, MSG_SET_MATRIX, {MAT3_IDENTITY, {0, 0, -30}});
+    add_lorry({0, 0, 800});
+    const u32 full = behind.rounds;
+    run(20.0f);
+    EXPECT_LT(front.rounds, full);
+    EXPECT_EQ(behind.rounds, full) << "its mate is in the way";
+    EXPECT_FALSE(front.damage && front.damage->taken > 0.0f);
+
+    obj_send(behind, MSG_SET_MATRIX, {MAT3_IDENTITY, {40, 0, -30}});
+    run(20.0f);
+    EXPECT_LT(behind.rounds, full) << "from beside it";
+    EXPECT_EQ(squad.member_count, 2u);
+}
+
+}  // namespace
