@@ -72,7 +72,8 @@ void scan(sGrall& unit, const sWeaponType& weapon)
     std::vector<Handle> candidates = get_side_objects_within(unit.handle, side_opposite(unit.common.side), range);
     std::erase_if(candidates, [&](Handle candidate) { return !can_engage(unit, weapon, candidate); });
     const Handle current = std::exchange(unit.target, 0);
-    for (const sRankedTarget& ranked : gunner_rank_targets(unit.gunner, candidates, unit, current).entries()) {
+    const sTargetList list = gunner_rank_targets(unit.gunner, candidates, unit, current);
+    for (const sRankedTarget& ranked : list.entries()) {
         if (sensor_can_detect(unit.handle, ranked.object, sensor, ranked.object == current, Sight::NeedsClearLine)) {
             unit.target = ranked.object;
             return;
