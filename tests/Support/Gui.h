@@ -33,6 +33,33 @@ inline std::string gui_sounds_text(const std::string& sounds = GUI_SOUND_LIST,
     return "KR_DataFile ( GUI_Sounds: " + sounds + "Ambient_Groups: " + groups + " )";
 }
 
+// A file of the language's GUI folder, or of its widgets' folder.
+inline void write_gui(std::string_view name, std::string_view text, char type = 0, char version = 0)
+{
+    write_token_text("gui/eng/" + std::string(name), text, type, version);
+}
+
+// Objects, as "screens.dat" and the others hold them.
+inline void write_gui_objects(std::string_view name, const std::string& objects)
+{
+    write_gui(name, "KR_WorldFile ( " + objects + " )", 'w', '1');
+}
+
+// Every file that the GUI loads, without objects, so that a test writes only those that it is about.
+inline void write_empty_gui()
+{
+    for (const std::string_view name :
+         {"bitmaps.dat", "cursors.dat", "dialogs.dat", "screens.dat", "widgets/naviwidg.dat"})
+        write_gui_objects(name, "");
+    std::string strings;
+    for (int number = 1; number <= 438; ++number)
+        strings += fmt::format("{} \"string {}\"\n", number, number);
+    write_gui("gui_strs.dat", strings);
+    write_gui("icon_sets.dat", "0 0 0 0 0 0 0 0 0 0 0");
+    write_gui("gui_snds.dat", gui_sounds_text());
+    write_gui("gui_fnts.dat", "KR_DataFile ( GUI_Fonts num_fonts: 1 large0 small0 1 1.0 255 255 255 255 large )");
+}
+
 class GuiTest : public HeapTest {
 protected:
     GuiTest()
@@ -58,34 +85,9 @@ protected:
         app_engine_tidyup();
     }
 
-    // A file of the language's GUI folder, or of its widgets' folder.
-    static void write_gui(std::string_view name, std::string_view text, char type = 0, char version = 0)
-    {
-        write_token_text("gui/eng/" + std::string(name), text, type, version);
-    }
+    static void write_objects(std::string_view name, const std::string& objects) { write_gui_objects(name, objects); }
 
-    // Objects, as "screens.dat" and the others hold them.
-    static void write_objects(std::string_view name, const std::string& objects)
-    {
-        write_gui(name, "KR_WorldFile ( " + objects + " )", 'w', '1');
-    }
-
-    // Every file that the GUI loads, empty, so that a test writes only those that it is about.
-    static void write_empty_gui()
-    {
-        for (const std::string_view name :
-             {"bitmaps.dat", "cursors.dat", "dialogs.dat", "screens.dat", "widgets/naviwidg.dat"})
-            write_objects(name, "");
-        std::string strings;
-        for (int number = 1; number <= 438; ++number)
-            strings += fmt::format("{} \"string {}\"\n", number, number);
-        write_gui("gui_strs.dat", strings);
-        write_gui("icon_sets.dat", "0 0 0 0 0 0 0 0 0 0 0");
-        write_gui("gui_snds.dat", gui_sounds_text());
-        write_gui("gui_fnts.dat", "KR_DataFile ( GUI_Fonts num_fonts: 1 large0 small0 1 1.0 255 255 255 255 large )");
-    }
-
-    // One GUI frame that runs: the pointer at x, y with the events that the window gave since the last.
+    // One GUI frame that runs, with the events that the window gave since the last.
     static void gui_frame(float seconds = 0.02f)
     {
         frame_clock.frame_time = seconds;
