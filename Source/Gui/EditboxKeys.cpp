@@ -23,7 +23,8 @@ bool fits_lines(const sEditbox& box, std::string_view text)
         return true;
     const std::string with_cursor = std::string(text) + EDITBOX_CURSOR;
     const sRect column = {0, 0, box.text_area.width, WIDGET_TEXT_UNBOUNDED};
-    return font_get_height(*font) * static_cast<i32>(box.lines) >= font_text_extent(*font, with_cursor, column).height;
+    const i64 room = i64{font_get_height(*font)} * box.lines;  // a file may give any number of lines
+    return room >= font_text_extent(*font, with_cursor, column).height;
 }
 
 void append(sEditbox& box, char character)

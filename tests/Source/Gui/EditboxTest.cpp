@@ -1,4 +1,5 @@
 #include "Source/Gui/Editbox.h"
+#include "Source/Gui/GuiFonts.h"
 #include "tests/Source/Gui/Widgets.h"
 
 namespace {
@@ -45,6 +46,20 @@ TEST_F(Editboxes, ABoxHoldsItsCapacityInCapitalsAndEscapeChangesNothing)
     type("\b\b\b\b\b\b\b\b");
     EXPECT_EQ(text(), "");
     EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(Editboxes, ALineLimitStopsTheTextWhereItWouldWrap)
+{
+    show_box(50, "KR_Num_Lines ( 1 )");
+    named("box").font = 0;
+    named("box").text_area = {0, 0, 60, 20};
+    click(150, 110);
+    type(std::string(30, 'w'));
+    const sFont& font = *gui_font(0);
+    EXPECT_GT(text().size(), 1u);
+    EXPECT_LT(text().size(), 30u);
+    EXPECT_LE(font_text_width(font, text() + EDITBOX_CURSOR), 60);
+    EXPECT_GT(font_text_width(font, text() + "W" + EDITBOX_CURSOR), 60);
 }
 
 TEST_F(Editboxes, ALockedBoxKeepsThePointerAndTheKeysUntilAClickOutside)
