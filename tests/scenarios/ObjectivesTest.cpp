@@ -6,6 +6,7 @@
 #include "Source/View/MessageLine.h"
 #include "Source/World/Damage.h"
 #include "Source/World/World.h"
+#include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 
 namespace {
@@ -102,5 +103,23 @@ TEST_F(Objectives, TheFirstMissionIsWonByStoppingItsArmour)
     EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
     EXPECT_EQ(message_line_text(), "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED");
     EXPECT_EQ(mission_rating_get().level, 3);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(Objectives, TheBattleSetsOutItsForcesAndObjectives)
+{
+    frame_time = 0.1;
+    ASSERT_TRUE(start_flight("", "-dev:nul -no_sound -farclip:50 -mission:battle"));
+    u32 helicopters = 0, ground_units = 0;
+    for (const Handle handle : world_db->actives.handles()) {
+        helicopters += handle_send(handle, MSG_IS_HELI) ? 1 : 0;
+        ground_units += handle_send(handle, MSG_IS_GRUNIT) ? 1 : 0;
+    }
+    EXPECT_GE(helicopters, 12u);
+    EXPECT_GE(ground_units, 100u);
+    EXPECT_NE(world_find_object("Olsha strike"), 0u);
+    EXPECT_EQ(mission_score.objectives.size(), 4u);
+    ASSERT_TRUE(run_seconds(30));
+    EXPECT_EQ(mission_score.status, MissionStatus::Running);
     EXPECT_EQ(app_error_count(), 0u);
 }
