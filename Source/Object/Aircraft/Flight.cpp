@@ -40,6 +40,14 @@ void roll_level(float& roll, float step)
         roll = 0.0f;
 }
 
+// Only when it must brake harder than its acceleration, to be at the landing speed on touching down.
+void brake_for_landing(sTaxiPlane& plane, const sAircraftType& type, float time_to_go)
+{
+    const float needed = (type.landing_speed - plane.speed) / time_to_go;
+    if (needed < -type.accel)
+        plane.speed += seconds() * needed;
+}
+
 }  // namespace
 
 float wrap_difference(float angle)
@@ -132,9 +140,7 @@ void plane_approach(sTaxiPlane& plane, const sAircraftType& type)
     const float glide = std::atan2(height, 0.5f * flat);
 
     const float time_to_go = plane.speed > 0.0f ? distance / plane.speed : INFINITY;
-    const float needed = (type.landing_speed - plane.speed) / time_to_go;
-    if (needed < -type.accel)
-        plane.speed += seconds() * needed;
+    brake_for_landing(plane, type, time_to_go);
 
     Mat3 path = heading_rotation(plane.angles.yaw);
     mat3_rotate_x(path, glide);

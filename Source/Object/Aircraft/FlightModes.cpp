@@ -48,25 +48,35 @@ bool taxi(sTaxiPlane& plane, const sAircraftType& type)
     return distance < TAXI_ARRIVAL;
 }
 
-// Lines up first; then rolls, and rotates once it is fast enough.
-bool take_off_roll(sTaxiPlane& plane, const sAircraftType& type)
+void line_up(sTaxiPlane& plane, const sAircraftType& type)
 {
     const float error = wrap_difference(plane.heading_goal - plane.angles.yaw);
     plane.aligned = plane.aligned || std::abs(error) < ALIGNED;
     plane.angles.yaw += clamp_abs(error, seconds() * type.turn_rate);
+}
 
+// Says when the nose is up.
+bool roll_and_rotate(sTaxiPlane& plane, const sAircraftType& type)
+{
+    const float push = std::min(std::max(plane.speed, 1.0f), type.accel);
+    plane.speed = std::min(plane.speed + seconds() * push, type.max_speed);
+    if (plane.speed <= type.take_off_speed)
+        return false;
+    if (plane.angles.pitch <= -type.take_off_pitch)
+        return true;
+    plane.angles.pitch -= seconds() * type.pitch_rate;
+    return false;
+}
+
+// Lines up first, braking; then rolls, and rotates once it is fast enough. It leaves the ground only when it is done.
+bool take_off_roll(sTaxiPlane& plane, const sAircraftType& type)
+{
+    line_up(plane, type);
     bool done = false;
-    if (!plane.aligned) {
+    if (plane.aligned)
+        done = roll_and_rotate(plane, type);
+    else
         plane.speed = std::max(plane.speed - seconds() * type.taxi_accel, 0.0f);
-    } else {
-        const float push = std::min(std::max(plane.speed, 1.0f), type.accel);
-        plane.speed = std::min(plane.speed + seconds() * push, type.max_speed);
-        if (plane.speed > type.take_off_speed) {
-            done = plane.angles.pitch <= -type.take_off_pitch;
-            if (!done)
-                plane.angles.pitch -= seconds() * type.pitch_rate;
-        }
-    }
     plane_orient(plane);
     plane_move(plane);
     plane_stand_at_ground_height(plane, type);
