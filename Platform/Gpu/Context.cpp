@@ -182,7 +182,7 @@ void clear_colour(u32 colour)
     glClearBufferfv(GL_COLOR, 0, colour_to_floats(colour).data());
 }
 
-void show_scaled(sGpuImage& image, sSize window)
+void show_scaled(sGpuImage& image, sSize window, bool wait_for_refresh)
 {
     const sArea area = fit_picture({image.width, image.height}, window);
     image_bind_as_target(image, nullptr);
@@ -193,7 +193,7 @@ void show_scaled(sGpuImage& image, sSize window)
     const int bottom = window.height - area.y - area.height;
     glBlitFramebuffer(0, 0, image.width, image.height, area.x, bottom + area.height, area.x + area.width, bottom,
                       GL_COLOR_BUFFER_BIT, area.width == image.width ? GL_NEAREST : GL_LINEAR);
-    window_swap(true);
+    window_swap(wait_for_refresh);
 }
 
 }  // namespace
@@ -242,15 +242,15 @@ void gpu_clear(sGpuImage& target, sGpuImage* depth_buffer, const sRect& area, st
 }
 
 // A driver may learn of the window's new size only by a swap, and would crop a picture that is to stand for a while.
-void gpu_present(sGpuImage& image)
+void gpu_present(sGpuImage& image, bool wait_for_refresh)
 {
     static sSize last_size;
     batch_flush();
     const sSize size = window_drawable_size();
     if (size != last_size)
-        show_scaled(image, size);
+        show_scaled(image, size, wait_for_refresh);
     last_size = size;
-    show_scaled(image, size);
+    show_scaled(image, size, wait_for_refresh);
 }
 
 void gpu_finish()

@@ -109,8 +109,8 @@ struct sGpuCopySource {
 // Stretches without filtering.
 void gpu_copy(sGpuImage& target, const sRect& area, const sGpuCopySource& source);
 
-// Shows the image in the window, as large as fits, at the next refresh.
-void gpu_present(sGpuImage& image);
+// Shows the image in the window, as large as fits: at the next refresh, or else at once.
+void gpu_present(sGpuImage& image, bool wait_for_refresh = true);
 
 // Returns when everything has been drawn.
 void gpu_finish();

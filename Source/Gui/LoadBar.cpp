@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SDK/GEN/Shell/AppWindow.h"
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Terrain/Load.h"
@@ -11,6 +12,7 @@
 #include "Source/App/GameState.h"
 #include "Source/App/Settings.h"
 #include "Source/Gui/GuiScale.h"
+#include "Source/Network/Session.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -86,7 +88,8 @@ void draw_filled(i32 width)
     render_begin_2d();
     draw2d_fill_rect(bar.bar.x, bar.bar.y, bar.bar.x + width - 1, bar.bar.y + bar.bar.height - 1, bar.pixel);
     render_end_2d();
-    render_present();
+    render_present(false);
+    app_pump_messages();  // the window answers while the mission loads
 }
 
 }  // namespace
@@ -106,7 +109,7 @@ bool loadbar_start(std::string_view mission_path)
 
 void loadbar_show()
 {
-    const bool in_session = game_state.campaign_active;
+    const bool in_session = net_is_open() || game_state.campaign_active;
     bar.bar = bar_on_display(in_session ? BAR_Y_IN_SESSION : BAR_LAYOUT.y);
     bar.drawn_width = 0;
     const sRect screen = display_bounds();

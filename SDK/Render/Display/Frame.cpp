@@ -160,10 +160,10 @@ void render_end_2d()
     frame.phase = FramePhase::None;
 }
 
-void render_present()
+void render_present(bool wait_for_refresh)
 {
     if (sSurface* back_buffer = display_back_buffer(); back_buffer && device_draws())
-        gpu_present(surface_image(*back_buffer));
+        gpu_present(surface_image(*back_buffer), wait_for_refresh);
 }
 
 FramePhase render_phase()

@@ -39,7 +39,8 @@ void render_begin_scene();
 void render_end_scene();
 void render_begin_2d();
 void render_end_2d();
-void render_present();
+// Without the wait, for pictures shown while something long runs.
+void render_present(bool wait_for_refresh = true);
 
 enum class FramePhase { None, Drawing2d, Drawing3d };
 
