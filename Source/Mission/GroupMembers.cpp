@@ -192,9 +192,10 @@ bool group_ai_set_leader(sGroupAI& group, u32 slot)
 
 void group_ai_check_ammo(sGroupAI& group)
 {
+    // Transports carry no weapons to run short of.
     for (sGroupMember& member : group.active_members()) {
         const sHelis* heli = member_heli(member);
-        if (heli && !heli_has_ammo(heli))
+        if (heli && heli->type && heli->type->heli_class == HeliClass::Gunship && !heli_has_ammo(heli))
             member.weapons_low = true;
     }
     recheck_armed(group);

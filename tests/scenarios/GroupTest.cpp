@@ -388,3 +388,22 @@ TEST_F(GroupTest, TheLiftMissionLoadsItsSquadCargoAndGroups)
     EXPECT_TRUE(run_until(fetching, 300)) << "the lift goes for its loads";
     EXPECT_EQ(app_error_count(), 0u);
 }
+
+TEST_F(GroupTest, AMarkerPlacesItsWaypointAndABadValueIsReportedAndLeftOut)
+{
+    const std::string route = "KR_WayPoint ( KR_Position ( 100 0 200 ) KR_Height ( KR_High ) KR_Speed ( 360 ) ) "
+                              "KR_WayPoint ( KR_WayPoint_Marker ( Hill ) KR_Height ( KR_Home ) ) "
+                              "KR_WayPoint ( KR_WayPoint_Marker ( Nowhere ) KR_AOC_Threat ( KR_NOE ) ) ";
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", route)
+                             + "KR_Sargewpt ( KR_World ( KR_ObjName ( Hill ) KR_Position ( 700 0 900 ) ) ) "));
+    EXPECT_EQ(app_error_count(), 2u) << "the bad height and the bad threat action";
+    std::vector<const sWaypoint*> waypoints;
+    for (const sWaypoint* waypoint : *group_named("Flight").waypoints)
+        waypoints.push_back(waypoint);
+    ASSERT_EQ(waypoints.size(), 3u);
+    EXPECT_NEAR(waypoints[0]->speed, 100.0f, 0.01f) << "under the cap of High";
+    EXPECT_EQ(waypoints[1]->position, (Vec3{700, 0, 900}));
+    EXPECT_EQ(waypoints[1]->height_level, HeightLevel::High) << "a bad value leaves the inherited one";
+    EXPECT_EQ(waypoints[2]->position, (Vec3{100, 0, 200})) << "a marker that is not there leaves the place inherited";
+    EXPECT_EQ(waypoints[2]->threat_action, ContactAction::Engage);
+}
