@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <span>
 
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/Listbox.h"

@@ -1,5 +1,7 @@
 #include "Source/Mission/GroupStatus.h"
 
+#include <fmt/core.h>
+
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderMethods.h"
@@ -18,10 +20,7 @@ constexpr const char* STANDING_ORDER_TEXTS[] = {"Follow Brief",     "Goto rally 
 struct sColumn {
     i32 x, y;
 
-    void line(i32 row, const char* format, auto... values) const
-    {
-        draw2d_printf(x, y + row * LINE, STATUS_COLOUR, format, values...);
-    }
+    void line(i32 row, std::string_view text) const { draw2d_text(x, y + row * LINE, STATUS_COLOUR, text); }
 };
 
 void draw_header()
@@ -59,13 +58,12 @@ void draw_sighting(const sColumn& column, const sGroupAI& group, const sWaypoint
 void draw_waypoint(const sColumn& column, const sGroupAI& group, const sWaypoint& waypoint)
 {
     column.line(2, "Player Orders:-");
-    column.line(3, "%s", standing_order_text(group.order_word));
+    column.line(3, standing_order_text(group.order_word));
     if (group.order_word & ORDER_DISENGAGE)
         column.line(4, "Disengage");
-    column.line(5, "%s", height_text(group.order_word));
-    column.line(6, "Waypoint %u", waypoint.number);
-    column.line(7, "x=%5.0f, z=%5.0f", static_cast<double>(waypoint.position.x),
-                static_cast<double>(waypoint.position.z));
+    column.line(5, height_text(group.order_word));
+    column.line(6, fmt::format("Waypoint {}", waypoint.number));
+    column.line(7, fmt::format("x={:5.0f}, z={:5.0f}", waypoint.position.x, waypoint.position.z));
     draw_sighting(column, group, waypoint);
     column.line(10, "Waypoint order:-");
     const float x = static_cast<float>(column.x), y = static_cast<float>(column.y + ROW_HEIGHT);
@@ -76,8 +74,8 @@ void draw_group(const sGroupAI& group, u32 index)
 {
     const sColumn column{COLUMN_X + COLUMN_WIDTH * static_cast<i32>(index % SHOWN_GROUPS),
                          COLUMN_Y + ROW_HEIGHT * static_cast<i32>(index / SHOWN_GROUPS)};
-    column.line(0, "%s", std::string(group.name()).c_str());
-    column.line(1, "%u Group Members", group.member_count);
+    column.line(0, group.name());
+    column.line(1, fmt::format("{} Group Members", group.member_count));
     if (group.route_finished())
         column.line(2, "Group Finished");
     else if (const sWaypoint* waypoint = group.waypoint())

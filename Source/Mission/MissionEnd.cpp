@@ -1,4 +1,6 @@
 // The end of a mission: the end criteria each frame, then the rating and the status that the screens show.
+#include <fmt/core.h>
+
 #include "Source/Audio/Radio.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/ObjectiveRules.h"

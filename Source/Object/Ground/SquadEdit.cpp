@@ -1,5 +1,7 @@
 #include "Source/Object/Ground/SquadEdit.h"
 
+#include <fmt/core.h>
+
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/World/WorldDb.h"
 #include "Source/World/WorldSymbols.h"

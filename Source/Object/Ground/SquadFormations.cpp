@@ -1,5 +1,7 @@
 #include "Source/Object/Ground/SquadFormations.h"
 
+#include <functional>
+
 #include "Source/App/Folders.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Loading.h"

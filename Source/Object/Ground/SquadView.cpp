@@ -1,5 +1,7 @@
 #include "Source/Object/Ground/SquadView.h"
 
+#include <fmt/core.h>
+
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Object/Ground/Sarge.h"

@@ -1,6 +1,7 @@
 // Encodes pictures as Theora and a sound as Vorbis, and weaves both into one Ogg file, the same bytes every time.
 #pragma once
 
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
