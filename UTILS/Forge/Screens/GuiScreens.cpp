@@ -62,6 +62,17 @@ void write_screen_level(GuiText& text, const sStatement& screen, sGuiContext& co
     text.close();
 }
 
+// Whether a region of the screen's own starts a flight.
+bool launches_flights(const sStatement& region)
+{
+    for (const sStatement& child : region.children) {
+        if (child.keyword == "on" ? child.option<std::string>("method", "") == "CB_FLY_MISSION"
+                                  : launches_flights(child))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string gui_widget_file(const sStatement& owner)
@@ -120,6 +131,10 @@ void gui_write_screen(GuiText& text, const sStatement& screen, sGuiContext& cont
     if (!gui_is_screen_form(form))
         screen.refuse(form + " is no screen's form");
     const sGuiArea area = gui_area_of(screen, FULL_SCREEN);
+    // The game comes back to the debriefing when the front end is next entered from this screen, which is right only
+    // after a flight.
+    if (screen.has("debrief") && !launches_flights(screen))
+        screen.refuse("only a screen that starts flights names a debriefing");
     if (!screen.has("surf") || area.x != 0 || area.y != 0 || area.width != GUI_WIDTH || area.height != GUI_HEIGHT)
         screen.refuse("a screen has a picture over the whole layout");
     write_screen_level(text, screen, context, form);

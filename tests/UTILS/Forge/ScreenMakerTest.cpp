@@ -116,7 +116,10 @@ TEST(ScreenMaker, RefusesWhatTheLoadersCannotRead)
         {"screen a widgets=a surf=back { region r font=7 }", "the font table has no entry 7"},
         {"screen a widgets=a surf=back form=Gui", "Gui is no screen's form"},
         {"bitmap toolongname", "longer than 8 characters"},
-        {"screen a widgets=a surf=back debrief=nowhere", "nowhere is not yet loaded here"},
+        {"screen a widgets=a surf=back debrief=nowhere { region fly { on LUp object=a method=CB_FLY_MISSION } }",
+         "nowhere is not yet loaded here"},
+        {"screen a widgets=a surf=back debrief=a { region go { on LUp object=a method=CB_SCREEN_SHOW } }",
+         "only a screen that starts flights"},
     };
     for (const auto& [recipe, reason] : cases) {
         try {
