@@ -11,10 +11,10 @@ using std::chrono::steady_clock;
 
 constexpr u64 TICKS_PER_MILLISECOND = clock_frequency() / 1000;
 constexpr u64 TICKS_PER_MINUTE = clock_frequency() * 60;
-constexpr std::chrono::milliseconds SHORTEST_FRAME(5);
 
 const steady_clock::time_point process_start = steady_clock::now();
 steady_clock::time_point frame_start;
+std::chrono::duration<double> shortest_frame(1.0 / MOST_FRAMES_A_SECOND);
 std::atomic<u64> held_reading;  // 0 while the clock runs
 
 }  // namespace
@@ -54,8 +54,13 @@ void clock_sleep(double seconds)
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
 }
 
+void clock_set_frame_limit(double frames_a_second)
+{
+    shortest_frame = std::chrono::duration<double>(1.0 / frames_a_second);
+}
+
 void clock_pace_frame()
 {
-    std::this_thread::sleep_until(frame_start + SHORTEST_FRAME);
+    std::this_thread::sleep_until(frame_start + std::chrono::duration_cast<steady_clock::duration>(shortest_frame));
     frame_start = steady_clock::now();
 }

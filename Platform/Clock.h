@@ -19,5 +19,9 @@ void clock_advance(double seconds);
 
 // These two sleep in real time, whether the clock is held or not.
 void clock_sleep(double seconds);
-// Called once a frame, keeps frames to 200 a second: the game takes no frame to be shorter, and would run fast.
+constexpr double MOST_FRAMES_A_SECOND = 200;  // the game takes no frame to be shorter, and would run fast
+
+// Called once a frame, keeps frames to the limit.
 void clock_pace_frame();
+// A menu that waits for the player needs fewer.
+void clock_set_frame_limit(double frames_a_second = MOST_FRAMES_A_SECOND);

@@ -1,5 +1,6 @@
 #include "Source/App/FrontEndMode.h"
 
+#include "Platform/Clock.h"
 #include "Platform/Window.h"
 #include "Source/App/FrameStep.h"
 #include "Source/App/Modes.h"
@@ -7,6 +8,12 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Gui/Controller.h"
 #include "Source/View/GameDisplay.h"
+
+namespace {
+
+constexpr double FRONT_END_FRAMES_A_SECOND = 30;  // so that a menu that waits leaves the processor free
+
+}  // namespace
 
 bool frontend_mode_enter(GameMode)
 {
@@ -18,6 +25,7 @@ bool frontend_mode_enter(GameMode)
     }
     window_show_cursor(false);
     handle_send(gui_controller, MSG_GUI_START);
+    clock_set_frame_limit(FRONT_END_FRAMES_A_SECOND);
     return true;
 }
 
@@ -41,6 +49,7 @@ bool frontend_mode_exit(GameMode)
 {
     handle_send(gui_controller, MSG_GUI_STOP);
     window_show_cursor(true);
+    clock_set_frame_limit();
     return true;
 }
 
