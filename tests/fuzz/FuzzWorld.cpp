@@ -49,6 +49,7 @@ std::vector<std::string> fuzz_start()
     paths_set_shape_dirs("shapes", "shapes");
     render_set_view(camera_create().get());
     cultural_data_init(true);
+    std::atexit([] { cultural_data_init(false); });  // before the display goes, and the shadow's textures with it
     world_db = worlddb_create();
     game_state.mission_live = true;
     return {world_file(SEEDS[0]), world_file(SEEDS[1]), world_file(SEEDS[2])};
