@@ -407,3 +407,33 @@ TEST_F(GroupTest, AMarkerPlacesItsWaypointAndABadValueIsReportedAndLeftOut)
     EXPECT_EQ(waypoints[2]->position, (Vec3{100, 0, 200})) << "a marker that is not there leaves the place inherited";
     EXPECT_EQ(waypoints[2]->threat_action, ContactAction::Engage);
 }
+
+TEST_F(GroupTest, APatrolFliesItsRingSoManyTimesAndGoesOn)
+{
+    const std::string route = fmt::format(
+        "KR_WayPoint ( KR_Position ( {0} 0 {1} ) KR_Speed ( 200 ) KR_Height ( KR_Low ) KR_Order ( KR_Patrol ( "
+        "KR_WayPoint_Marker ( East ) KR_WayPoint_Marker ( North ) KR_Number ( 2 ) ) ) ) "
+        "KR_WayPoint ( KR_Position ( {2} 0 {3} ) KR_Order ( {4} ) ) ",
+        BASE_X, BASE_Z + 600, BASE_X - 100, BASE_Z + 150, landing(BASE_X - 150, BASE_Z + 150));
+    const std::string markers =
+        fmt::format("KR_Sargewpt ( KR_World ( KR_ObjName ( East ) KR_Position ( {} 0 {} ) ) ) "
+                    "KR_Sargewpt ( KR_World ( KR_ObjName ( North ) KR_Position ( {} 0 {} ) ) ) ",
+                    BASE_X + 600, BASE_Z + 600, BASE_X + 600, BASE_Z + 1200);
+    frame_time = 0.1;
+    ASSERT_TRUE(
+        start_flight(PLAYER + RALLY_POINT + group("Flight", route) + heli("One", BASE_X, BASE_Z) + markers, OPTIONS));
+    const sGroupAI& flight = group_named("Flight");
+    const sHelis& one = heli_named("One");
+    const Vec3 north = world_object(world_find_object("North"))->position;
+    int visits = 0;
+    bool near = false;
+    const auto finished_patrol = [&] {
+        const bool now_near = flat_distance(one.position, north) < 40.0f;
+        visits += now_near && !near;
+        near = now_near;
+        return flight.waypoint() && flight.waypoint()->number == 2;
+    };
+    ASSERT_TRUE(run_until(finished_patrol, 900));
+    EXPECT_EQ(visits, 2) << "two rounds of the ring";
+    EXPECT_EQ(app_error_count(), 0u);
+}
