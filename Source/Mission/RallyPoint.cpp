@@ -1,17 +1,21 @@
 #include "Source/Mission/RallyPoint.h"
 
 #include "SDK/GEN/Memman/Records.h"
+#include "SDK/Render/Shapes/Instance.h"
 #include "Shared/Editor/Interchange.h"
 #include "Source/Mission/Group.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
+#include "Source/World/ShapeFiles.h"
 #include "Source/World/WorldFile.h"
 
 namespace {
 
 constexpr float SPARE_SPACING = 30.0f;  // metres between spare places, in rows of four
 constexpr u32 SPARES_IN_A_ROW = 4;
+constexpr std::string_view LANDING_BOX_SHAPE = "box.s";
 constexpr float LANDED_RADIUS = 50.0f, LANDED_HEIGHT = 3.0f, LANDED_SPEED = 2.0f;
 
 using Places = sList<sLandingPos*>;
@@ -127,6 +131,58 @@ void free_places(sRallyPoint& point)
     }
 }
 
+void free_boxes(sRallyPoint& point)
+{
+    if (!point.boxes)
+        return;
+    for (sLandingBox* box : *point.boxes) {
+        viewdb_remove_object(*box->shape, box->cell);
+        vtbl_release(box->shape);
+        mem_delete(box);
+    }
+    list_clear(point.boxes);
+}
+
+void add_box(sRallyPoint& point, const Vec3& position)
+{
+    Mat34 matrix = MAT34_IDENTITY;
+    Ref<sShapeInstance> instance = shape_load_named(LANDING_BOX_SHAPE, mat3_set_translation(matrix, position));
+    sLandingBox* box = instance ? mem_new<sLandingBox>() : nullptr;
+    if (!box)
+        return;
+    box->shape = instance.detach();
+    box->shape->owner = point.handle;
+    box->cell = viewdb_move_object(*box->shape, NO_VIEW_CELL);
+    if (point.shape)
+        box->shape->flags = point.shape->flags;
+    else
+        box->shape->set_hidden(true);
+    if (!list_append(*point.boxes, box)) {
+        viewdb_remove_object(*box->shape, box->cell);
+        vtbl_release(box->shape);
+        mem_delete(box);
+    }
+}
+
+// A box on each free place that the file gave.
+void rally_point_set_matrix(sRallyPoint& point, const Mat34& matrix)
+{
+    form_send(point, form_World, MSG_SET_MATRIX, matrix);
+    free_boxes(point);
+    for (const sLandingPos* place : *point.available)
+        add_box(point, place->position);
+}
+
+// The boxes are shown and hidden with the rally point.
+void rally_point_sync_boxes(sRallyPoint& point)
+{
+    form_send(point, form_World, MSG_RALLY_POINT_130);
+    if (!point.shape)
+        return;
+    for (sLandingBox* box : *point.boxes)
+        box->shape->flags = point.shape->flags;
+}
+
 void rally_point_init(sRallyPoint& point)
 {
     form_send(point, form_World, MSG_CONSTRUCT);
@@ -134,6 +190,7 @@ void rally_point_init(sRallyPoint& point)
     point.used = list_create<sLandingPos*>();
     point.spare_available = list_create<sLandingPos*>();
     point.spare_used = list_create<sLandingPos*>();
+    point.boxes = list_create<sLandingBox*>();
     point.world_flags |= WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
 }
 
@@ -143,6 +200,8 @@ void rally_point_destroy(sRallyPoint& point)
     for (Places* list : {point.available, point.used, point.spare_available, point.spare_used})
         list_destroy(list);
     point.available = point.used = point.spare_available = point.spare_used = nullptr;
+    free_boxes(point);
+    list_destroy(std::exchange(point.boxes, nullptr));
     form_send(point, form_World, MSG_DESTROY);
 }
 
@@ -207,7 +266,9 @@ bool rally_point_copy(sRallyPoint& point, const sBase& base_source)
 void rally_point_resolve_refs(sRallyPoint& point)
 {
     form_send(point, form_World, MSG_RESOLVE_REFS);
-    obj_send(point, MSG_HIDE_SHAPE);
+    if (point.shape)
+        point.shape->set_hidden(true);
+    obj_send(point, MSG_SET_MATRIX, point.matrix);
 }
 
 }  // namespace
@@ -253,6 +314,7 @@ bool rally_point_register()
                {method<rally_point_init>(MSG_CONSTRUCT), method<rally_point_destroy>(MSG_DESTROY),
                 method<rally_point_load>(MSG_LOAD), method<rally_point_save>(MSG_SAVE),
                 method<rally_point_landing_pos>(MSG_RALLY_POINT_98), method<rally_point_copy>(MSG_COPY_FROM),
-                method<rally_point_resolve_refs>(MSG_RESOLVE_REFS), method<form_reply_true>(MSG_IS_RALLY_POINT),
+                method<rally_point_resolve_refs>(MSG_RESOLVE_REFS), method<rally_point_set_matrix>(MSG_SET_MATRIX),
+                method<rally_point_sync_boxes>(MSG_RALLY_POINT_130), method<form_reply_true>(MSG_IS_RALLY_POINT),
                 method<rally_point_heli_landed>(MSG_GROUP_AI_48)});
 }

@@ -14,12 +14,19 @@ struct sLandingPos {
     bool from_file;  // else a spare
 };
 
+// Drawn on a free landing place while the rally point itself is shown, as in the editor.
+struct sLandingBox {
+    sShapeInstance* shape;
+    ViewCell cell;
+};
+
 struct sRallyPoint : sWorld {
     sList<sLandingPos*>* available;  // from the file, free
     sList<sLandingPos*>* used;       // from the file, handed out
     sList<sLandingPos*>* spare_available;
     sList<sLandingPos*>* spare_used;
     u32 spare_count;  // grid places tried so far
+    sList<sLandingBox*>* boxes;
 };
 
 // What a member asks for.

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
 #include "Source/App/Reports.h"
@@ -265,6 +266,9 @@ TEST_F(GroupTest, ARallyPointHandsOutItsOwnPlacesInOrderAndMakesUpSpares)
                              + "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( 0 0 0 ) ) "
                                "KR_ARSP_Landing_Pos ( 10 9 0 ) KR_ARSP_Landing_Pos ( 200 0 0 ) ) "));
     sRallyPoint& base = *rally_point_object(world_find_object("Base"));
+    ASSERT_EQ(list_count(*base.boxes), 2u) << "a landing box on each free place";
+    for (const sLandingBox* box : *base.boxes)
+        EXPECT_TRUE(box->shape->hidden()) << "a rally point without a shape shows none";
     const auto ask = [&](sLandingPos* held, LandingRequest request) {
         return obj_send(base, MSG_RALLY_POINT_98, held, request);
     };
