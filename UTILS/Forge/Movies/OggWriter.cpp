@@ -67,6 +67,49 @@ struct OggWriter::sState {
         }
     }
 
+    void start_picture()
+    {
+        th_info info;
+        th_info_init(&info);
+        info.frame_width = info.pic_width = static_cast<ogg_uint32_t>(spec.width);
+        info.frame_height = info.pic_height = static_cast<ogg_uint32_t>(spec.height);
+        info.fps_numerator = spec.frame_rate;
+        info.fps_denominator = 1;
+        info.aspect_numerator = info.aspect_denominator = 1;
+        info.pixel_fmt = TH_PF_420;
+        info.quality = spec.quality;
+        info.keyframe_granule_shift = KEYFRAME_SHIFT;
+        picture = th_encode_alloc(&info);
+        th_info_clear(&info);
+
+        th_comment comment;
+        th_comment_init(&comment);
+        ogg_packet packet;
+        for (bool first = true; th_encode_flushheader(picture, &comment, &packet) > 0; first = false) {
+            ogg_stream_packetin(&picture_stream, &packet);
+            if (first)
+                flush_into(picture_stream, first_pages);
+        }
+        th_comment_clear(&comment);
+    }
+
+    void start_sound()
+    {
+        vorbis_info_init(&sound_info);
+        vorbis_encode_init_vbr(&sound_info, 1, static_cast<long>(spec.sample_rate), SOUND_QUALITY);
+        vorbis_analysis_init(&sound, &sound_info);
+        vorbis_block_init(&sound, &block);
+        vorbis_comment comment;
+        vorbis_comment_init(&comment);
+        ogg_packet identity, comments, books;
+        vorbis_analysis_headerout(&sound, &comment, &identity, &comments, &books);
+        ogg_stream_packetin(&sound_stream, &identity);
+        flush_into(sound_stream, first_pages);
+        ogg_stream_packetin(&sound_stream, &comments);
+        ogg_stream_packetin(&sound_stream, &books);
+        vorbis_comment_clear(&comment);
+    }
+
     void fill_planes(const std::vector<u32>& pixels)
     {
         const int width = spec.width, height = spec.height;
@@ -94,44 +137,11 @@ OggWriter::OggWriter(const sMovieSpec& spec) : state_(std::make_unique<sState>()
 {
     sState& s = *state_;
     s.spec = spec;
-    th_info info;
-    th_info_init(&info);
-    info.frame_width = info.pic_width = static_cast<ogg_uint32_t>(spec.width);
-    info.frame_height = info.pic_height = static_cast<ogg_uint32_t>(spec.height);
-    info.fps_numerator = spec.frame_rate;
-    info.fps_denominator = 1;
-    info.aspect_numerator = info.aspect_denominator = 1;
-    info.pixel_fmt = TH_PF_420;
-    info.quality = spec.quality;
-    info.keyframe_granule_shift = KEYFRAME_SHIFT;
-    s.picture = th_encode_alloc(&info);
-    th_info_clear(&info);
     ogg_stream_init(&s.picture_stream, PICTURE_SERIAL);
     ogg_stream_init(&s.sound_stream, SOUND_SERIAL);
-
-    th_comment comment;
-    th_comment_init(&comment);
-    ogg_packet packet;
-    for (bool first = true; th_encode_flushheader(s.picture, &comment, &packet) > 0; first = false) {
-        ogg_stream_packetin(&s.picture_stream, &packet);
-        if (first)
-            s.flush_into(s.picture_stream, s.first_pages);
-    }
-    th_comment_clear(&comment);
-
-    vorbis_info_init(&s.sound_info);
-    vorbis_encode_init_vbr(&s.sound_info, 1, static_cast<long>(spec.sample_rate), SOUND_QUALITY);
-    vorbis_analysis_init(&s.sound, &s.sound_info);
-    vorbis_block_init(&s.sound, &s.block);
-    vorbis_comment sound_comment;
-    vorbis_comment_init(&sound_comment);
-    ogg_packet identity, comments, books;
-    vorbis_analysis_headerout(&s.sound, &sound_comment, &identity, &comments, &books);
-    ogg_stream_packetin(&s.sound_stream, &identity);
-    s.flush_into(s.sound_stream, s.first_pages);
-    ogg_stream_packetin(&s.sound_stream, &comments);
-    ogg_stream_packetin(&s.sound_stream, &books);
-    vorbis_comment_clear(&sound_comment);
+    s.start_picture();
+    s.start_sound();
+    // Each stream's first header has a page of its own at the head of the file; the other headers follow.
     s.flush_into(s.picture_stream, s.header_pages);
     s.flush_into(s.sound_stream, s.header_pages);
 }
