@@ -15,6 +15,7 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Mission/RadioPanel.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
@@ -50,6 +51,7 @@ void paused_frame()
         render_end_2d();
     }
     render_begin_scene();
+    radio_status_panel_draw();
     message_overlay_draw();
     render_end_scene();
     render_present();

@@ -15,6 +15,7 @@
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Mfd.h"
 #include "Source/Mission/GroupStatus.h"
+#include "Source/Mission/RadioPanel.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Ground/SquadView.h"
 #include "Source/Object/Heli/DamageStatus.h"
@@ -112,6 +113,7 @@ void render_scene_3d()
     cockpit_draw();
     hud_draw();
 
+    radio_status_panel_draw();
     message_overlay_draw();
     corner_pictures_draw();
 }
