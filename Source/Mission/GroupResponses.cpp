@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float SHORT_CABLE = 19.9f;
+constexpr float RETURN_SPEED = 300.0f;  // metres a second: as fast as it can
 constexpr float LANDED_HOLD = 5.0f, RALLY_HOLD = 3.0f, SETTLE_HOLD = 2.0f;
 
 void raise(const sOrderStep& step, bool trouble, Response response, CrewCall call)
@@ -45,7 +46,7 @@ void fly_over(sHelis& heli, const Vec3& spot)
 {
     send_task(heli, {.number = TASK_FLY_TO,
                      .position = spot,
-                     .speed = 300.0f,
+                     .speed = RETURN_SPEED,
                      .height = LOW_HEIGHT,
                      .arrival_radius = ON_THE_SPOT});
 }
@@ -123,7 +124,7 @@ bool group_member_go_home(const sOrderStep& step)
     if (heli.load.object && heli.load.on_cable && heli.load.cable_length <= SHORT_CABLE) {
         send_task(heli, {.number = TASK_DROP_OFF,
                          .position = heli.position,
-                         .speed = 300.0f,
+                         .speed = RETURN_SPEED,
                          .height = LOW_HEIGHT,
                          .load = heli.load.object});
     } else {

@@ -3,13 +3,13 @@
 #include <array>
 
 #include "Source/Mission/GuiMissionRead.h"
+#include "Source/Mission/Waypoint.h"
 #include "Source/Object/Heli/Formations.h"
 #include "Source/World/Loading.h"
 
 namespace {
 
 constexpr std::array<TokenId, 4> HEIGHT_TOKENS = {KR_NOE, KR_Low, KR_Medium, KR_High};
-constexpr std::array<float, 4> SPEED_CAPS = {90.0f, 180.0f, 250.0f, 300.0f};  // metres a second, by height
 constexpr std::array<TokenId, 2> ACTION_TOKENS = {KR_AOC_Bypass, KR_AOC_Engage};
 constexpr std::array<TokenId, 3> RESPONSE_TOKENS = {KR_Continue, KR_RallyPt, KR_Home};
 constexpr std::array<TokenId, 3> DAMAGE_TOKENS = {TokenId{}, KR_PMC, KR_NMC};
@@ -182,8 +182,8 @@ void mission_read_waypoint(sGuiHeliGroup& group, sTokenFile& file)
 {
     sGuiWaypoint waypoint = first_or_next(group);
     read_game_blocks(file, [&](TokenId id) { read_waypoint_item(file, id, waypoint); });
-    if (waypoint.height < SPEED_CAPS.size())
-        waypoint.speed = std::min(waypoint.speed, SPEED_CAPS[waypoint.height]);
+    if (waypoint.height < WAYPOINT_SPEED_CAPS.size())
+        waypoint.speed = std::min(waypoint.speed, WAYPOINT_SPEED_CAPS[waypoint.height]);
     fix_up_orders(waypoint);
     group.waypoint_count = waypoint.number;
     group.waypoints.push_back(std::move(waypoint));

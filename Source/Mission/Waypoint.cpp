@@ -11,8 +11,6 @@
 namespace {
 
 constexpr float KMH_TO_MS = 0.277777f;
-// Metres a second, by height level.
-constexpr std::array<float, HEIGHT_LEVELS> SPEED_CAPS = {90.0f, 180.0f, 250.0f, 300.0f};
 
 // Reads a keyword and finds it in the table; else reports.
 template <class T, size_t COUNT>
@@ -122,7 +120,8 @@ void read_item(sWaypoint& waypoint, sTokenFile& file, TokenId id)
 
 void cap_speed(sWaypoint& waypoint)
 {
-    waypoint.speed = std::min(waypoint.speed, SPEED_CAPS[static_cast<u32>(waypoint.height_level) % HEIGHT_LEVELS]);
+    waypoint.speed =
+        std::min(waypoint.speed, WAYPOINT_SPEED_CAPS[static_cast<u32>(waypoint.height_level) % HEIGHT_LEVELS]);
 }
 
 // Every waypoint ends with Transit and Regroup unless the file gives orders, and the first begins with Take Off.

@@ -2,6 +2,8 @@
 // the group carries out there (docs/formats/missions.md).
 #pragma once
 
+#include <array>
+
 #include "SDK/GEN/Base/FixedText.h"
 #include "SDK/GEN/Maths/Vector.h"
 #include "SDK/GEN/Objects/List.h"
@@ -12,6 +14,8 @@ struct sTokenFile;
 
 enum class HeightLevel : u32 { Noe, Low, Medium, High };
 constexpr u32 HEIGHT_LEVELS = 4;
+// The fastest that a group flies at each height level, in metres a second.
+constexpr std::array<float, HEIGHT_LEVELS> WAYPOINT_SPEED_CAPS = {90.0f, 180.0f, 250.0f, 300.0f};
 
 // What a group does about what it sees.
 enum class ContactAction : u32 { Bypass, Engage };
