@@ -1,5 +1,7 @@
 #include "UTILS/Forge/Terrain/GroundPainter.h"
 
+#include "UTILS/Forge/Image/Painting.h"
+
 namespace {
 
 constexpr int BAND_ROWS = 32;  // painted at a time
@@ -263,6 +265,27 @@ sIndexedImage paint_ground(const sScenery& scenery, const sSquare& square, int t
     return picture.finish();
 }
 
+// Sites and roads, which are narrower than a texel of the overview, drawn at a width that shows.
+void mark_overview(Image& image, const sAreaPlan& plan, const sSquare& square, float spacing)
+{
+    constexpr float ROAD_PIXELS = 1.4f, SMALLEST_SITE_PIXELS = 2.0f;
+    const auto pixel = [&](Vec2 point) { return Vec2{(point.x - square.x) / spacing, (square.z - point.y) / spacing}; };
+    const auto solid = [](Rgba colour) { return sBrush{[colour](Vec2) { return colour; }}; };
+    for (const sSite& site : plan.sites) {
+        const float radius = std::max(site.radius / spacing, SMALLEST_SITE_PIXELS);
+        paint_outline(image, {polyline_ellipse(pixel(site.centre), {radius, radius})}, solid(site.colour));
+    }
+    for (const sRoad& road : plan.roads) {
+        Polyline line;
+        for (const sSegment& segment : road.course)
+            line.push_back(pixel(segment.from));
+        if (!road.course.empty())
+            line.push_back(pixel(road.course.back().to));
+        paint_outline(image, outline_stroke(line, ROAD_PIXELS, false),
+                      solid({road.colour.r, road.colour.g, road.colour.b, 0.9f}));
+    }
+}
+
 Image paint_overview(const sScenery& scenery, const sSquare& square, int side)
 {
     Image image(side, side);
@@ -280,5 +303,6 @@ Image paint_overview(const sScenery& scenery, const sSquare& square, int side)
             image.at(x, y) = {texel.r, texel.g, texel.b, 1.0f};
         }
     }
+    mark_overview(image, scenery.plan, square, spacing);
     return image;
 }

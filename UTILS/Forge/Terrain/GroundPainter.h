@@ -15,6 +15,6 @@ struct sScenery {
 
 sIndexedImage paint_ground(const sScenery& scenery, const sSquare& square, int texels);
 
-// The same ground seen from far above, one texel for many metres: its covers, forests, shores and relief, without the
-// fields, sites and roads that are too fine to show.
+// The same ground seen from far above, one texel for many metres: its covers, forests, shores and relief, with its
+// sites and roads marked, but not its fields.
 Image paint_overview(const sScenery& scenery, const sSquare& square, int side);

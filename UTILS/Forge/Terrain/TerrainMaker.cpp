@@ -82,8 +82,7 @@ void write_map(const sJob& job, const sStatement& statement, const sScenery& sce
     if (side <= 0 || !std::has_single_bit(static_cast<u32>(side)))
         statement.refuse("a map is square, and its side a power of two");
     const sSquare shown = {-MAP_SIZE / 2, MAP_SIZE / 2, MAP_SIZE};
-    job_write_stream(job, statement.argument<std::string>(0),
-                     ace_encode(paint_overview(scenery, shown, side), {.mips = false}));
+    job_write_image(job, statement.argument<std::string>(0), paint_overview(scenery, shown, side), {.mips = false});
 }
 
 }  // namespace
