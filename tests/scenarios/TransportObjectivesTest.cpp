@@ -1,4 +1,5 @@
-// A squad picked up by a helicopter group and put down where the mission wants it wins its pick-up and drop-off.
+// Helicopter groups win their objectives: a squad picked up and put down where the mission wants it, and a flight
+// that reaches its waypoint.
 #include <fmt/core.h>
 
 #include "Source/App/Reports.h"
@@ -65,5 +66,43 @@ TEST_F(GameTest, ACarriedSquadWinsItsPickUpAndItsDropOff)
     EXPECT_EQ(mission_rating_get().objective_score, 150);
     const sSarge& team = *sarge_object(world_find_object("Team"));
     EXPECT_LT(flat_distance(team.anchor, {-4170, 0, -3800}), 30.0f) << "where the order put it";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+namespace {
+
+// The flight's second waypoint takes the place of the marker "Ridge".
+const std::string FLIGHT =
+    "KR_Rally_Point ( KR_World ( KR_ObjName ( Base ) KR_Position ( -4000 0 -4900 ) ) ) "
+    "KR_Sargewpt ( KR_World ( KR_ObjName ( Ridge ) KR_Position ( -4200 0 -4000 ) ) ) "
+    "KR_HeliGroup ( KR_World ( KR_ObjName ( Flight ) ) KR_Rally_Point_Name ( Base ) "
+    "  KR_WayPoint ( KR_Position ( -4200 0 -4500 ) KR_Speed ( 100 ) ) "
+    "  KR_WayPoint ( KR_WayPoint_Marker ( Ridge ) ) "
+    "  KR_WayPoint ( KR_Position ( -3600 0 -4000 ) KR_Order ( KR_Land ( "
+    + places(-3600, -4000)
+    + ") ) ) ) "
+      "KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Scout ) KR_Shape ( gunship.s ) KR_Position ( -4200 0 -4800 ) "
+      "KR_Common ( KR_Common_Category ( GUNSHIP ) KR_Side ( FRIENDLY ) ) ) ) KR_GroupName ( Flight ) ) ";
+
+// The marker's name is matched without regard to case.
+const std::string REACH = R"("NUM OBJECTIVES" 1 "Disaster Score" -100 0 "Failure Score" 0 1 "Success Score" 100 2
+    "Victory Score" 200 3 "Experience Threshold" 0 "DESCRIPTION" "Reach the ridge"
+    "Succ Objective type:" "Reach Dest Heli Group" Flight to ridge "End string:" "At the ridge" "Score" 100
+    "Mission Succ End Criteria" 1 "Fail Objective type:" "No Condition" "End string:" "" "Score" 0)";
+
+}  // namespace
+
+TEST_F(GameTest, AFlightWinsByReachingItsWaypoint)
+{
+    frame_time = 0.1;
+    write_world("reach.mis", "");
+    write_user_file("data/eng/reach.sco", stoken_wrap_text(REACH));
+    ASSERT_TRUE(start_flight(FLIGHT, "-dev:nul -no_sound -farclip:50 -mission:reach"));
+    const sGroupAI& flight = *group_object(world_find_object("Flight"));
+    ASSERT_TRUE(run_until([&] { return flight.waypoint() && flight.waypoint()->number == 2; }, 300));
+    EXPECT_EQ(mission_score.status, MissionStatus::Running) << "not before it is there";
+    ASSERT_TRUE(run_until([] { return mission_score.status != MissionStatus::Running; }, 300));
+    EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
+    EXPECT_EQ(flight.waypoint() ? flight.waypoint()->number : 0, 3u) << "the arrival moves the flight on";
     EXPECT_EQ(app_error_count(), 0u);
 }
