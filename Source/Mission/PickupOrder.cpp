@@ -21,6 +21,8 @@ struct sPickupOrder : sBase {
     sList<Handle>* squads;
     JoinStates states;
     std::array<Handle, MAX_GROUP_MEMBERS> assigned;
+    // What came on board since the order was entered, for the pick-up objectives.
+    sList<Handle>* picked;
 };
 
 void pickup_construct(sPickupOrder& order)
@@ -29,6 +31,7 @@ void pickup_construct(sPickupOrder& order)
     order.names = new std::vector<LoadName>;
     order.cargo = list_create<Handle>();
     order.squads = list_create<Handle>();
+    order.picked = list_create<Handle>();
 }
 
 void pickup_destroy(sPickupOrder& order)
@@ -36,6 +39,7 @@ void pickup_destroy(sPickupOrder& order)
     delete std::exchange(order.names, nullptr);
     list_destroy(std::exchange(order.cargo, nullptr));
     list_destroy(std::exchange(order.squads, nullptr));
+    list_destroy(std::exchange(order.picked, nullptr));
     form_send(order, form_Base, MSG_DESTROY);
 }
 
@@ -77,15 +81,14 @@ bool give_load(sPickupOrder& order, const sOrderStep& step, u32 join)
     return true;
 }
 
-// Every member's load counts for the pick-up objectives, not only the last one's.
+// Every load that came on board counts for the pick-up objectives, not only the last one's.
 void all_on_board(sPickupOrder& order, sGroupAI& group)
 {
     if (group.objective_target) {
-        for (Handle& load : order.assigned) {
-            if (const Handle taken = std::exchange(load, 0))
-                objectives_check_pickup(group.handle, taken);
-        }
+        for (const Handle load : *order.picked)
+            objectives_check_pickup(group.handle, load);
     }
+    list_clear(order.picked);
     transport_order_over(group, order.handle, CrewCall::CargoPickupComplete);
 }
 
@@ -123,6 +126,8 @@ void pickup_task_done(sPickupOrder& order, sHelis& heli)
     const sGroupMember* member = group ? group_member_of(*group, heli) : nullptr;
     if (!member)
         return;
+    if (heli.load.object)
+        list_append(*order.picked, heli.load.object);
     if (heli.load.object && handle_send(heli.load.object, MSG_IS_CARGO)
         && list_contains(*order.cargo, heli.load.object))
         list_remove(*order.cargo, heli.load.object);
