@@ -30,6 +30,13 @@ constexpr const char* SEEDS[] = {
        KR_Take_Off_Periodicity ( 1 ) KR_Land_Periodicity ( 2 ) KR_Aircraft_Using_Airfield ( 1 SU22 100 100 0 0 0 0 0 0 0 ) )
        KR_World ( KR_ObjName ( in ) ) KR_Bombers ( KR_World ( ) KR_Bomber_Aircraft ( SU22 9 ) KR_Bomb_Height ( 1 )
        KR_Target_Radius ( 5 ) KR_Strike_Time ( 0 ) KR_Ingress ( 1 in 5 ) KR_Egress ( 1 in 5 ) KR_Target ( ) ))",
+    R"(KR_Sargewpt ( KR_World ( KR_ObjName ( wp ) KR_Position ( 0 0 99 ) ) KR_Non_Alterable ( ) )
+       KR_Sarge ( KR_World ( KR_ObjName ( sq ) ) KR_Group_Type ( KR_Enemy_Armour ) KR_Alive ( 50 1 ) KR_Target_Zone ( )
+       KR_Order ( 6 go KR_WayPoint_Marker ( wp ) KR_Formation ( Line 10 ) KR_Target ( sq hi ) )
+       KR_Continue ( 4 3 shell KR_Name ( hi ) KR_Order ( go ) KR_Wait_For_Period ( 2 ) KR_WayPoint_Marker ( wp ) ) )
+       KR_Man ( KR_Grall ( KR_Grunit ( KR_Mobile ( KR_World ( KR_ObjName ( m ) KR_Shape ( soldier.s )
+       KR_Common ( KR_Common_Category ( RIFLEMAN ) KR_Side ( ENEMY ) ) ) ) KR_GroupName ( sq ) ) ) )
+       KR_Cargo ( KR_Mobile ( KR_World ( KR_Shape ( crate.s ) ) ) KR_Mass ( 900 ) KR_CablePointOffset ( 0 2 0 ) ))",
 };
 
 std::string world_file(std::string_view objects)
@@ -52,7 +59,7 @@ std::vector<std::string> fuzz_start()
     std::atexit([] { cultural_data_init(false); });  // before the display goes, and the shadow's textures with it
     world_db = worlddb_create();
     game_state.mission_live = true;
-    return {world_file(SEEDS[0]), world_file(SEEDS[1]), world_file(SEEDS[2])};
+    return {world_file(SEEDS[0]), world_file(SEEDS[1]), world_file(SEEDS[2]), world_file(SEEDS[3])};
 }
 
 void fuzz_one(std::string_view input)

@@ -81,6 +81,7 @@ void roll_appearance(sSarge& squad)
 void sarge_begin_mission(sSarge& squad)
 {
     form_send(squad, form_World, MSG_WORLD_141);
+    obj_send(squad, MSG_HIDE_SHAPE);  // only the editor shows it
     follow_first_member(squad);
     roll_appearance(squad);
     sarge_orders_start(squad);

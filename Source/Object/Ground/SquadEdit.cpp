@@ -26,12 +26,19 @@ void apply_orders(sSarge& squad, const sSquadEditRecord& record)
     squad.group_type = record.group_type < GROUP_TYPE_COUNT ? record.group_type : 0;
 }
 
+// A unit that the record leaves out forgets the squad, or it would join it again when the file is next loaded.
 void apply_members(sSarge& squad, const sSquadEditRecord& record)
 {
+    const auto old_members = squad.members;
+    const u32 old_count = squad.member_count;
     while (squad.member_count)
         sarge_remove_member(squad.handle, squad.members[squad.member_count - 1]);
     for (const sSquadMemberRef& member : record.members)
         sarge_add_member(squad.handle, member.unit);
+    for (u32 index = 0; index < old_count; ++index) {
+        if (sGrunit* unit = grunit_object(old_members[index]); unit && unit->squad != squad.handle)
+            unit->squad_name = "";
+    }
 }
 
 // The name itself when it is free, else the first free one with a number after it.

@@ -257,6 +257,9 @@ TEST_F(GroundUnits, TheEditorsRecordsOfASquadMakeRenameAndRouteIt)
     record->members.push_back({"T1", "BATTLE_TANK", world_find_object("T1")});
     ASSERT_TRUE(sarge_change_name(world_find_object("Tanks"), *record));
     EXPECT_EQ(named<sGrunit>("T1").squad_name.view(), "Armour");
+    record->members.clear();
+    ASSERT_TRUE(sarge_change_name(world_find_object("Armour"), *record));
+    EXPECT_TRUE(named<sGrunit>("T1").squad_name.empty()) << "a unit taken out forgets its squad";
     record->name = "Tanks1";
     EXPECT_FALSE(sarge_change_name(world_find_object("Armour"), *record)) << "another squad's name";
     delete record;
