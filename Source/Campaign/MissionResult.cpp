@@ -185,16 +185,6 @@ void update_member(sTeam& team, sCrewRecord& crew, const sResultStep& step)
 
 }  // namespace
 
-float time_decay_percent_a(float seconds, float value)
-{
-    return std::clamp(value - (std::pow(1.1f, seconds / 3600.0f) - 1.0f) * 100.0f * 0.2781662f, 0.0f, 100.0f);
-}
-
-float time_decay_percent_b(float seconds, float value)
-{
-    return std::clamp(value - (std::pow(1.09f, seconds / 3600.0f) - 1.0f) * 100.0f * 0.33666566f, 0.0f, 100.0f);
-}
-
 i32 crew_pairing_bonus(i32 pilot, i32 gunner)
 {
     const auto in_range = [](i32 type) { return type >= 1 && type <= 4; };
