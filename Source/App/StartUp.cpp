@@ -161,10 +161,10 @@ constexpr sModuleStep STEPS[] = {
     {always<read_formations>, formation_offsets_tidyup},
     {always<load_light_materials>, [] { material_unload_all(); }},
     {sensors_read, sensors_free},
+    {squad_formations_read, squad_formations_free},
     {sound_read_data, nullptr},
     {read_weapon_data, free_weapon_data},
     {weaponry_read, weaponry_free},
-    {squad_formations_read, squad_formations_free},
     {read_heli_weapons, heli_weapons_tidyup},
     {always<start_demo>, stop_demo},
 
