@@ -39,6 +39,7 @@
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Screens/Screens.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Mobile.h"
@@ -108,6 +109,12 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Blastwave, form_Blastwave, blastwave_register},
     {KR_GUI_Manager, form_Gui_Controller, gui_controller_register, gui_controller_tidy},
     {KR_Screen, form_Screen, screen_register},
+    {KR_Maingui, form_Screen_Main_Menu, main_menu_register},
+    {KR_Comgui, form_Screen_Combat_Missions, combat_screen_register, combat_screen_tidy},
+    {KR_InstActgui, form_Screen_Instant_Action, instant_action_register, instant_action_tidy},
+    {KR_Optiongui, form_Screen_Options_Display, options_display_register},
+    {KR_Optiongui2, form_Screen_Options_Flight, options_flight_register},
+    {KR_CampDbrf, form_Screen_Debrief, debrief_register},
     {KR_Region, form_Region, region_register},
     {KR_Button, form_Button, button_register},
     {KR_OnOff, form_OnOff, onoff_register},

@@ -19,6 +19,7 @@
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Weapons/Weapon.h"
+#include "Source/Screens/Debrief.h"
 #include "Source/View/Craters.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
@@ -99,6 +100,8 @@ void mission_subsystems_tidyup()
     // Scores and controls.
     if (mission_record.flown && game_state.campaign_active)
         combat_record_add_mission();
+    if (mission_record.flown)
+        debrief_build_lists();
     mission_score_free();
     autopilot_reset();
     bind_game_controls(false);

@@ -70,3 +70,8 @@ Handle world_find_object(std::string_view name)
     const sWorldSymbol* symbol = world_symbol_find(name);
     return symbol ? symbol->object : 0;
 }
+
+size_t world_symbol_count()
+{
+    return table.symbols.size();
+}

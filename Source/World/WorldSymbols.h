@@ -28,3 +28,6 @@ const sWorldSymbol* world_symbol_find(std::string_view name);
 
 // 0 for a name that is not there.
 Handle world_find_object(std::string_view name);
+
+// The names in the table now.
+size_t world_symbol_count();

@@ -1,0 +1,162 @@
+// The debriefing after every mission: its result, its score, each objective and the losses on both sides. The
+// regions' names begin with a letter for the kind of play, so that one form serves every variant of the screen.
+#include <fmt/core.h>
+
+#include "Platform/Keys.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Mission/CombatMissions.h"
+#include "Source/Screens/Debrief.h"
+#include "Source/Screens/ScreenParts.h"
+#include "Source/Screens/Screens.h"
+
+namespace {
+
+constexpr i32 NO_LOSSES_STRING = 154;
+constexpr i32 FIRST_UNIT_CLASS_STRING = 427;
+constexpr std::string_view TEAM_SAVE_BUTTON = "odbteamsave";
+constexpr std::string_view LEAVE_POPUP = "leavedbrfdlg";
+constexpr std::string_view COMBAT_SCREEN = "combat", MAIN_MENU = "mainmenu";
+
+struct sLossLists {
+    std::string_view names, counts;
+};
+constexpr std::array<sLossLists, 2> LOSS_LISTS = {{{"dbfriendlb", "dbfkillslb"}, {"dbenemylb", "dbekillslb"}}};
+constexpr std::array<std::string_view, 4> CAMPAIGN_LISTS = {"cdbhelilb", "cdbhstatlb", "cdbcrewlb", "cdbcstatlb"};
+
+char prefix_letter()
+{
+    return combat_mission_is_active() ? 'o' : 'i';
+}
+
+std::string prefixed(std::string_view name)
+{
+    return prefix_letter() + std::string(name);
+}
+
+i32 status_string(i32 level)
+{
+    switch (level) {
+    case 2: return 224;
+    case 3: return 225;
+    case 4: return 226;
+    default: return 223;
+    }
+}
+
+void add_item(std::string_view list, std::string_view text)
+{
+    const Handle item = handle_send(find_region_handle(list), MSG_LIST_ADD_ITEM, -1);
+    const std::string copy(text);
+    handle_send(item, MSG_SET_TEXT, copy.c_str());
+}
+
+void fill_losses(const sLossLists& lists, const std::array<i32, UNIT_CLASS_COUNT>& counts)
+{
+    const std::string names = prefixed(lists.names), numbers = prefixed(lists.counts);
+    handle_send(find_region_handle(names), MSG_LIST_CLEAR);
+    handle_send(find_region_handle(numbers), MSG_LIST_CLEAR);
+    bool any = false;
+    for (size_t index = 0; index < counts.size(); ++index) {
+        if (counts[index] == 0)
+            continue;
+        any = true;
+        add_item(names, screens_string(FIRST_UNIT_CLASS_STRING + static_cast<i32>(index)));
+        add_item(numbers, fmt::format("{:03}", counts[index]));
+    }
+    if (!any)
+        add_item(names, screens_string(NO_LOSSES_STRING));
+    handle_send(find_region_handle(names), MSG_WIDGET_INIT);
+    handle_send(find_region_handle(numbers), MSG_WIDGET_INIT);
+}
+
+void fill_texts()
+{
+    const sDebriefRecord& record = debrief_record;
+    screens_set_text(prefixed("dbmissionstatus"), screens_string(status_string(record.rating.level)));
+    screens_set_text(prefixed("dbscore"), fmt::format("{}", record.rating.combat_score));
+    screens_set_text(prefixed("dbobj"), debrief_objective_text(record.objectives));
+}
+
+bool debrief_enter(sScreen& screen)
+{
+    const bool entered = screen_enter(screen);
+    set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, true);
+    fill_texts();
+    if (combat_mission_is_active())
+        combat_missions_save(combat_area_get());
+    for (size_t side = 0; side < LOSS_LISTS.size(); ++side)
+        fill_losses(LOSS_LISTS[side], debrief_record.kills[side]);
+    return entered;
+}
+
+void save_team()
+{
+    if (!combat_mission_is_active())
+        return;
+    team_save(loaded_team());
+    set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, true);
+}
+
+void debrief_specific(sScreen&, i32 argument)
+{
+    switch (argument) {
+    case 3: save_team(); break;
+    case 4: screen_show_by_name(COMBAT_SCREEN); break;
+    case 5: save_team(); [[fallthrough]];
+    case 6:
+        handle_send(find_region_handle(LEAVE_POPUP), CB_POPUP_EXIT, 0);
+        screen_show_by_name(COMBAT_SCREEN);
+        break;
+    case 7: screen_show_by_name(MAIN_MENU); break;
+    default: break;
+    }
+}
+
+// 1 the friendly lists, 2 the enemy lists, 3 the crew with their states: a name and its state move together.
+template <Method<void(i32)> WHICH>
+void forward_to_lists(sScreen&, i32 argument)
+{
+    std::array<std::string, 2> lists;
+    if (argument == 1 || argument == 2)
+        lists = {prefixed(LOSS_LISTS[argument - 1].names), prefixed(LOSS_LISTS[argument - 1].counts)};
+    else if (argument == 3)
+        lists = {std::string(CAMPAIGN_LISTS[2]), std::string(CAMPAIGN_LISTS[3])};
+    for (const std::string& list : lists) {
+        if (!list.empty())
+            handle_send(find_region_handle(list), WHICH, argument);
+    }
+}
+
+bool debrief_key(sScreen& screen, i32 key)
+{
+    if (!combat_mission_is_active() || key != static_cast<i32>(Key::Escape))
+        return false;
+    debrief_specific(screen, 4);
+    return true;
+}
+
+bool debrief_leave(sScreen& screen)
+{
+    for (const sLossLists& lists : LOSS_LISTS) {
+        handle_send(find_region_handle(prefixed(lists.names)), MSG_LIST_CLEAR);
+        handle_send(find_region_handle(prefixed(lists.counts)), MSG_LIST_CLEAR);
+    }
+    for (const std::string_view list : CAMPAIGN_LISTS)
+        handle_send(find_region_handle(list), MSG_LIST_CLEAR);
+    return screen_leave(screen);
+}
+
+}  // namespace
+
+bool debrief_register()
+{
+    return screen_register()
+           && form_define<sScreen>(
+               form_Screen_Debrief, "Screen_Debrief", form_Screen,
+               {method<debrief_enter>(MSG_SCREEN_ENTER), method<debrief_specific>(CB_SCREEN_SPECIFIC),
+                method<debrief_leave>(MSG_SCREEN_LEAVE), method<debrief_key>(MSG_GUI_KEY),
+                method<forward_to_lists<CB_LIST_UP>>(CB_LIST_UP), method<forward_to_lists<CB_LIST_DN>>(CB_LIST_DN),
+                method<forward_to_lists<CB_LIST_SCROLL_UP>>(CB_LIST_SCROLL_UP),
+                method<forward_to_lists<CB_LIST_SCROLL_DN>>(CB_LIST_SCROLL_DN)});
+}

@@ -1,0 +1,18 @@
+#include "Source/Screens/MissionLaunch.h"
+
+#include "Source/App/Settings.h"
+#include "Source/Screens/ScreenParts.h"
+
+bool mission_launch(const sMissionSetEntry& entry, i32 area)
+{
+    if (area != static_cast<i32>(Area::Bel) && area != static_cast<i32>(Area::Taj))
+        return false;
+    game_settings.area = static_cast<Area>(area);
+    game_settings.world_file = std::string(area == static_cast<i32>(Area::Bel) ? BEL_WORLD_FILE : TAJ_WORLD_FILE);
+    game_settings.terrain_name = entry.terrain;
+    game_settings.mission_file = entry.mission_file;
+    game_settings.time_of_day = entry.time_of_day;
+    game_settings.environment_file = entry.world_file;
+    screens_request(GuiRequest::Flight);
+    return true;
+}

@@ -1,0 +1,10 @@
+// Hands a mission of a set to the flight: what the game's start-up settings take from the entry.
+#pragma once
+
+#include "Source/Mission/MissionSet.h"
+
+constexpr std::string_view BEL_WORLD_FILE = "belworld.dat";
+constexpr std::string_view TAJ_WORLD_FILE = "tajworld.dat";
+
+// Area 1 Bel or 2 Taj; false for another, and nothing is set.
+bool mission_launch(const sMissionSetEntry& entry, i32 area);

@@ -1,0 +1,144 @@
+// The front end as the game ships it, driven by clicks: the main menu, instant action and the combat missions, the
+// flight and its quit question, the debriefing, and back to the menu; and the options, which outlive the program.
+#include <algorithm>
+#include <filesystem>
+
+#include "Platform/Files.h"
+#include "Source/App/GameState.h"
+#include "Source/App/Options.h"
+#include "Source/App/Reports.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Screen.h"
+#include "Source/Mission/CombatMissions.h"
+#include "Source/Screens/Debrief.h"
+#include "Source/World/WorldSymbols.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+struct sPoint {
+    int x, y;
+};
+
+// The centres of the buttons, in the layout's pixels, which the test window shows one to one.
+constexpr sPoint INSTANT_BUTTON = {500, 230}, COMBAT_BUTTON = {500, 186}, OPTIONS_BUTTON = {500, 274};
+constexpr sPoint FLY_TAJ = {320, 286}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
+constexpr sPoint BACK_BUTTON = {100, 460}, MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
+
+std::filesystem::file_time_type newest_write(const std::string& folder)
+{
+    std::filesystem::file_time_type newest{};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        newest = std::max(newest, entry.last_write_time());
+    return newest;
+}
+
+class Menus : public GameTest {
+protected:
+    bool start_menus(const std::string& options = "")
+    {
+        return start("-appstop -nomovie -dev:nul -noterrain " + options) && run_frames(2);
+    }
+
+    static std::string_view screen_name()
+    {
+        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+        return screen ? screen->name.view() : std::string_view();
+    }
+
+    bool click(sPoint at)
+    {
+        point_at(at.x, at.y);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    bool in_flight()
+    {
+        return run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 20.0);
+    }
+
+    // Escape asks, Y answers, and the debriefing shows.
+    bool quit_flight()
+    {
+        tap(Key::Escape);
+        if (!run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 2.0))
+            return false;
+        tap(Key::Y);
+        return run_until([] { return game_get_mode() == GameMode::FrontEnd && !screen_name().empty(); }, 10.0);
+    }
+
+    void fly_instant_action_and_come_back()
+    {
+        ASSERT_EQ(screen_name(), "mainmenu");
+        ASSERT_TRUE(click(INSTANT_BUTTON));
+        ASSERT_EQ(screen_name(), "instant");
+        ASSERT_TRUE(click(FLY_TAJ));
+        ASSERT_TRUE(in_flight());
+        EXPECT_EQ(game_settings.area, Area::Taj);
+        ASSERT_TRUE(quit_flight());
+        EXPECT_EQ(screen_name(), "idebrief");
+        ASSERT_TRUE(click(DEBRIEF_NEXT));
+        EXPECT_EQ(screen_name(), "mainmenu");
+    }
+};
+
+TEST_F(Menus, InstantActionTwiceFromTheMenuAndBackWithoutAReportOrAnythingLeftOver)
+{
+    ASSERT_TRUE(start_menus());
+    const u32 errors = app_error_count();
+    fly_instant_action_and_come_back();
+    const Handle highest = obj_table_highest_handle();
+    const size_t names = world_symbol_count();
+    fly_instant_action_and_come_back();
+    EXPECT_EQ(obj_table_highest_handle(), highest);
+    EXPECT_EQ(world_symbol_count(), names);
+    EXPECT_EQ(app_error_count(), errors);
+    EXPECT_EQ(stop(), 0);
+}
+
+TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
+{
+    ASSERT_TRUE(start_menus());
+    const u32 errors = app_error_count();
+    ASSERT_TRUE(click(COMBAT_BUTTON));
+    ASSERT_EQ(screen_name(), "combat");
+    EXPECT_TRUE(combat_mission_is_active());
+    ASSERT_NE(combat_missions_selected(), nullptr);
+    ASSERT_TRUE(click(FLY_COMBAT));
+    ASSERT_TRUE(in_flight());
+    ASSERT_TRUE(quit_flight());
+    EXPECT_EQ(screen_name(), "odebrief");
+    EXPECT_FALSE(debrief_record.objectives.states.empty());
+    const sRegion* objectives = find_region("odbobj");
+    ASSERT_NE(objectives, nullptr);
+    ASSERT_NE(objectives->text, nullptr);
+    EXPECT_NE(std::string_view(objectives->text).find("OBJECTIVE 1\n"), std::string_view::npos);
+    EXPECT_EQ(app_error_count(), errors);
+}
+
+// Each test starts with an empty user folder; what the game writes goes there, and never into its own folder.
+TEST_F(Menus, OptionsEditedOnTheScreenSurviveARestart)
+{
+    const auto game_files = newest_write(files_game_folder());
+    ASSERT_TRUE(start_menus());
+    const bool stall = opt_flight_stall;
+    ASSERT_TRUE(click(OPTIONS_BUTTON));
+    ASSERT_EQ(screen_name(), "options");
+    ASSERT_TRUE(click(MORE_OPTIONS));
+    ASSERT_EQ(screen_name(), "options2");
+    ASSERT_TRUE(click(STALL_SWITCH));
+    EXPECT_NE(opt_flight_stall, stall);
+    EXPECT_EQ(stop(), 0);
+    EXPECT_TRUE(user_file_exists("gui/eng/options.dat"));
+
+    opt_flight_stall = stall;
+    ASSERT_TRUE(start_menus());
+    EXPECT_NE(opt_flight_stall, stall);
+    EXPECT_EQ(stop(), 0);
+    EXPECT_EQ(newest_write(files_game_folder()), game_files);
+}
+
+}  // namespace
