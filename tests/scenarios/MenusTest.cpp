@@ -23,7 +23,7 @@ struct sPoint {
 
 // The centres of the buttons, in the layout's pixels, which the test window shows one to one.
 constexpr sPoint INSTANT_BUTTON = {500, 230}, COMBAT_BUTTON = {500, 186}, OPTIONS_BUTTON = {500, 274};
-constexpr sPoint FLY_TAJ = {320, 286}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
+constexpr sPoint FLY_TAJ = {320, 298}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
 constexpr sPoint BACK_BUTTON = {100, 460}, MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
 
 std::filesystem::file_time_type newest_write(const std::string& folder)
