@@ -145,7 +145,7 @@ constexpr sGameOption OPTIONS[] = {
 bool names_a_flight()
 {
     const sGameSettings usual;
-    return game_settings.skip_gui || !game_settings.mission_file.empty() || game_settings.area != usual.area
+    return !game_settings.mission_file.empty() || game_settings.area != usual.area
            || game_settings.world_file != usual.world_file;
 }
 

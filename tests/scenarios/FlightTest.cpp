@@ -20,7 +20,7 @@ protected:
     // The short view saves most of the time that a frame takes.
     void start_engines(const std::string& options = "")
     {
-        ASSERT_TRUE(start("-dev:nul -no_sound -farclip:50 " + options) && run_frames(2));
+        ASSERT_TRUE(start("-skipgui -dev:nul -no_sound -farclip:50 " + options) && run_frames(2));
         ASSERT_TRUE(player_heli_object());
         pad = heli().position;
         tap(Key::E);

@@ -22,7 +22,7 @@ TEST_F(MissionSets, TheShippedSetsReadAndInstantActionHasTwoMissionsInEachArea)
     const sMissionSetEntry& first = *taj[0];
     EXPECT_EQ(first.mission_file, "taj_c01.mis");
     EXPECT_EQ(first.world_file, "world.w");
-    EXPECT_EQ(first.terrain, "Taj");
+    EXPECT_EQ(first.terrain, "FULL_AREA");
     EXPECT_EQ(first.area, 2);
     EXPECT_FLOAT_EQ(first.time_of_day, 30600.0f);
     EXPECT_TRUE(first.done);
