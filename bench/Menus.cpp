@@ -1,0 +1,92 @@
+// The front end as a player meets it: from the start of the program to the main menu, a change of screen, and the
+// menu left alone, which must sleep rather than spin.
+#include <ctime>
+
+#include "Platform/Clock.h"
+#include "Source/App/Application.h"
+#include "Source/App/GameState.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Screen.h"
+#include "bench/Limits.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+constexpr const char* MENU_OPTIONS = "Quelm -nomovie -no_sound -vm:w,640,480,32";
+constexpr int IDLE_FRAMES = 60;
+
+bool in_the_menu()
+{
+    const sGuiController* controller = gui_get_controller();
+    return game_get_mode() == GameMode::FrontEnd && controller && controller->current_screen;
+}
+
+bool start_to_menu()
+{
+    if (!app_start(app_describe, MENU_OPTIONS))
+        return false;
+    for (int frame = 0; frame < 100 && !in_the_menu(); ++frame) {
+        if (!app_step())
+            return false;
+    }
+    return in_the_menu() && app_step();  // the menu drawn once
+}
+
+void menu_start(benchmark::State& state)
+{
+    for (auto _ : state) {
+        if (!start_to_menu())
+            std::abort();
+        state.PauseTiming();
+        app_finish();
+        state.ResumeTiming();
+    }
+}
+
+void screen_change(benchmark::State& state)
+{
+    if (!start_to_menu())
+        std::abort();
+    const char* screens[] = {"options", "combat", "instant", "mainmenu"};
+    int next = 0;
+    for (auto _ : state) {
+        screen_show_by_name(screens[next++ % 4]);
+        app_step();
+    }
+    if (!in_the_menu())
+        state.SkipWithError("the front end was left");
+    app_finish();
+}
+
+// Of the game's own thread: the renderer's workers draw the frames that the menu asks for, thirty a second.
+double cpu_seconds()
+{
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
+// The figure is the processor's seconds for each second of the wall clock.
+void idle_menu(benchmark::State& state)
+{
+    if (!start_to_menu())
+        std::abort();
+    for (auto _ : state) {
+        const double cpu = cpu_seconds();
+        const u64 start = clock_read();
+        for (int frame = 0; frame < IDLE_FRAMES; ++frame)
+            app_step();
+        const double wall = static_cast<double>(clock_elapsed(start)) / static_cast<double>(clock_frequency());
+        state.SetIterationTime((cpu_seconds() - cpu) / wall);
+    }
+    app_finish();
+}
+
+BENCHMARK(menu_start)->Name("menu_start")->UseRealTime()->Iterations(3);
+BENCHMARK(screen_change)->Name("screen_change")->UseRealTime()->Iterations(40);
+BENCHMARK(idle_menu)->Name("idle_menu")->UseManualTime()->Iterations(3);
+const Limit menu_start_limit("From the start of the program to the main menu", "menu_start", 1.0);
+const Limit screen_change_limit("A change of screen in the front end", "screen_change", 0.1);
+const Limit idle_menu_limit("A core's share that the idle main menu takes (s a s)", "idle_menu", 0.5);
+
+}  // namespace
