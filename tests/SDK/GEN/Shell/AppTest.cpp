@@ -50,14 +50,25 @@ std::string pass_after(EventKind kind)
 
 }  // namespace
 
-TEST(App, ClosingTheWindowFinishesTheFrameAndRunsEveryPhase)
+// Each test starts from the same descriptor and hooks, whichever ran before it.
+class App : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        failing_phase = AppPhase::Exit;
+        amend = nullptr;
+        hook_suspend = nullptr;
+    }
+};
+
+TEST_F(App, ClosingTheWindowFinishesTheFrameAndRunsEveryPhase)
 {
     window_inject_event({EventKind::Close});
     EXPECT_EQ(app_main(describe, "game"), 0);
     EXPECT_EQ(trace, "1234578");
 }
 
-TEST(App, SigtermEndsALoopThatIsWaitingForTheFocus)
+TEST_F(App, SigtermEndsALoopThatIsWaitingForTheFocus)
 {
     window_inject_event({EventKind::FocusLost});
     hook_suspend = [] { std::raise(SIGTERM); };
@@ -65,7 +76,7 @@ TEST(App, SigtermEndsALoopThatIsWaitingForTheFocus)
     EXPECT_EQ(trace, "123-578");
 }
 
-TEST(App, AFailedStartUndoesOnlyWhatWasReached)
+TEST_F(App, AFailedStartUndoesOnlyWhatWasReached)
 {
     const std::tuple<AppPhase, int, std::string> cases[] = {{AppPhase::BeforeWindow, EXIT_START_REFUSED, "18"},
                                                             {AppPhase::Window, EXIT_NO_WINDOW, "1278"},
@@ -77,7 +88,7 @@ TEST(App, AFailedStartUndoesOnlyWhatWasReached)
     }
 }
 
-TEST(App, QuittingDuringTheStartRunsNoFrameAndKeepsTheExitCode)
+TEST_F(App, QuittingDuringTheStartRunsNoFrameAndKeepsTheExitCode)
 {
     amend = [](sAppDescriptor& descriptor) {
         descriptor.quit = true;
@@ -87,7 +98,7 @@ TEST(App, QuittingDuringTheStartRunsNoFrameAndKeepsTheExitCode)
     EXPECT_EQ(trace, "123578");
 }
 
-TEST(App, ASecondInstanceCallsTheFirstAndStartsNothing)
+TEST_F(App, ASecondInstanceCallsTheFirstAndStartsNothing)
 {
     static const std::string name = user_path("");
     ASSERT_TRUE(instance_claim(name));
@@ -100,7 +111,7 @@ TEST(App, ASecondInstanceCallsTheFirstAndStartsNothing)
     EXPECT_TRUE(instance_was_called());
 }
 
-TEST(App, StopsOnceForAnyNumberOfReasonsAndSkipsTheTimeAway)
+TEST_F(App, StopsOnceForAnyNumberOfReasonsAndSkipsTheTimeAway)
 {
     clock_hold();
     ASSERT_TRUE(app_start(describe, "game"));
@@ -117,7 +128,7 @@ TEST(App, StopsOnceForAnyNumberOfReasonsAndSkipsTheTimeAway)
     app_finish();
 }
 
-TEST(App, CanRunWithoutTheFocusButNotMinimised)
+TEST_F(App, CanRunWithoutTheFocusButNotMinimised)
 {
     amend = [](sAppDescriptor& descriptor) {
         descriptor.on_window_setup = [](sWindowSetup& setup) { return setup.run_inactive = true; };
@@ -129,7 +140,7 @@ TEST(App, CanRunWithoutTheFocusButNotMinimised)
     app_finish();
 }
 
-TEST(App, AHookThatTakesAnEventKeepsItFromThoseAfterIt)
+TEST_F(App, AHookThatTakesAnEventKeepsItFromThoseAfterIt)
 {
     static std::vector<EventKind> left_over;
     ASSERT_TRUE(app_start(describe, "game") && app_step());
