@@ -6,6 +6,7 @@
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/Highlight.h"
+#include "Source/Gui/HintBox.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -68,6 +69,7 @@ void handle_mouse(sGuiController& controller)
         return;
     const u32 bits = gui_mouse.events;
     const bool changed = handle_send(controller.handle, MSG_HIT_TEST, gui_mouse) != 0;
+    gui_overlay_reset(changed);  // a new region waits anew; a move within one waits only while no hint shows
     if (controller.hover)
         deliver_events(controller.hover, bits, changed);
 }
@@ -89,6 +91,7 @@ void draw_screens(sGuiController& controller)
     }
     handle_send(hover_cursor(controller), MSG_UPDATE);
     render_end_scene();
+    gui_draw_overlay(controller.hover, gui_frame_elapsed);
     render_present();
 }
 

@@ -12,6 +12,7 @@
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/GuiStrings.h"
+#include "Source/Gui/HintBox.h"
 #include "Source/Gui/IconSets.h"
 #include "Source/Gui/Popup.h"
 #include "Source/Gui/Screen.h"
@@ -203,6 +204,7 @@ void controller_start(sGuiController& controller)
 {
     choose_first_screen(controller);
     controller.request = GuiRequest::Stay;
+    gui_overlay_reset(true);
     iom_disable_action(std::nullopt, true);
     controller_capture_input(controller, controller.current_screen);
     window_grab_mouse(false);  // the flight's pointer controls hold it

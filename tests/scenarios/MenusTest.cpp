@@ -8,6 +8,7 @@
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/HintBox.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Debrief.h"
@@ -117,6 +118,22 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
     ASSERT_NE(objectives->text, nullptr);
     EXPECT_NE(std::string_view(objectives->text).find("OBJECTIVE 1\n"), std::string_view::npos);
     EXPECT_EQ(app_error_count(), errors);
+}
+
+TEST_F(Menus, AHintShowsOnceThePointerHasRestedOnItsRegionAndGoesAfterAWhile)
+{
+    ASSERT_TRUE(start_menus());
+    point_at(622, 20);  // the quit icon
+    ASSERT_TRUE(run_seconds(0.5));
+    EXPECT_FALSE(gui_overlay_visible());
+    ASSERT_TRUE(run_seconds(0.3));
+    EXPECT_TRUE(gui_overlay_visible());
+    ASSERT_TRUE(run_seconds(3.0));
+    EXPECT_FALSE(gui_overlay_visible());
+
+    point_at(300, 300);  // the menu's picture, which has no hint
+    ASSERT_TRUE(run_seconds(1.0));
+    EXPECT_FALSE(gui_overlay_visible());
 }
 
 // Each test starts with an empty user folder; what the game writes goes there, and never into its own folder.
