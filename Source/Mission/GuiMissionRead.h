@@ -14,4 +14,4 @@ std::unique_ptr<sGuiSargeGroup> mission_read_sarge_group(sTokenFile& file);
 std::unique_ptr<sGuiRallyPoint> mission_read_rally_point(sTokenFile& file);
 
 // A name of at most that many characters.
-bool mission_read_name(sTokenFile& file, std::string& name, size_t most = GUI_NAME_LENGTH - 1);
+bool mission_read_name(sTokenFile& file, std::string& name, size_t most = GUI_MISSION_NAME_LENGTH - 1);

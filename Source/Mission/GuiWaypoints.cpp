@@ -52,7 +52,7 @@ sGuiWaypoint first_or_next(const sGuiHeliGroup& group)
     }
     waypoint = group.waypoints.back();
     ++waypoint.number;
-    waypoint.marker = GUI_NO_NAME;
+    waypoint.marker = GUI_MISSION_NO_NAME;
     waypoint.orders.clear();
     waypoint.non_alterable = waypoint.marker_non_alterable = waypoint.target_zone = false;
     return waypoint;

@@ -18,9 +18,9 @@ enum class GuiOrderCode : u32 { Land, Patrol, Wait, Deploy, Pickup, Engage, Take
 // Of a waypoint's order for low weapons, low fuel and damage.
 enum class GuiResponse : u32 { Continue, RallyPoint, Home };
 
-constexpr size_t GUI_NAME_LENGTH = 32;
+constexpr size_t GUI_MISSION_NAME_LENGTH = 32;
 constexpr size_t GUI_SARGE_USE_FLAGS = 5;  // the first heligroups of the list
-constexpr std::string_view GUI_NO_NAME = "NO_NAME";
+constexpr std::string_view GUI_MISSION_NO_NAME = "NO_NAME";
 constexpr std::string_view GUI_PLAYER_NAME = "Player";
 
 struct sGuiWorldObject {
