@@ -12,6 +12,7 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
 #include "Source/App/Steps.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Cockpit/Cockpit.h"
@@ -20,6 +21,7 @@
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/LoadBar.h"
 #include "Source/Mission/Group.h"
+#include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/PlayerLead.h"
 #include "Source/Object/Aircraft/AircraftTypes.h"
@@ -81,6 +83,14 @@ void choose_detail()
     game_settings.detail_level =
         static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high : std::min(opt_world_detail, WORLD_DETAIL_RANGE.high));
     shape_detail_dropped = static_cast<u32>(options_get_shape_lod_drop());
+}
+
+// The player's start, kept for the mission. A campaign names its missions without the extension.
+void scan_player_start()
+{
+    const std::string_view mission = game_settings.mission_file;
+    if (!mission.empty())
+        mission_scan_player(campaign_is_active() ? mission.substr(0, mission.find('.')) : mission, false);
 }
 
 bool start_view_database()
@@ -214,6 +224,7 @@ constexpr sSetUpStep AREA_STEPS[] = {
 
     // The view.
     {"starting the view database", start_view_database},
+    {"reading the player's start", always<scan_player_start>},
     {"creating the camera", main_camera_create},
     {"loading the terrain", mission_load_world},
 };

@@ -15,6 +15,7 @@
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/CombatRecord.h"
+#include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/PlayerCommands.h"
@@ -78,6 +79,7 @@ void mission_subsystems_tidyup()
 {
     game_set_paused(false);
     message_line_layout();
+    gui_world_lists_free();
 
     // Effects.
     effects_tidy();

@@ -156,6 +156,7 @@ void bind_records()
 void gui_mission_load(std::string_view name)
 {
     gui_world_lists_free();
+    gui_mission.player_start.reset();
     const std::string path = mission_path(name);
     const TokenFilePtr file = stoken_open(path);
     if (TokenId enclosing; !file || !enter_next_block(*file, enclosing)) {
@@ -166,7 +167,7 @@ void gui_mission_load(std::string_view name)
     bind_records();
 }
 
-void mission_scan_player(std::string_view name)
+void mission_scan_player(std::string_view name, bool report_missing)
 {
     gui_mission.player_start.reset();
     const std::string path = mission_path(name);
@@ -189,11 +190,12 @@ void mission_scan_player(std::string_view name)
                 });
         }
     }
-    if (!gui_mission.player_start)
+    if (!gui_mission.player_start && report_missing)
         app_error_box("ERROR : reading mission file <{}>", name);
 }
 
 void gui_world_lists_free()
 {
-    gui_mission = {};
+    gui_mission.objects.clear();
+    gui_mission.friendly_helis.clear();
 }

@@ -40,9 +40,9 @@ struct sGuiPlayerHeli : sGuiWorldObject {
 struct sGuiWaypoint {
     u32 number;  // from 1 within its group
     Vec3 position;
-    std::string marker = std::string(GUI_NO_NAME);  // the waypoint object's name
-    u32 height;                                     // 0 NOE to 3 high
-    float speed;                                    // metres a second
+    std::string marker = std::string(GUI_MISSION_NO_NAME);  // the waypoint object's name
+    u32 height;                                             // 0 NOE to 3 high
+    float speed;                                            // metres a second
     i32 formation;
     u32 non_threat;  // 0 bypass, 1 engage
     u32 threat;
@@ -117,7 +117,8 @@ std::vector<Record*> gui_world_list_collect()
 
 // Reads "data\eng\<name>" (with ".mis" appended in a campaign). A file that cannot be read leaves the lists empty.
 void gui_mission_load(std::string_view name);
-// Reads only the player's start from the first object of the file.
-void mission_scan_player(std::string_view name);
-// At the end of a mission.
+// Reads only the player's start from the first object of the file. The flight's set-up keeps quiet when there is
+// none: a combat mission's player may be any helicopter of the stable.
+void mission_scan_player(std::string_view name, bool report_missing = true);
+// At the end of a mission, and before it starts again. The player's start stays: it was scanned once for the mission.
 void gui_world_lists_free();

@@ -9,6 +9,7 @@
 #include "Source/App/Options.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
+#include "Source/Mission/GuiWorld.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/Random.h"
 #include "tests/Support/Game.h"
@@ -73,6 +74,22 @@ TEST_F(MissionTest, TwentyRestartsLeaveHandlesAndHeapWhereTheyWere)
         EXPECT_NEAR(game_state.sim_time, 2 * frame_time, 1e-4);
     }
     EXPECT_EQ(handles_and_heap(), at_first);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(MissionTest, ThePlayersStartIsReadWhenTheMissionStartsAndOutlastsARestart)
+{
+    write_world("start.mis",
+                "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) "
+                "KR_Shape ( skarn.s ) KR_Position ( 10 0 20 ) KR_Common ( KR_Common_Category ( VORLAK ) ) ) ) ) ) "
+                    + PATROL);
+    write_user_file("data/eng/start.sco", read_user_file("data/eng/patrol.sco"));
+    ASSERT_TRUE(start_flight(VILLAGE, QUICK + "-mission:start"));
+    ASSERT_TRUE(gui_mission.player_start);
+    EXPECT_EQ(*gui_mission.player_start, (Vec3{10, 0, 20}));
+    game_state.restart_requested = true;
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_EQ(gui_mission.player_start, (Vec3{10, 0, 20}));
     EXPECT_EQ(app_error_count(), 0u);
 }
 
