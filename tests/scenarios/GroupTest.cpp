@@ -1,4 +1,5 @@
 // Helicopter groups flying their routes: formation, landing, targets, the rally point, and their files.
+#include <cmath>
 #include <set>
 
 #include <fmt/core.h>
@@ -440,4 +441,26 @@ TEST_F(GroupTest, APatrolFliesItsRingSoManyTimesAndGoesOn)
     ASSERT_TRUE(run_until(finished_patrol, 900));
     EXPECT_EQ(visits, 2) << "two rounds of the ring";
     EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(GroupTest, AMemberTellsTheBearingAndDistanceOfItsGroupsWaypoints)
+{
+    frame_time = 0.1;
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", ROUTE) + heli("One", BASE_X, BASE_Z), OPTIONS));
+    const sGroupAI& flight = group_named("Flight");
+    const sHelis& one = heli_named("One");
+    ASSERT_TRUE(run_until([&] { return flight.waypoint() != nullptr; }, 60));
+
+    float heading = 0, distance = 0;
+    ASSERT_EQ(handle_send(one.handle, Get_Wpt_Info, &heading, &distance, 2), 2);
+    const sWaypoint* second = flight.waypoints->item_of(flight.waypoints->next->next);
+    const Vec3 offset = second->position - one.position;
+    EXPECT_FLOAT_EQ(second->position.x, BASE_X + 1200);
+    EXPECT_NEAR(heading, std::atan2(offset.x, offset.z), 1e-4f);
+    EXPECT_NEAR(distance, vec3_length(offset), 0.01f);
+
+    EXPECT_EQ(handle_send(one.handle, Get_Wpt_Info, nullptr, nullptr, 0), static_cast<i32>(flight.waypoint()->number))
+        << "below 1: the current one";
+    EXPECT_EQ(handle_send(one.handle, Get_Wpt_Info, &heading, nullptr, 4), -1) << "past the end of the route";
+    EXPECT_EQ(handle_send(player_heli, Get_Wpt_Info, &heading, &distance, 1), -1) << "the player has no group";
 }

@@ -13,6 +13,7 @@
 #include "Source/Object/Heli/HeliFile.h"
 #include "Source/Object/Heli/HeliUpdate.h"
 #include "Source/Object/Heli/MovingParts.h"
+#include "Source/Object/Heli/WaypointInfo.h"
 #include "Source/Object/Heli/Winch.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/World/Random.h"
@@ -145,6 +146,7 @@ bool define_form()
                                    passed_on<Set_Waypoint, &sHelis::group>(),
                                    passed_on<Set_Leader_Id, &sHelis::group>(),
                                    passed_on<MSG_GROUP_AI_120, &sHelis::group>(),
+                                   method<heli_get_wpt_info>(Get_Wpt_Info),
 
                                    method<heli_command_gunner>(MSG_VORLAK_250),
                                    method<on_incoming_missile>(MSG_GRUNIT_118),

@@ -164,6 +164,8 @@ constexpr Method<void(const sNetEngines& message)> MSG_HELIS_137{137};
 constexpr Method<void()> MSG_HELIS_255{255};
 // False when it is refused.
 constexpr Method<bool(bool raise)> Landing_Gear{262};
+// Its group's waypoint: heli_get_wpt_info.
+constexpr Method<i32(float* heading, float* distance, i32 n)> Get_Wpt_Info{234};
 
 inline Handle form_Helis = 0;
 // The first call also reads "helidata.dat".
