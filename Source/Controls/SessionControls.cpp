@@ -4,6 +4,7 @@
 #include "SDK/Render/Draw2d/ScreenGrab.h"
 #include "Source/App/FlightMode.h"
 #include "Source/App/Modes.h"
+#include "Source/App/MovieMode.h"
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
@@ -99,6 +100,12 @@ void type_in_chat(u8 character)
         chat_line += static_cast<char>(character);
 }
 
+// Only a movie stops.
+void control_stop_video(const sInputEvent&, Word)
+{
+    movie_leave();
+}
+
 void control_check_axis(const sInputEvent& event, Word)
 {
     if (axis_is_pushed(event))
@@ -106,9 +113,13 @@ void control_check_axis(const sInputEvent& event, Word)
 }
 
 constexpr sControl CONTROLS[] = {
-    {"quit", ON_PRESS, control_quit, 0, Key::Escape}, {"pause_game", ON_PRESS, control_pause, 0, Key::P},
-    {"goto_options", ON_PRESS, control_goto_options}, {"flight_map", ON_PRESS, control_flight_map},
-    {"screen_grab", ON_PRESS, control_screen_grab},   {"net_chat", ON_PRESS, control_net_chat},
+    {"stop_video", ON_PRESS, control_stop_video, 0, Key::Escape},
+    {"quit", ON_PRESS, control_quit, 0, Key::Escape},
+    {"pause_game", ON_PRESS, control_pause, 0, Key::P},
+    {"goto_options", ON_PRESS, control_goto_options},
+    {"flight_map", ON_PRESS, control_flight_map},
+    {"screen_grab", ON_PRESS, control_screen_grab},
+    {"net_chat", ON_PRESS, control_net_chat},
 };
 
 constexpr sControl DEMO_CONTROLS[] = {
