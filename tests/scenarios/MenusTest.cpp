@@ -25,7 +25,8 @@ struct sPoint {
 // The centres of the buttons, in the layout's pixels, which the test window shows one to one.
 constexpr sPoint INSTANT_BUTTON = {500, 230}, COMBAT_BUTTON = {500, 186}, OPTIONS_BUTTON = {500, 274};
 constexpr sPoint FLY_TAJ = {320, 298}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
-constexpr sPoint BACK_BUTTON = {100, 460}, MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
+constexpr sPoint LATER_BUTTON = {296, 372};
+constexpr sPoint MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
 
 std::filesystem::file_time_type newest_write(const std::string& folder)
 {
@@ -46,6 +47,12 @@ protected:
     {
         const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
         return screen ? screen->name.view() : std::string_view();
+    }
+
+    static std::string region_text(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return region && region->text ? region->text : "";
     }
 
     bool click(sPoint at)
@@ -108,6 +115,9 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
     ASSERT_EQ(screen_name(), "combat");
     EXPECT_TRUE(combat_mission_is_active());
     ASSERT_NE(combat_missions_selected(), nullptr);
+    EXPECT_EQ(region_text("todset"), "08:30");
+    ASSERT_TRUE(click(LATER_BUTTON));
+    EXPECT_EQ(region_text("todset"), "09:00");
     ASSERT_TRUE(click(FLY_COMBAT));
     ASSERT_TRUE(in_flight());
     ASSERT_TRUE(quit_flight());
@@ -117,6 +127,9 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
     ASSERT_NE(objectives, nullptr);
     ASSERT_NE(objectives->text, nullptr);
     EXPECT_NE(std::string_view(objectives->text).find("OBJECTIVE 1\n"), std::string_view::npos);
+    tap(Key::Escape);
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_EQ(screen_name(), "combat");
     EXPECT_EQ(app_error_count(), errors);
 }
 
