@@ -231,6 +231,12 @@ sWaypoint* sGroupAI::waypoint() const
     return current_waypoint && current_waypoint != waypoints ? waypoints->item_of(current_waypoint) : nullptr;
 }
 
+const sWaypoint* group_current_waypoint(Handle group)
+{
+    const sGroupAI* object = group_object(group);
+    return object ? object->waypoint() : nullptr;
+}
+
 void groups_mission_reset()
 {
     group_globals.channels = {};

@@ -4,6 +4,7 @@
 #include "SDK/GEN/Objects/Method.h"
 
 struct sHelis;
+struct sWaypoint;
 
 // A helicopter passes these two on to its group. The first makes the member in that slot the leader.
 constexpr Method<bool(u32 slot)> Set_Leader_Id{25};
@@ -28,3 +29,6 @@ constexpr Method<void()> MSG_GROUP_AI_120{120};
 // Something about the member has changed: the group gives it its task afresh.
 constexpr Method<void(sHelis& heli)> MSG_GROUP_AI_127{127};
 constexpr Method<bool()> MSG_IS_GROUP_AI{222};
+
+// Where the group flies now: null without a group, before its route starts and once it is finished.
+const sWaypoint* group_current_waypoint(Handle group);

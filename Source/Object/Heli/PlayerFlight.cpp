@@ -1,10 +1,13 @@
 #include "Source/Object/Heli/PlayerFlight.h"
 
+#include <optional>
+
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Instruments.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Mission/GroupMethods.h"
+#include "Source/Mission/Waypoint.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Steering.h"
@@ -34,6 +37,12 @@ void hover(sHelis& heli)
     const float turn = std::abs(pedals) > YAW_DEAD_ZONE ? pedals * HALF_PI : 0.0f;
     heli_set_goal(heli, {.facing = heading_vector(heli.angles.yaw + turn) * FACING_DISTANCE,
                          .height = std::lerp(FLYING_HEIGHTS.front(), FLYING_HEIGHTS.back(), collective_setting())});
+}
+
+std::optional<sWaypointReading> waypoint_reading(const sHelis& heli)
+{
+    const sWaypoint* waypoint = group_current_waypoint(heli.group);
+    return waypoint ? std::optional(sWaypointReading{waypoint->number, waypoint->position}) : std::nullopt;
 }
 
 bool is_at_h2h_rearm_point(const sHelis& heli)
@@ -81,7 +90,8 @@ void player_feed_cockpit(sHelis& heli)
 {
     heli.engines.torque = torque_reading(heli);
     const float height = heli.position.y - heli.ground_height;
-    cockpit_set_readings({heli.position, heli.angles, heli.velocity, height, heli.engines.torque, std::nullopt});
+    cockpit_set_readings(
+        {heli.position, heli.angles, heli.velocity, height, heli.engines.torque, waypoint_reading(heli)});
     cockpit_set_lamp(Lamp::OverTorque, heli.engines.torque > TORQUE_LIMIT);
     if (sInstrumentState* state = cockpit_instrument_state()) {
         state->velocity = heli.velocity;
