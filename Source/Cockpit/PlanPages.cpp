@@ -1,9 +1,12 @@
 // The pages that show a plan around the helicopter: threats, navigation and radar.
+#include <optional>
+
 #include <fmt/core.h>
 
 #include "Source/Cockpit/Contacts.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Pages.h"
+#include "Source/Mission/Group.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
@@ -84,6 +87,22 @@ void draw_compass_rose(float heading)
     }
 }
 
+// Every leg of the group's route, those behind it too.
+void draw_route(const sPlan& plan, const sHelis& heli, const sPen& pen)
+{
+    const sGroupAI* group = group_object(heli.group);
+    if (!group || !group->waypoints)
+        return;
+    std::optional<Vec2> previous;
+    for (const sWaypoint* waypoint : *group->waypoints) {
+        const Vec2 at = plan.place(waypoint->position);
+        if (previous)
+            pen.line(*previous, at);
+        pen.ring(at, MARK_SIZE * 0.5f);
+        previous = at;
+    }
+}
+
 }  // namespace
 
 // Red for a threat that the crew has in sight, and yellow for the rest of what could hurt the helicopter.
@@ -108,6 +127,7 @@ void mfd_navigation_page_draw(const sHelis& heli, const sMfdSelection& selection
     draw_compass_rose(heli.angles.yaw);
 
     const sDestination goal = cockpit_destination(heli);
+    draw_route(plan, heli, MFD_SMALL_PEN.in(MFD_GRID));
     const sPen pen = MFD_SMALL_PEN.in(MFD_FRIENDLY);
     pen.line(plan.centre, plan.place(goal.position));
     pen.diamond(plan.place(goal.position), TARGET_MARK_SIZE);
