@@ -1,10 +1,13 @@
 #include "Source/Cockpit/MissionStatus.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Platform/Words.h"
 #include "Source/App/GameData.h"
 #include "Source/Cockpit/Pages.h"
+#include "Source/Mission/Objectives.h"
 
 namespace {
 
@@ -15,6 +18,8 @@ constexpr Colour STATUS_COLOURS[] = {0xFF000000, 0xFFFFFFFF, 0xFFFF0000, 0xFF00F
 constexpr Colour CATEGORY_COLOURS[] = {0xFF000000, 0xFFFF0000, 0xFFFF8000, 0xFF80FF00, 0xFF00FF00};
 
 constexpr sMissionStatusLayout PAGE_LAYOUT = {true, 0.75f, 10.0f, 530.0f, 20.0f, 50.0f, {400, 420, 440, 460}};
+
+constexpr i32 LAST_CATEGORY = static_cast<i32>(MissionCategory::Victory);
 
 // The labels before it are for a head-to-head game.
 constexpr size_t FIRST_ROW_LABEL = 2;
@@ -63,9 +68,22 @@ struct sWriter {
 
 }  // namespace
 
+sMissionStanding mission_standing_read()
+{
+    const sObjectivesStatus objectives = objectives_status_text(false);
+    const sMissionRating rating = mission_rating_get();
+    sMissionStanding standing = {.status = static_cast<ObjectiveStatus>(objectives.status),
+                                 .category = static_cast<MissionCategory>(std::clamp(rating.level, 0, LAST_CATEGORY)),
+                                 .victory_points = rating.objective_score,
+                                 .kill_points = rating.combat_score};
+    for (size_t index = 0; index < objectives.states.size(); ++index)
+        standing.objectives.push_back(
+            {static_cast<ObjectiveStatus>(objectives.states[index]), objectives.descriptions[index]});
+    return standing;
+}
+
 void mfd_status_page_init()
 {
-    mission_standing = {};
     status_names = read_texts("M08STA", LONGEST_NAME, {"", "Active", "Failed", "Successful"});
     category_names = read_texts("M08SCO", LONGEST_NAME, {"", "Disaster", "Failed", "Success", "Victory!"});
     labels = read_texts("M08FIX", LONGEST_LABEL,
@@ -74,6 +92,7 @@ void mfd_status_page_init()
 
 void mission_status_draw(const sMissionStatusLayout& layout, Colour colour)
 {
+    const sMissionStanding mission_standing = mission_standing_read();
     const sWriter writer = {layout, {colour, layout.font_scale, true}};
     float y = layout.first_line_y;
     for (const sObjectiveLine& objective : mission_standing.objectives) {

@@ -22,8 +22,8 @@ struct sMissionStanding {
     i32 victory_points = 0, kill_points = 0;
 };
 
-// What is shown. It is cleared when the displays are set up.
-inline sMissionStanding mission_standing;
+// As the mission's score stands now.
+sMissionStanding mission_standing_read();
 
 // In the page's units.
 struct sMissionStatusLayout {

@@ -1,8 +1,12 @@
 #include "SDK/Render/Display/Camera.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
+#include "Source/Cockpit/MissionStatus.h"
 #include "Source/Cockpit/Pages.h"
 #include "Source/Cockpit/Wso.h"
+#include "Source/Mission/Group.h"
+#include "Source/Mission/Objectives.h"
+#include "Source/Mission/Waypoint.h"
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
@@ -207,6 +211,36 @@ TEST_F(Cockpit, ThePagesShowShotsAndDamageAndTheHeadUpDisplayGoesWithItsOwn)
     cockpit_show_message("Tower", "%s%n");
     run_frames();
     EXPECT_EQ(message_line_text(), "Tower: %s%n");
+}
+
+TEST_F(Cockpit, TheHeadUpDisplayAndThePagesFollowTheMission)
+{
+    ASSERT_TRUE(start("-skipgui -nomovie -no_sound -world:belworld -mission:strike") && run_frames(2));
+    ASSERT_TRUE(run_until([] { return group_current_waypoint(heli().group) != nullptr; }, 60));
+    run_frames(2);
+    const sWaypoint& waypoint = *group_current_waypoint(heli().group);
+    ASSERT_TRUE(cockpit_readings().waypoint);
+    EXPECT_EQ(cockpit_readings().waypoint->number, waypoint.number);
+    EXPECT_EQ(cockpit_readings().waypoint->position, waypoint.position);
+
+    ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_NAVIGATION, 0));
+    const int with_route = count_near(look(), RIGHT_DISPLAY, MFD_GRID, 20);
+    const Handle group = std::exchange(heli().group, 0);
+    const int without_route = count_near(look(), RIGHT_DISPLAY, MFD_GRID, 20);
+    heli().group = group;
+    EXPECT_GT(with_route, without_route + 20) << "the group's route";
+
+    ASSERT_FALSE(mission_score.objectives.empty());
+    ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_MISSION, 0));
+    constexpr Colour ACHIEVED = 0xFF00FF00;
+    EXPECT_LT(count_near(look(), RIGHT_DISPLAY, ACHIEVED, 40), 5);
+    mission_score.objectives[0].state = ObjectiveState::Achieved;
+    const sMissionStanding standing = mission_standing_read();
+    ASSERT_EQ(standing.objectives.size(), mission_score.objectives.size());
+    EXPECT_EQ(standing.status, ObjectiveStatus::Active);
+    EXPECT_EQ(standing.objectives[0].status, ObjectiveStatus::Successful);
+    EXPECT_EQ(standing.victory_points, mission_rating_get().objective_score);
+    EXPECT_GT(count_near(look(), RIGHT_DISPLAY, ACHIEVED, 40), 10) << "the objective shows as achieved";
 }
 
 TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)
