@@ -120,7 +120,8 @@ void render_scene_3d()
 
 void render_overlay_2d()
 {
-    heli_damage_status();
+    if (show_damage_status)
+        heli_damage_status();
     if (show_group_status)
         group_ai_draw_status();
     grunit_view_overlay();

@@ -44,9 +44,10 @@ void control_radio_channel(const sInputEvent&, Word channel)
     radio_select_channel(static_cast<u32>(channel));
 }
 
-void control_group_debug(const sInputEvent&, Word)
+void control_group_debug(const sInputEvent&, Word damage)
 {
-    show_group_status = !show_group_status;
+    bool& shown = damage ? show_damage_status : show_group_status;
+    shown = !shown;
 }
 
 constexpr sControl CONTROLS[] = {
@@ -82,6 +83,7 @@ constexpr sControl CONTROLS[] = {
     {"viewgroup4", ON_PRESS, control_view_group, 3},
     {"viewgroup5", ON_PRESS, control_view_group, 4},
     {"toggle_group_debug", ON_PRESS, control_group_debug},
+    {"toggle_group_damage_debug", ON_PRESS, control_group_debug, SECOND_ACTION},
 };
 
 }  // namespace

@@ -3,6 +3,8 @@
 #pragma once
 
 inline bool show_group_status = false;  // "toggle_group_debug"
+// The damage page of the helicopter that the camera looks at.
+inline bool show_damage_status = false;  // "toggle_group_damage_debug"
 
 // In the flight's overlay, in screen pixels.
 void group_ai_draw_status();

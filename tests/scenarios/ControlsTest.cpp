@@ -7,6 +7,7 @@
 #include "Source/App/Settings.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Mission/GroupStatus.h"
 #include "Source/View/Camera.h"
 #include "Source/View/MessageLine.h"
 #include "tests/Support/Game.h"
@@ -132,6 +133,20 @@ TEST_F(Controls, TheDevelopersKeysStayWithinTheirRanges)
     EXPECT_EQ(game_settings.time_of_day, 900.0f);
     EXPECT_EQ(game_settings.ambient_light, 1.0f);
     EXPECT_FLOAT_EQ(terrain_error_tolerance, 0.2f);
+}
+
+TEST_F(Controls, TheGroupsAndTheDamageOverlaysHaveAKeyEach)
+{
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul"));
+    EXPECT_FALSE(show_damage_status) << "the damage page is for developers only";
+    chord({Key::LeftCtrl, Key::LeftShift, Key::B});
+    EXPECT_TRUE(show_damage_status);
+    EXPECT_FALSE(show_group_status);
+    chord({Key::LeftCtrl, Key::LeftShift, Key::G});
+    chord({Key::LeftCtrl, Key::LeftShift, Key::B});
+    EXPECT_FALSE(show_damage_status);
+    EXPECT_TRUE(show_group_status);
+    show_group_status = false;
 }
 
 TEST_F(Controls, EscapeLeavesEvenAPausedFlight)
