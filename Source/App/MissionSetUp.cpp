@@ -19,6 +19,7 @@
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/LoadBar.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GuiWorld.h"
@@ -213,6 +214,7 @@ void start_force_feedback()
 // clang-format off
 // Once for a mission, however often it starts again. `game_tidy_mission` undoes them.
 constexpr sSetUpStep AREA_STEPS[] = {
+    {"loading the GUI's strings", [] { return load_gui_strings(), true; }},  // a mission may fly without them
     {"setting the area's folders", always<set_area_folders>},
     {"choosing the detail", always<choose_detail>},
     {"starting the message line", always<message_line_init>},

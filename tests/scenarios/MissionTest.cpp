@@ -9,6 +9,7 @@
 #include "Source/App/Options.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Reports.h"
+#include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/Random.h"
@@ -90,6 +91,13 @@ TEST_F(MissionTest, ThePlayersStartIsReadWhenTheMissionStartsAndOutlastsARestart
     game_state.restart_requested = true;
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(gui_mission.player_start, (Vec3{10, 0, 20}));
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(MissionTest, AFlightWithoutTheFrontEndHasTheGuisStrings)
+{
+    ASSERT_TRUE(start_flight("", QUICK));
+    EXPECT_TRUE(get_gui_string(0));
     EXPECT_EQ(app_error_count(), 0u);
 }
 
