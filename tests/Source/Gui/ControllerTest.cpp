@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "Source/Gui/Group.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiIcon.h"
 #include "tests/Support/Gui.h"
@@ -246,6 +247,24 @@ TEST_F(GuiControllerTest, TheNavigationBarFollowsTheScreenAndIsHitFirst)
     screen_show_by_name("second");
     EXPECT_FALSE(main.is_shown());
     EXPECT_EQ(main.state, 0u);
+}
+
+TEST_F(GuiControllerTest, AGroupTakesNoMoreThanItsMostUntilOneLeaves)
+{
+    start();
+    write_objects("widgets/group.dat", "KR_GUIGroup ( KR_Region_Name ( pair ) KR_Group_Max_On ( 2 ) )");
+    ASSERT_TRUE(worlddb_load(*gui_db, "gui/eng/widgets/group.dat"));
+    const Handle group = find_region_handle("pair");
+    const auto selected = [&]() -> const sList<Handle>& { return *obj_as<sGroup>(group, form_Group)->selected; };
+    const Handle low = find_region_handle("low"), low2 = find_region_handle("low2"), top = find_region_handle("top");
+    for (const Handle member : {low, low2, top})
+        handle_send(group, MSG_GROUP_SELECT, member);
+    EXPECT_EQ(list_count(selected()), 2u);
+    EXPECT_FALSE(list_contains(selected(), top));
+    handle_send(group, MSG_GROUP_DESELECT, low);
+    handle_send(group, MSG_GROUP_SELECT, top);
+    EXPECT_TRUE(list_contains(selected(), top));
+    EXPECT_FALSE(list_contains(selected(), low));
 }
 
 TEST_F(GuiControllerTest, RegionsWithBadValuesAreReadErrors)
