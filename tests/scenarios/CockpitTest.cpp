@@ -1,3 +1,4 @@
+#include "Platform/Files.h"
 #include "SDK/Render/Display/Camera.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
@@ -77,6 +78,32 @@ TEST_F(Cockpit, AClimbingTurnMovesTheNeedlesAndTheHeadUpDisplayReadsTheHelicopte
     const sBitmap outside = look();
     EXPECT_FALSE(handle_send(cockpit_object, MSG_SHAPE_VISIBLE));
     EXPECT_LT(hud_pixels(outside), 20);
+}
+
+// The game data may give a scale or a travel time of 0.
+TEST_F(Cockpit, AnInstrumentWithoutAScaleOrATravelTimeStaysAtRest)
+{
+    std::string data = files_read_all("data\\eng\\eng\\QUELM.GD").value();
+    for (const auto& [from, to] :
+         {std::pair{"AsiMax = 400", "AsiMax = 0"}, {"VsiMax = 20", "VsiMax = 0"}, {"[!Inst]", "[!Inst]\nLTime = 0"}}) {
+        const size_t at = data.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        data.replace(at, std::string_view(from).size(), to);
+    }
+    write_user_file("data/eng/eng/QUELM.GD", data);
+    begin();
+    climb_and_turn();
+    heli().gear_up = !heli().gear_up;
+    run_seconds(1);
+
+    sShapeInstance& cabin = *cockpit_get()->shape;
+    for (const std::string_view node : {"asi_hand", "vsi_hand", "uc_lever"}) {
+        const u32 index = shape_find_node(*cabin.shape, node);
+        EXPECT_EQ(*shape_node_matrix(cabin, index), cabin.shape->nodes[index].rest) << node;
+    }
+    EXPECT_NE(*shape_node_matrix(cabin, shape_find_node(*cabin.shape, "alti_hand")),
+              cabin.shape->nodes[shape_find_node(*cabin.shape, "alti_hand")].rest)
+        << "the others move";
 }
 
 TEST_F(Cockpit, ASnapViewTurnsTheSceneWithTheCabinAndThePadlockGivesUpBehind)
