@@ -1,5 +1,6 @@
 #include "SDK/GEN/Shell/CommandLine.h"
 
+#include <string>
 #include <vector>
 
 #include "Platform/Words.h"
@@ -42,15 +43,25 @@ std::vector<std::string_view> take_arguments(std::string_view& word)
     return arguments;
 }
 
+// The reader ends a quoted word at the next quote, and takes a word that starts with one as quoted, so a quote
+// can stand only inside a bare word. Any other quote is dropped, so that no argument runs on into the next.
+std::string carried_argument(std::string_view argument)
+{
+    const bool has_blanks = argument.find_first_of(BLANKS) != argument.npos;
+    std::string word;
+    for (const char c : argument)
+        if (c != '"' || (!has_blanks && !word.empty()))
+            word += c;
+    return word.empty() || has_blanks ? "\"" + word + "\"" : word;
+}
+
 }  // namespace
 
 std::string cmdline_join(std::span<const char* const> arguments)
 {
     std::string text;
-    for (const std::string_view argument : arguments) {
-        const std::string_view quote = argument.empty() || argument.find_first_of(BLANKS) != argument.npos ? "\"" : "";
-        text.append(text.empty() ? "" : " ").append(quote).append(argument).append(quote);
-    }
+    for (const std::string_view argument : arguments)
+        text.append(text.empty() ? "" : " ").append(carried_argument(argument));
     return text;
 }
 

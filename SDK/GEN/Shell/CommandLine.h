@@ -20,7 +20,8 @@ struct sOption {
     bool is_switch() const { return prefix == OptionPrefix::Minus || prefix == OptionPrefix::Slash; }
 };
 
-// Joins the arguments of main, with quotes around those that hold blanks.
+// Joins the arguments of main, with quotes around those that hold blanks. A quote that the reader would take
+// for the start or end of a quoted word is dropped.
 std::string cmdline_join(std::span<const char* const> arguments);
 void cmdline_set(std::string text);
 

@@ -32,6 +32,14 @@ TEST(CommandLine, SplitsOptionsAndTheirArguments)
                 testing::ElementsAre("5 q", testing::EndsWith("[15][16]"), "0 open"));
 }
 
+// No argument can run on into the next: a quote that can't be carried is dropped, one inside a bare word stays.
+TEST(CommandLine, QuotesInArgumentsNeverSwallowTheRest)
+{
+    const char* const words[] = {"q", "\"open", "-a:x\"y", "-host:\"Two Words\"", "say \"", "\"", "\"\"", "-stop"};
+    EXPECT_THAT(options_of(cmdline_join(words)), testing::ElementsAre("5 q", "0 open", "2 a[x\"y]", "2 host[Two Words]",
+                                                                      "0 say ", "0 ", "0 ", "2 stop"));
+}
+
 TEST(CommandLine, EngineOptionsReachTheDisplayRequest)
 {
     constexpr u32 WINDOWED = MODE_WINDOWED | MODE_DOUBLE_BUFFER;
