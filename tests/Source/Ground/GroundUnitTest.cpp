@@ -1,4 +1,8 @@
 // Armed units on the helicopters' made-up landscape, and the ground forces' data files.
+#include <algorithm>
+#include <vector>
+
+#include "SDK/GEN/Maths/Rand.h"
 #include "Source/App/Settings.h"
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Ground/Cargo.h"
@@ -6,6 +10,8 @@
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Ground/SquadEdit.h"
 #include "Source/Object/Ground/SquadFormations.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Weapons/CountermeasureKinds.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/World/SideLists.h"
 #include "tests/Support/Weapons.h"
@@ -72,6 +78,45 @@ TEST_F(GroundUnits, AMissileSiteFiresAtAHelicopterInTheOpenButNotBehindTheRidgeO
         EXPECT_EQ(site.target == heli.handle, test.fires) << test.where;
         EXPECT_EQ(site.rounds, test.fires ? rounds - 1 : rounds) << test.where;
     }
+}
+
+// Each run starts the random numbers afresh from its own seed, so the count is the same every time.
+TEST_F(GroundUnits, OverManySeededRunsAHelicoptersDecoysLowerAMissileSitesHitRate)
+{
+    constexpr u32 RUNS = 20;
+    const auto hits = [](const sCountermeasures& decoys) {
+        u32 count = 0;
+        for (u32 seed = 1; seed <= RUNS; ++seed) {
+            worlddb_clear(*world_db);
+            engine_rand = {seed};
+            EXPECT_TRUE(load_world("KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Target ) KR_Shape ( mi17.s ) "
+                                   "KR_Common ( KR_Common_Category ( MI17 ) KR_Side ( FRIENDLY ) ) ) ) )"));
+            // It hangs in the open, left out of the frame's pass.
+            sHelis& heli = named<sHelis>("Target");
+            obj_send(heli, MSG_SET_MATRIX, Mat34{MAT3_IDENTITY, {0, PLAIN_HEIGHT + 60, 3000}});
+            world_db->actives.remove(heli.handle);
+            heli.flags |= OBJECT_STATIC;
+            world_db->statics.append(heli.handle);
+            heli.armour[0] = {true, ArmourType::Steel, 1000.0f};
+            heli.countermeasures = decoys;
+            heli.flare_count = FULL_FLARE_LOAD;
+            add_unit("Site", "MISSILE_LAUNCHER", {0, 0, 0});
+            EXPECT_TRUE(run_until(15.0f, [] { return count_of(form_Guided) > 0; })) << "seed " << seed;
+            const std::vector<Handle> actives = world_db->actives.handles();
+            const auto missile =
+                std::ranges::find_if(actives, [](Handle one) { return obj_get(one)->form == form_Guided; });
+            if (missile == actives.end())
+                continue;
+            const sWorld& flying = *world_object(*missile);
+            run_until(20.0f, [&] { return flying.removal_queued; });
+            count += vec3_length(flying.position - heli.position) < 20.0f;  // a decoyed one ends further off
+        }
+        return count;
+    };
+    EXPECT_EQ(hits({}), RUNS) << "with nothing to decoy it, every missile hits";
+    const u32 decoyed = hits({{{{CountermeasureKind::Flares, 0.6f, UNLIMITED_COUNTERMEASURES}}}, 1});
+    EXPECT_GT(decoyed, 0u) << "a decoy is a chance, not a shield";
+    EXPECT_LT(decoyed, RUNS * 2 / 3);
 }
 
 TEST_F(GroundUnits, ATankDestroysALorryWhoseWreckLeavesItsSquadAndTakesNoMoreHits)
