@@ -1,4 +1,6 @@
 // Squads marching, passing messages and being carried; armed units fighting.
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "SDK/GEN/Memman/Memman.h"
@@ -152,5 +154,51 @@ TEST_F(GroundForces, TheFirstMissionsSquadsLoadCleanlyMoveAndLeaveNothingAfterAR
         ASSERT_TRUE(game_restart_mission() && run_frames(2));
         EXPECT_EQ(handles(), at_start);
     }
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+namespace {
+
+// Two small armies in sight of each other, with a missile site and a gun against the player's helicopter above.
+std::string battle()
+{
+    std::string objects =
+        "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) "
+        "KR_Position ( 0 0 -300 ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) "
+        "KR_Weapon_System ( Anti-Armor ) ) ) "
+        "KR_Sarge ( KR_World ( KR_ObjName ( Blue ) ) ) KR_Sarge ( KR_World ( KR_ObjName ( Red ) ) ) ";
+    for (int i = 0; i < 4; ++i) {
+        const float x = static_cast<float>(i) * 30.0f;
+        objects += unit("Grall", fmt::format("B{}", i), "BATTLE_TANK", "tank.s", {x, 0, 0}, "Blue", "FRIENDLY");
+        objects +=
+            unit("Grall", fmt::format("R{}", i), i % 2 ? "FLAK_GUN" : "BATTLE_TANK", "tank.s", {x, 0, 800}, "Red");
+        objects += unit("Man", fmt::format("M{}", i), "RIFLEMAN", "soldier.s", {x, 0, 700}, "Red");
+    }
+    return objects + unit("Grall", "Site", "MISSILE_LAUNCHER", "sam.s", {-200, 0, 1500}, "Red");
+}
+
+}  // namespace
+
+// The first two battles grow the engine's pools and lists to the size that they keep (72 bytes of the heap); after that
+// a battle and a restart must leave exactly what there was.
+TEST_F(GroundForces, TenMinutesOfBattleAndARestartLeaveNoHandleOrHeapBlockBehind)
+{
+    const auto in_use = [] {
+        size_t count = 0;
+        for (Handle handle = 1; handle < OBJECT_TABLE_SIZE; ++handle)
+            count += obj_get(handle) != nullptr;
+        return std::pair(count, mem_heap_bytes_in_use(*mem_current_heap()));
+    };
+    ASSERT_TRUE(start_flight(battle()));
+    frame_time = 0.1;
+    for (int warming = 0; warming < 2; ++warming)
+        ASSERT_TRUE(run_seconds(600.0) && game_restart_mission());
+    const auto at_start = in_use();
+
+    ASSERT_TRUE(run_seconds(600.0));
+    EXPECT_EQ(squad("Red").member_count, 0u) << "the battle was fought to the end";
+    ASSERT_TRUE(game_restart_mission());
+    EXPECT_EQ(in_use(), at_start);
+    EXPECT_EQ(squad("Red").member_count, 9u);
     EXPECT_EQ(app_error_count(), 0u);
 }
