@@ -26,7 +26,7 @@ struct sPoint {
 constexpr sPoint INSTANT_BUTTON = {500, 230}, COMBAT_BUTTON = {500, 186}, OPTIONS_BUTTON = {500, 274};
 constexpr sPoint FLY_TAJ = {320, 298}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
 constexpr sPoint LATER_BUTTON = {296, 372};
-constexpr sPoint MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
+constexpr sPoint BACK_BUTTON = {100, 460}, MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
 
 std::filesystem::file_time_type newest_write(const std::string& folder)
 {
@@ -131,6 +131,30 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(screen_name(), "combat");
     EXPECT_EQ(app_error_count(), errors);
+}
+
+TEST_F(Menus, TheOptionsOverAFlightLockWhatWouldNeedTheWorldLoadedAgain)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click(INSTANT_BUTTON));
+    ASSERT_TRUE(click(FLY_TAJ));
+    ASSERT_TRUE(in_flight());
+    tap(Key::F10);
+    ASSERT_TRUE(run_until([] { return screen_name() == "options"; }, 2.0));
+    for (const char* locked : {"oterrdet", "oworlddet", "oshapedet", "oscrresup", "oscrresdn"})
+        EXPECT_TRUE(find_region(locked)->is_disabled()) << locked;
+    for (const char* free : {"odrawdist", "oterrgeom", "orotorvol"})
+        EXPECT_FALSE(find_region(free)->is_disabled()) << free;
+    ASSERT_TRUE(click(BACK_BUTTON));
+    EXPECT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight; }, 2.0));
+    ASSERT_TRUE(run_seconds(0.5));
+    EXPECT_EQ(game_get_mode(), GameMode::Flight);
+
+    ASSERT_TRUE(quit_flight());
+    ASSERT_TRUE(click(DEBRIEF_NEXT));
+    ASSERT_TRUE(click(OPTIONS_BUTTON));
+    EXPECT_FALSE(find_region("oterrdet")->is_disabled());
+    EXPECT_FALSE(find_region("oscrresup")->is_disabled());
 }
 
 TEST_F(Menus, AHintShowsOnceThePointerHasRestedOnItsRegionAndGoesAfterAWhile)
