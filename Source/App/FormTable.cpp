@@ -39,6 +39,9 @@
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Screens/Maps/FlightMapScreen.h"
+#include "Source/Screens/Maps/MapWidget.h"
+#include "Source/Screens/Maps/MissionPlan.h"
 #include "Source/Screens/Screens.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
@@ -111,6 +114,10 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Screen, form_Screen, screen_register},
     {KR_Maingui, form_Screen_Main_Menu, main_menu_register},
     {KR_Comgui, form_Screen_Combat_Missions, combat_screen_register, combat_screen_tidy},
+    {KR_MissPlan, form_Screen_Mission_Planner, missplan_screen_register},
+    {KR_Mission_Map, form_MissMap, missmap_register},
+    {KR_Flight_Map_Screen, form_Screen_Flight_Map, flightmap_screen_register},
+    {KR_Flight_Map, form_FlightMap, flightmap_register},
     {KR_InstActgui, form_Screen_Instant_Action, instant_action_register, instant_action_tidy},
     {KR_Optiongui, form_Screen_Options_Display, options_display_register},
     {KR_Optiongui2, form_Screen_Options_Flight, options_flight_register},

@@ -1,0 +1,131 @@
+#include "Source/Screens/Maps/MapScreenParts.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "Source/App/Reports.h"
+#include "Source/Gui/GuiStrings.h"
+#include "Source/Gui/Toggle.h"
+#include "Source/World/WorldSymbols.h"
+
+namespace {
+
+constexpr i32 SECONDS_AN_HOUR = 3600, SECONDS_A_MINUTE = 60;
+
+// By order code: Land, Patrol, Wait, Deploy, Pickup, Engage, TakeOff, Regroup, and any other form.
+constexpr i32 ORDER_STRINGS[] = {316, 315, 321, 317, 318, 241, 320, 319, 314};
+
+template <class Map, class Waypoint>
+Waypoint* find(Map& map, u32 waypoint, u32 group, u32& count)
+{
+    if (group >= map.groups.size())
+        return nullptr;
+    auto& waypoints = map.groups[group].record->waypoints;
+    count = static_cast<u32>(waypoints.size());
+    for (auto& entry : waypoints) {
+        if (entry.number == waypoint + 1)
+            return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string_view map_gui_string(i32 number)
+{
+    const char* text = get_gui_string(number);
+    return text ? text : "";
+}
+
+void map_set_text(std::string_view region, std::string_view text)
+{
+    const std::string copy(text);
+    if (const Handle handle = find_region_handle(region))
+        handle_send(handle, MSG_SET_TEXT, copy.c_str());
+}
+
+void map_set_flags(std::string_view region, u32 mask, bool set)
+{
+    set_region_flags_by_name(region, mask, set);
+}
+
+void map_set_switch(std::string_view region, i32 state)
+{
+    if (const Handle handle = find_region_handle(region))
+        handle_send(handle, MSG_ONOFF_SET_STATE, state);
+}
+
+u32 map_switch_state(Handle region)
+{
+    const sOnOff* toggle = onoff_get(region);
+    return toggle ? toggle->state : 0;
+}
+
+bool map_region_named(Handle region, std::string_view name)
+{
+    const sRegion* record = obj_as<sRegion>(region, form_Region);
+    return record && record->name.view() == name;
+}
+
+const sGuiWaypoint* map_find_waypoint(const sMapState& map, u32 waypoint, u32 group, u32& count)
+{
+    return find<const sMapState, const sGuiWaypoint>(map, waypoint, group, count);
+}
+
+sGuiWaypoint* map_find_waypoint(sMapState& map, u32 waypoint, u32 group, u32& count)
+{
+    return find<sMapState, sGuiWaypoint>(map, waypoint, group, count);
+}
+
+// The hours are not wrapped.
+std::string map_eta_text(float seconds, bool padded_hours)
+{
+    const i64 t = static_cast<i64>(std::nearbyint(seconds));
+    const i64 hours = t / SECONDS_AN_HOUR, minutes = (t % SECONDS_AN_HOUR) / SECONDS_A_MINUTE,
+              rest = t % SECONDS_A_MINUTE;
+    return padded_hours ? fmt::format("H + {:02}:{:02}:{:02}", hours, minutes, rest)
+                        : fmt::format("H + {:01}:{:02}:{:02}", hours, minutes, rest);
+}
+
+std::string map_speed_text(float speed)
+{
+    return fmt::format("{}", static_cast<i32>(std::nearbyint(speed * MS_TO_KMH)));
+}
+
+std::string_view map_order_name(const sGuiWaypoint& waypoint)
+{
+    if (waypoint.orders.empty())
+        return {};
+    const size_t kind = static_cast<size_t>(waypoint.orders.front());
+    return kind < std::size(ORDER_STRINGS) ? map_gui_string(ORDER_STRINGS[kind]) : std::string_view{};
+}
+
+std::string_view map_action_text(u32 action, std::string_view kind, std::string_view who)
+{
+    if (action <= 1)
+        return map_gui_string(action == 0 ? STRING_BYPASS : STRING_ENGAGE);
+    app_error_box("Bad {} AOC in {}", kind, who);
+    return {};
+}
+
+std::string map_numbered(i32 first, u32 offset)
+{
+    return std::string(map_gui_string(first + static_cast<i32>(offset)));
+}
+
+void map_name_helis(sMapState& map)
+{
+    for (size_t n = 0; n < map.groups.size(); ++n) {
+        sMapGroup& group = map.groups[n];
+        group.has_no_heli = true;
+        const sWorldSymbol* symbol = world_symbol_find(group.record->name);
+        const Handle live = symbol ? symbol->object : 0;
+        for (sMapHeli& heli : map.helis) {
+            if (live && heli.group == live) {
+                group.has_no_heli = false;
+                heli.group_number = static_cast<u32>(n + 1);
+            }
+        }
+    }
+}

@@ -1,0 +1,45 @@
+// The mission planning screen: the chosen mission's map before the flight, where the player edits the selected
+// waypoint's height band, speed, actions and responses, and may drag a rally point. In a campaign its regions are
+// named with "mp", for a single combat mission with "omp".
+#pragma once
+
+#include <array>
+
+#include "Source/Gui/Screen.h"
+
+// The edit buttons' requests, served at the next panel fill.
+enum class PlanEdit : u32 {
+    Threat,
+    NonThreat,
+    Height,
+    SpeedUp,
+    SpeedDown,
+    WeaponsLow,
+    FuelLow,
+    DamageLevel,
+    DamageResponse,
+};
+constexpr size_t PLAN_EDITS = 9;
+
+struct sMissionPlanScreen : sScreen {
+    Handle map;
+    u32 selected_waypoint, selected_group;
+    std::array<bool, PLAN_EDITS> requests;
+    u32 waypoint_count;
+    bool briefing_shown;
+};
+
+inline Handle form_Screen_Mission_Planner = 0;
+bool missplan_screen_register();
+
+// Fills the panel from the map's selection, serving the edit requests first.
+void missplan_draw_wpt_data(sMissionPlanScreen& screen);
+// The name of a region of the campaign's variant as the current kind of play names it.
+std::string missplan_region(std::string_view campaign_name);
+
+// Height bands' top speeds in km/h, and the least speed that the speed-down edit leaves.
+constexpr float PLAN_TOP_SPEEDS[] = {90.0f, 180.0f, 250.0f, 300.0f};
+constexpr float PLAN_LEAST_SPEED = 50.0f;
+constexpr float PLAN_KMH_TO_MS = 0.27777779f;
+constexpr float PLAN_SPEED_UP = 1.3888890f, PLAN_SPEED_DOWN = 1.3888849f;  // m/s a click
+constexpr float PLAN_LEAST_SPEED_MS = 13.888849f;

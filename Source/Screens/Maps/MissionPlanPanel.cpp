@@ -1,0 +1,154 @@
+// The planning screen's waypoint panel: what the selected waypoint says, and the edits of its settings, made in
+// place in the mission's records so that the flight's waypoints take them when the mission loads.
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "Source/Screens/Maps/MapScreenParts.h"
+#include "Source/Screens/Maps/MissionPlan.h"
+
+namespace {
+
+constexpr std::string_view WHO = "missmap_draw_wpt_data";
+constexpr std::string_view FIELDS[] = {"mpwptposbtn",   "mpwptetabtn",      "mpwpthgtbtn",    "mpwptspdbtn",
+                                       "mpwptaocthbtn", "mpwptaocnonthbtn", "mpwptwpnlowbtn", "mpwptfuellowbtn",
+                                       "mpwptdmgtlbtn", "mpwptdmgbtn",      "mpwptordersbtn"};
+
+i32 whole(float value)
+{
+    return static_cast<i32>(std::nearbyint(value));
+}
+
+void set(std::string_view campaign_name, std::string_view text)
+{
+    map_set_text(missplan_region(campaign_name), text);
+}
+
+bool take(sMissionPlanScreen& screen, PlanEdit edit)
+{
+    return std::exchange(screen.requests[static_cast<size_t>(edit)], false);
+}
+
+GuiResponse cycled(GuiResponse response)
+{
+    const u32 value = static_cast<u32>(response);
+    return value <= 2 ? static_cast<GuiResponse>((value + 1) % 3) : response;
+}
+
+u32 cycled(u32 value)
+{
+    return value <= 2 ? (value + 1) % 3 : value;
+}
+
+float top_speed(const sGuiWaypoint& waypoint)
+{
+    return PLAN_TOP_SPEEDS[waypoint.height % std::size(PLAN_TOP_SPEEDS)] * PLAN_KMH_TO_MS;
+}
+
+void edit_speed(sMissionPlanScreen& screen, sMapState& map, sGuiWaypoint& waypoint)
+{
+    waypoint.speed = std::min(waypoint.speed, top_speed(waypoint));
+    if (take(screen, PlanEdit::SpeedUp)) {
+        waypoint.speed = std::min(waypoint.speed + PLAN_SPEED_UP, top_speed(waypoint));
+        map.etas_stale = true;
+    }
+    if (take(screen, PlanEdit::SpeedDown)) {
+        waypoint.speed -= PLAN_SPEED_DOWN;
+        if (waypoint.speed * MS_TO_KMH < PLAN_LEAST_SPEED)
+            waypoint.speed = PLAN_LEAST_SPEED_MS;
+        map.etas_stale = true;
+    }
+}
+
+void edit(sMissionPlanScreen& screen, sMapState& map, sGuiWaypoint& waypoint)
+{
+    if (take(screen, PlanEdit::Height))
+        waypoint.height = (waypoint.height + 1) % std::size(PLAN_TOP_SPEEDS);
+    edit_speed(screen, map, waypoint);
+    if (take(screen, PlanEdit::Threat))
+        waypoint.threat = waypoint.threat == 0 ? 1 : 0;
+    if (take(screen, PlanEdit::NonThreat))
+        waypoint.non_threat = waypoint.non_threat == 0 ? 1 : 0;
+    if (take(screen, PlanEdit::WeaponsLow))
+        waypoint.weapons_low = cycled(waypoint.weapons_low);
+    if (take(screen, PlanEdit::FuelLow))
+        waypoint.fuel_low = cycled(waypoint.fuel_low);
+    if (take(screen, PlanEdit::DamageLevel))
+        waypoint.damage_level = cycled(waypoint.damage_level);
+    if (take(screen, PlanEdit::DamageResponse))
+        waypoint.damage_response = cycled(waypoint.damage_response);
+}
+
+void show_nothing(bool with_group)
+{
+    if (!with_group)
+        set("mphgnum", NO_VALUE);
+    set("mpwptnum", map_gui_string(STRING_WAYPOINT));
+    set("mpwptnumbtn", NO_VALUE);
+    for (const std::string_view field : FIELDS)
+        set(field, NO_VALUE);
+}
+
+void show_group(const sMapState& map, u32 group)
+{
+    show_nothing(true);
+    set("mphgnum", map_numbered(STRING_GROUP_FIRST, group));
+    set("mpwptnum", map_gui_string(STRING_RALLY_SYMBOL));
+    set("mpwptnumbtn", "");
+    const Vec3 rally = map.groups[group].record->rally_point_position;
+    set("mpwptposbtn", fmt::format("{},{}", whole(rally.x), whole(rally.z)));
+}
+
+std::string position_text(const sGuiWaypoint& waypoint)
+{
+    const i32 x = whole(waypoint.position.x), z = whole(waypoint.position.z);
+    if (waypoint.marker != GUI_MISSION_NO_NAME)
+        return fmt::format("{}, {} {}", x, z, map_gui_string(STRING_LOCATED_AT));
+    return fmt::format("{}, {}", x, z);
+}
+
+void show_waypoint(u32 group, const sGuiWaypoint& waypoint, float eta)
+{
+    set("mphgnum", map_numbered(STRING_GROUP_FIRST, group));
+    set("mpwptnum", map_gui_string(STRING_WAYPOINT));
+    set("mpwptnumbtn", fmt::format("{}", waypoint.number));
+    set("mpwptposbtn", position_text(waypoint));
+    set("mpwptetabtn", map_eta_text(eta, false));
+    set("mpwpthgtbtn", map_numbered(STRING_HEIGHT_FIRST, waypoint.height));
+    set("mpwptspdbtn", map_speed_text(waypoint.speed));
+    set("mpwptaocthbtn", map_action_text(waypoint.threat, "threat", WHO));
+    set("mpwptaocnonthbtn", map_action_text(waypoint.non_threat, "non-threat", WHO));
+    set("mpwptwpnlowbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.weapons_low)));
+    set("mpwptfuellowbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.fuel_low)));
+    set("mpwptdmgtlbtn", map_numbered(STRING_DAMAGE_LEVEL_FIRST, waypoint.damage_level));
+    set("mpwptdmgbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.damage_response)));
+    if (!waypoint.orders.empty()) {
+        const std::string_view name = map_order_name(waypoint);
+        set("mpwptordersbtn", name.empty() ? NO_VALUE : name);
+    }
+}
+
+}  // namespace
+
+// With nothing to select every field shows "-", without a report, and the requests are dropped.
+void missplan_draw_wpt_data(sMissionPlanScreen& screen)
+{
+    sMapState* map = map_widget_state(screen.map);
+    sGuiWaypoint* waypoint =
+        map ? map_find_waypoint(*map, screen.selected_waypoint, screen.selected_group, screen.waypoint_count) : nullptr;
+    if (!waypoint || waypoint->non_alterable)
+        screen.requests = {};
+    if (map && screen.selected_waypoint == MAP_GROUP_SYMBOL && screen.selected_group < map->groups.size()) {
+        show_group(*map, screen.selected_group);
+        return;
+    }
+    if (!waypoint) {
+        show_nothing(false);
+        return;
+    }
+    edit(screen, *map, *waypoint);
+    map_compute_etas(*map);
+    const std::vector<float>& etas = map->groups[screen.selected_group].etas;
+    const size_t index = static_cast<size_t>(waypoint - map->groups[screen.selected_group].record->waypoints.data());
+    show_waypoint(screen.selected_group, *waypoint, index < etas.size() ? etas[index] : 0.0f);
+}
