@@ -1,4 +1,5 @@
 // `Sargewpt`: a named place that squads march to. Only the editor shows it.
+#include "Source/Mission/PlannedPlaces.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/World/Loading.h"
 
@@ -14,14 +15,28 @@ void sargewpt_construct(sSargewpt& waypoint)
     waypoint.world_flags |= WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
 }
 
+// Where the planner has dragged it, on the ground plane.
+void take_planned_place(sSargewpt& waypoint)
+{
+    const std::optional<Vec3> planned = planned_sarge_place(waypoint.name());
+    if (!planned)
+        return;
+    Mat34 matrix = waypoint.matrix;
+    matrix.position.x = planned->x;
+    matrix.position.z = planned->z;
+    obj_send(waypoint, MSG_SET_MATRIX, matrix);
+}
+
 bool sargewpt_load(sSargewpt& waypoint, sTokenFile& file)
 {
-    return read_form_blocks(waypoint, file, "Sargewpt", [&](TokenId id) {
+    const bool loaded = read_form_blocks(waypoint, file, "Sargewpt", [&](TokenId id) {
         if (id == KR_Non_Alterable)
             waypoint.non_alterable = true;
         else
             app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id));
     });
+    take_planned_place(waypoint);
+    return loaded;
 }
 
 bool sargewpt_save(sSargewpt& waypoint, sTokenFile& file)

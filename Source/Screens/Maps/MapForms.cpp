@@ -133,16 +133,20 @@ void map_zoom_method(sMapWidget& map, i32 how)
         map_zoom(*map.state, how);
 }
 
+// A press starts afresh: the held events that drag stop without a call when the button comes up.
 void flightmap_select(sMapWidget& map)
 {
-    if (map.state)
-        map_select(*map.state);
+    if (!map.state)
+        return;
+    map.state->drag = {};
+    map_select(*map.state);
 }
 
 void missmap_select(sMapWidget& map)
 {
     if (!map.state)
         return;
+    map.state->drag = {};
     map_select(*map.state);
     map_toggle_stack(*map.state);
 }
