@@ -41,7 +41,8 @@ protected:
                                                   name, widgets);
             return form.empty() ? block : fmt::format("{} ( {} )", form, block);
         };
-        write_gui_objects("screens.dat", screen("", "mainmenu", "mainwid") + screen("KR_MissPlan", "missplan", "missplan")
+        write_gui_objects("screens.dat", screen("", "mainmenu", "mainwid")
+                                             + screen("KR_MissPlan", "missplan", "missplan")
                                              + screen("KR_Flight_Map_Screen", "flightmapscreen", "flightmp")
                                              + screen("", "combat", "mainwid"));
         for (const std::string_view name : {"dialogs.dat", "widgets/naviwidg.dat", "widgets/mainwid.dat"})
@@ -79,7 +80,8 @@ protected:
     // A layout point of the front end, as the pointer reaches it in the game's picture.
     static void point_at_layout(sMapPoint at)
     {
-        point_at(static_cast<int>(std::lround(at.x * gui_scale_x())), static_cast<int>(std::lround(at.y * gui_scale_y())));
+        point_at(static_cast<int>(std::lround(at.x * gui_scale_x())),
+                 static_cast<int>(std::lround(at.y * gui_scale_y())));
     }
 
     static sMapPoint centre_of(std::string_view region)
@@ -214,6 +216,7 @@ TEST_P(FlightMapOpens, TheMapKeyOpensTheLiveMapScaledToTheDisplay)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FlightMapOpens,
-                         testing::Values(sDisplayCase{0, 640, 480, {148, 187}}, sDisplayCase{6, 1280, 1024, {295, 399}}));
+                         testing::Values(sDisplayCase{0, 640, 480, {148, 187}},
+                                         sDisplayCase{6, 1280, 1024, {295, 399}}));
 
 }  // namespace
