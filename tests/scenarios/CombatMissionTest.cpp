@@ -4,12 +4,14 @@
 #include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
 #include "Source/App/Reports.h"
+#include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
 
@@ -100,3 +102,20 @@ TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
 }
 
 }  // namespace
+
+TEST_F(CombatMission, ACrewMemberHitSeverelyIsKilledForTheTeam)
+{
+    ASSERT_TRUE(start_game());
+    choose("taj_c01.mis");
+    ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
+    sHelis* wingman = heli_object(world_find_object("Falcon2"));
+    ASSERT_TRUE(wingman && wingman->roster_member);
+    const sFlightMember& wing = *wingman->roster_member;
+    const sFlightMember& lead = flight_roster.stable[0];
+
+    obj_send(*wingman, MSG_VORLAK_111, Component::Pilot, 10000.0f);
+    obj_send(*player_heli_object(), MSG_VORLAK_111, Component::WeaponsOfficer, 1.0f);
+    EXPECT_EQ(wing.pilot->killed, 1) << "a wingman's crew as well as the player's";
+    EXPECT_EQ(wing.gunner->killed, 0);
+    EXPECT_EQ(lead.gunner->killed, 0) << "a light wound kills nobody";
+}

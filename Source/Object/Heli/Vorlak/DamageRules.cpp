@@ -1,6 +1,8 @@
 #include "Source/Object/Heli/Vorlak/DamageRules.h"
 
 #include "Source/Audio/Radio.h"
+#include "Source/Campaign/Crew.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Vorlak/CockpitDamage.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
@@ -134,14 +136,20 @@ void fuselage_rule(sVorlak& heli)
         break_up(heli, Rotor1, VorlakPart::MastTop);
 }
 
+// The crew of a helicopter of the stable are the team's: a severe hit kills that member for the mission's results.
 void crew_rule(sVorlak& heli, Component member)
 {
-    if (!heli.is_player() || heli_component_damage(heli, member) == DamageLevel::None)
+    const DamageLevel level = heli_component_damage(heli, member);
+    if (level == DamageLevel::None)
         return;
-    if (member == Pilot)
+    if (heli.is_player() && member == Pilot)
         radio_say(PilotCall::IAmInjured);
-    else
+    else if (heli.is_player())
         radio_say(OfficerCall::IAmInjured);
+    sCrewRecord* crew =
+        heli.roster_member ? (member == Pilot ? heli.roster_member->pilot : heli.roster_member->gunner) : nullptr;
+    if (crew && level == DamageLevel::Severe)
+        crew->killed = 1;
 }
 
 void ecm_rule(sVorlak& heli, Component pod)
