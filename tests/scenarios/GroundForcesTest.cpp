@@ -179,8 +179,8 @@ std::string battle()
 
 }  // namespace
 
-// The first two battles grow the engine's pools and lists to the size that they keep (72 bytes of the heap); after that
-// a battle and a restart must leave exactly what there was.
+// The pool of list nodes keeps what it once held, and grows with the most sounds playing at once: the first two battles
+// take it to its size. After that a battle and a restart must leave exactly what there was.
 TEST_F(GroundForces, TenMinutesOfBattleAndARestartLeaveNoHandleOrHeapBlockBehind)
 {
     const auto in_use = [] {
