@@ -14,23 +14,11 @@ struct sGraphicNames {
     FixedText<GRAPHIC_FOLDER_LENGTH> folder;
 };
 
-bool read_graphic_name(sGraphic& graphic, sTokenFile& file)
-{
-    FixedText<GUI_NAME_LENGTH> name{};
-    if (!read_value(file, name))
-        return false;
-    if (world_symbol_find(name))
-        app_error_box("Object name {} already exists", name.view());
-    else if (world_symbol_add(name, graphic.handle) == SymbolStatus::Done)
-        graphic.name = name;
-    return true;
-}
-
 void read_keyword(sGraphic& graphic, sGraphicNames& names, sTokenFile& file, TokenId id)
 {
     if (id == KR_Graphic_File && !read_value(file, names.file))
         app_error_box("Graphic load error - error in Graphic file name read");
-    else if (id == KR_Graphic_Name && !read_graphic_name(graphic, file))
+    else if (id == KR_Graphic_Name && !read_gui_object_name(file, graphic.handle, graphic.name))
         app_error_box("Graphic load error - error in Graphic name read");
     else if (id == KR_Graphic_Subpath && !read_value(file, names.folder))
         app_error_box("Graphic load error - error in Graphic sub-directory name read");

@@ -7,22 +7,10 @@
 
 namespace {
 
-bool read_group_name(sGroup& group, sTokenFile& file)
-{
-    FixedText<GUI_NAME_LENGTH> name{};
-    if (!read_value(file, name))
-        return false;
-    if (world_symbol_find(name))
-        app_error_box("Object name {} already exists", name.view());
-    else if (world_symbol_add(name, group.handle) == SymbolStatus::Done)
-        group.name = name;
-    return true;
-}
-
 bool read_keyword(sGroup& group, sTokenFile& file, TokenId id)
 {
     switch (id) {
-    case KR_Region_Name: return read_group_name(group, file);
+    case KR_Region_Name: return read_gui_object_name(file, group.handle, group.name);
     case KR_OnOff_Radio: return group.radio = true;
     case KR_Group_Max_On: return read_value(file, group.max_on);
     default: return true;

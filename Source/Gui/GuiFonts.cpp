@@ -7,6 +7,7 @@
 #include "Source/App/Folders.h"
 #include "Source/App/Reports.h"
 #include "Source/Gui/GuiScale.h"
+#include "Source/Gui/GuiText.h"
 
 namespace {
 
@@ -31,17 +32,6 @@ constexpr sColourName COLOUR_NAMES[] = {
     {"GREEN", 0xFF00FF00}, {"GREEN_ALPHA", 0x3200FF00}, {"BLUE", 0xFF0000FF}, {"BLUE_ALPHA", 0x320000FF},
 };
 constexpr Colour UNKNOWN_COLOUR = 0xFFFFFFFF;
-
-bool same_letters(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(x) == std::toupper(y); });
-}
-
-bool expect_word(sTokenFile& file, std::string_view expected)
-{
-    std::string word;
-    return file.read_word(word) && word == expected;
-}
 
 Ref<sFont> read_font(sTokenFile& file)
 {
@@ -76,7 +66,7 @@ bool read_entry(sTokenFile& file)
 bool read_fonts(sTokenFile& file)
 {
     u32 count;
-    if (!expect_word(file, "GUI_Fonts") || !expect_word(file, "num_fonts:") || !file.read_uint(count)
+    if (!gui_expect_word(file, "GUI_Fonts") || !gui_expect_word(file, "num_fonts:") || !file.read_uint(count)
         || count > GUI_FONT_COUNT)
         return false;
     fonts.large = read_font(file);
@@ -145,7 +135,7 @@ sFont* gui_font(i32 entry)
 
 Colour parse_gui_colour(std::string_view name)
 {
-    const auto found =
-        std::ranges::find_if(COLOUR_NAMES, [&](const sColourName& entry) { return same_letters(entry.name, name); });
+    const auto found = std::ranges::find_if(
+        COLOUR_NAMES, [&](const sColourName& entry) { return gui_same_letters(entry.name, name); });
     return found == std::end(COLOUR_NAMES) ? UNKNOWN_COLOUR : found->colour;
 }

@@ -11,6 +11,7 @@
 #include "Source/App/Folders.h"
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
+#include "Source/Gui/GuiText.h"
 #include "Source/World/Random.h"
 
 namespace {
@@ -50,22 +51,11 @@ struct sGuiSounds {
 
 sGuiSounds state;
 
-bool same_letters(std::string_view a, std::string_view b)
-{
-    return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(x) == std::toupper(y); });
-}
-
-bool expect_word(sTokenFile& file, std::string_view expected)
-{
-    std::string word;
-    return file.read_word(word) && word == expected;
-}
-
 bool read_sound_names(sTokenFile& file)
 {
     for (i32 number = 1; number < GUI_SOUND_COUNT; ++number) {
         std::string name, sample_file;
-        if (!file.read_word(name) || !same_letters(name, SOUND_NAMES[static_cast<size_t>(number)])
+        if (!file.read_word(name) || !gui_same_letters(name, SOUND_NAMES[static_cast<size_t>(number)])
             || !file.read_string8(sample_file) || sample_file.size() > GUI_SOUND_FILE_LENGTH)
             return false;
         state.sounds[static_cast<size_t>(number)].file = sample_file;
@@ -93,7 +83,7 @@ bool read_group(sTokenFile& file, sAmbientGroup& group)
 
 bool read_sounds(sTokenFile& file)
 {
-    if (!expect_word(file, "GUI_Sounds:") || !read_sound_names(file) || !expect_word(file, "Ambient_Groups:"))
+    if (!gui_expect_word(file, "GUI_Sounds:") || !read_sound_names(file) || !gui_expect_word(file, "Ambient_Groups:"))
         return false;
     return std::ranges::all_of(state.groups, [&](sAmbientGroup& group) { return read_group(file, group); });
 }

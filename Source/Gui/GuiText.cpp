@@ -1,8 +1,12 @@
 #include "Source/Gui/GuiText.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstring>
+#include <string>
 
 #include "SDK/GEN/Memman/Records.h"
+#include "Shared/Token/TokenFile.h"
 
 char* gui_text_copy(std::string_view text)
 {
@@ -24,4 +28,15 @@ void gui_text_replace(char*& text, std::string_view with)
     char* copy = gui_text_copy(with);
     gui_text_free(text);
     text = copy;
+}
+
+bool gui_same_letters(std::string_view a, std::string_view b)
+{
+    return std::ranges::equal(a, b, [](char x, char y) { return std::toupper(x) == std::toupper(y); });
+}
+
+bool gui_expect_word(sTokenFile& file, std::string_view expected)
+{
+    std::string word;
+    return file.read_word(word) && word == expected;
 }

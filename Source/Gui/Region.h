@@ -70,6 +70,12 @@ void region_destroy(sRegion& region);
 sRegion* find_region(std::string_view name);
 Handle find_region_handle(std::string_view name);
 
+using GuiName = FixedText<GUI_NAME_LENGTH>;
+
+// Reads a GUI object's name and enters it for the object in the name table. A name that is taken is reported, and
+// leaves the object unnamed. False only when no name could be read.
+bool read_gui_object_name(sTokenFile& file, Handle object, GuiName& name);
+
 // Sets or clears the mask's bits; with `recurse` in every descendant too. A missing region is passed over.
 void set_region_flags(Handle region, u32 mask, bool set, bool recurse = false);
 void set_region_flags_by_name(std::string_view name, u32 mask, bool set, bool recurse = false);

@@ -9,8 +9,6 @@
 
 namespace {
 
-using GuiName = FixedText<GUI_NAME_LENGTH>;
-
 constexpr sRect AREA_PRESETS[] = {
     {486, 424, 167, 32}, {486, 383, 167, 32}, {486, 340, 167, 32}, {486, 296, 167, 32}, {486, 254, 167, 32},
 };
@@ -48,18 +46,6 @@ constexpr sEventKeyword EVENT_KEYWORDS[] = {
 bool is_none(std::string_view name)
 {
     return name.empty() || name == GUI_NO_NAME;
-}
-
-bool read_name(sRegion& region, sTokenFile& file)
-{
-    GuiName name{};
-    if (!read_value(file, name))
-        return false;
-    if (world_symbol_find(name))
-        app_error_box("Object name {} already exists", name.view());
-    else if (world_symbol_add(name, region.handle) == SymbolStatus::Done)
-        region.name = name;
-    return true;
 }
 
 // A name that is not there is reported, and leaves none.
@@ -217,7 +203,7 @@ bool read_event(sRegion& region, sTokenFile& file, GuiEvent event)
 bool read_keyword(sRegion& region, sTokenFile& file, TokenId id)
 {
     switch (id) {
-    case KR_Region_Name: return read_name(region, file);
+    case KR_Region_Name: return read_gui_object_name(file, region.handle, region.name);
     case KR_Region_Surf: return read_object(file, region.surface);
     case KR_Region_Dis_Surf: return read_object(file, region.disabled_surface);
     case KR_Region_Cursor: return read_object(file, region.cursor);

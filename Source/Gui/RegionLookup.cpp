@@ -1,5 +1,6 @@
 // Regions by name, their flags, and their event records.
 #include "SDK/GEN/Memman/Records.h"
+#include "Shared/Token/Values.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
 #include "Source/Gui/GuiCallbacks.h"
@@ -51,6 +52,18 @@ constexpr sModeRegionNames MODE_REGIONS[MODE_REGION_COUNT] = {
 };
 
 }  // namespace
+
+bool read_gui_object_name(sTokenFile& file, Handle object, GuiName& name)
+{
+    GuiName read{};
+    if (!read_value(file, read))
+        return false;
+    if (world_symbol_find(read))
+        app_error_box("Object name {} already exists", read.view());
+    else if (world_symbol_add(read, object) == SymbolStatus::Done)
+        name = read;
+    return true;
+}
 
 sRegion* find_region(std::string_view name)
 {
