@@ -13,7 +13,6 @@
 namespace {
 
 constexpr i32 NO_LOSSES_STRING = 154;
-constexpr i32 FIRST_UNIT_CLASS_STRING = 427;
 constexpr std::string_view TEAM_SAVE_BUTTON = "odbteamsave";
 constexpr std::string_view LEAVE_POPUP = "leavedbrfdlg";
 constexpr std::string_view COMBAT_SCREEN = "combat", MAIN_MENU = "mainmenu";
@@ -61,7 +60,7 @@ void fill_losses(const sLossLists& lists, const std::array<i32, UNIT_CLASS_COUNT
         if (counts[index] == 0)
             continue;
         any = true;
-        add_item(names, screens_string(FIRST_UNIT_CLASS_STRING + static_cast<i32>(index)));
+        add_item(names, score_text_by_index(index));
         add_item(numbers, fmt::format("{:03}", counts[index]));
     }
     if (!any)

@@ -9,9 +9,14 @@
 #include "Source/App/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/HintBox.h"
+#include "Source/Gui/Listbox.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Mission/CombatMissions.h"
+#include "Source/Mission/Objectives.h"
+#include "Source/Object/Gunnery/UnitClasses.h"
 #include "Source/Screens/Debrief.h"
+#include "Source/World/World.h"
+#include "Source/World/WorldDb.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Sandbox.h"
@@ -53,6 +58,30 @@ protected:
     {
         const sRegion* region = find_region(name);
         return region && region->text ? region->text : "";
+    }
+
+    // The texts of a list's items, in order.
+    static std::vector<std::string> list_texts(std::string_view name)
+    {
+        std::vector<std::string> texts;
+        if (const sListbox* list = listbox_get(find_region_handle(name))) {
+            for (const Handle item : listbox_items(*list))
+                texts.push_back(region_text(obj_get<sRegion>(item)->name.view()));
+        }
+        return texts;
+    }
+
+    // The first enemy unit of a class that the score counts, as the player's gun would leave it.
+    static UnitClass destroy_an_enemy()
+    {
+        for (const Handle object : world_db->actives) {
+            const UnitClass kind = unit_class_of(object_get_common_type(object));
+            if (object_get_side(object) == Side::Enemy && kind != UnitClass::None) {
+                score_object_destroyed(object, player_heli);
+                return kind;
+            }
+        }
+        return UnitClass::None;
     }
 
     bool click(sPoint at)
@@ -107,7 +136,7 @@ TEST_F(Menus, InstantActionTwiceFromTheMenuAndBackWithoutAReportOrAnythingLeftOv
     EXPECT_EQ(stop(), 0);
 }
 
-TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
+TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
 {
     ASSERT_TRUE(start_menus());
     const u32 errors = app_error_count();
@@ -120,6 +149,8 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
     EXPECT_EQ(region_text("todset"), "09:00");
     ASSERT_TRUE(click(FLY_COMBAT));
     ASSERT_TRUE(in_flight());
+    const UnitClass destroyed = destroy_an_enemy();
+    ASSERT_NE(destroyed, UnitClass::None);
     ASSERT_TRUE(quit_flight());
     EXPECT_EQ(screen_name(), "odebrief");
     EXPECT_FALSE(debrief_record.objectives.states.empty());
@@ -127,6 +158,11 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectives)
     ASSERT_NE(objectives, nullptr);
     ASSERT_NE(objectives->text, nullptr);
     EXPECT_NE(std::string_view(objectives->text).find("OBJECTIVE 1\n"), std::string_view::npos);
+    EXPECT_EQ(list_texts("odbenemylb"),
+              std::vector<std::string>{std::string(score_text_by_index(static_cast<size_t>(destroyed)))});
+    EXPECT_EQ(list_texts("odbekillslb"), std::vector<std::string>{"001"});
+    EXPECT_EQ(list_texts("odbfriendlb"), std::vector<std::string>{"NONE"});
+    EXPECT_TRUE(list_texts("odbfkillslb").empty());
     tap(Key::Escape);
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(screen_name(), "combat");

@@ -204,8 +204,9 @@ TEST_F(Score, UnitClassesAreNamedByTheGuisStrings)
 {
     EXPECT_EQ(score_text_by_index(0), "") << "before the strings are loaded";
     ASSERT_TRUE(load_gui_strings());
-    EXPECT_EQ(score_text_by_index(0), "INFANTRY");
-    EXPECT_EQ(score_text_by_index(UNIT_CLASS_COUNT - 1), "HEADQUARTERS");
+    EXPECT_EQ(score_text_by_index(0), "AIRCRAFT");
+    EXPECT_EQ(score_text_by_index(static_cast<size_t>(UnitClass::Tank)), "TANKS");
+    EXPECT_EQ(score_text_by_index(UNIT_CLASS_COUNT - 1), "INFANTRY");
     EXPECT_EQ(score_text_by_index(UNIT_CLASS_COUNT), "");
     free_gui_strings();
 }
