@@ -20,7 +20,7 @@ namespace {
 constexpr i32 RALLY_RADIUS = 8;
 constexpr float TRIANGLE_SIZE = 26.0f, BOX_SIZE = 14.0f, GROUP_BOX = 4.0f;
 constexpr i32 LABEL_FONT = 3;
-constexpr Colour WHITE = 0xFFFFFFFF, BLACK = 0xFF000000;
+constexpr Colour WHITE = 0xFFFFFFFF;
 constexpr float BLINK_TIME = 0.5f;  // seconds
 constexpr i32 STACK_WIDTH = 42, STACK_ROW = 42, STACK_MARGIN = 10, STACK_ICON = 32;
 
