@@ -11,6 +11,7 @@
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/HeliUpdate.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
@@ -118,4 +119,18 @@ TEST_F(CombatMission, ACrewMemberHitSeverelyIsKilledForTheTeam)
     EXPECT_EQ(wing.pilot->killed, 1) << "a wingman's crew as well as the player's";
     EXPECT_EQ(wing.gunner->killed, 0);
     EXPECT_EQ(lead.gunner->killed, 0) << "a light wound kills nobody";
+}
+
+TEST_F(CombatMission, ABetterCrewScansForTargetsSooner)
+{
+    ASSERT_TRUE(start_game());
+    choose("taj_c01.mis");
+    ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
+    sHelis& player = *player_heli_object();
+    player.roster_member->pilot->ratings[1].derived = 40.0f;
+
+    const float before = player.last_scan_time;
+    game_state.sim_time = before + TARGET_SCAN_INTERVAL + 0.1f;
+    obj_send(player, MSG_UPDATE);
+    EXPECT_NEAR(player.last_scan_time - before, 3.0f - 0.4f, 1e-4f);
 }

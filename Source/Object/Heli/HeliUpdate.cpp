@@ -1,5 +1,7 @@
 #include "Source/Object/Heli/HeliUpdate.h"
 
+#include "Source/Campaign/Crew.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/EffectMethods.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
@@ -16,6 +18,8 @@ namespace {
 
 constexpr i32 PLAYER_SHADOW_SIZE = 256, OTHER_SHADOW_SIZE = 4;  // texels
 constexpr u32 PLAYER_SHADOW_LEVEL_BIAS = 3;
+constexpr float CREW_SLOWEST_SCAN = 3.0f, CREW_SCAN_GAIN = 0.01f;  // seconds, and seconds a rating point
+constexpr size_t SCAN_RATING = 1;
 
 // The ground changes as it is drawn in more or less detail, or cratered, and the helicopter goes up and down with it.
 void track_ground(sHelis& heli)
@@ -32,11 +36,18 @@ void track_ground(sHelis& heli)
     heli.matrix.position = heli.position;
 }
 
+// A crew of the team scans at its own pace: the better its second rating, the sooner.
+float scan_interval(const sHelis& heli)
+{
+    const sCrewRecord* crew = heli.roster_member ? heli.roster_member->pilot : nullptr;
+    return crew ? CREW_SLOWEST_SCAN - CREW_SCAN_GAIN * crew->ratings[SCAN_RATING].derived : TARGET_SCAN_INTERVAL;
+}
+
 void scan_for_targets(sHelis& heli)
 {
     if (!heli.is_alive() || heli.last_scan_time + TARGET_SCAN_INTERVAL >= game_state.sim_time)
         return;
-    heli.last_scan_time += TARGET_SCAN_INTERVAL;
+    heli.last_scan_time += scan_interval(heli);
     heli_rank_visible_enemies(heli);
     handle_send(heli.group, MSG_HELI_DONE_SEARCH, heli.handle);
     if (heli.is_player())
