@@ -143,6 +143,7 @@ TEST_F(Dispatch, CountsASceneForTheEndOfFrameHook)
     static sFrameStats seen;
     hook_end_of_frame = [] { seen = frame_stats; };
     const Ref<sTexture> first = make_texture(2, {0, 0, 0, 0}), second = make_texture(1, {0});
+    stats_reset_frame();  // what earlier tests drew outside a scene
     render_begin_scene();
     use_program({STAGE_TEXTURE}, BlendFactor::One, BlendFactor::One);
     for (sTexture* texture : {first.get(), first.get(), second.get(), first.get()}) {

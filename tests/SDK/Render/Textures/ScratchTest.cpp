@@ -26,6 +26,7 @@ TEST_F(Scratch, HandsOutBothEndsUntilTheyMeet)
 
 TEST_F(Scratch, ItsListsAreWalkedLikeAnyOther)
 {
+    scratch_set_size(0);
     ASSERT_TRUE(scratch_reset());
     sList<int>* list = scratch_list_create_top<int>();
     EXPECT_TRUE(list->empty());

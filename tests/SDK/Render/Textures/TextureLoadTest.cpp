@@ -11,7 +11,11 @@ constexpr u32 PLAIN = TEXLOAD_TEXTURE | TEXLOAD_UNSHARED;
 
 class TextureLoad : public DisplayTest {
 protected:
-    TextureLoad() : DisplayTest(640, 480, 16, DEVICE_NUL) { fileio_init(); }
+    TextureLoad() : DisplayTest(640, 480, 16, DEVICE_NUL)
+    {
+        fileio_init();
+        texture_set_allow_32bit(false);
+    }
     ~TextureLoad() override { fileio_tidyup(); }
 
     static Ref<sSurface> load(const sTestImage& image, u32 flags = PLAIN, i32 first = 0, i32 count = ALL_LEVELS,
