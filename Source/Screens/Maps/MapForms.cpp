@@ -3,6 +3,7 @@
 #include "SDK/GEN/Memman/Memman.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiScale.h"
+#include "Source/Screens/Maps/MapShades.h"
 #include "Source/Screens/Maps/MapWidget.h"
 #include "Source/World/Loading.h"
 
@@ -83,6 +84,8 @@ bool map_init(sMapWidget& map, MapKind kind)
         map_build_live(state);
     else
         map_build_planned(state);
+    if (!state.groups.empty())
+        map_pulse_start(state, 0);  // the first group's first waypoint stands selected
     return shown;
 }
 

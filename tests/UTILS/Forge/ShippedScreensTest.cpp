@@ -22,9 +22,9 @@ std::vector<std::string> looked_up_names()
         "replaycom",
         // The planner and the flight map.
         "ompmissmap", "ompbrieftxt", "obrfup", "obrfdn", "omptogglemapbrief", "ompshowenemy", "ompshowfriend",
-        "ompnatoicon", "ompflymiss", "ompwptordersbtn", "fmgflightmap", "fmgbrieftxt", "fmbrfup", "fmbrfdn",
-        "fmgtogglemapbrief", "fmgshowenemy", "fmgshowfriend", "fmgnatoicon", "fmgtrackmode", "fmgshowenemytitle",
-        "fmgshowfriendtitle", "fmgnatoicontitle", "fmtime", "fmgwptorders",
+        "ompnatoicon", "ompflymiss", "ompwptordersbtn", "ompwptnumbtn", "fmgflightmap", "fmgbrieftxt", "fmbrfup",
+        "fmbrfdn", "fmgtogglemapbrief", "fmgshowenemy", "fmgshowfriend", "fmgnatoicon", "fmgtrackmode",
+        "fmgshowenemytitle", "fmgshowfriendtitle", "fmgnatoicontitle", "fmtime", "fmgwptorders",
         // The debriefings.
         "odbteamsave",
         // The options.
