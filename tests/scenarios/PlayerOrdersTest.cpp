@@ -1,13 +1,20 @@
 // The player's radio orders: each order key's effect on the groups of the selected channel, what is said over the
 // radio, the channels, the groups' cameras and the lead of the player's own group.
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Source/App/Reports.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/Group.h"
+#include "Source/Mission/OrderForms.h"
 #include "Source/Mission/PlayerOrders.h"
+#include "Source/Mission/RallyPoint.h"
+#include "Source/Object/Gunnery/Gunner.h"
+#include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
+#include "Source/World/Geometry.h"
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Mix.h"
@@ -49,7 +56,7 @@ class PlayerOrders : public GameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(start_flight(FLIGHTS, "-dev:nul -noterrain"));
+        ASSERT_TRUE(start_flight(FLIGHTS, "-dev:nul -farclip:50"));
         run_seconds(0.6);  // past the mission's first quiet moment
     }
 
@@ -131,6 +138,48 @@ TEST_F(PlayerOrders, EachOrderKeyChangesTheWordOfTheSelectedGroup)
     ASSERT_TRUE(key({Key::Digit6}) && key({Key::LeftShift, Key::F6}));
     EXPECT_EQ(group_named("Alpha").order_word, 7u);
     EXPECT_EQ(group_named("Bravo").order_word, 7u) << "all channels";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(PlayerOrders, TheOrdersSetTheGunnersTheHeightAndTheMembersTasks)
+{
+    ASSERT_TRUE(key({Key::Digit2}));
+    sGroupAI& bravo = group_named("Bravo");
+    const auto in_transit = [&] { return obj_as<sBase>(group_current_order(bravo), form_Transit_Order) != nullptr; };
+    ASSERT_TRUE(run_until(in_transit, 120)) << "off the ground, where nothing holds a member to its task";
+    const auto members = [&] {
+        std::vector<sHelis*> found;
+        for (const sGroupMember& member : bravo.active_members())
+            found.push_back(heli_object(member.heli));
+        return found;
+    };
+    ASSERT_EQ(members().size(), 2u);
+    const auto gunners_are = [&](GunnerMode mode) {
+        return std::ranges::all_of(members(),
+                                   [&](const sHelis* heli) { return gunner_object(heli->gunner)->mode == mode; });
+    };
+
+    ASSERT_TRUE(key({Key::LeftShift, Key::F4}));
+    EXPECT_TRUE(gunners_are(GunnerMode::Armour));
+    ASSERT_TRUE(key({Key::Digit9}));
+    EXPECT_EQ(bravo.height, FLYING_HEIGHTS[0]) << "nap of the earth";
+    EXPECT_TRUE(gunners_are(GunnerMode::All)) << "any other order frees the gunners";
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit9}));
+    EXPECT_GE(bravo.height, FLYING_HEIGHTS[1]) << "bob-up flies no lower than low";
+
+    ASSERT_TRUE(key({Key::Digit7}));
+    for (const sHelis* heli : members())
+        EXPECT_EQ(heli->task.number, TASK_HOLD) << heli->name() << " waits";
+    ASSERT_TRUE(key({Key::LeftShift, Key::Digit7}) && key({Key::Digit8}));
+    const Vec3 base = world_object(world_find_object("Base"))->position;
+    for (const sGroupMember& member : bravo.active_members()) {
+        ASSERT_NE(member.landing_pos, nullptr) << "a place at the rally point is held";
+        EXPECT_LT(flat_distance(member.landing_pos->position, base), 200.0f);
+        EXPECT_EQ(heli_object(member.heli)->task.position, member.landing_pos->position) << "and flown to";
+    }
+    ASSERT_TRUE(key({Key::LeftShift, Key::F9}));
+    for (const sGroupMember& member : bravo.active_members())
+        EXPECT_EQ(member.landing_pos, nullptr) << "following the briefing gives the place back";
     EXPECT_EQ(app_error_count(), 0u);
 }
 
