@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "SDK/Render/Shapes/Instance.h"
+#include "Shared/Editor/Interchange.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
 #include "Source/App/Reports.h"
@@ -293,6 +294,30 @@ TEST_F(GroupTest, ARallyPointHandsOutItsOwnPlacesInOrderAndMakesUpSpares)
     EXPECT_EQ(count_of(saved, "KR_ARSP_Landing_Pos"), 2u) << "file places only";
     EXPECT_LT(saved.find("KR_ARSP_Landing_Pos ( 200 0 0 )"), saved.find("KR_ARSP_Landing_Pos ( 10 0 0 )"))
         << "the free first, then those handed out";
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(GroupTest, AnEditedRallyPointTakesBackThePlacesThatMembersHold)
+{
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", ROUTE) + heli("One", BASE_X, BASE_Z)
+                             + heli("Two", BASE_X + 40, BASE_Z)));
+    sGroupAI& flight = group_named("Flight");
+    sRallyPoint& base = *rally_point_object(world_find_object("Base"));
+    for (sGroupMember& member : flight.active_members()) {
+        member.landing_pos = obj_send(base, MSG_RALLY_POINT_98, member.landing_pos, LandingRequest::FromFile);
+        ASSERT_NE(member.landing_pos, nullptr);
+    }
+
+    sRallyPointInfo info;
+    ASSERT_TRUE(rally_point_info_get(base.handle, info));
+    EXPECT_TRUE(info.landing_positions.empty()) << "both places are held";
+    info.landing_positions = {{-4100, 0, -4900}, {-4070, 0, -4900}, {-4040, 0, -4900}};
+    ASSERT_EQ(rally_point_info_apply(info), base.handle);
+    for (const sGroupMember& member : flight.active_members())
+        EXPECT_EQ(member.landing_pos, nullptr) << "no member keeps a place that has gone";
+    EXPECT_EQ(list_count(*base.available), 3u);
+    EXPECT_EQ(list_count(*base.used), 0u);
+    ASSERT_TRUE(run_frames(10));
     EXPECT_EQ(app_error_count(), 0u);
 }
 
