@@ -58,11 +58,11 @@ void screen_change(benchmark::State& state)
     app_finish();
 }
 
-// Of the game's own thread: the renderer's workers draw the frames that the menu asks for, thirty a second.
+// Of the whole process, the software renderer's threads too where there is no graphics card.
 double cpu_seconds()
 {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &time);
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
@@ -71,11 +71,15 @@ void idle_menu(benchmark::State& state)
 {
     if (!start_to_menu())
         std::abort();
+    for (int frame = 0; frame < IDLE_FRAMES; ++frame)  // until every picture is on the device
+        app_step();
     for (auto _ : state) {
         const double cpu = cpu_seconds();
         const u64 start = clock_read();
-        for (int frame = 0; frame < IDLE_FRAMES; ++frame)
+        for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
             app_step();
+            clock_pace_frame();  // as the program's own loop does
+        }
         const double wall = static_cast<double>(clock_elapsed(start)) / static_cast<double>(clock_frequency());
         state.SetIterationTime((cpu_seconds() - cpu) / wall);
     }
