@@ -1,5 +1,7 @@
 // The forms `FlightMap` and `MissMap`: loading, set-up each time their screen shows them, drawing, the controls'
 // methods, and freeing their pictures.
+#include <utility>
+
 #include "SDK/GEN/Memman/Memman.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiScale.h"

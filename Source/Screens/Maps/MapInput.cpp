@@ -1,5 +1,6 @@
 // The map widgets' answers to the pointer and the controls: selecting a waypoint, a group or a rally point,
 // dragging the map or a rally point, the box of stacked units, scrolling and zooming.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 

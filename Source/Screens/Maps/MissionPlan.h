@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <string_view>
 
 #include "Source/Gui/Screen.h"
 
@@ -21,16 +23,24 @@ enum class PlanEdit : u32 {
 };
 constexpr size_t PLAN_EDITS = 9;
 
+using PlanRequests = std::array<bool, PLAN_EDITS>;
+
 struct sMissionPlanScreen : sScreen {
     Handle map;
     u32 selected_waypoint, selected_group;
-    std::array<bool, PLAN_EDITS> requests;
+    PlanRequests requests;
     u32 waypoint_count;
     bool briefing_shown;
 };
 
 inline Handle form_Screen_Mission_Planner = 0;
 bool missplan_screen_register();
+
+struct sGuiWaypoint;
+
+// Serves the requests on the waypoint, clearing them; a speed above its height band's top is cut to it. Answers
+// whether the speed was edited, which changes the ETAs.
+bool missplan_apply_edits(PlanRequests& requests, sGuiWaypoint& waypoint);
 
 // Fills the panel from the map's selection, serving the edit requests first.
 void missplan_draw_wpt_data(sMissionPlanScreen& screen);

@@ -1,6 +1,8 @@
 // The planning screen's waypoint panel: what the selected waypoint says, and the edits of its settings, made in
 // place in the mission's records so that the flight's waypoints take them when the mission loads.
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -24,9 +26,9 @@ void set(std::string_view campaign_name, std::string_view text)
     map_set_text(missplan_region(campaign_name), text);
 }
 
-bool take(sMissionPlanScreen& screen, PlanEdit edit)
+bool take(PlanRequests& requests, PlanEdit edit)
 {
-    return std::exchange(screen.requests[static_cast<size_t>(edit)], false);
+    return std::exchange(requests[static_cast<size_t>(edit)], false);
 }
 
 GuiResponse cycled(GuiResponse response)
@@ -45,38 +47,22 @@ float top_speed(const sGuiWaypoint& waypoint)
     return PLAN_TOP_SPEEDS[waypoint.height % std::size(PLAN_TOP_SPEEDS)] * PLAN_KMH_TO_MS;
 }
 
-void edit_speed(sMissionPlanScreen& screen, sMapState& map, sGuiWaypoint& waypoint)
+// Answers whether the speed was edited.
+bool edit_speed(PlanRequests& requests, sGuiWaypoint& waypoint)
 {
     waypoint.speed = std::min(waypoint.speed, top_speed(waypoint));
-    if (take(screen, PlanEdit::SpeedUp)) {
+    bool edited = false;
+    if (take(requests, PlanEdit::SpeedUp)) {
         waypoint.speed = std::min(waypoint.speed + PLAN_SPEED_UP, top_speed(waypoint));
-        map.etas_stale = true;
+        edited = true;
     }
-    if (take(screen, PlanEdit::SpeedDown)) {
+    if (take(requests, PlanEdit::SpeedDown)) {
         waypoint.speed -= PLAN_SPEED_DOWN;
         if (waypoint.speed * MS_TO_KMH < PLAN_LEAST_SPEED)
             waypoint.speed = PLAN_LEAST_SPEED_MS;
-        map.etas_stale = true;
+        edited = true;
     }
-}
-
-void edit(sMissionPlanScreen& screen, sMapState& map, sGuiWaypoint& waypoint)
-{
-    if (take(screen, PlanEdit::Height))
-        waypoint.height = (waypoint.height + 1) % std::size(PLAN_TOP_SPEEDS);
-    edit_speed(screen, map, waypoint);
-    if (take(screen, PlanEdit::Threat))
-        waypoint.threat = waypoint.threat == 0 ? 1 : 0;
-    if (take(screen, PlanEdit::NonThreat))
-        waypoint.non_threat = waypoint.non_threat == 0 ? 1 : 0;
-    if (take(screen, PlanEdit::WeaponsLow))
-        waypoint.weapons_low = cycled(waypoint.weapons_low);
-    if (take(screen, PlanEdit::FuelLow))
-        waypoint.fuel_low = cycled(waypoint.fuel_low);
-    if (take(screen, PlanEdit::DamageLevel))
-        waypoint.damage_level = cycled(waypoint.damage_level);
-    if (take(screen, PlanEdit::DamageResponse))
-        waypoint.damage_response = cycled(waypoint.damage_response);
+    return edited;
 }
 
 void show_nothing(bool with_group)
@@ -130,6 +116,26 @@ void show_waypoint(u32 group, const sGuiWaypoint& waypoint, float eta)
 
 }  // namespace
 
+bool missplan_apply_edits(PlanRequests& requests, sGuiWaypoint& waypoint)
+{
+    if (take(requests, PlanEdit::Height))
+        waypoint.height = (waypoint.height + 1) % std::size(PLAN_TOP_SPEEDS);
+    const bool speed_edited = edit_speed(requests, waypoint);
+    if (take(requests, PlanEdit::Threat))
+        waypoint.threat = waypoint.threat == 0 ? 1 : 0;
+    if (take(requests, PlanEdit::NonThreat))
+        waypoint.non_threat = waypoint.non_threat == 0 ? 1 : 0;
+    if (take(requests, PlanEdit::WeaponsLow))
+        waypoint.weapons_low = cycled(waypoint.weapons_low);
+    if (take(requests, PlanEdit::FuelLow))
+        waypoint.fuel_low = cycled(waypoint.fuel_low);
+    if (take(requests, PlanEdit::DamageLevel))
+        waypoint.damage_level = cycled(waypoint.damage_level);
+    if (take(requests, PlanEdit::DamageResponse))
+        waypoint.damage_response = cycled(waypoint.damage_response);
+    return speed_edited;
+}
+
 // With nothing to select every field shows "-", without a report, and the requests are dropped.
 void missplan_draw_wpt_data(sMissionPlanScreen& screen)
 {
@@ -146,7 +152,8 @@ void missplan_draw_wpt_data(sMissionPlanScreen& screen)
         show_nothing(false);
         return;
     }
-    edit(screen, *map, *waypoint);
+    if (missplan_apply_edits(screen.requests, *waypoint))
+        map->etas_stale = true;
     map_compute_etas(*map);
     const std::vector<float>& etas = map->groups[screen.selected_group].etas;
     const size_t index = static_cast<size_t>(waypoint - map->groups[screen.selected_group].record->waypoints.data());

@@ -1,0 +1,64 @@
+// The planner's edits of a waypoint: height bands and their top speeds, the speed steps and the cycles.
+#include <gtest/gtest.h>
+
+#include "Source/Mission/GuiWorld.h"
+#include "Source/Screens/Maps/MissionPlan.h"
+
+namespace {
+
+constexpr float KMH = 0.27777779f;  // m/s
+
+struct sEditCase {
+    const char* what;
+    u32 height;
+    float kmh;
+    PlanEdit edit;
+    u32 height_after;
+    float kmh_after;
+};
+
+TEST(PlanEdits, HeightAndSpeedFollowTheBandsTopSpeeds)
+{
+    const sEditCase cases[] = {
+        {"band 2 to 3 keeps 250", 2, 250, PlanEdit::Height, 3, 250},
+        {"band 3 to 0 falls to 90", 3, 250, PlanEdit::Height, 0, 90},
+        {"up at the top stays", 1, 180, PlanEdit::SpeedUp, 1, 180},
+        {"up a step", 1, 100, PlanEdit::SpeedUp, 1, 105},
+        {"down from 52 stops at 50", 0, 52, PlanEdit::SpeedDown, 0, 50},
+        {"down a step", 0, 80, PlanEdit::SpeedDown, 0, 75},
+    };
+    for (const sEditCase& c : cases) {
+        sGuiWaypoint waypoint{};
+        waypoint.height = c.height;
+        waypoint.speed = c.kmh * KMH;
+        PlanRequests requests{};
+        requests[static_cast<size_t>(c.edit)] = true;
+        const bool speed_edit = c.edit == PlanEdit::SpeedUp || c.edit == PlanEdit::SpeedDown;
+        EXPECT_EQ(missplan_apply_edits(requests, waypoint), speed_edit) << c.what;
+        EXPECT_EQ(waypoint.height, c.height_after) << c.what;
+        EXPECT_NEAR(waypoint.speed / KMH, c.kmh_after, 0.01f) << c.what;
+        EXPECT_EQ(requests, PlanRequests{}) << c.what;
+    }
+}
+
+TEST(PlanEdits, ActionsToggleAndResponsesCycleThroughThree)
+{
+    sGuiWaypoint waypoint{};
+    waypoint.speed = 50 * KMH;
+    waypoint.threat = 1;
+    waypoint.weapons_low = GuiResponse::Home;
+    waypoint.damage_level = 1;
+    PlanRequests requests{};
+    for (const PlanEdit edit : {PlanEdit::Threat, PlanEdit::NonThreat, PlanEdit::WeaponsLow, PlanEdit::FuelLow,
+                                PlanEdit::DamageLevel, PlanEdit::DamageResponse})
+        requests[static_cast<size_t>(edit)] = true;
+    EXPECT_FALSE(missplan_apply_edits(requests, waypoint));
+    EXPECT_EQ(waypoint.threat, 0u);
+    EXPECT_EQ(waypoint.non_threat, 1u);
+    EXPECT_EQ(waypoint.weapons_low, GuiResponse::Continue);  // 2 becomes 0 on one click
+    EXPECT_EQ(waypoint.fuel_low, GuiResponse::RallyPoint);
+    EXPECT_EQ(waypoint.damage_level, 2u);
+    EXPECT_EQ(waypoint.damage_response, GuiResponse::RallyPoint);
+}
+
+}  // namespace
