@@ -15,8 +15,8 @@ namespace {
 std::vector<std::string> looked_up_names()
 {
     std::vector<std::string> names = {
-        "quitpopup", "options", "options2", "flightmapscreen", "combat", "leavedbrfdlg", "naviback", "bel_map",
-        "taj_map", "fr_rwing2", "fr2rwing2", "goinstact", "gocredits",
+        "mainmenu", "quitpopup", "options", "options2", "flightmapscreen", "combat", "leavedbrfdlg", "naviback",
+        "bel_map", "taj_map", "fr_rwing2", "fr2rwing2", "goinstact", "gocredits",
         // Instant action and the combat mission.
         "flybel", "flytaj", "bellb", "scorelb", "selbel", "selbellab", "seltaj", "todset", "wthrset", "flycom",
         "replaycom",
