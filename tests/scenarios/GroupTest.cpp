@@ -489,3 +489,34 @@ TEST_F(GroupTest, AMemberTellsTheBearingAndDistanceOfItsGroupsWaypoints)
     EXPECT_EQ(handle_send(one.handle, Get_Wpt_Info, &heading, nullptr, 4), -1) << "past the end of the route";
     EXPECT_EQ(handle_send(player_heli, Get_Wpt_Info, &heading, &distance, 1), -1) << "the player has no group";
 }
+
+namespace {
+
+class ShippedRoutes : public GameTest, public testing::WithParamInterface<const char*> {};
+
+}  // namespace
+
+// Past its last waypoint a member has its engines cut wherever it is, so every shipped route ends on the ground.
+TEST_P(ShippedRoutes, EveryGroupEndsItsRouteWithALanding)
+{
+    ASSERT_TRUE(start_flight("", fmt::format("-noterrain -dev:nul -no_sound -mission:{}", GetParam())));
+    ASSERT_NE(group_globals.group_list, nullptr);
+    u32 groups = 0;
+    for (const Handle handle : *group_globals.group_list) {
+        const sGroupAI& group = *group_object(handle);
+        ++groups;
+        const sWaypoint* last = nullptr;
+        for (const sWaypoint* waypoint : *group.waypoints)
+            last = waypoint;
+        ASSERT_NE(last, nullptr) << group.name();
+        bool lands = false;
+        for (const Handle order : *last->orders)
+            lands = lands || obj_as<sBase>(order, form_Land_Order) != nullptr;
+        EXPECT_TRUE(lands) << group.name();
+    }
+    EXPECT_GT(groups, 0u);
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, ShippedRoutes,
+                         testing::Values("strike", "lift", "battle", "bel_c01", "taj_c01", "taj_c02", "taj_c03"));
