@@ -133,7 +133,7 @@ void combat_screen_fly(sScreen&)
         return;
     combat_mission_set_active(true);
     set_region_flags_by_name(REPLAY_BUTTON, REGION_DISABLED, false);
-    mission_launch(*entry, static_cast<i32>(combat_missions.area));
+    mission_launch(*entry, static_cast<i32>(combat_missions.area), LaunchLight::FromEntry);
 }
 
 void combat_screen_replay(sScreen&) {}

@@ -75,7 +75,7 @@ void instant_action_fly(sScreen&)
         return;
     const size_t index = biased_pick(list.size());
     if (index < list.size())
-        mission_launch(*list[index], area);
+        mission_launch(*list[index], area, LaunchLight::Kept);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "Source/App/Settings.h"
 #include "Source/Screens/ScreenParts.h"
 
-bool mission_launch(const sMissionSetEntry& entry, i32 area)
+bool mission_launch(const sMissionSetEntry& entry, i32 area, LaunchLight light)
 {
     if (area != static_cast<i32>(Area::Bel) && area != static_cast<i32>(Area::Taj))
         return false;
@@ -13,6 +13,8 @@ bool mission_launch(const sMissionSetEntry& entry, i32 area)
     game_settings.mission_file = entry.mission_file;
     game_settings.time_of_day = entry.time_of_day;
     game_settings.environment_file = entry.world_file;
+    if (light == LaunchLight::FromEntry)
+        game_settings.ambient_light = entry.ambient;
     screens_request(GuiRequest::Flight);
     return true;
 }

@@ -6,5 +6,7 @@
 constexpr std::string_view BEL_WORLD_FILE = "belworld.dat";
 constexpr std::string_view TAJ_WORLD_FILE = "tajworld.dat";
 
-// Area 1 Bel or 2 Taj; false for another, and nothing is set.
-bool mission_launch(const sMissionSetEntry& entry, i32 area);
+enum class LaunchLight { Kept, FromEntry };
+
+// Area 1 Bel or 2 Taj; false for another, and nothing is set. Instant action keeps the light that the game has.
+bool mission_launch(const sMissionSetEntry& entry, i32 area, LaunchLight light);

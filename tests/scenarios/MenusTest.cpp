@@ -149,6 +149,9 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     EXPECT_EQ(region_text("todset"), "09:00");
     ASSERT_TRUE(click(FLY_COMBAT));
     ASSERT_TRUE(in_flight());
+    EXPECT_EQ(game_settings.mission_file, "taj_c01.mis");
+    EXPECT_FLOAT_EQ(game_settings.time_of_day, 9 * 3600.0f);  // as the arrow left it
+    EXPECT_FLOAT_EQ(game_settings.ambient_light, 0.9f);
     const UnitClass destroyed = destroy_an_enemy();
     ASSERT_NE(destroyed, UnitClass::None);
     ASSERT_TRUE(quit_flight());
