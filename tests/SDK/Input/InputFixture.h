@@ -26,6 +26,15 @@ protected:
     {
         replay_play_stop();
         iom_tidyup();
+        let_go_of_everything();
+    }
+
+    // The keyboard and the mouse outlive the map, so what a test leaves held would be held in the next.
+    static void let_go_of_everything()
+    {
+        window_inject_event({EventKind::FocusLost});
+        window_inject_event({EventKind::FocusGained});
+        app_pump_messages();
     }
 
     static void note(const sInputEvent& event, Word)
