@@ -133,6 +133,7 @@ TEST_F(MapScreens, ThePlannedSpeedHeightAndDraggedRallyPointAreWhatTheGroupFlies
     ASSERT_TRUE(map);
     ASSERT_EQ(map->groups.size(), 1u);
     ASSERT_TRUE(map->group_visible[0]);
+    EXPECT_FALSE(find_region("ompflymiss")->is_disabled());  // the roster is whole
 
     // The second waypoint flies NOE, whose top speed of 90 km/h holds at once; a right click slows it a step.
     ASSERT_TRUE(click(map->waypoint_at[0][1]));

@@ -15,6 +15,7 @@ constexpr std::string_view MAP_CONTROLS[] = {"mpmapzoomin", "mpmapzoomout", "mpm
 constexpr std::string_view BRIEFING_BUTTONS[] = {"mbrfup", "mbrfdn"};
 constexpr std::string_view BRIEFING_TEXT = "mpbrieftxt";
 constexpr std::string_view TOGGLE_BUTTON = "mptogglemapbrief";
+constexpr std::string_view FLY_BUTTON = "ompflymiss";
 constexpr i32 FIRST_EDIT = 20, LAST_EDIT = 28;
 
 struct sKeyAction {
@@ -114,6 +115,9 @@ bool missplan_screen_enter(sMissionPlanScreen& screen)
         show_rows(*map);
     }
     map_set_flags(missplan_region(BRIEFING_TEXT), REGION_SHOWN, false);
+    // A single combat mission flies only with a whole roster, whose first member is then the player's.
+    if (!campaign_is_active())
+        map_set_flags(FLY_BUTTON, REGION_DISABLED, !flight_roster_set_player());
     return entered;
 }
 
