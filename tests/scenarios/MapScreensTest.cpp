@@ -175,6 +175,39 @@ TEST_F(MapScreens, ThePlannedSpeedHeightAndDraggedRallyPointAreWhatTheGroupFlies
     EXPECT_EQ(app_error_count(), reports);
 }
 
+// Over a flight at 640 by 480 the layout is the display: clicks select on the map, the briefing takes its place and
+// stops its controls, and the resume button goes back to the flight.
+TEST_F(MapScreens, ClicksOnTheFlightMapSelectAWaypointAndSwitchToTheBriefing)
+{
+    ASSERT_TRUE(start_game("-skipgui -world:test -mission:taj_c01 -area:taj"));
+    gui_mission_load(MISSION);
+    combat_mission_set_active(true);  // only a combat mission or a campaign offers the briefing
+    ASSERT_TRUE(run_frames(2));
+    tap(Key::M);
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 2.0));
+    ASSERT_TRUE(run_frames(4));
+    sMapState* map = map_widget_state(find_region_handle("fmgflightmap"));
+    ASSERT_TRUE(map);
+
+    ASSERT_TRUE(click(map->waypoint_at[0][1]));
+    EXPECT_EQ(map->selected_waypoint, 1u);
+    ASSERT_TRUE(run_frames(1));
+    const sRegion* number = find_region("fmgwptnum");
+    ASSERT_TRUE(number && number->text);
+    EXPECT_EQ(std::string(number->text).back(), '2');
+
+    ASSERT_TRUE(click(centre_of("fmgtogglemapbrief")));
+    EXPECT_TRUE(map->briefing_shown);
+    EXPECT_FALSE(find_region("fmgflightmap")->is_shown());
+    EXPECT_TRUE(find_region("fmgbrieftxt")->is_shown());
+    const float zoom = map->view.zoom;
+    handle_send(current_screen(), CB_SETTING_CHANGE, 10);
+    EXPECT_EQ(map->view.zoom, zoom);
+
+    ASSERT_TRUE(click(centre_of("fmgresume")));
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight; }, 2.0));
+}
+
 struct sDisplayCase {
     i32 display_mode;     // a row of the flight's resolutions
     float width, height;  // of the display
