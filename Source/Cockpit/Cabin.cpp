@@ -71,7 +71,7 @@ CabinView::CabinView() : world_camera_(render_camera())
 
 CabinView::~CabinView()
 {
-    render_set_view(world_camera_);
+    render_set_view(world_camera_.get());
     prim3d_set_view_matrix();
 }
 

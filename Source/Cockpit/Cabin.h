@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "SDK/GEN/Memman/RefCounted.h"
 #include "SDK/Render/Display/Vertex.h"
 #include "Source/World/World.h"
 
@@ -42,7 +43,7 @@ public:
     ~CabinView();
 
 private:
-    sCamera* world_camera_;
+    Ref<sCamera> world_camera_;  // held, as the renderer lets go of it meanwhile
 };
 
 // Flat drawing goes to a page that stands in `frame`, one metre ahead of its origin, and `scale` times as large as one
