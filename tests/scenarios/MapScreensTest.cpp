@@ -18,7 +18,6 @@
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Screens/Maps/MapWidget.h"
-#include "Source/View/GameDisplay.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Events.h"
@@ -221,9 +220,10 @@ class FlightMapOpens : public MapScreens, public testing::WithParamInterface<sDi
 // the window at (24, 66).
 TEST_P(FlightMapOpens, TheMapKeyOpensTheLiveMapScaledToTheDisplay)
 {
-    ASSERT_TRUE(start_game("-skipgui -world:test -mission:taj_c01 -area:taj"));
-    opt_display_mode = GetParam().display_mode;  // as the options screen leaves it
-    ASSERT_TRUE(display_set_flight_mode());
+    write_world("test.dat", "");
+    ASSERT_TRUE(start("-dev:nul -noterrain -skipgui -world:test -mission:taj_c01 -area:taj -nomovie"));
+    opt_display_mode = GetParam().display_mode;  // as the options screen leaves it, before the flight begins
+    ASSERT_TRUE(run_frames(2));
     gui_mission_load(MISSION);  // as the combat screen leaves it
     ASSERT_TRUE(run_frames(2));
     ASSERT_EQ(game_get_mode(), GameMode::Flight);
