@@ -44,10 +44,15 @@ void copy_selection(sMissionPlanScreen& screen)
     }
 }
 
+// Set without a notice; a switch that is on pulses.
 void set_display_switch(std::string_view name, bool on)
 {
-    if (sOnOff* toggle = onoff_get(find_region_handle(missplan_region(name))))
-        toggle->state = on ? 1 : 0;
+    sOnOff* toggle = onoff_get(find_region_handle(missplan_region(name)));
+    if (!toggle)
+        return;
+    toggle->state = on ? 1 : 0;
+    if (on)
+        toggle->highlight.mode = HighlightMode::PulseUp;
 }
 
 // Does not toggle: shows what briefing shown says.
