@@ -18,7 +18,8 @@ struct sLimit {
     std::string title;
     std::string benchmark;
     double limit;
-    std::string reference;  // empty when the limit is in seconds
+    std::string reference;  // empty when the limit is in units of its own
+    LimitUnit unit = LimitUnit::Seconds;
 };
 
 std::vector<sLimit>& limits()
@@ -42,10 +43,16 @@ public:
                 all_ran = false;
                 continue;
             }
-            const double time = run.real_accumulated_time / static_cast<double>(run.iterations);
-            double& fastest = seconds.try_emplace(name, time).first->second;
-            fastest = std::min(fastest, time);
+            keep_lowest(name, run.real_accumulated_time / static_cast<double>(run.iterations));
+            for (const auto& [counter, value] : run.counters)
+                keep_lowest(name + "/" + counter, value.value);
         }
+    }
+
+    void keep_lowest(const std::string& name, double figure)
+    {
+        double& lowest = seconds.try_emplace(name, figure).first->second;
+        lowest = std::min(lowest, figure);
     }
 
     std::map<std::string, double> seconds;
@@ -61,6 +68,16 @@ std::string time_text(double seconds)
     return fmt::format("{:.2f} ms", seconds * 1e3);
 }
 
+std::string figure_text(double figure, LimitUnit unit)
+{
+    switch (unit) {
+    case LimitUnit::Seconds: return time_text(figure);
+    case LimitUnit::Megabytes: return fmt::format("{:.1f} MB", figure);
+    case LimitUnit::Ratio: break;
+    }
+    return fmt::format("{:.3f}", figure);
+}
+
 // A benchmark that a filter left out keeps its limit.
 bool report_limit(const sLimit& limit, const std::map<std::string, double>& seconds, bool filtered)
 {
@@ -73,9 +90,9 @@ bool report_limit(const sLimit& limit, const std::map<std::string, double>& seco
     const double time = seconds.at(limit.benchmark);
     const double figure = is_ratio ? time / seconds.at(limit.reference) : time;
     const bool kept = figure <= limit.limit;
-    fmt::print("{:6} {:64} {:>10}  {}\n", kept ? "ok" : "MISSED", limit.title, time_text(time),
+    fmt::print("{:6} {:64} {:>10}  {}\n", kept ? "ok" : "MISSED", limit.title, figure_text(time, limit.unit),
                is_ratio ? fmt::format("{:.2f} x {} (limit {:.2f})", figure, limit.reference, limit.limit)
-                        : fmt::format("(limit {})", time_text(limit.limit)));
+                        : fmt::format("(limit {})", figure_text(limit.limit, limit.unit)));
     return kept;
 }
 
@@ -86,6 +103,11 @@ Limit::Limit(const char* title, const char* benchmark, double seconds) : Limit(t
 Limit::Limit(const char* title, const char* benchmark, double factor, const char* reference)
 {
     limits().push_back({title, benchmark, factor, reference});
+}
+
+Limit::Limit(const char* title, const char* figure, double bound, LimitUnit unit)
+{
+    limits().push_back({title, figure, bound, "", unit});
 }
 
 int main(int argc, char** argv)
