@@ -36,7 +36,13 @@ constexpr Colour UNKNOWN_COLOUR = 0xFFFFFFFF;
 Ref<sFont> read_font(sTokenFile& file)
 {
     std::string name;
-    return file.read_string8(name) ? font_load(game_folders.fonts, name + std::string(FONT_EXTENSION)) : nullptr;
+    if (!file.read_string8(name))
+        return nullptr;
+    const std::string file_name = name + std::string(FONT_EXTENSION);
+    Ref<sFont> font = font_load(game_folders.fonts, file_name);
+    if (!font)
+        app_error_box("Cannot load the font {}{}", game_folders.fonts, file_name);
+    return font;
 }
 
 GuiFontKind read_kind(const std::string& word)

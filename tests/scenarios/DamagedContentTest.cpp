@@ -1,0 +1,209 @@
+// One file of each kind that the game reads, missing, cut short or scrambled, on the way from the main menu through
+// the credits and into a flight: the game either ends cleanly with a message that names the file, or plays on. It
+// never crashes and never hangs.
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "Platform/Files.h"
+#include "Source/App/GameState.h"
+#include "Source/App/Modes.h"
+#include "Source/App/MovieMode.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Sandbox.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Missing, CutShort, Scrambled };
+
+struct sDamageCase {
+    const char* file;  // in the game's folder, or in the user's for the files that only the user's folder holds
+    Damage damage;
+};
+
+constexpr int PLAYED_ON = 0, STOPPED = 1;
+constexpr unsigned HANG_LIMIT_SECONDS = 50;  // far beyond a sound run, which takes a few seconds
+constexpr double FLIGHT_SECONDS = 5.0;
+constexpr double STEP_LIMIT_SECONDS = 20.0;
+
+struct sPoint {
+    int x, y;
+};
+
+// The centres of the buttons, in the layout's pixels, which the test window shows one to one.
+constexpr sPoint INSTANT_BUTTON = {500, 230}, FLY_TAJ = {320, 298};
+
+const char* damage_name(Damage damage)
+{
+    switch (damage) {
+    case Damage::Missing: return "Missing";
+    case Damage::CutShort: return "CutShort";
+    case Damage::Scrambled: return "Scrambled";
+    }
+    return "";
+}
+
+// Every byte after the first few changed, the same way each run, so that a header may still pass as one.
+std::string scrambled(std::string bytes)
+{
+    u32 state = 0x2545F491;
+    for (size_t i = 8; i < bytes.size(); ++i) {
+        state = state * 1664525 + 1013904223;
+        bytes[i] = static_cast<char>(bytes[i] ^ (state >> 24) ^ 0x5A);
+    }
+    return bytes;
+}
+
+// A copy of the game's folder made of links, without one file: the game finds it in neither folder.
+void mirror_without(const fs::path& from, const fs::path& to, const fs::path& left_out)
+{
+    fs::create_directories(to);
+    const std::string first = left_out.begin()->string();
+    for (const auto& entry : fs::directory_iterator(from)) {
+        const std::string name = entry.path().filename().string();
+        if (name != first)
+            fs::create_symlink(entry.path(), to / name);
+        else if (entry.is_directory())
+            mirror_without(entry.path(), to / name, left_out.lexically_relative(first));
+    }
+}
+
+bool in_game_folder(const char* file)
+{
+    return fs::exists(fs::path(files_game_folder()) / file);
+}
+
+class DamagedContent : public GameTest, public testing::WithParamInterface<sDamageCase> {
+protected:
+    void damage(const sDamageCase& which)
+    {
+        if (!in_game_folder(which.file) && !user_file_exists(which.file))
+            make_user_files();
+        const std::string whole =
+            in_game_folder(which.file) ? files_read_all(which.file).value() : read_user_file(which.file);
+        switch (which.damage) {
+        case Damage::Missing:
+            if (in_game_folder(which.file)) {
+                const std::string mirror =
+                    user_path("../" + fs::path(user_path("")).parent_path().filename().string() + "-game");
+                mirror_without(files_game_folder(), mirror, which.file);
+                files_set_folders(mirror, user_path(""));
+            } else {
+                fs::remove(user_path(which.file));
+            }
+            break;
+        case Damage::CutShort: write_user_file(which.file, whole.substr(0, whole.size() / 2)); break;
+        case Damage::Scrambled: write_user_file(which.file, scrambled(whole)); break;
+        }
+    }
+
+    // The files that only the user's folder holds, as a first run leaves them.
+    void make_user_files()
+    {
+        if (start("-dev:nul -noterrain -nomovie"))
+            run_frames(2);
+        stop();
+    }
+
+    bool click(sPoint at)
+    {
+        point_at(at.x, at.y);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    bool in_mode(GameMode mode)
+    {
+        return run_until([mode] { return game_get_mode() == mode; }, STEP_LIMIT_SECONDS);
+    }
+
+    // The main menu, the credits to their end, instant action and a few seconds of flight. False once the game has
+    // chosen to stop.
+    bool menu_credits_and_flight()
+    {
+        if (!start("-dev:nul") || !run_frames(2) || !in_mode(GameMode::FrontEnd))
+            return false;
+        movie_select(Movie::FinalCredits);
+        game_request_mode(GameMode::Movie);
+        if (!run_frames(2) || !in_mode(GameMode::FrontEnd))
+            return false;
+        if (!click(INSTANT_BUTTON) || !click(FLY_TAJ))
+            return false;
+        if (!run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; },
+                       STEP_LIMIT_SECONDS))
+            return false;
+        return run_seconds(FLIGHT_SECONDS);
+    }
+
+    // Runs in the child of the death test, which ends in one of three ways: the game's own exit, the hang alarm, or
+    // PLAYED_ON after the flight.
+    [[noreturn]] void play_with_damage(const sDamageCase& which)
+    {
+        alarm(HANG_LIMIT_SECONDS);
+        damage(which);
+        const bool played_on = menu_credits_and_flight();
+        const GameMode mode = game_get_mode();
+        const int code = stop();
+        if (played_on)
+            std::fprintf(stderr, "played on\n");
+        else
+            std::fprintf(stderr, "stopped in mode %d with exit code %d\n", static_cast<int>(mode), code);
+        std::fflush(stderr);
+        std::_Exit(played_on ? PLAYED_ON : STOPPED);
+    }
+};
+
+TEST_P(DamagedContent, EndsCleanlyNamingTheFileOrPlaysOn)
+{
+    const sDamageCase which = GetParam();
+    const std::string name = fs::path(which.file).filename().string();
+    EXPECT_EXIT(
+        play_with_damage(which), [](int status) { return WIFEXITED(status); },
+        testing::MatchesRegex("(.*\n)?played on\n|.*" + name + ".*"));
+}
+
+std::vector<sDamageCase> damage_cases()
+{
+    const char* files[] = {
+        "data/eng/helidata.dat",          // token data
+        "shapes/skarn.s",                 // shape
+        "shapes/Texture/camo_own.ace",    // texture
+        "terrain/Taj/FULL_AREA.td",       // terrain
+        "terrain/Taj/env_nrm.w",          // environment
+        "sound/eng/fx/gun1.wav",          // sound
+        "iom/eng/game.iom",               // input map
+        "gui/eng/widgets/mainmenu.dat",   // GUI layout
+        "gui/eng/pics/mmback.ace",        // GUI picture
+        "data/eng/eng/fonts/small0.fnc",  // font
+        "movies/fcred640.bik",            // movie
+        "data/eng/eng/QUELM.GD",          // game-data text
+        "team/default.tea",               // team
+        "gui/eng/options.dat",            // options, in the user's folder
+    };
+    std::vector<sDamageCase> cases;
+    for (const char* file : files) {
+        for (const Damage damage : {Damage::Missing, Damage::CutShort, Damage::Scrambled})
+            cases.push_back({file, damage});
+    }
+    return cases;
+}
+
+std::string case_name(const testing::TestParamInfo<sDamageCase>& info)
+{
+    std::string name = fs::path(info.param.file).filename().string();
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return name + "_" + damage_name(info.param.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DamagedContent, testing::ValuesIn(damage_cases()), case_name);
+
+}  // namespace
