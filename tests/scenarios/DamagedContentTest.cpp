@@ -1,11 +1,14 @@
 // One file of each kind that the game reads, missing, cut short or scrambled, on the way from the main menu through
 // the credits and into a flight: the game either ends cleanly with a message that names the file, or plays on. It
 // never crashes and never hangs.
-#include <csignal>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Files.h"
