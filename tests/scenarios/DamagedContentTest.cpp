@@ -92,8 +92,7 @@ protected:
         switch (which.damage) {
         case Damage::Missing:
             if (in_game_folder(which.file)) {
-                const std::string mirror =
-                    user_path("../" + fs::path(user_path("")).parent_path().filename().string() + "-game");
+                const std::string mirror = user_path(".game");  // goes with the user's folder
                 mirror_without(files_game_folder(), mirror, which.file);
                 files_set_folders(mirror, user_path(""));
             } else {
