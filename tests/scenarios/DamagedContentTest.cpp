@@ -30,7 +30,7 @@ struct sDamageCase {
 };
 
 constexpr int PLAYED_ON = 0, STOPPED = 1;
-constexpr unsigned HANG_LIMIT_SECONDS = 50;  // far beyond a sound run, which takes a few seconds
+constexpr unsigned HANG_LIMIT_SECONDS = 120;  // far beyond a sound run, even under the sanitizers
 constexpr double FLIGHT_SECONDS = 5.0;
 constexpr double STEP_LIMIT_SECONDS = 20.0;
 
