@@ -137,7 +137,7 @@ bool gamedata_parse_file(std::string_view path, size_t capacity)
     table = sTable{2 * std::max(capacity, MIN_CAPACITY), {}};
     Parser parser(*stream);
     if (const char* mistake = parser.parse()) {
-        message_show("Game data parse error...", fmt::format("{}, line {}: {}", path, parser.line_number(), mistake));
+        message_show("Game data parse error...", fmt::format("{}: Line {}: {}", path, parser.line_number(), mistake));
         gamedata_tidyup();
     }
     return table.has_value();

@@ -110,7 +110,7 @@ TEST_F(SettingsTest, AMistakeInGameDataNamesItsLineAndLeavesNoTable)
         testing::internal::CaptureStderr();
         EXPECT_FALSE(parse_game_data("A=1\n" + line));
         EXPECT_THAT(testing::internal::GetCapturedStderr(),
-                    testing::AllOf(testing::HasSubstr("Line 2: "), testing::HasSubstr(message)));
+                    testing::AllOf(testing::HasSubstr("test.gd: Line 2: "), testing::HasSubstr(message)));
         EXPECT_EQ(gamedata_lookup("", "A"), nullptr);
     }
 }
