@@ -1,15 +1,20 @@
-// Every shipped mission left to the autopilot for ten minutes, and the real program flying one.
+// Every shipped mission left to the autopilot for ten minutes, the real program flying one, and one won from the
+// keyboard.
 #include <cmath>
 
 #include <gmock/gmock.h>
 
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/View/MessageLine.h"
+#include "Source/World/Geometry.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/KeyboardPilot.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
@@ -84,4 +89,84 @@ TEST(Program, FliesAShippedMissionAndEndsCleanly)
     EXPECT_TRUE(user_file_exists("shot00101.pcx"));
     EXPECT_THAT(read_user_file("world.log"), testing::HasSubstr("Starting <first.mis> in <belworld.dat>"));
     EXPECT_THAT(result.output, testing::Not(testing::HasSubstr("Error")));
+}
+
+namespace {
+
+// A player's way through the first mission: up from the pad, south of the ridge that the armour makes for, and a
+// missile at whichever tank the target key comes to, every few seconds, while the helicopter hovers there.
+class ScriptedPlay : public GameTest {
+protected:
+    static constexpr Vec3 FROM_THE_PAD_TO_THE_WAIT = {1100, 0, 2500};
+    static constexpr float WAITING_HEIGHT = 40;
+    static constexpr float BETWEEN_SHOTS = 3;
+
+    static sHelis& heli() { return *player_heli_object(); }
+
+    // True once `done` holds, false when the limit passes or the helicopter is lost first.
+    bool fly_until(const Vec3& place, double limit, const auto& done)
+    {
+        const float deadline = game_state.sim_time + static_cast<float>(limit);
+        while (!done() && game_state.sim_time < deadline && heli().is_alive()) {
+            pilot.steer(place, WAITING_HEIGHT);
+            run_seconds(KeyboardPilot::LOOK_INTERVAL);
+        }
+        return done();
+    }
+
+    void hit(Key key)
+    {
+        press(key);
+        run_frames(2);
+        release(key);
+        run_frames(2);
+    }
+
+    static bool aims_at_a_tank()
+    {
+        const sWorld* target = world_object(heli().gun_target);
+        return target && target->is_alive() && target->name().starts_with("Tank");
+    }
+
+    // One look of the gunner's, between two of the pilot's: the trigger let go, the target key or a shot.
+    void shoot_at_tanks()
+    {
+        if (std::exchange(firing_, false))
+            release(Key::Space);
+        else if (game_state.sim_time < next_shot_)
+            return;
+        else if (!aims_at_a_tank())
+            tap(Key::T);
+        else {
+            press(Key::Space);
+            firing_ = true;
+            next_shot_ = game_state.sim_time + BETWEEN_SHOTS;
+        }
+    }
+
+    KeyboardPilot pilot;
+    bool firing_ = false;
+    float next_shot_ = 0;
+};
+
+}  // namespace
+
+TEST_F(ScriptedPlay, TheFirstMissionIsWonFromTheKeyboard)
+{
+    ASSERT_TRUE(start(flight_options(SHIPPED_MISSIONS[0]) + " -farclip:50") && run_frames(2));
+    hit(Key::E);
+    ASSERT_TRUE(run_until([] { return heli().engines.rotor_speed >= 1.0f; }, 60));
+    const Vec3 wait = heli().position + FROM_THE_PAD_TO_THE_WAIT;
+    ASSERT_TRUE(fly_until(wait, 300, [&] { return flat_distance(heli().position, wait) < 100; }));
+
+    hit(Key::Backspace);
+    hit(Key::Enter);  // from the gun to the missiles
+    const bool won = fly_until(wait, 400, [&] {
+        shoot_at_tanks();
+        return mission_score.status == MissionStatus::Succeeded;
+    });
+    EXPECT_TRUE(won) << "at " << game_state.sim_time << " s";
+    EXPECT_TRUE(heli().is_alive());
+    EXPECT_EQ(message_line_text(), "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED");
+    EXPECT_EQ(app_error_count(), 0u);
 }
