@@ -1,6 +1,7 @@
-// The real game from its main menu, under a hail of random keys, pointer moves and clicks on long frames: through the
-// screens, into flights and out of them, and past quitting, which starts it again. Nothing may break, report or turn
-// to NaN. The short run is part of the suite; a longer one takes a seed and a length from the environment:
+// The real game from its main menu, under a hail of random keys, pointer moves (past the picture's edges too), clicks
+// and changes of focus on frames of random length: through the screens, into flights and out of them, and past
+// quitting, which starts it again. Nothing may break, report or turn to NaN. The short run is part of the suite; a
+// longer one takes a seed and a length from the environment:
 //     QUELM_RANDOM_SEED=7 QUELM_RANDOM_MINUTES=30 test.scenarios --gtest_filter='RandomInput.*'
 // and QUELM_RANDOM_OPTIONS, the game's command line in place of the quick one.
 #include <cmath>
@@ -20,8 +21,11 @@ namespace {
 
 constexpr unsigned DEFAULT_SEED = 1;
 constexpr double DEFAULT_MINUTES = 5;
-constexpr double LONG_FRAME = 0.1;  // seconds: three times the usual, to shake the simulation harder
+// Each frame's length, in seconds, is drawn between these: up to the longest that a flight takes, to shake it hard.
+constexpr double SHORT_FRAME = 1.0 / 60, LONG_FRAME = 0.3;
+constexpr int ACTIONS_A_FRAME = 2;
 constexpr int CHECK_INTERVAL = 50;  // frames
+constexpr int OFF_PICTURE = 60;     // pixels by which the pointer may stray past each edge of the picture
 constexpr double HELD_KEY_CHANCE = 0.3;
 constexpr int MAX_NUDGE = 40;  // pixels of a small mouse movement, which a flight reads as steering
 // Without the terrain and the drawing, which is far quicker.
@@ -46,15 +50,25 @@ double environment_number(const char* name, double otherwise)
     return value ? std::strtod(value, nullptr) : otherwise;
 }
 
-enum class Action { Point, Nudge, Click, RightClick, DoubleClick, Wheel, SteeringKey, AnyKey, Character, Nothing };
+enum class Action {
+    Point,
+    Nudge,
+    Click,
+    RightClick,
+    DoubleClick,
+    Wheel,
+    SteeringKey,
+    AnyKey,
+    Character,
+    Focus,
+    Nothing
+};
 
 // How often each action comes, in the order above.
-constexpr double ACTION_WEIGHTS[] = {30, 10, 18, 4, 3, 3, 10, 10, 4, 60};
+constexpr double ACTION_WEIGHTS[] = {30, 10, 18, 4, 3, 3, 10, 10, 4, 1, 60};
 
 class RandomInput : public GameTest {
 protected:
-    RandomInput() { frame_time = LONG_FRAME; }
-
     void SetUp() override
     {
         const auto seed = static_cast<unsigned>(environment_number("QUELM_RANDOM_SEED", DEFAULT_SEED));
@@ -64,6 +78,7 @@ protected:
         random.seed(seed);
         RecordProperty("seed", static_cast<int>(seed));
         std::printf("seed %u, %.1f simulated minutes\n", seed, minutes);
+        std::fflush(stdout);  // in sight even if the run dies
     }
 
     bool start_menus() { return start(options) && run_frames(2); }
@@ -98,10 +113,20 @@ protected:
         }
     }
 
+    // The user looks away to another window and comes back, keys still down.
+    void refocus()
+    {
+        window_inject_event({.kind = EventKind::FocusLost});
+        window_inject_event({.kind = EventKind::FocusGained});
+    }
+
     void act(Action action)
     {
         switch (action) {
-        case Action::Point: point_at(uniform(0, GUI_LAYOUT_WIDTH - 1), uniform(0, GUI_LAYOUT_HEIGHT - 1)); break;
+        case Action::Point:
+            point_at(uniform(-OFF_PICTURE, GUI_LAYOUT_WIDTH + OFF_PICTURE),
+                     uniform(-OFF_PICTURE, GUI_LAYOUT_HEIGHT + OFF_PICTURE));
+            break;
         case Action::Nudge: move_mouse(uniform(-MAX_NUDGE, MAX_NUDGE), uniform(-MAX_NUDGE, MAX_NUDGE)); break;
         case Action::Click: click(MouseButton::Left, false); break;
         case Action::RightClick: click(MouseButton::Right, false); break;
@@ -110,6 +135,7 @@ protected:
         case Action::SteeringKey: strike(steering_key()); break;
         case Action::AnyKey: strike(any_key()); break;
         case Action::Character: type_text(std::string(1, static_cast<char>(uniform(1, 255)))); break;
+        case Action::Focus: refocus(); break;
         case Action::Nothing: break;
         }
     }
@@ -145,10 +171,13 @@ protected:
 
     void run()
     {
-        const auto frames = static_cast<long>(std::lround(minutes * 60 / frame_time));
         const u32 errors = app_error_count();
-        for (long frame = 0; frame < frames && !HasFatalFailure(); ++frame) {
-            act_at_random();
+        std::uniform_real_distribution<double> frame_length(SHORT_FRAME, LONG_FRAME);
+        long frame = 0;
+        for (double simulated = 0; simulated < minutes * 60 && !HasFatalFailure(); simulated += frame_time, ++frame) {
+            for (int i = 0; i < ACTIONS_A_FRAME; ++i)
+                act_at_random();
+            frame_time = frame_length(random);
             if (!run_frames())
                 restart();
             note_the_place();
