@@ -1,6 +1,7 @@
 #include "Source/World/World.h"
 
 #include "SDK/Render/Shapes/Instance.h"
+#include "SDK/Render/Shapes/Loading/ShapeParse.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
 #include "Source/Network/WorldSync.h"
@@ -98,8 +99,11 @@ bool world_create_shape(sWorld& object, const char* name)
         return true;
     }
     Ref<sShapeInstance> instance = shape_load_named(name, object.matrix);
-    if (!instance)
+    if (!instance) {
+        if (const std::string_view texture = shape_failed_texture(); !texture.empty())
+            return report_failure("Could not create shape <{}>: cannot load its texture <{}>", name, texture);
         return report_failure("Could not create shape <{}>", name);
+    }
 
     drop_shape(object);
     object.shape = instance.detach();

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -27,6 +28,7 @@ enum class Damage { Missing, CutShort, Scrambled };
 struct sDamageCase {
     const char* file;  // in the game's folder, or in the user's for the files that only the user's folder holds
     Damage damage;
+    bool reported;  // the file is named whether or not play goes on
 };
 
 constexpr int PLAYED_ON = 0, STOPPED = 1;
@@ -165,33 +167,36 @@ TEST_P(DamagedContent, EndsCleanlyNamingTheFileOrPlaysOn)
 {
     const sDamageCase which = GetParam();
     const std::string name = fs::path(which.file).filename().string();
+    const std::string named = ".*" + name + ".*";
     EXPECT_EXIT(
         play_with_damage(which), [](int status) { return WIFEXITED(status); },
-        testing::MatchesRegex("(.*\n)?played on\n|.*" + name + ".*"));
+        testing::MatchesRegex(which.reported ? named : "(.*\n)?played on\n|" + named));
 }
 
 std::vector<sDamageCase> damage_cases()
 {
-    const char* files[] = {
-        "data/eng/helidata.dat",          // token data
-        "shapes/skarn.s",                 // shape
-        "shapes/Texture/camo_own.ace",    // texture
-        "terrain/Taj/FULL_AREA.td",       // terrain
-        "terrain/Taj/env_nrm.w",          // environment
-        "sound/eng/fx/gun1.wav",          // sound
-        "iom/eng/game.iom",               // input map
-        "gui/eng/widgets/mainmenu.dat",   // GUI layout
-        "gui/eng/pics/mmback.ace",        // GUI picture
-        "data/eng/eng/fonts/small0.fnc",  // font
-        "movies/fcred640.bik",            // movie
-        "data/eng/eng/QUELM.GD",          // game-data text
-        "team/default.tea",               // team
-        "gui/eng/options.dat",            // options, in the user's folder
+    // Those read quietly: the environment and the input map have their defaults, the options are remade, and the
+    // game-data text takes what it can read.
+    const std::pair<const char*, bool> files[] = {
+        {"data/eng/helidata.dat", true},          // token data
+        {"shapes/skarn.s", true},                 // shape
+        {"shapes/Texture/camo_own.ace", true},    // texture
+        {"terrain/Taj/FULL_AREA.td", true},       // terrain
+        {"terrain/Taj/env_nrm.w", false},         // environment
+        {"sound/eng/fx/gun1.wav", true},          // sound
+        {"iom/eng/game.iom", false},              // input map
+        {"gui/eng/widgets/mainmenu.dat", true},   // GUI layout
+        {"gui/eng/pics/mmback.ace", true},        // GUI picture
+        {"data/eng/eng/fonts/small0.fnc", true},  // font
+        {"movies/fcred640.bik", true},            // movie
+        {"data/eng/eng/QUELM.GD", false},         // game-data text
+        {"team/default.tea", true},               // team
+        {"gui/eng/options.dat", false},           // options, in the user's folder
     };
     std::vector<sDamageCase> cases;
-    for (const char* file : files) {
+    for (const auto& [file, reported] : files) {
         for (const Damage damage : {Damage::Missing, Damage::CutShort, Damage::Scrambled})
-            cases.push_back({file, damage});
+            cases.push_back({file, damage, reported});
     }
     return cases;
 }

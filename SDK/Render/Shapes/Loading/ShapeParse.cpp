@@ -1,5 +1,7 @@
 #include "SDK/Render/Shapes/Loading/ShapeParse.h"
 
+#include <string>
+
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/Render/Draw2d/ShapeStats.h"
 #include "SDK/Render/Shapes/Loading/DistanceTable.h"
@@ -10,6 +12,8 @@
 namespace {
 
 constexpr u32 GEOMETRY_REF_KINDS = 5;  // numbered from 1
+
+std::string failed_texture;  // what the last parse could not load
 
 // Reads the whole file, then loads the textures, then builds the meshes.
 class ShapeParser {
@@ -152,8 +156,10 @@ private:
                 continue;
             state.loaded[index] = texture_load(directory, tables_.textures[state.textures[index]].image, slot.type,
                                                slot.load_flags, slot.stage);
-            if (!state.loaded[index])
+            if (!state.loaded[index]) {
+                failed_texture = tables_.textures[state.textures[index]].image;
                 return false;
+            }
         }
         return true;
     }
@@ -209,8 +215,14 @@ private:
 bool shape_parse(sShape& shape, std::string_view path, std::string_view texture_directory)
 {
     engine_last_error = SHAPE_LOAD_STARTED;
+    failed_texture.clear();
     shape_stats_begin(path);
     const bool parsed = ShapeParser(shape).parse(path, texture_directory);
     shape_stats_end(parsed);
     return parsed;
+}
+
+std::string_view shape_failed_texture()
+{
+    return failed_texture;
 }
