@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Platform/Files.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
 #include "Source/Mission/Objectives.h"
@@ -77,6 +78,15 @@ TEST_P(Soak, TenMinutesOnTheAutopilotRaiseNoReportAndNoNaN)
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, Soak, testing::ValuesIn(SHIPPED_MISSIONS),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// So that a mission added to the game cannot miss the soak.
+TEST(Soak, TakesEveryShippedMission)
+{
+    std::vector<std::string> soaked;
+    for (const sShippedMission& mission : SHIPPED_MISSIONS)
+        soaked.push_back(fmt::format("{}.mis", mission.name));
+    EXPECT_THAT(files_list("data/eng", ".mis"), testing::UnorderedElementsAreArray(soaked));
+}
 
 // The program itself, as a player starts it: it flies until a grabbed frame shows that a hundred have gone by, and
 // then ends cleanly on the signal that a window manager or a shell sends.
