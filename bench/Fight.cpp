@@ -100,9 +100,16 @@ bool into_the_fight()
     return true;
 }
 
+// The options of a start before this one in the process stay in the settings.
+void start_afresh()
+{
+    game_settings = {};
+    clock_hold();
+}
+
 bool start_battle(const std::string& options)
 {
-    clock_hold();
+    start_afresh();
     return app_start(app_describe, "Quelm -skipgui -nomovie -no_sound -mission:battle " + options) && app_step()
            && into_the_fight();
 }
@@ -180,7 +187,7 @@ void click_to_flight(benchmark::State& state)
     offer_only_the_battle();
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
     for (auto _ : state) {
-        clock_hold();
+        start_afresh();
         if (!app_start(app_describe, "Quelm -nomovie -no_sound -vm:w,640,480,32") || !app_step())
             std::abort();
         click(INSTANT_BUTTON_X, INSTANT_BUTTON_Y);
