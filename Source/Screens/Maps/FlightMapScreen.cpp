@@ -5,6 +5,8 @@
 #include <fmt/core.h>
 
 #include "Source/App/GameState.h"
+#include "Source/App/Settings.h"
+#include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Mission/CombatMissions.h"
@@ -105,6 +107,8 @@ bool flightmap_screen_enter(sFlightMapScreen& screen)
     copy_selection(screen);
     screen.waypoint_count = 1;
     screen.briefing_shown = false;
+    load_briefing_text(briefing_path(game_settings.mission_file));
+    map_set_text(BRIEFING_REGIONS[0], briefing_text());
     sMapState* map = map_of(screen);
     if (!map)
         return entered;

@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 
 #include "Platform/Keys.h"
+#include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Gui/Toggle.h"
+#include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Maps/MapScreenParts.h"
 
 namespace {
@@ -119,6 +121,9 @@ bool missplan_screen_enter(sMissionPlanScreen& screen)
         reset_rows(*map);
         show_rows(*map);
     }
+    if (const sMissionSetEntry* entry = campaign_is_active() ? nullptr : combat_missions_selected())
+        load_briefing_text(briefing_path(entry->mission_file));
+    map_set_text(missplan_region(BRIEFING_TEXT), briefing_text());
     map_set_flags(missplan_region(BRIEFING_TEXT), REGION_SHOWN, false);
     // A single combat mission flies only with a whole roster, whose first member is then the player's.
     if (!campaign_is_active())
