@@ -100,11 +100,17 @@ bool into_the_fight()
     return true;
 }
 
-// The options of a start before this one in the process stay in the settings.
+// The options of a start stay in the settings after it: each benchmark here starts and leaves them fresh.
 void start_afresh()
 {
     game_settings = {};
     clock_hold();
+}
+
+void finish()
+{
+    app_finish();
+    game_settings = {};
 }
 
 bool start_battle(const std::string& options)
@@ -144,7 +150,7 @@ void battle_cockpit(benchmark::State& state)
     timed_frames(state, FRAME_TIME);
     if (main_camera_object()->view_mode != ViewMode::Inside)
         state.SkipWithError("the view did not hold");
-    app_finish();
+    finish();
 }
 
 void battle_software(benchmark::State& state)
@@ -154,7 +160,7 @@ void battle_software(benchmark::State& state)
     if (!start_battle("-vm:w,640,480,32"))
         std::abort();
     timed_frames(state, FRAME_TIME);
-    app_finish();
+    finish();
     unsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
 
@@ -207,7 +213,7 @@ void click_to_flight(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - clicked).count());
         if (game_settings.mission_file != "battle.mis")
             state.SkipWithError("another mission was flown");
-        app_finish();
+        finish();
     }
     unsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
@@ -232,7 +238,7 @@ void battle_hour(benchmark::State& state)
     const double after_an_hour = resident_megabytes();
     state.counters["resident"] = after_a_minute;
     state.counters["growth"] = after_an_hour / after_a_minute;
-    app_finish();
+    finish();
 }
 
 BENCHMARK(battle_cockpit)->Name("battle_cockpit")->UseManualTime()->Iterations(600);
