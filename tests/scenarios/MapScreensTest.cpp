@@ -199,6 +199,8 @@ TEST_F(MapScreens, ClicksOnTheFlightMapSelectAWaypointAndSwitchToTheBriefing)
     EXPECT_TRUE(map->briefing_shown);
     EXPECT_FALSE(find_region("fmgflightmap")->is_shown());
     EXPECT_TRUE(find_region("fmgbrieftxt")->is_shown());
+    const char* briefing = find_region("fmgbrieftxt")->text;  // the mission's own file
+    EXPECT_TRUE(briefing && std::string_view(briefing).starts_with("CHINOR CROSSING"));
     const float zoom = map->view.zoom;
     handle_send(current_screen(), CB_SETTING_CHANGE, 10);
     EXPECT_EQ(map->view.zoom, zoom);
