@@ -5,6 +5,7 @@
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
 #include "Source/App/GameState.h"
+#include "Source/App/Settings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Screen.h"
 #include "bench/Limits.h"
@@ -23,6 +24,7 @@ bool in_the_menu()
 
 bool start_to_menu()
 {
+    game_settings = {};  // a start without the menus earlier in the process leaves its options there
     if (!app_start(app_describe, MENU_OPTIONS))
         return false;
     for (int frame = 0; frame < 100 && !in_the_menu(); ++frame) {
