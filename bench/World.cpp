@@ -36,8 +36,9 @@ std::string crowded_world(int scenery, int moving)
 void hide_parts(const ObjectList& objects)
 {
     for (const Handle handle : objects) {
-        world_object(handle)->shape->part_mask = 0;
-        if (sCultural* scenery = obj_as<sCultural>(handle, form_Cultural))
+        if (sWorld* object = world_object(handle); object && object->shape)  // squads and groups have none
+            object->shape->part_mask = 0;
+        if (sCultural* scenery = obj_as<sCultural>(handle, form_Cultural); scenery && scenery->shadow)
             scenery->shadow->part_mask = 0;
     }
 }
