@@ -42,16 +42,7 @@ bool task_runs_to_its_end(const sHelis& heli)
 void start_orders(sGroupAI& group)
 {
     group.orders_started = true;
-    if (!group.current_waypoint)
-        return set_next_waypoint(group);
-    sWaypoint* waypoint = group.waypoint();
-    if (!waypoint)
-        return;
-    waypoint->current_order = waypoint->current_order->next;
-    if (waypoint->current_order == waypoint->orders)
-        return set_next_waypoint(group);
-    handle_send(waypoint_current_order(*waypoint), MSG_ORDER_ENTER, group);
-    group_issue_orders(group, 0, false);
+    group_next_order(group);
 }
 
 void cut_engines(sHelis& heli)
