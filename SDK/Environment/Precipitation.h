@@ -1,6 +1,8 @@
 // Rain or snow: drops in a volume that travels with the camera. One that comes too close splashes on the lens.
 #pragma once
 
+#include <span>
+
 #include "SDK/Environment/AnimShader.h"
 #include "SDK/Environment/WorldEnv.h"
 #include "SDK/GEN/Maths/Rand.h"
@@ -34,3 +36,7 @@ float precip_new_drop_size(sPrecipitation& precip);
 // Moves the drops on by one frame, and draws them and all else that waits in the depth-sorted list. Does nothing
 // unless the camera is over a loaded tile.
 void precip_draw_pass(const sWorldEnv& env, sPrecipitation& precip);
+
+// Clears the lens of the splashes whose centres lie within a convex outline on the screen, its corners in either turn:
+// they fall again from the next pass on. Answers how many.
+u32 precip_wipe(sPrecipitation& precip, std::span<const Vec2> outline);

@@ -202,6 +202,23 @@ void draw_drops(const sPass& pass)
     zsort_flush();
 }
 
+float turn_of(Vec2 from, Vec2 to, Vec2 point)
+{
+    const Vec2 along = to - from, across = point - from;
+    return along.x * across.y - along.y * across.x;
+}
+
+bool within(std::span<const Vec2> outline, Vec2 point)
+{
+    bool left = false, right = false;
+    for (size_t corner = 0; corner < outline.size(); ++corner) {
+        const float turn = turn_of(outline[corner], outline[(corner + 1) % outline.size()], point);
+        left |= turn > 0.0f;
+        right |= turn < 0.0f;
+    }
+    return left != right;  // and an outline without area holds nothing
+}
+
 }  // namespace
 
 void precip_draw_pass(const sWorldEnv& env, sPrecipitation& precip)
@@ -224,4 +241,20 @@ void precip_draw_pass(const sWorldEnv& env, sPrecipitation& precip)
     if (precip.kind == PrecipitationKind::Rain)
         orient_streaks(pass);
     draw_drops(pass);
+}
+
+u32 precip_wipe(sPrecipitation& precip, std::span<const Vec2> outline)
+{
+    if (!precip.emitter || outline.empty())
+        return 0;
+    u32 wiped = 0;
+    for (sParticle& drop : particle_emitter_particles(*precip.emitter)) {
+        if (drop.flags & PARTICLE_ON_SCREEN && drop.age >= 0.0f
+            && within(outline, {drop.position.x, drop.position.y})) {
+            drop.age = -1.0f;
+            drop.flags |= PARTICLE_HIDDEN;
+            ++wiped;
+        }
+    }
+    return wiped;
 }

@@ -1,5 +1,7 @@
 #include "Platform/Files.h"
+#include "SDK/Environment/Precipitation.h"
 #include "SDK/Render/Display/Camera.h"
+#include "Source/App/MissionWorld.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
 #include "Source/Cockpit/MissionStatus.h"
@@ -268,6 +270,41 @@ TEST_F(Cockpit, TheHeadUpDisplayAndThePagesFollowTheMission)
     EXPECT_EQ(standing.objectives[0].status, ObjectiveStatus::Successful);
     EXPECT_EQ(standing.victory_points, mission_rating_get().objective_score);
     EXPECT_GT(count_near(look(), RIGHT_DISPLAY, ACHIEVED, 40), 10) << "the objective shows as achieved";
+}
+
+TEST_F(Cockpit, TheWipersClearTheRainThatTheySweepFromTheWindscreen)
+{
+    begin("-env:env_rain");
+    ASSERT_TRUE(world_env && world_env->precipitation_current);
+    const std::span drops = particle_emitter_particles(*world_env->precipitation_current->emitter);
+    // A splash every 20 pixels over the whole picture.
+    size_t count = 0;
+    const auto wet = [&] {
+        count = 0;
+        for (float y = 10; y < 480; y += 20) {
+            for (float x = 10; x < 640; x += 20) {
+                drops[count++] = {.flags = PARTICLE_LIVE | PARTICLE_ON_SCREEN,
+                                  .frame = 1,
+                                  .position = {x, y, 0.5f},
+                                  .size = 4.0f,
+                                  .age = 1.0f};
+            }
+        }
+    };
+    const auto wiped_after_a_stroke = [&] {
+        wet();
+        run_seconds(0.7);
+        return std::ranges::count_if(drops.first(count),
+                                     [](const sParticle& drop) { return !(drop.flags & PARTICLE_ON_SCREEN); });
+    };
+
+    EXPECT_EQ(wiped_after_a_stroke(), 0) << "the wipers rest";
+    cockpit_instrument_state()->wipers = true;
+    const auto wiped = wiped_after_a_stroke();
+    EXPECT_GT(wiped, 100);
+    EXPECT_LT(wiped, 400);
+    hit(Key::F2);
+    EXPECT_EQ(wiped_after_a_stroke(), 0) << "seen from outside";
 }
 
 TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)

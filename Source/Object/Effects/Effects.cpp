@@ -14,6 +14,7 @@
 #include "Source/Object/Effects/Ribbons.h"
 #include "Source/Object/Effects/Trails.h"
 #include "Source/Object/Effects/Triggers.h"
+#include "Source/Object/Effects/Windscreen.h"
 
 bool effects_read_data()
 {
@@ -41,6 +42,7 @@ void effects_tidy()
     smokes_tidy();
     smoke_trails_tidy();
     contrails_tidy();
+    precipitation_tidy();
     muzzle_flashes_tidy();
     ribbons_tidy();
     puffs_tidy();
@@ -54,6 +56,7 @@ void effects_update()
     smoke_trails_update();
     smokes_update();
     contrails_update();
+    precipitation_update();
     shards_update();
     muzzle_flashes_update();
     triggers_execute(game_state.sim_time);

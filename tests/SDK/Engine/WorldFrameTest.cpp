@@ -181,4 +181,35 @@ TEST_F(WorldFrame, ADropThatComesAtTheLensSplashesForASecond)
     EXPECT_EQ(drop.position.y, 180.0f);
 }
 
+TEST_F(WorldFrame, AWipedSplashFallsAgainAndOthersStay)
+{
+    ASSERT_TRUE(load_text(precipitation("rain", 4)) && attach());
+    look({500, 150, 0}, AXIS_Y);
+    frame();
+    sPrecipitation& rain = *env->precipitation_current;
+    const std::span all = particle_emitter_particles(*rain.emitter);
+    for (sParticle& drop : all)
+        drop.flags &= ~PARTICLE_ON_SCREEN;
+    sParticle &wiped = all[0], &missed = all[1];
+    wiped = {.flags = PARTICLE_LIVE | PARTICLE_ON_SCREEN, .frame = 1, .position = {80, 60, 0.5f}, .age = 1.0f};
+    missed = wiped;
+    missed.position.x = 120;
+
+    const Vec2 line[] = {{70, 60}, {90, 60}, {110, 60}, {70, 60}};
+    EXPECT_EQ(precip_wipe(rain, line), 0u) << "an outline without area";
+    const Vec2 square[] = {{70, 50}, {90, 50}, {90, 70}, {70, 70}};
+    const Vec2 turned[] = {{70, 50}, {70, 70}, {90, 70}, {90, 50}};
+    EXPECT_EQ(precip_wipe(rain, square), 1u);
+    EXPECT_EQ(precip_wipe(rain, turned), 0u) << "once only";
+    frame();
+    EXPECT_FALSE(wiped.flags & PARTICLE_ON_SCREEN);
+    EXPECT_EQ(wiped.position.y, 180.0f);
+    EXPECT_TRUE(missed.flags & PARTICLE_ON_SCREEN);
+
+    missed.age = 1.0f;
+    EXPECT_EQ(precip_wipe(rain, turned), 0u);
+    missed.position = {80, 55, 0.5f};
+    EXPECT_EQ(precip_wipe(rain, turned), 1u) << "either turn";
+}
+
 }  // namespace
