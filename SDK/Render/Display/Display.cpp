@@ -57,6 +57,20 @@ bool display_create_surfaces(sDisplayMode& mode)
     return true;
 }
 
+void fill_mode_defaults(sDisplayMode& mode)
+{
+    constexpr u32 WINDOW_KINDS = MODE_WINDOWED | MODE_FULL_SCREEN;
+    constexpr u32 BUFFER_COUNTS = MODE_SINGLE_BUFFER | MODE_DOUBLE_BUFFER | MODE_TRIPLE_BUFFER;
+    constexpr u32 MEMORY_KINDS = MODE_VIDEO_MEMORY | MODE_SYSTEM_MEMORY;
+    if (!(mode.flags & WINDOW_KINDS))
+        mode.flags |= MODE_FULL_SCREEN;
+    if (!(mode.flags & BUFFER_COUNTS))
+        mode.flags |= MODE_DOUBLE_BUFFER;
+    if (!(mode.flags & MEMORY_KINDS))
+        mode.flags |= display.info.device_class == DeviceClass::Null ? MODE_SYSTEM_MEMORY : MODE_VIDEO_MEMORY;
+    mode.flags &= ~MODE_ANTIALIAS;
+}
+
 void fit_window(const sDisplayMode& mode)
 {
     const bool full_screen = !(mode.flags & MODE_WINDOWED);
@@ -94,8 +108,7 @@ bool display_set_mode(const sDisplayMode& request)
     if (display.info.device_class == DeviceClass::None)
         return fail(ERR_NOT_STARTED);
     sDisplayMode mode = request;
-    if (!(mode.flags & MODE_WINDOWED))
-        mode.flags |= MODE_FULL_SCREEN;
+    fill_mode_defaults(mode);
     const bool reopen = display.mode.has_value();
     display_shutdown();
     if (!display_create_surfaces(mode)) {

@@ -13,7 +13,10 @@ constexpr ErrorCode ERR_DEVICE_UNUSABLE = 0x20006002;
 constexpr ErrorCode ERR_UNSUPPORTED_MODE = 0x20006005;
 constexpr ErrorCode ERR_NO_BACK_BUFFER = 0x20006008;
 
+constexpr u32 MODE_ANTIALIAS = 0x08;    // asks for smoothed edges; dropped, as no device here can give them
 constexpr u32 MODE_KEEP_WINDOW = 0x80;  // the window is neither resized nor switched
+constexpr u32 MODE_SINGLE_BUFFER = 0x1000;
+constexpr u32 MODE_TRIPLE_BUFFER = 0x4000;
 
 struct sDisplayMode {
     u32 flags = MODE_FULL_SCREEN | MODE_DOUBLE_BUFFER;
@@ -75,6 +78,8 @@ struct sDisplayInfo {
 bool display_select_device(const sDeviceRequest& request);
 
 // Opens another mode on the chosen device and makes its back buffer the render target. On failure no mode is open.
+// The current mode is the request with its defaults filled in: full screen, double buffering, and video memory on a
+// device that draws (system memory on the null device).
 bool display_set_mode(const sDisplayMode& mode);
 
 // Closes the mode and keeps the device.

@@ -48,11 +48,29 @@ TEST_F(Modes, AFailedModeKeepsTheDeviceAndAFailedChoiceDoesNot)
     EXPECT_FALSE(display_set_mode({}));
 }
 
+TEST_F(Modes, TheOpenModeHasItsDefaultsFilledIn)
+{
+    const struct {
+        u32 asked, open;
+    } cases[] = {
+        {0, MODE_FULL_SCREEN | MODE_DOUBLE_BUFFER | MODE_VIDEO_MEMORY},
+        {MODE_WINDOWED | MODE_ANTIALIAS, MODE_WINDOWED | MODE_DOUBLE_BUFFER | MODE_VIDEO_MEMORY},
+        {MODE_WINDOWED | MODE_TRIPLE_BUFFER | MODE_SYSTEM_MEMORY,
+         MODE_WINDOWED | MODE_TRIPLE_BUFFER | MODE_SYSTEM_MEMORY},
+        {MODE_FULL_SCREEN | MODE_SINGLE_BUFFER, MODE_FULL_SCREEN | MODE_SINGLE_BUFFER | MODE_VIDEO_MEMORY},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(display_set_mode({c.asked, SIZE, SIZE}));
+        EXPECT_EQ(display_current_mode()->flags, c.open) << std::hex << c.asked;
+    }
+}
+
 TEST_F(HeapTest, TheNullDeviceNeedsNoOpenGl)
 {
     setenv("SDL_VIDEODRIVER", "dummy", true);
     ASSERT_TRUE(display_select_device({DEVICE_NUL}));
     EXPECT_EQ(display_get_info().device_class, DeviceClass::Null);
+    EXPECT_EQ(display_current_mode()->flags, MODE_FULL_SCREEN | MODE_DOUBLE_BUFFER | MODE_SYSTEM_MEMORY);
     show_texture(make_texture(1, {RED}));
     render_clear(CLEAR_TARGET | CLEAR_DEPTH);
     draw_quad({0, 0, 8, 8});
