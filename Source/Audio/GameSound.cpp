@@ -53,7 +53,7 @@ bool sound_init()
 {
     if (game_settings.no_sound)
         return true;
-    if (!snd_init(ChannelPool::SetUpByCaller))
+    if (!snd_system_init(ChannelPool::SetUpByCaller))
         return false;
     if (ds_channels_setup(STREAMING_CHANNELS, DATA_CHANNELS, DATA_CHANNEL_BYTES))
         return true;
