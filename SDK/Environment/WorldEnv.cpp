@@ -1,5 +1,7 @@
 #include "SDK/Environment/WorldEnv.h"
 
+#include <algorithm>
+
 #include "SDK/Environment/Precipitation.h"
 #include "SDK/Environment/Sky.h"
 #include "SDK/Environment/Water.h"
@@ -91,4 +93,11 @@ void list_select_entry(sWorldEnv& env, u32 index)
 PrecipitationKind list_selection_kind(const sWorldEnv* env)
 {
     return env && env->precipitation_current ? env->precipitation_current->kind : PrecipitationKind::None;
+}
+
+bool list_select_kind(sWorldEnv& env, PrecipitationKind kind)
+{
+    const auto found = std::ranges::find_if(env.precipitations, [&](const auto& one) { return one->kind == kind; });
+    list_select_entry(env, static_cast<u32>(found - env.precipitations.begin()));
+    return kind == PrecipitationKind::None || found != env.precipitations.end();
 }

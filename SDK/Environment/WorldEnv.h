@@ -55,3 +55,5 @@ enum class PrecipitationKind : u32 { Snow = 1, Rain = 2, None = 4 };
 // Nothing falls until one of the file's precipitations is selected; an index past the last one stops it again.
 void list_select_entry(sWorldEnv& env, u32 index);
 PrecipitationKind list_selection_kind(const sWorldEnv* env);
+// The first of the kind falls from now on, or nothing for `None`. False when the file has none of the kind.
+bool list_select_kind(sWorldEnv& env, PrecipitationKind kind);

@@ -13,7 +13,7 @@ namespace {
 
 constexpr size_t MAX_NET_NAME_LENGTH = 31;
 constexpr std::string_view FIRST_MISSION = "first.mis";
-constexpr float HALF_TEXEL = 0.5f;
+constexpr float HALF_BLEND = 0.5f;
 
 using Arguments = std::span<const std::string_view>;
 
@@ -133,7 +133,7 @@ constexpr sGameOption OPTIONS[] = {
     {"e3dem", Nothing, set<&sGameSettings::demo>},  // -e3demo
     {"timeout", Argument, [](Arguments a) { take_number(game_settings.demo_timeout, a[0]); }},
     {"ir", Nothing, set<&sGameSettings::infrared>},
-    {"tex_fiddle", Nothing, [](Arguments) { game_settings.gui_texel_offset = HALF_TEXEL; }},
+    {"tex_fiddle", Nothing, [](Arguments) { game_settings.gui_bitmap_blend = HALF_BLEND; }},
     {"text_pos_flag", Nothing, set<&sGameSettings::check_text_fit>},
     {"no_cm", Nothing, set<&sGameSettings::no_cm>},
     {"check_shapes", Nothing, set<&sGameSettings::check_shapes>},

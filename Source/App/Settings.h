@@ -63,13 +63,13 @@ struct sGameSettings {
     bool no_radio = false;
     bool all_squads = false;  // every squad appears, whatever its chance
     bool world_update = true;
-    bool check_shapes = false;  // set-up loads every shape once
-    bool infrared = false;
-    bool optics = false;
-    bool no_cm = false;           // for the campaign hub
-    bool check_text_fit = false;  // the GUI reports texts that overflow
-    bool plain_mfd = false;       // the cockpit's displays do without a render target
-    float gui_texel_offset = 0.0f;
+    bool check_shapes = false;      // set-up loads every shape once
+    bool infrared = false;          // each flight starts in the infrared view
+    bool optics = false;            // the weapons officer's left display starts on the optics
+    bool no_cm = false;             // for the campaign hub
+    bool check_text_fit = false;    // the GUI reports texts that overflow
+    bool plain_mfd = false;         // the cockpit's displays do without a render target
+    float gui_bitmap_blend = 1.0f;  // the opacity of the menus' pictures
 };
 
 inline sGameSettings game_settings;

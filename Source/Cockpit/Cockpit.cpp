@@ -5,6 +5,7 @@
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/Reports.h"
+#include "Source/App/Settings.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
 #include "Source/Cockpit/Hud.h"
@@ -163,7 +164,7 @@ void choose_first_pages()
     mfd_set_page(0, MFD_PAGE_RADAR, RADAR_GROUND);
     mfd_set_page_mode(0, MFD_PAGE_RADAR, FOUR_KILOMETRES);
     mfd_set_page(1, MFD_PAGE_WEAPONS, 0);
-    mfd_set_page(2, MFD_PAGE_STANDBY, 0);
+    mfd_set_page(2, game_settings.optics ? MFD_PAGE_OPTICS : MFD_PAGE_STANDBY, 0);
     mfd_set_page(3, MFD_PAGE_STANDBY, 0);
 }
 

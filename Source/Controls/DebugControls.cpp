@@ -3,6 +3,7 @@
 #include "SDK/Render/Display/DrawPrimitive.h"
 #include "Source/App/Options.h"
 #include "Source/App/Settings.h"
+#include "Source/App/Weather.h"
 #include "Source/Controls/ControlTable.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/View/Camera.h"
@@ -37,6 +38,21 @@ void control_restore_heli(const sInputEvent&, Word)
     restore_player_heli();
 }
 
+void control_damage_heli(const sInputEvent&, Word)
+{
+    damage_player_heli();
+}
+
+void control_kill_heli(const sInputEvent&, Word)
+{
+    kill_player_heli();
+}
+
+void control_weather(const sInputEvent&, Word weather)
+{
+    set_weather_selection(from_word<Weather>(weather));
+}
+
 void control_fill_mode(const sInputEvent&, Word)
 {
     constexpr std::optional<FillMode> STEPS[] = {std::nullopt, FillMode::Wireframe, FillMode::Solid};
@@ -67,6 +83,11 @@ constexpr sControl CONTROLS[] = {
     {"toggle_update", ON_PRESS, control_toggle_update},
     {"restart_mission", ON_PRESS, control_restart_mission},
     {"restore_heli", ON_PRESS, control_restore_heli},
+    {"damage_heli", ON_PRESS, control_damage_heli},
+    {"kill_heli", ON_PRESS, control_kill_heli},
+    {"weather_clear", ON_PRESS, control_weather, Weather::Clear},
+    {"weather_snow", ON_PRESS, control_weather, Weather::Snow},
+    {"weather_rain", ON_PRESS, control_weather, Weather::Rain},
     {"fillmode", ON_PRESS, control_fill_mode},
     {"error_down", ON_PRESS, control_terrain_error, DOWN},
     {"error_up", ON_PRESS, control_terrain_error, UP},

@@ -5,6 +5,11 @@
 
 namespace {
 
+// The views that the replay's own keys choose, in the order that its view key steps through them.
+constexpr ViewMode REPLAY_VIEWS[] = {ViewMode::Inside, ViewMode::Chase, ViewMode::GroundUnit};
+
+size_t replay_view_step = 0;
+
 void control_replay_axis(const sInputEvent& event, Word)
 {
     if (axis_is_pushed(event))
@@ -20,6 +25,12 @@ void control_stop_replay(const sInputEvent&, Word)
     handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
 }
 
+void control_replay_change_view(const sInputEvent& event, Word)
+{
+    replay_view_step = (replay_view_step + 1) % std::size(REPLAY_VIEWS);
+    control_camera_mode(event, static_cast<Word>(REPLAY_VIEWS[replay_view_step]));
+}
+
 // The keys that step through the units keep the game's handlers; a second set would take every step twice.
 constexpr sControl CONTROLS[] = {
     {"rep_xaxis", ON_MOVE, control_replay_axis},
@@ -33,6 +44,7 @@ constexpr sControl CONTROLS[] = {
     {"replay_no_view", ON_PRESS, control_camera_mode, ViewMode::Inside},
     {"replay_chase_cam", ON_PRESS, control_camera_mode, ViewMode::Chase},
     {"replay_grunit_view", ON_PRESS, control_camera_mode, ViewMode::GroundUnit},
+    {"replay_changev", ON_PRESS, control_replay_change_view},
     {"replay_viewu", WHILE_HELD, control_view_move, ViewCommand::Up},
     {"replay_viewd", WHILE_HELD, control_view_move, ViewCommand::Down},
     {"replay_viewl", WHILE_HELD, control_view_move, ViewCommand::Left},

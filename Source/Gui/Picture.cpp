@@ -1,6 +1,8 @@
 #include "Source/Gui/Picture.h"
 
+#include <algorithm>
 #include <bit>
+#include <cmath>
 #include <vector>
 
 #include "SDK/GEN/Memman/Records.h"
@@ -9,6 +11,7 @@
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 #include "Source/App/Reports.h"
+#include "Source/App/Settings.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -118,10 +121,18 @@ bool build_tiles(sGuiPicture& picture, sSurface& source, sGuiPosition position)
     return true;
 }
 
-void draw_tile(const sGuiPictureTile& tile, const std::array<Colour, 4>& corners)
+// The command line may have every picture blended half into what lies below it.
+Colour blended(Colour colour)
+{
+    const float alpha = static_cast<float>(colour_alpha(colour)) * game_settings.gui_bitmap_blend;
+    return colour_with_alpha(colour, static_cast<u8>(std::lround(alpha)));
+}
+
+void draw_tile(const sGuiPictureTile& tile, std::array<Colour, 4> corners)
 {
     if (!tile.texture)
         return;
+    std::ranges::transform(corners, corners.begin(), blended);
     sScreenVertex vertices[QUAD_VERTEX_COUNT];
     screen_quad_textured(vertices, corners[0], {tile.x, tile.y, tile.width, tile.height}, WHOLE_TILE, 0.0f, 1.0f);
     vertices[1].diffuse = corners[1];  // the two triangles share the top left and the bottom right

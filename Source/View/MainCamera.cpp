@@ -68,7 +68,7 @@ void main_camera_choose_first_view()
     sMobileCamera* camera = main_camera_object();
     if (!camera)
         return;
-    ir_view_set(ir_view_wanted = false);
+    ir_view_set(ir_view_wanted = game_settings.infrared);
     view_shake_offset = {};
     drop_view = {};
     mem_delete(std::exchange(camera->weapon_views, nullptr));

@@ -2,12 +2,19 @@
 #include <set>
 
 #include "Platform/Files.h"
+#include "SDK/Environment/WorldEnv.h"
 #include "SDK/Input/MapState.h"
+#include "Source/App/Mission.h"
+#include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
+#include "Source/App/Replay.h"
+#include "Source/App/Reports.h"
 #include "Source/App/Settings.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Mission/GroupStatus.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/View/Camera.h"
 #include "Source/View/MessageLine.h"
 #include "tests/Support/Game.h"
@@ -133,6 +140,54 @@ TEST_F(Controls, TheDevelopersKeysStayWithinTheirRanges)
     EXPECT_EQ(game_settings.time_of_day, 900.0f);
     EXPECT_EQ(game_settings.ambient_light, 1.0f);
     EXPECT_FLOAT_EQ(terrain_error_tolerance, 0.2f);
+}
+
+TEST_F(Controls, TheWeatherKeysMakeRainOrSnowFallAndStopIt)
+{
+    ASSERT_TRUE(start_flight("", "-dev:nul -no_sound"));
+    ASSERT_EQ(list_selection_kind(world_env), PrecipitationKind::None) << "the usual environment is clear";
+    const std::pair<Key, PrecipitationKind> KEYS[] = {{Key::Digit8, PrecipitationKind::Rain},
+                                                      {Key::Digit9, PrecipitationKind::Snow},
+                                                      {Key::Digit7, PrecipitationKind::None},
+                                                      {Key::Digit8, PrecipitationKind::Rain}};
+    for (const auto& [key, falls] : KEYS) {
+        chord({Key::LeftCtrl, Key::LeftShift, key});
+        EXPECT_EQ(list_selection_kind(world_env), falls) << static_cast<int>(key);
+    }
+    EXPECT_EQ(world_env->precipitations.size(), 2u) << "each kind is fetched only once";
+    EXPECT_TRUE(run_frames(3));
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+TEST_F(Controls, TheDebugKeysHurtKillAndMendThePlayersHelicopter)
+{
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -no_sound -mission:first"));
+    sHelis& heli = *player_heli_object();
+    const auto damaged = [&] {
+        return std::ranges::count_if(vorlak_damage(heli)->components,
+                                     [](const sComponentDamage& part) { return part.amount > 0.0f; });
+    };
+    chord({Key::LeftCtrl, Key::LeftShift, Key::Digit5});
+    EXPECT_GT(damaged(), 0);
+    EXPECT_TRUE(heli.is_alive());
+    chord({Key::LeftCtrl, Key::LeftShift, Key::Digit6});
+    EXPECT_FALSE(heli.is_alive());
+    chord({Key::LeftCtrl, Key::LeftShift, Key::R});
+    EXPECT_TRUE(heli.is_alive());
+    EXPECT_EQ(damaged(), 0);
+}
+
+TEST_F(Controls, ThePlaybacksViewKeyStepsThroughItsThreeViews)
+{
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -no_sound -mission:first -record:views") && run_frames(5));
+    replay_set_state(ReplayState::Idle);
+    game_settings.replay_request = ReplayState::Playing;
+    ASSERT_TRUE(game_restart_mission() && run_frames());
+    ASSERT_EQ(replay_state(), ReplayState::Playing);
+    for (const ViewMode view : {ViewMode::Chase, ViewMode::GroundUnit, ViewMode::Inside}) {
+        chord({Key::V});
+        EXPECT_EQ(main_camera_object()->view_mode, view);
+    }
 }
 
 TEST_F(Controls, TheGroupsAndTheDamageOverlaysHaveAKeyEach)

@@ -1,11 +1,13 @@
 #include "Source/Object/Heli/PlayerCommands.h"
 
+#include "SDK/GEN/Maths/Rand.h"
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Network/Players.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Death.h"
+#include "Source/Object/Heli/Vorlak/Hits.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Ground.h"
@@ -18,6 +20,8 @@ constexpr float FASTEST_SINK = 5.0f;
 constexpr float FASTEST_HOVER_ENTRY = 20.0f;
 constexpr float LOWEST_HOVER_ENTRY = 7.0f;
 constexpr float LOWEST_RESPAWN = 10.0f;
+constexpr float DEBUG_HIT_DAMAGE = 60.0f;
+constexpr float PIERCES_ANY_ARMOUR = 1000.0f;
 
 AutopilotMode autopilot_mode = AutopilotMode::Off;
 
@@ -124,4 +128,21 @@ void restore_player_heli()
 {
     if (sHelis* heli = dead_player())
         bring_back(*heli, {heli->matrix.rotation, net_choose_respawn_point().value_or(heli->matrix).position});
+}
+
+void damage_player_heli()
+{
+    constexpr HitSection SIDES[] = {HitSection::Front, HitSection::Rear, HitSection::Left, HitSection::Right};
+    sHelis* heli = player_heli_object();
+    if (!heli || !heli->is_alive())
+        return;
+    const HitSection side = SIDES[static_cast<size_t>(engine_rand.next()) % std::size(SIDES)];
+    object_inflict_damage(*heli, DEBUG_HIT_DAMAGE, PIERCES_ANY_ARMOUR, 0, static_cast<u32>(side));
+}
+
+void kill_player_heli()
+{
+    sHelis* heli = player_heli_object();
+    if (heli && heli->is_alive())
+        object_inflict_damage(*heli, DEBUG_HIT_DAMAGE, PIERCES_ANY_ARMOUR, 0, WHOLE_OBJECT_HIT);
 }

@@ -19,3 +19,7 @@ void heli_toggle_engines();
 // For a dead helicopter. The first is for head-to-head games, the second for debugging.
 void revive_player_heli();
 void restore_player_heli();
+
+// For debugging: a hit from a random side that no armour stops, as a cannon shell's would be, and a hit that wrecks it.
+void damage_player_heli();
+void kill_player_heli();

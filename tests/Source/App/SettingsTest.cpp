@@ -44,7 +44,7 @@ TEST_F(SettingsTest, OptionsMatchByTheirStartInAnyCase)
     EXPECT_NEAR(settings.field_of_view, 1.5707951f, 1e-5f);
     EXPECT_EQ(settings.time_of_day, 43200.0f);
     EXPECT_EQ(settings.world_file + settings.environment_file + settings.mission_file, "test.datnight.w");
-    EXPECT_EQ(settings.gui_texel_offset, 0.5f);
+    EXPECT_EQ(settings.gui_bitmap_blend, 0.5f);
     EXPECT_EQ(settings.dropped_mips, 2);
     EXPECT_EQ(settings.net_role, NetRole::Host);
     EXPECT_TRUE(settings.host_options->time_limit == 600.5f && settings.host_options->invulnerability);

@@ -1,3 +1,4 @@
+#include "Source/App/Settings.h"
 #include "Source/Gui/Graphic.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Gui.h"
@@ -53,6 +54,13 @@ TEST_F(GuiPictureTest, APictureOfOneTileIsDrawnAtItsOwnSize)
     const sBitmap drawn = grab();
     EXPECT_TRUE(colour_near(drawn.at(100, 70), 0xFFC8C8C8, 8));
     EXPECT_TRUE(colour_near(drawn.at(160, 70), COLOUR_BLACK));
+
+    game_settings.gui_bitmap_blend = 0.5f;  // -tex_fiddle
+    gui_picture_move(picture, {300, 40});
+    render_begin_scene();
+    gui_picture_draw(picture);
+    render_end_scene();
+    EXPECT_TRUE(colour_near(grab().at(350, 70), 0xFF646464, 8)) << "half of the picture over the black";
     gui_picture_free(picture);
 }
 
