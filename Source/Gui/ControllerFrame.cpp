@@ -69,9 +69,9 @@ void handle_mouse(sGuiController& controller)
         return;
     const u32 bits = gui_mouse.events;
     const bool changed = handle_send(controller.handle, MSG_HIT_TEST, gui_mouse) != 0;
-    gui_overlay_reset(changed);  // a new region waits anew; a move within one waits only while no hint shows
     if (controller.hover)
         deliver_events(controller.hover, bits, changed);
+    gui_overlay_reset(false);  // a move within the region waits anew only while no hint shows
 }
 
 Handle hover_cursor(const sGuiController& controller)
@@ -91,7 +91,7 @@ void draw_screens(sGuiController& controller)
     }
     handle_send(hover_cursor(controller), MSG_UPDATE);
     render_end_scene();
-    gui_draw_overlay(controller.hover, gui_frame_elapsed);
+    gui_draw_overlay();
     render_present();
 }
 
@@ -135,6 +135,7 @@ Word controller_hit_test(sGuiController& controller, const sGuiMouse& mouse)
     if (hover == controller.previous_hover)
         return 0;
     handle_send(controller.previous_hover, MSG_MOUSE_LEAVE);
+    gui_overlay_reset(true);  // a new region waits anew
     return 1;
 }
 

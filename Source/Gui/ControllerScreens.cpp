@@ -4,6 +4,7 @@
 #include "Source/Gui/GuiIcon.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/GuiStrings.h"
+#include "Source/Gui/HintBox.h"
 #include "Source/Gui/IconSets.h"
 #include "Source/Gui/Screen.h"
 
@@ -93,6 +94,7 @@ void controller_show_screen(sGuiController& controller, Handle screen, i32)
         return;
     controller.current_screen = screen;
     controller_capture_input(controller, screen);
+    gui_overlay_reset(true);
     gui_mouse.events = 0;
     controller_refresh_navigation(controller);
     handle_send(screen, MSG_SCREEN_ENTER);

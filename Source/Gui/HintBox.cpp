@@ -8,80 +8,130 @@
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/FrameTime.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/Gui/GuiStrings.h"
-#include "Source/Gui/Mouse.h"
-#include "Source/Gui/Region.h"
 
 namespace {
 
 constexpr i32 GAP = 2;  // between the pointer and the box
 constexpr i32 BOTTOM_LIMIT = 460, RIGHT_LIMIT = 620, RIGHT_EDGE = 630;
 constexpr i32 MARGIN_SIDES = 3, MARGIN_TOP = 3, MARGIN_BOTTOM = 2;
+constexpr float BOTTOM_MARGIN_SCALE = 2.0f;  // the bottom margin grows twice as fast as the rest when drawing scales
+constexpr sRect MEASURE_BOX = {0, 0, GUI_LAYOUT_WIDTH, GUI_LAYOUT_HEIGHT};
 constexpr Colour FILL = COLOUR_BLACK, OUTLINE = COLOUR_WHITE;
+
+struct sHintPixels {
+    u32 fill = 0, outline = ~0u;
+};
+sHintPixels pixels;
 
 struct sHintBox {
     float countdown = HINT_WAIT;
     bool shown;
     std::string text;
-    sRect text_place;  // in layout units
+    sRect text_place;  // in pixels of the picture
+    std::array<sPoint, 5> outline;
 };
 sHintBox hint;
 
-i32 cursor_height(const sRegion* hover)
+i32 times(i32 value, float scale)
 {
-    const sRegion* cursor = hover ? obj_as<sRegion>(hover->cursor, form_Region) : nullptr;
+    return static_cast<i32>(std::nearbyint(static_cast<float>(value) * scale));
+}
+
+// The text measured at the font's own size, whatever the drawing's scale.
+sTextExtent measure(sFont& font, const sGuiFontEntry& entry)
+{
+    font_set_scale(font, entry.size, entry.size);
+    return font_text_extent(font, hint.text, MEASURE_BOX);
+}
+
+i32 cursor_height(const sRegion& screen)
+{
+    const sRegion* cursor = obj_as<sRegion>(screen.cursor, form_Region);
     return cursor && cursor->area.height > 0 ? cursor->area.height : HINT_CURSOR_HEIGHT;
 }
 
-// Beside the pointer, below it unless that would leave the screen.
-sRect place_box(const sFont& font, const sRegion* hover)
+void set_outline(const sRect& text, i32 left, i32 top, i32 right, i32 bottom)
 {
-    const i32 width = font_text_width(font, hint.text), height = font_get_height(font);
-    const sGuiPoint pointer = gui_get_mouse_pos();
-    sRect box = {pointer.x, pointer.y + cursor_height(hover) + GAP, width, height};
-    if (box.y + height >= BOTTOM_LIMIT)
-        box.y = pointer.y - height - GAP;
-    if (box.x + width >= RIGHT_LIMIT)
-        box.x = RIGHT_EDGE - width;
-    return box;
+    const i32 x0 = text.x - left, y0 = text.y - top;
+    const i32 x1 = text.x + text.width + right, y1 = text.y + text.height + bottom;
+    hint.outline = {{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}};
 }
 
-void set_up(const sRegion* hover)
+// Lays the box out in pixels of the picture, scaled from the layout over a flight.
+void lay_out(const sRect& layout)
+{
+    if (!gui_draw_scaled()) {
+        hint.text_place = layout;
+        set_outline(layout, MARGIN_SIDES, MARGIN_TOP, MARGIN_SIDES, MARGIN_BOTTOM);
+        return;
+    }
+    const float sx = gui_scale_x(), sy = gui_scale_y();
+    hint.text_place = {times(layout.x, sx), times(layout.y, sy), times(layout.width, sx), times(layout.height, sy)};
+    set_outline(hint.text_place, times(MARGIN_SIDES, sx), times(MARGIN_TOP, sy), times(MARGIN_SIDES, sx),
+                times(MARGIN_BOTTOM, BOTTOM_MARGIN_SCALE * sy));
+}
+
+i32 hover_hint()
+{
+    const sRegion* hover = gui_get_hover_region();
+    return hover ? hover->tooltip : -1;
+}
+
+void set_up()
 {
     hint.countdown = HINT_SHOWN;
-    const char* text = hover && hover->tooltip >= 0 ? get_gui_string(hover->tooltip) : nullptr;
-    const sFont* font = gui_font(HINT_FONT);
-    if (!text || !*text || !font)
+    const sGuiController* controller = gui_get_controller();
+    const sRegion* screen = controller ? obj_as<sRegion>(controller->current_screen, form_Region) : nullptr;
+    const i32 number = screen ? hover_hint() : -1;
+    const char* text = number >= 0 ? get_gui_string(number) : nullptr;
+    sFont* font = gui_font(HINT_FONT);
+    const sGuiFontEntry* entry = gui_font_entry(HINT_FONT);
+    if (!text || !*text || !font || !entry)
         return;
     hint.text = text;
-    hint.text_place = place_box(*font, hover);
+    const sTextExtent size = measure(*font, *entry);
+    lay_out(hint_place(gui_get_mouse_pos(), cursor_height(*screen), size.width, size.height));
     hint.shown = true;
 }
 
 void draw_box()
 {
-    const sRect& t = hint.text_place;
-    const sRect frame = gui_to_drawn(
-        {t.x - MARGIN_SIDES, t.y - MARGIN_TOP, t.width + 2 * MARGIN_SIDES, t.height + MARGIN_TOP + MARGIN_BOTTOM});
-    const i32 right = frame.x + frame.width, bottom = frame.y + frame.height;
-    const std::array<sPoint, 5> outline = {
-        {{frame.x, frame.y}, {right, frame.y}, {right, bottom}, {frame.x, bottom}, {frame.x, frame.y}}};
-    const sSurface* target = render_target();
     render_begin_2d();
-    draw2d_polygon(std::span(outline).first(4), target ? surface_pack_colour(*target, FILL) : 0);
-    draw2d_polyline(outline, target ? surface_pack_colour(*target, OUTLINE) : ~0u);
+    draw2d_polygon(std::span(hint.outline).first(4), pixels.fill);
+    draw2d_polyline(hint.outline, pixels.outline);
     render_end_2d();
-    const sRect place = gui_to_drawn(t);
+    render_restore_states();
     if (const sFont* font = gui_font(HINT_FONT)) {
         font_reset_draw_state();
-        font_draw_text(*font, place.x, place.y, get_gui_colour(HINT_COLOUR), hint.text);
+        const sRect& place = hint.text_place;
+        font_draw_box(*font, {place.x, place.y, place.width + 2 * MARGIN_SIDES, place.height + font_get_height(*font)},
+                      get_gui_colour(HINT_COLOUR), hint.text);
         render_restore_states();
     }
 }
 
 }  // namespace
+
+sRect hint_place(sGuiPoint pointer, i32 cursor_height, i32 text_width, i32 text_height)
+{
+    sRect box = {pointer.x, pointer.y + cursor_height + GAP, text_width, text_height};
+    if (box.y + text_height >= BOTTOM_LIMIT)
+        box.y = pointer.y - text_height - GAP;
+    if (box.x + text_width >= RIGHT_LIMIT)
+        box.x = RIGHT_EDGE - text_width;
+    return box;
+}
+
+void gui_query_display()
+{
+    if (const sSurface* target = render_target())
+        pixels = {surface_pack_colour(*target, FILL), surface_pack_colour(*target, OUTLINE)};
+}
 
 void gui_overlay_reset(bool force)
 {
@@ -89,9 +139,9 @@ void gui_overlay_reset(bool force)
         hint = {};
 }
 
-void gui_draw_overlay(Handle hover, float elapsed)
+void gui_draw_overlay()
 {
-    hint.countdown -= elapsed;
+    hint.countdown -= gui_frame_elapsed;
     if (hint.countdown > 0.0f) {
         if (hint.shown)
             draw_box();
@@ -99,7 +149,7 @@ void gui_draw_overlay(Handle hover, float elapsed)
     }
     hint.countdown = 0.0f;
     if (!hint.shown)
-        set_up(obj_as<sRegion>(hover, form_Region));
+        set_up();
 }
 
 bool gui_overlay_visible()
