@@ -45,11 +45,13 @@ bool create_controller()
     return controller->navigation && gui_db && obj_send(*controller, MSG_DB_ADD, *gui_db);
 }
 
-void load_resources()
+// Without its fonts no menu could be read, so the front end does not start.
+bool load_resources()
 {
     load_gui_strings();
-    gui_fonts_load();
+    const bool fonts = gui_fonts_load();
     load_gui_sounds();
+    return fonts;
 }
 
 bool load_objects(std::string_view folder, std::string_view name)
@@ -187,8 +189,7 @@ bool gui_init()
     if (!gui_controller) {
         if (!create_controller())
             return report_failure("{}", LOAD_FAILURE);
-        load_resources();
-        if (!load_object_files())
+        if (!load_resources() || !load_object_files())
             return false;
         load_icon_sets();
         gui_mouse_reset();
@@ -196,6 +197,7 @@ bool gui_init()
         if (!load_flight_widgets())
             return false;
     }
+    gui_query_display();        // the display may have changed since the last visit
     window_show_cursor(false);  // the GUI draws its own
     return true;
 }

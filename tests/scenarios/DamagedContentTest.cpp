@@ -187,6 +187,7 @@ std::vector<sDamageCase> damage_cases()
         {"iom/eng/game.iom", false},              // input map
         {"gui/eng/widgets/mainmenu.dat", true},   // GUI layout
         {"gui/eng/pics/mmback.ace", true},        // GUI picture
+        {"gui/eng/gui_fnts.dat", true},           // GUI font table
         {"data/eng/eng/fonts/small0.fnc", true},  // font
         {"movies/fcred640.bik", true},            // movie
         {"data/eng/eng/QUELM.GD", false},         // game-data text

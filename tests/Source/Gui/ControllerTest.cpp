@@ -1,9 +1,12 @@
+#include <filesystem>
 #include <vector>
 
+#include "Platform/Files.h"
 #include "Source/Gui/Group.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiIcon.h"
 #include "tests/Support/Gui.h"
+#include "tests/Support/Sandbox.h"
 
 namespace {
 
@@ -287,6 +290,15 @@ TEST_F(GuiControllerTest, RegionsWithBadValuesAreReadErrors)
 TEST_F(GuiControllerTest, AGuiWithoutItsFilesFailsToStart)
 {
     write_gui("screens.dat", "");
+    EXPECT_FALSE(gui_init());
+    EXPECT_GE(new_errors(), 1u);
+}
+
+// Without its fonts no menu could be read.
+TEST_F(GuiControllerTest, AGuiWithoutItsFontsFailsToStart)
+{
+    std::filesystem::remove(user_path("gui/eng/gui_fnts.dat"));
+    files_set_folders(user_path("no game"), user_path(""));  // nor in the game's folder
     EXPECT_FALSE(gui_init());
     EXPECT_GE(new_errors(), 1u);
 }
