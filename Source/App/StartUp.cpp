@@ -19,6 +19,7 @@
 #include "Source/App/StartUpPicture.h"
 #include "Source/App/Steps.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Campaign/WeaponNames.h"
@@ -170,6 +171,7 @@ constexpr sModuleStep STEPS[] = {
 
     // The player's team, and the front end.
     {[] { return team_load_default(), true; }, team_tidyup},
+    {nullptr, flight_roster_tidy},
     {[] { return load_weapon_names(), true; }, free_weapon_names},
     {always<load_heli_weapons>, free_heli_weapons},
     {always<game_choose_first_mode>, nullptr},

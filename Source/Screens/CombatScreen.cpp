@@ -49,12 +49,6 @@ void rebuild_lists()
     handle_send(remembered ? remembered : first, MSG_ONOFF_SET_STATE, 1);
 }
 
-void sync_selection()
-{
-    const sListbox* list = listbox_get(find_region_handle(MISSION_LIST));
-    combat_missions_select_done_row(list ? list->selected : -1);
-}
-
 void update_fly_button()
 {
     set_region_flags_by_name(FLY_BUTTON, REGION_DISABLED, !flight_roster_set_player());
@@ -95,7 +89,7 @@ void combat_screen_inform(sScreen&, Handle region, GuiNotice notice)
     if (notice != GuiNotice::SelectionChanged || !screens_region_is(region, MISSION_LIST) || !list
         || list->selected < 0)
         return;
-    sync_selection();
+    combat_mission_sync_selection();
     const sMissionSetEntry* entry = combat_missions_selected();
     if (!entry)
         return;
@@ -108,7 +102,7 @@ void combat_screen_setting_change(sScreen&, i32 setting)
 {
     if (sMissionSetEntry* entry = combat_missions_selected())
         combat_change_setting(*entry, setting);
-    sync_selection();
+    combat_mission_sync_selection();
     if (const sMissionSetEntry* entry = combat_missions_selected())
         show_settings(*entry);
 }
@@ -127,7 +121,7 @@ void combat_screen_select_area(sScreen&, i32 argument)
 
 void combat_screen_fly(sScreen&)
 {
-    sync_selection();
+    combat_mission_sync_selection();
     const sMissionSetEntry* entry = combat_missions_selected();
     if (!entry)
         return;
@@ -147,6 +141,12 @@ void forward_to_lists(sScreen&, i32 argument)
 }
 
 }  // namespace
+
+void combat_mission_sync_selection()
+{
+    const sListbox* list = listbox_get(find_region_handle(MISSION_LIST));
+    combat_missions_select_done_row(list ? list->selected : -1);
+}
 
 bool combat_screen_register()
 {

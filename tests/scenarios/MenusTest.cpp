@@ -30,7 +30,7 @@ struct sPoint {
 // The centres of the buttons, in the layout's pixels, which the test window shows one to one.
 constexpr sPoint INSTANT_BUTTON = {500, 230}, COMBAT_BUTTON = {500, 186}, OPTIONS_BUTTON = {500, 274};
 constexpr sPoint FLY_TAJ = {320, 298}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
-constexpr sPoint LATER_BUTTON = {296, 372};
+constexpr sPoint LATER_BUTTON = {296, 372}, PLAN_BUTTON = {280, 460};
 constexpr sPoint BACK_BUTTON = {100, 460}, MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
 
 std::filesystem::file_time_type newest_write(const std::string& folder)
@@ -170,6 +170,21 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(screen_name(), "combat");
     EXPECT_EQ(app_error_count(), errors);
+}
+
+// The planner asks the combat screen's list which mission is chosen.
+TEST_F(Menus, ThePlannerBriefsTheMissionWhoseRowIsChosen)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click(COMBAT_BUTTON));
+    ASSERT_NE(combat_missions_selected(), nullptr);
+    const std::string chosen = combat_missions_selected()->mission_file;
+    combat_missions.selected = -1;  // what an earlier visit may have left
+    ASSERT_TRUE(click(PLAN_BUTTON));
+    ASSERT_EQ(screen_name(), "missplan");
+    ASSERT_NE(combat_missions_selected(), nullptr);
+    EXPECT_EQ(combat_missions_selected()->mission_file, chosen);
+    EXPECT_FALSE(region_text("ompbrieftxt").empty());
 }
 
 TEST_F(Menus, TheOptionsOverAFlightLockWhatWouldNeedTheWorldLoadedAgain)

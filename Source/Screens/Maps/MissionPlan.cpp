@@ -8,6 +8,7 @@
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Mission/CombatMissions.h"
+#include "Source/Screens/CombatScreen.h"
 #include "Source/Screens/Maps/MapScreenParts.h"
 
 namespace {
@@ -121,6 +122,8 @@ bool missplan_screen_enter(sMissionPlanScreen& screen)
         reset_rows(*map);
         show_rows(*map);
     }
+    if (!campaign_is_active())
+        combat_mission_sync_selection();
     if (const sMissionSetEntry* entry = campaign_is_active() ? nullptr : combat_missions_selected())
         load_briefing_text(briefing_path(entry->mission_file));
     map_set_text(missplan_region(BRIEFING_TEXT), briefing_text());
