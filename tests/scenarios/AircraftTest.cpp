@@ -2,6 +2,7 @@
 #include "Source/App/Reports.h"
 #include "Source/Object/Aircraft/Airfield.h"
 #include "Source/Object/Aircraft/Bombers.h"
+#include "Source/World/Damage.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 
@@ -34,6 +35,43 @@ TEST_F(AircraftScenario, AnAirfieldLandsItsTrafficWhileBombersHitTheirTarget)
         return landed && world_object(world_find_object("Depot"))->damage->taken > 0.0f;
     };
     EXPECT_TRUE(run_until(struck, 150.0)) << "landed: " << landed;
+    EXPECT_EQ(app_error_count(), 0u);
+}
+
+// Each airfield keeps two before its hangars.
+TEST_F(AircraftScenario, AParkedAeroplaneStandsOnItsWheelsAndBurnsOutAsAWreck)
+{
+    ASSERT_TRUE(start("-skipgui -nomovie -dev:nul -world:belworld -mission:strike") && run_frames(2));
+    // Not those that fly.
+    const auto all_with_shape = [](std::string_view shape) {
+        std::vector<sWorld*> found;
+        for (Handle handle = 1; handle <= obj_table_highest_handle(); ++handle) {
+            sWorld* object = world_object(handle);
+            if (object && object->shape && object->shape_name.view() == shape && !object->removal_queued
+                && !taxi_plane_object(handle))
+                found.push_back(object);
+        }
+        return found;
+    };
+    const std::vector<sWorld*> parked = all_with_shape("su22.s");
+    ASSERT_EQ(parked.size(), 4u);
+    // The ground of a far tile is not at hand, but the hangars were stood on it.
+    for (const sWorld* plane : parked) {
+        for (const sWorld* hangar : all_with_shape("hangar.s")) {
+            if (vec3_length(hangar->position - plane->position) < 100.0f) {
+                EXPECT_NEAR(plane->position.y - hangar->position.y, 2.0f, 0.1f);
+            }
+        }
+    }
+
+    sWorld& target = *parked[0];
+    const Vec3 place = target.position;
+    world_apply_full_damage(target);
+    run_frames(2);
+    EXPECT_EQ(all_with_shape("su22.s").size(), 3u);
+    const std::vector<sWorld*> wrecks = all_with_shape("su22d.s");
+    ASSERT_EQ(wrecks.size(), 1u);
+    EXPECT_EQ(wrecks[0]->position, place);
     EXPECT_EQ(app_error_count(), 0u);
 }
 
