@@ -67,7 +67,9 @@ bool button_load(sButton& button, sTokenFile& file)
 Handle picture_of(sButton& button)
 {
     if (button.is_disabled() && button.disabled_surface) {
-        button.highlight = {HighlightMode::Lit, HIGHLIGHT_FULL};
+        // Full strength; a button without the effect draws so already, and would fade to nothing once enabled.
+        if (button.highlight.mode != HighlightMode::Off)
+            button.highlight = {HighlightMode::Lit, HIGHLIGHT_FULL};
         return button.disabled_surface;
     }
     const bool over = button.flags & REGION_MOUSE_OVER;

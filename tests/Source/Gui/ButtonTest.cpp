@@ -55,6 +55,13 @@ TEST_F(Buttons, WithoutTheEffectTheHighlightShowsExactlyWhileThePointerIsOver)
     set_region_flags(go().handle, REGION_DISABLED, true);
     gui_frame();
     EXPECT_EQ(drawn(), (std::vector<std::string>{"btndis"}));
+
+    // Enabled again, it is drawn whole, not faded away as a button with the effect would be.
+    set_region_flags(go().handle, REGION_DISABLED, false);
+    for (int frame = 0; frame < 10; ++frame)
+        gui_frame(0.5f);
+    EXPECT_EQ(go().highlight.mode, HighlightMode::Off);
+    EXPECT_EQ(drawn(), (std::vector<std::string>{"btn"}));
     EXPECT_EQ(new_errors(), 0u);
 }
 
