@@ -2,7 +2,10 @@
 #include "Platform/Window.h"
 #include "SDK/Input/InputMap.h"
 #include "SDK/Render/Display/Frame.h"
+#include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
+#include "SDK/Render/Draw2d/StatsOverlay.h"
+#include "SDK/Render/Shaders/Shaders.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 #include "Shared/Token/Blocks.h"
 #include "Source/App/Folders.h"
@@ -182,6 +185,18 @@ bool screens_name_main_menu()
     return found;
 }
 
+// Whatever a flight left set: the menus draw textured by default, from the renderer's defaults.
+void set_renderer_up(const sRect& whole)
+{
+    stats_enable(false);
+    draw2d_set_clip({0, 0, whole.width - 1, whole.height - 1});
+    rstate_set(RenderState::Specular, rstate_get_default(RenderState::Specular));
+    shader_set_default_program(shader_tex_diff);
+    rstate_restore_defaults();
+    rstate_flush();
+    display_use_default_view();
+}
+
 }  // namespace
 
 bool gui_init()
@@ -222,9 +237,7 @@ void controller_start(sGuiController& controller)
     } else {
         handle_send(controller.current_screen, MSG_SCREEN_ENTER);
     }
-    const sRect whole = display_bounds();
-    draw2d_set_clip({0, 0, whole.width - 1, whole.height - 1});
-    display_use_default_view();
+    set_renderer_up(display_bounds());
     const sScreen* screen = obj_as<sScreen>(controller.current_screen, form_Screen);
     gui_ambient_start(screen && gui_entry_kind() != FlightRequest::Quit ? screen->ambient_group : NO_AMBIENT_GROUP);
 }

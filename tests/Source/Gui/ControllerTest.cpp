@@ -2,6 +2,9 @@
 #include <vector>
 
 #include "Platform/Files.h"
+#include "SDK/Render/Display/RenderState.h"
+#include "SDK/Render/Draw2d/StatsOverlay.h"
+#include "SDK/Render/Shaders/Shaders.h"
 #include "Source/Gui/Group.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiIcon.h"
@@ -114,6 +117,19 @@ TEST_F(GuiControllerTest, AScreenLoadsItsWidgetsOnceAndKeepsThemInLayers)
     EXPECT_EQ(obj_table_highest_handle(), objects);
     EXPECT_TRUE(find_region("low")->is_shown());
     EXPECT_EQ(new_errors(), 0u);
+}
+
+// A flight may leave the statistics on and states changed; the menus start from their own defaults.
+TEST_F(GuiControllerTest, StartingSetsTheRendererUpForTheMenus)
+{
+    stats_enable(true);
+    rstate_set(RenderState::Specular, !rstate_get_default(RenderState::Specular).word());
+    rstate_set(RenderState::FogMode, FOG_VERTEX);
+    start();
+    EXPECT_FALSE(stats_enabled());
+    EXPECT_EQ(rstate_get_default(RenderState::BlendProgram).word(), shader_get_blend_program(shader_tex_diff, 0));
+    for (const RenderState state : {RenderState::BlendProgram, RenderState::Specular, RenderState::FogMode})
+        EXPECT_EQ(rstate_get(state), rstate_get_default(state)) << static_cast<u32>(state);
 }
 
 TEST_F(GuiControllerTest, TheLowestLayerIsHitFirstAndADisabledParentHidesItsChildren)
