@@ -1,0 +1,138 @@
+// Every mission that instant action offers, started from its area's list as the screen would start it: it has a
+// briefing, and within two minutes of the start, with the player taking off on the autopilot, the enemy is shooting at
+// the player's side.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "Source/App/GameState.h"
+#include "Source/App/Reports.h"
+#include "Source/Campaign/Briefing.h"
+#include "Source/Mission/MissionSet.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Object/Weapons/Weapon.h"
+#include "Source/World/World.h"
+#include "Source/World/WorldDb.h"
+#include "tests/Support/Game.h"
+
+namespace {
+
+struct sInstantArea {
+    std::string_view name;
+    std::string_view set_file;
+    std::string_view world;
+};
+
+constexpr sInstantArea BEL = {"bel", "iab_miss.dat", "belworld"}, TAJ = {"taj", "iat_miss.dat", "tajworld"};
+
+struct sInstantMission {
+    const sInstantArea& area;
+    std::string_view name;
+};
+
+constexpr sInstantMission INSTANT_MISSIONS[] = {{BEL, "first"}, {BEL, "bel_c01"}, {TAJ, "taj_c01"}, {TAJ, "taj_c02"}};
+
+constexpr float FIGHT_BY = 120;        // seconds after the start
+constexpr double LOOK_INTERVAL = 0.1;  // seconds: shorter than any round's flight
+constexpr float SECONDS_PER_HOUR = 3600;
+
+std::string_view stem(std::string_view file)
+{
+    return file.substr(0, file.find('.'));
+}
+
+class InstantActionTest : public GameTest {
+protected:
+    // The area's list, as the screen reads it.
+    MissionSet offered(const sInstantArea& area)
+    {
+        if (!start("-appstop -nomovie -no_sound -dev:nul") || !run_frames(2))
+            return {};
+        MissionSet missions = mission_set_read(area.set_file, false);
+        stop();
+        return missions;
+    }
+};
+
+// So that a mission added to a list cannot miss the test below.
+TEST_F(InstantActionTest, TakesEveryMissionOfBothLists)
+{
+    for (const sInstantArea& area : {BEL, TAJ}) {
+        std::vector<std::string> listed, tested;
+        for (const auto& entry : offered(area))
+            listed.emplace_back(stem(entry->mission_file));
+        for (const sInstantMission& mission : INSTANT_MISSIONS) {
+            if (mission.area.name == area.name)
+                tested.emplace_back(mission.name);
+        }
+        EXPECT_THAT(listed, testing::UnorderedElementsAreArray(tested)) << area.name;
+    }
+}
+
+class InstantAction : public InstantActionTest, public testing::WithParamInterface<sInstantMission> {
+protected:
+    // The game's parameters that the screen sets for the entry, as options.
+    static std::string flight_options(const sInstantArea& area, const sMissionSetEntry& entry)
+    {
+        return fmt::format(
+            "-skipgui -nomovie -appstop -no_sound -dev:nul -area:{} -world:{} -mission:{} -tod:{} -env:{}", area.name,
+            area.world, stem(entry.mission_file), entry.time_of_day / SECONDS_PER_HOUR, stem(entry.world_file));
+    }
+
+    const sMissionSetEntry* entry_of(const MissionSet& missions)
+    {
+        for (const auto& entry : missions) {
+            if (stem(entry->mission_file) == GetParam().name)
+                return entry.get();
+        }
+        return nullptr;
+    }
+
+    // When a round fired by the enemy is first in the air, if it is.
+    void note_enemy_fire()
+    {
+        for (const Handle handle : world_db->actives.handles()) {
+            const sWeapon* round = obj_as<sWeapon>(handle, form_Weapon);
+            if (round && object_get_side(round->owner) == Side::Enemy && enemy_fires_at < 0)
+                enemy_fires_at = game_state.sim_time;
+        }
+    }
+
+    float enemy_fires_at = -1;
+};
+
+}  // namespace
+
+TEST_P(InstantAction, IsBriefedAndTheEnemyOpensFireWithinTwoMinutesOfTheStart)
+{
+    const MissionSet missions = offered(GetParam().area);
+    const sMissionSetEntry* entry = entry_of(missions);
+    ASSERT_TRUE(entry) << "not in " << GetParam().area.set_file;
+    ASSERT_TRUE(start(flight_options(GetParam().area, *entry)) && run_frames(2));
+    EXPECT_GT(load_briefing_text(briefing_path(entry->mission_file)), 0u);
+    ASSERT_TRUE(player_heli_object());
+
+    tap(Key::E);
+    run_until(
+        [&] {
+            note_enemy_fire();
+            return player_heli_object()->engines.rotor_speed >= 1.0f;
+        },
+        FIGHT_BY);
+    tap(Key::U);
+    frame_time = LOOK_INTERVAL;
+    run_until(
+        [&] {
+            note_enemy_fire();
+            return enemy_fires_at >= 0 || game_state.sim_time > FIGHT_BY;
+        },
+        FIGHT_BY);
+    EXPECT_EQ(get_autopilot_mode(), AutopilotMode::Autopilot);
+    EXPECT_GE(enemy_fires_at, 0.0f) << "quiet for two minutes";
+    EXPECT_LE(enemy_fires_at, FIGHT_BY);
+    EXPECT_EQ(app_error_count(), 0u);
+    RecordProperty("enemy_fires_at", std::to_string(enemy_fires_at));
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, InstantAction, testing::ValuesIn(INSTANT_MISSIONS),
+                         [](const auto& row) { return std::string(row.param.name); });
