@@ -1,4 +1,5 @@
-// A fixture that seats the player in the cockpit, over no terrain unless it is asked for.
+// A fixture that seats the player in the cockpit, over no terrain unless it is asked for, on a pad of a mission whose
+// enemy is far away.
 #pragma once
 
 #include "SDK/Render/Shapes/Instance.h"
@@ -21,7 +22,7 @@ protected:
 
     void begin(const std::string& options = "-noterrain")
     {
-        ASSERT_TRUE(start("-skipgui -nomovie -no_sound -mission:first " + options));
+        ASSERT_TRUE(start("-skipgui -nomovie -no_sound -mission:strike " + options));
         ASSERT_TRUE(run_frames(2));
     }
 

@@ -309,7 +309,7 @@ TEST_F(Cockpit, TheWipersClearTheRainThatTheySweepFromTheWindscreen)
 
 TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)
 {
-    ASSERT_TRUE(start("-skipgui -nomovie -mission:first -noterrain") && run_frames(2));
+    ASSERT_TRUE(start("-skipgui -nomovie -mission:strike -noterrain") && run_frames(2));
     hit(Key::E);
     run_seconds(20);
     MixRecorder mix;
