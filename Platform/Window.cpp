@@ -1,5 +1,6 @@
 #include "Platform/Window.h"
 
+#include <algorithm>
 #include <climits>
 #include <string>
 
@@ -153,10 +154,26 @@ void window_set_full_screen(bool full_screen)
         full_screen ? enter_full_screen() : leave_full_screen();
 }
 
+// A window that changes size keeps its centre and stays on its screen, shrunk with its shape kept when it would not
+// fit.
 void window_set_size(sSize client)
 {
-    if (window.handle)
-        SDL_SetWindowSize(window.handle, client.width, client.height);
+    if (!window.handle)
+        return;
+    SDL_Rect place;
+    SDL_GetWindowPosition(window.handle, &place.x, &place.y);
+    SDL_GetWindowSize(window.handle, &place.w, &place.h);
+    const int centre_x = place.x + place.w / 2, centre_y = place.y + place.h / 2;
+    place.w = client.width, place.h = client.height;
+    if (SDL_Rect screen; SDL_GetDisplayUsableBounds(SDL_GetWindowDisplayIndex(window.handle), &screen) == 0) {
+        if (place.w > screen.w || place.h > screen.h) {
+            const sArea fitted = fit_picture(client, {screen.w, screen.h});
+            place.w = fitted.width, place.h = fitted.height;
+        }
+        place.x = std::clamp(centre_x - place.w / 2, screen.x, screen.x + screen.w - place.w);
+        place.y = std::clamp(centre_y - place.h / 2, screen.y, screen.y + screen.h - place.h);
+    }
+    place_window(place);
 }
 
 bool window_is_full_screen()

@@ -1,3 +1,4 @@
+#include <tuple>
 #include <vector>
 
 #include <gmock/gmock.h>
@@ -42,6 +43,26 @@ TEST_F(WindowTest, KeepsItsContextWhenClosedAndOpenedAgain)
     window_close();
     ASSERT_TRUE(window_open("again", {0, 0, 320, 240}, false) && window_use_gl());
     EXPECT_EQ(SDL_GL_GetCurrentContext(), context);
+}
+
+// A flight at a larger resolution than the menus must not push the window off its screen.
+TEST_F(WindowTest, ChangesSizeAboutItsCentreAndStaysOnItsScreen)
+{
+    SDL_Rect screen, place;
+    ASSERT_EQ(SDL_GetDisplayUsableBounds(0, &screen), 0);
+    const auto placed = [&] {
+        SDL_GetWindowPosition(sdl_window(), &place.x, &place.y);
+        SDL_GetWindowSize(sdl_window(), &place.w, &place.h);
+        return std::tuple(place.x - screen.x, place.y - screen.y, place.w, place.h);
+    };
+    ASSERT_GE(screen.w, 1000);
+    ASSERT_GE(screen.h, 700);
+    window_set_size({200, 150});  // from 1000 by 480 at the top left
+    EXPECT_EQ(placed(), std::tuple(400, 165, 200, 150));
+    window_set_size({900, 700});  // would reach above the screen
+    EXPECT_EQ(placed(), std::tuple(50, 0, 900, 700));
+    window_set_size({screen.w * 2, screen.h});  // larger than the screen: as wide as it, with its shape kept
+    EXPECT_EQ(placed(), std::tuple(0, 350 - screen.h / 4, screen.w, screen.h / 2));
 }
 
 TEST_F(WindowTest, GivesThePointerInPixelsOfThePicture)
