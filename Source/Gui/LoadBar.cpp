@@ -163,8 +163,3 @@ i32 loadbar_drawn_width()
 {
     return bar.drawn_width;
 }
-
-bool loadbar_started()
-{
-    return bar.started;
-}

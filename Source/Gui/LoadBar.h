@@ -23,6 +23,5 @@ void loadbar_stage_done(LoadStage stage);
 void loadbar_advance(float amount);
 void loadbar_reset();
 
-// What it has drawn, for those who look: the width filled, in pixels, and whether it runs.
+// What it has drawn, for those who look: the width filled, in pixels.
 i32 loadbar_drawn_width();
-bool loadbar_started();

@@ -141,8 +141,3 @@ bool gui_is_focus(Handle widget)
 {
     return widget && focus.widget == widget;
 }
-
-Handle gui_focus_widget()
-{
-    return focus.widget;
-}

@@ -49,4 +49,3 @@ void gui_mouse_hold_step(float elapsed);
 void gui_set_focus(Handle widget);
 void gui_clear_focus();
 bool gui_is_focus(Handle widget);
-Handle gui_focus_widget();

@@ -144,11 +144,6 @@ void draw_tile(const sGuiPictureTile& tile, std::array<Colour, 4> corners)
 
 }  // namespace
 
-float gui_pixel_offset()
-{
-    return -display_get_info().pixel_centre_offset;
-}
-
 bool gui_picture_load(sGuiPicture& picture, std::string_view directory, std::string_view name, sGuiPosition position)
 {
     const Ref<sSurface> source = texture_load_surface(directory, name, SOURCE_FLAGS);

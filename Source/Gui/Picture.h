@@ -50,6 +50,3 @@ bool map_picture_load(sGuiPicture& picture, std::string_view directory, std::str
                       sGuiPosition position);
 // The rectangle is in the source's pixels; without one, the whole of it. The position is in pixels already.
 void map_picture_recut(sGuiPicture& picture, sSurface& source, sGuiPosition position, std::optional<sRect> from);
-
-// The shift that puts texels on pixels.
-float gui_pixel_offset();

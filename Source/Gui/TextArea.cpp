@@ -105,11 +105,6 @@ void textarea_draw_text(sTextArea& area)
 
 }  // namespace
 
-sTextArea* textarea_get(Handle area)
-{
-    return obj_as<sTextArea>(area, form_TextArea);
-}
-
 void textarea_set_text(sTextArea& area, const char* text)
 {
     form_send(area, form_Region, MSG_SET_TEXT, text);

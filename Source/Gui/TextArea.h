@@ -29,8 +29,6 @@ struct sTextArea : sRegion {
 inline Handle form_TextArea = 0;
 bool textarea_register();
 
-sTextArea* textarea_get(Handle area);
-
 void textarea_set_text(sTextArea& area, const char* text);
 // The text shown now, from the first line shown or as far as it has been typed out.
 std::string_view textarea_shown_text(sTextArea& area);

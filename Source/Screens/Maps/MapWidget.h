@@ -106,7 +106,6 @@ sMapState* map_widget_state(Handle widget);
 void missmap_unload_pictures(Handle widget);
 
 // What the forms share.
-void map_state_init(sMapWidget& widget, MapKind kind);
 void map_build_live(sMapState& state);
 void map_build_planned(sMapState& state);
 void map_find_bitmaps(sMapState& state, std::string_view who);
@@ -118,9 +117,6 @@ void map_toggle_stack(sMapState& state);
 void map_move(sMapState& state, i32 direction);
 void map_zoom(sMapState& state, i32 how);
 u32 map_icon_size(const sMapState& state);
-// The picture pixel size of the window's pixel, on the flight map scaled to the display.
-float map_scale_x(const sMapState& state);
-float map_scale_y(const sMapState& state);
 // The area's map picture: 1 Bel, 2 Taj; others none.
 std::string_view map_bitmap_name(u32 area);
 // Of the mission flown, or that the front end has chosen.
