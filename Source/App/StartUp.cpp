@@ -116,6 +116,10 @@ void start_demo()
         return;
     corner_pictures_load();
     replays_read();
+    if (game_settings.replay_request == ReplayState::Idle && replays_choose_next()) {  // it plays straight away
+        game_settings.replay_request = ReplayState::Playing;
+        game_request_mode(GameMode::Flight);
+    }
 }
 
 void stop_demo()

@@ -1,6 +1,7 @@
 // Missions starting, running, starting again, failing and being replayed.
 #include <gmock/gmock.h>
 
+#include "Platform/Files.h"
 #include "SDK/GEN/Memman/Memman.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/App/FlightMode.h"
@@ -11,6 +12,7 @@
 #include "Source/App/Reports.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
+#include "Source/Object/Heli/Heli.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/Random.h"
 #include "tests/Support/Game.h"
@@ -178,6 +180,34 @@ TEST_F(MissionTest, APlaybackRepeatsItsRecordingAtAnyPaceAndThenStartsOver)
     EXPECT_EQ(app_error_count(), 0u);
 }
 
+// Content keeps a recorded journal as a recipe, from which Forge makes the same bytes again.
+TEST_F(MissionTest, ARecordingComesBackFromItsRecipeByteForByte)
+{
+    ASSERT_TRUE(start_flight(VILLAGE, QUICK + "-record:flight"));
+    for (const Key key : {Key::E, Key::W, Key::F2}) {
+        press(key);
+        trace_frames(3, 0.002);
+        release(key);
+    }
+    game_tidy_mission();
+    const std::string recorded = read_user_file("data/eng/flight.dat");
+    ASSERT_GT(recorded.size(), 4u);
+
+    const std::string forge = "'" + files_game_folder() + "/../tools/Forge' ";
+    const sCommandResult recipe =
+        run_command("mkdir source; " + forge + "--journal data/eng/flight.dat made.dat > source/flight.journal");
+    ASSERT_EQ(recipe.exit_code, 0) << recipe.output;
+    EXPECT_THAT(read_user_file("source/flight.journal"),
+                testing::AllOf(HasSubstr("times "), HasSubstr("input=\""), HasSubstr("clock=")));
+    ASSERT_EQ(run_command(forge + "source flight.journal game").exit_code, 0);
+    EXPECT_TRUE(read_user_file("game/made.dat") == recorded);
+
+    write_user_file("cut.dat", recorded.substr(0, recorded.size() - 3));
+    const sCommandResult cut = run_command(forge + "--journal cut.dat cut.dat");
+    EXPECT_NE(cut.exit_code, 0);
+    EXPECT_THAT(cut.output, HasSubstr("damaged"));
+}
+
 TEST_F(MissionTest, AReplayThatCannotStartIsReportedOnce)
 {
     ASSERT_TRUE(start_flight("", QUICK + "-playback:absent") && run_frames(3));
@@ -204,4 +234,20 @@ TEST_F(MissionTest, GrabsTheFramesBetweenTheTwoNumbers)
 {
     ASSERT_TRUE(start_flight("", QUICK + "-pjrecord:shot,1,3") && run_frames(4));
     EXPECT_THAT(files_list("", ".pcx"), testing::ElementsAre("shot00002.pcx"));
+}
+
+// The journal holds the inputs of a real flight, and a change to the mission or the flight model may undo it.
+TEST_F(MissionTest, TheShippedDemoTakesOffAsItWasRecordedAndThenPlaysAgain)
+{
+    ASSERT_TRUE(start("-dev:nul -no_sound -e3demo") && run_frames(2));
+    EXPECT_EQ(game_get_mode(), GameMode::Flight);
+    ASSERT_EQ(replay_state(), ReplayState::Playing);
+    const float pad = player_heli_object()->position.y;
+    ASSERT_TRUE(run_until([] { return game_state.sim_time > 50.0f; }, 300));
+    EXPECT_GT(player_heli_object()->position.y, pad + 100.0f) << "the recording climbs away from the pad";
+    EXPECT_TRUE(player_heli_object()->is_alive());
+
+    ASSERT_TRUE(run_until([] { return game_state.sim_time < 1.0f; }, 300)) << "the list starts over";
+    EXPECT_EQ(replay_state(), ReplayState::Playing);
+    EXPECT_EQ(app_error_count(), 0u);
 }
