@@ -1,121 +1,67 @@
 #include "Platform/Keys.h"
 
+#include <array>
+#include <utility>
+
 #include "Platform/SdlWindow.h"
+
+namespace {
+
+// SDL_SCANCODE_NONUSHASH is the backslash key of a keyboard with a tall Enter, so both give Key::Backslash.
+// clang-format off
+constexpr std::pair<SDL_Scancode, Key> KEYS_BY_SCANCODE[] = {
+    {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_1, Key::Digit1}, {SDL_SCANCODE_2, Key::Digit2},
+    {SDL_SCANCODE_3, Key::Digit3}, {SDL_SCANCODE_4, Key::Digit4}, {SDL_SCANCODE_5, Key::Digit5},
+    {SDL_SCANCODE_6, Key::Digit6}, {SDL_SCANCODE_7, Key::Digit7}, {SDL_SCANCODE_8, Key::Digit8},
+    {SDL_SCANCODE_9, Key::Digit9}, {SDL_SCANCODE_0, Key::Digit0}, {SDL_SCANCODE_MINUS, Key::Minus},
+    {SDL_SCANCODE_EQUALS, Key::Equals}, {SDL_SCANCODE_BACKSPACE, Key::Backspace}, {SDL_SCANCODE_TAB, Key::Tab},
+    {SDL_SCANCODE_LEFTBRACKET, Key::LeftBracket}, {SDL_SCANCODE_RIGHTBRACKET, Key::RightBracket},
+    {SDL_SCANCODE_RETURN, Key::Enter}, {SDL_SCANCODE_LCTRL, Key::LeftCtrl}, {SDL_SCANCODE_SEMICOLON, Key::Semicolon},
+    {SDL_SCANCODE_APOSTROPHE, Key::Apostrophe}, {SDL_SCANCODE_GRAVE, Key::Grave}, {SDL_SCANCODE_LSHIFT, Key::LeftShift},
+    {SDL_SCANCODE_BACKSLASH, Key::Backslash}, {SDL_SCANCODE_COMMA, Key::Comma}, {SDL_SCANCODE_PERIOD, Key::Period},
+    {SDL_SCANCODE_SLASH, Key::Slash}, {SDL_SCANCODE_RSHIFT, Key::RightShift}, {SDL_SCANCODE_LALT, Key::LeftAlt},
+    {SDL_SCANCODE_SPACE, Key::Space}, {SDL_SCANCODE_CAPSLOCK, Key::CapsLock}, {SDL_SCANCODE_NUMLOCKCLEAR, Key::NumLock},
+    {SDL_SCANCODE_SCROLLLOCK, Key::ScrollLock}, {SDL_SCANCODE_NONUSBACKSLASH, Key::NonUsBackslash},
+    {SDL_SCANCODE_RCTRL, Key::RightCtrl}, {SDL_SCANCODE_PRINTSCREEN, Key::PrintScreen},
+    {SDL_SCANCODE_RALT, Key::RightAlt}, {SDL_SCANCODE_PAUSE, Key::Pause}, {SDL_SCANCODE_HOME, Key::Home},
+    {SDL_SCANCODE_UP, Key::Up}, {SDL_SCANCODE_PAGEUP, Key::PageUp}, {SDL_SCANCODE_LEFT, Key::Left},
+    {SDL_SCANCODE_RIGHT, Key::Right}, {SDL_SCANCODE_END, Key::End}, {SDL_SCANCODE_DOWN, Key::Down},
+    {SDL_SCANCODE_PAGEDOWN, Key::PageDown}, {SDL_SCANCODE_INSERT, Key::Insert}, {SDL_SCANCODE_DELETE, Key::Delete},
+    {SDL_SCANCODE_LGUI, Key::LeftWin}, {SDL_SCANCODE_RGUI, Key::RightWin}, {SDL_SCANCODE_APPLICATION, Key::Menu},
+    {SDL_SCANCODE_A, Key::A}, {SDL_SCANCODE_B, Key::B}, {SDL_SCANCODE_C, Key::C}, {SDL_SCANCODE_D, Key::D},
+    {SDL_SCANCODE_E, Key::E}, {SDL_SCANCODE_F, Key::F}, {SDL_SCANCODE_G, Key::G}, {SDL_SCANCODE_H, Key::H},
+    {SDL_SCANCODE_I, Key::I}, {SDL_SCANCODE_J, Key::J}, {SDL_SCANCODE_K, Key::K}, {SDL_SCANCODE_L, Key::L},
+    {SDL_SCANCODE_M, Key::M}, {SDL_SCANCODE_N, Key::N}, {SDL_SCANCODE_O, Key::O}, {SDL_SCANCODE_P, Key::P},
+    {SDL_SCANCODE_Q, Key::Q}, {SDL_SCANCODE_R, Key::R}, {SDL_SCANCODE_S, Key::S}, {SDL_SCANCODE_T, Key::T},
+    {SDL_SCANCODE_U, Key::U}, {SDL_SCANCODE_V, Key::V}, {SDL_SCANCODE_W, Key::W}, {SDL_SCANCODE_X, Key::X},
+    {SDL_SCANCODE_Y, Key::Y}, {SDL_SCANCODE_Z, Key::Z}, {SDL_SCANCODE_F1, Key::F1}, {SDL_SCANCODE_F2, Key::F2},
+    {SDL_SCANCODE_F3, Key::F3}, {SDL_SCANCODE_F4, Key::F4}, {SDL_SCANCODE_F5, Key::F5}, {SDL_SCANCODE_F6, Key::F6},
+    {SDL_SCANCODE_F7, Key::F7}, {SDL_SCANCODE_F8, Key::F8}, {SDL_SCANCODE_F9, Key::F9}, {SDL_SCANCODE_F10, Key::F10},
+    {SDL_SCANCODE_F11, Key::F11}, {SDL_SCANCODE_F12, Key::F12}, {SDL_SCANCODE_F13, Key::F13},
+    {SDL_SCANCODE_F14, Key::F14}, {SDL_SCANCODE_F15, Key::F15}, {SDL_SCANCODE_KP_0, Key::Pad0},
+    {SDL_SCANCODE_KP_1, Key::Pad1}, {SDL_SCANCODE_KP_2, Key::Pad2}, {SDL_SCANCODE_KP_3, Key::Pad3},
+    {SDL_SCANCODE_KP_4, Key::Pad4}, {SDL_SCANCODE_KP_5, Key::Pad5}, {SDL_SCANCODE_KP_6, Key::Pad6},
+    {SDL_SCANCODE_KP_7, Key::Pad7}, {SDL_SCANCODE_KP_8, Key::Pad8}, {SDL_SCANCODE_KP_9, Key::Pad9},
+    {SDL_SCANCODE_KP_MULTIPLY, Key::PadMultiply}, {SDL_SCANCODE_KP_MINUS, Key::PadMinus},
+    {SDL_SCANCODE_KP_PLUS, Key::PadPlus}, {SDL_SCANCODE_KP_PERIOD, Key::PadPeriod},
+    {SDL_SCANCODE_KP_EQUALS, Key::PadEquals}, {SDL_SCANCODE_KP_ENTER, Key::PadEnter},
+    {SDL_SCANCODE_KP_COMMA, Key::PadComma}, {SDL_SCANCODE_KP_DIVIDE, Key::PadDivide},
+    {SDL_SCANCODE_NONUSHASH, Key::Backslash},
+};
+// clang-format on
+
+// What the table leaves out is Key::None.
+constexpr std::array<Key, SDL_NUM_SCANCODES> KEY_OF_SCANCODE = [] {
+    std::array<Key, SDL_NUM_SCANCODES> keys{};
+    for (const auto& [scancode, key] : KEYS_BY_SCANCODE)
+        keys[scancode] = key;
+    return keys;
+}();
+
+}  // namespace
 
 Key key_from_scancode(SDL_Scancode scancode)
 {
-    switch (scancode) {
-    case SDL_SCANCODE_ESCAPE: return Key::Escape;
-    case SDL_SCANCODE_1: return Key::Digit1;
-    case SDL_SCANCODE_2: return Key::Digit2;
-    case SDL_SCANCODE_3: return Key::Digit3;
-    case SDL_SCANCODE_4: return Key::Digit4;
-    case SDL_SCANCODE_5: return Key::Digit5;
-    case SDL_SCANCODE_6: return Key::Digit6;
-    case SDL_SCANCODE_7: return Key::Digit7;
-    case SDL_SCANCODE_8: return Key::Digit8;
-    case SDL_SCANCODE_9: return Key::Digit9;
-    case SDL_SCANCODE_0: return Key::Digit0;
-    case SDL_SCANCODE_MINUS: return Key::Minus;
-    case SDL_SCANCODE_EQUALS: return Key::Equals;
-    case SDL_SCANCODE_BACKSPACE: return Key::Backspace;
-    case SDL_SCANCODE_TAB: return Key::Tab;
-    case SDL_SCANCODE_LEFTBRACKET: return Key::LeftBracket;
-    case SDL_SCANCODE_RIGHTBRACKET: return Key::RightBracket;
-    case SDL_SCANCODE_RETURN: return Key::Enter;
-    case SDL_SCANCODE_LCTRL: return Key::LeftCtrl;
-    case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
-    case SDL_SCANCODE_APOSTROPHE: return Key::Apostrophe;
-    case SDL_SCANCODE_GRAVE: return Key::Grave;
-    case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
-    case SDL_SCANCODE_BACKSLASH: return Key::Backslash;
-    case SDL_SCANCODE_COMMA: return Key::Comma;
-    case SDL_SCANCODE_PERIOD: return Key::Period;
-    case SDL_SCANCODE_SLASH: return Key::Slash;
-    case SDL_SCANCODE_RSHIFT: return Key::RightShift;
-    case SDL_SCANCODE_LALT: return Key::LeftAlt;
-    case SDL_SCANCODE_SPACE: return Key::Space;
-    case SDL_SCANCODE_CAPSLOCK: return Key::CapsLock;
-    case SDL_SCANCODE_NUMLOCKCLEAR: return Key::NumLock;
-    case SDL_SCANCODE_SCROLLLOCK: return Key::ScrollLock;
-    case SDL_SCANCODE_NONUSBACKSLASH: return Key::NonUsBackslash;
-    case SDL_SCANCODE_RCTRL: return Key::RightCtrl;
-    case SDL_SCANCODE_PRINTSCREEN: return Key::PrintScreen;
-    case SDL_SCANCODE_RALT: return Key::RightAlt;
-    case SDL_SCANCODE_PAUSE: return Key::Pause;
-    case SDL_SCANCODE_HOME: return Key::Home;
-    case SDL_SCANCODE_UP: return Key::Up;
-    case SDL_SCANCODE_PAGEUP: return Key::PageUp;
-    case SDL_SCANCODE_LEFT: return Key::Left;
-    case SDL_SCANCODE_RIGHT: return Key::Right;
-    case SDL_SCANCODE_END: return Key::End;
-    case SDL_SCANCODE_DOWN: return Key::Down;
-    case SDL_SCANCODE_PAGEDOWN: return Key::PageDown;
-    case SDL_SCANCODE_INSERT: return Key::Insert;
-    case SDL_SCANCODE_DELETE: return Key::Delete;
-    case SDL_SCANCODE_LGUI: return Key::LeftWin;
-    case SDL_SCANCODE_RGUI: return Key::RightWin;
-    case SDL_SCANCODE_APPLICATION: return Key::Menu;
-    case SDL_SCANCODE_A: return Key::A;
-    case SDL_SCANCODE_B: return Key::B;
-    case SDL_SCANCODE_C: return Key::C;
-    case SDL_SCANCODE_D: return Key::D;
-    case SDL_SCANCODE_E: return Key::E;
-    case SDL_SCANCODE_F: return Key::F;
-    case SDL_SCANCODE_G: return Key::G;
-    case SDL_SCANCODE_H: return Key::H;
-    case SDL_SCANCODE_I: return Key::I;
-    case SDL_SCANCODE_J: return Key::J;
-    case SDL_SCANCODE_K: return Key::K;
-    case SDL_SCANCODE_L: return Key::L;
-    case SDL_SCANCODE_M: return Key::M;
-    case SDL_SCANCODE_N: return Key::N;
-    case SDL_SCANCODE_O: return Key::O;
-    case SDL_SCANCODE_P: return Key::P;
-    case SDL_SCANCODE_Q: return Key::Q;
-    case SDL_SCANCODE_R: return Key::R;
-    case SDL_SCANCODE_S: return Key::S;
-    case SDL_SCANCODE_T: return Key::T;
-    case SDL_SCANCODE_U: return Key::U;
-    case SDL_SCANCODE_V: return Key::V;
-    case SDL_SCANCODE_W: return Key::W;
-    case SDL_SCANCODE_X: return Key::X;
-    case SDL_SCANCODE_Y: return Key::Y;
-    case SDL_SCANCODE_Z: return Key::Z;
-    case SDL_SCANCODE_F1: return Key::F1;
-    case SDL_SCANCODE_F2: return Key::F2;
-    case SDL_SCANCODE_F3: return Key::F3;
-    case SDL_SCANCODE_F4: return Key::F4;
-    case SDL_SCANCODE_F5: return Key::F5;
-    case SDL_SCANCODE_F6: return Key::F6;
-    case SDL_SCANCODE_F7: return Key::F7;
-    case SDL_SCANCODE_F8: return Key::F8;
-    case SDL_SCANCODE_F9: return Key::F9;
-    case SDL_SCANCODE_F10: return Key::F10;
-    case SDL_SCANCODE_F11: return Key::F11;
-    case SDL_SCANCODE_F12: return Key::F12;
-    case SDL_SCANCODE_F13: return Key::F13;
-    case SDL_SCANCODE_F14: return Key::F14;
-    case SDL_SCANCODE_F15: return Key::F15;
-    case SDL_SCANCODE_KP_0: return Key::Pad0;
-    case SDL_SCANCODE_KP_1: return Key::Pad1;
-    case SDL_SCANCODE_KP_2: return Key::Pad2;
-    case SDL_SCANCODE_KP_3: return Key::Pad3;
-    case SDL_SCANCODE_KP_4: return Key::Pad4;
-    case SDL_SCANCODE_KP_5: return Key::Pad5;
-    case SDL_SCANCODE_KP_6: return Key::Pad6;
-    case SDL_SCANCODE_KP_7: return Key::Pad7;
-    case SDL_SCANCODE_KP_8: return Key::Pad8;
-    case SDL_SCANCODE_KP_9: return Key::Pad9;
-    case SDL_SCANCODE_KP_MULTIPLY: return Key::PadMultiply;
-    case SDL_SCANCODE_KP_MINUS: return Key::PadMinus;
-    case SDL_SCANCODE_KP_PLUS: return Key::PadPlus;
-    case SDL_SCANCODE_KP_PERIOD: return Key::PadPeriod;
-    case SDL_SCANCODE_KP_EQUALS: return Key::PadEquals;
-    case SDL_SCANCODE_KP_ENTER: return Key::PadEnter;
-    case SDL_SCANCODE_KP_COMMA: return Key::PadComma;
-    case SDL_SCANCODE_KP_DIVIDE: return Key::PadDivide;
-    case SDL_SCANCODE_NONUSHASH: return Key::Backslash;  // the same key, on a keyboard with a tall Enter
-    default: return Key::None;
-    }
+    const auto index = static_cast<size_t>(scancode);
+    return index < KEY_OF_SCANCODE.size() ? KEY_OF_SCANCODE[index] : Key::None;
 }
