@@ -3,7 +3,6 @@
 #pragma once
 
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Reports.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Instruments.h"
@@ -13,6 +12,7 @@
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 class CockpitTest : public GameTest {
 protected:
@@ -26,7 +26,7 @@ protected:
         ASSERT_TRUE(run_frames(2));
     }
 
-    void TearDown() override { EXPECT_EQ(app_error_count(), 0u); }
+    void TearDown() override { EXPECT_EQ(test_reports(), 0u); }
 
     static sVorlak& heli() { return *vorlak_object(player_heli); }
 

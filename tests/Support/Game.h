@@ -8,6 +8,7 @@
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
 #include "tests/Support/Events.h"
+#include "tests/Support/FreshStart.h"
 #include "tests/Support/Tokens.h"
 
 class GameTest : public testing::Test {
@@ -18,10 +19,12 @@ protected:
             stop();
     }
 
-    // With the options of the command line.
+    // With the options of the command line, from the settings of a fresh process.
     [[nodiscard]] bool start(const std::string& options = "")
     {
         clock_hold();
+        settings_make_fresh();
+        game_state_make_fresh();
         started_ = true;
         return app_start(app_describe, "Quelm " + options);
     }
@@ -63,11 +66,16 @@ protected:
         return true;
     }
 
-    // Answers the exit code.
+    // Answers the exit code. Keys still held and events not yet read go with the game, so the next start begins with
+    // the hands off the keyboard.
     int stop()
     {
         started_ = false;
-        return app_finish();
+        const int code = app_finish();
+        window_inject_event({.kind = EventKind::FocusLost});
+        while (window_poll_event()) {
+        }
+        return code;
     }
 
     double frame_time = 1.0 / 30;

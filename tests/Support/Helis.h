@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Controls/ControlWords.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Craters.h"
@@ -48,6 +49,7 @@ protected:
 
     ~HeliTest() override
     {
+        input_pitch = input_roll = input_yaw = input_collective = 0;  // the stick as the next test expects to find it
         worlddb_clear(*world_db);
         form_undefine(group_form_);
         crater_tidy();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "SDK/GEN/Objects/Symbols.h"
+#include "SDK/GEN/Streams/DataPaths.h"
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Shaders/Shaders.h"
@@ -31,6 +32,7 @@ protected:
         pixconv_tidyup();
         fileio_tidyup();
         symbols_tidyup();
+        data_paths = {};  // a test that sets the shape folders leaves the next one the defaults
     }
 
     static Ref<sShape> load_sample(const TextEdits& edits = {})

@@ -15,6 +15,7 @@
 #include "Source/World/CulturalData.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/WorldDb.h"
+#include "tests/Support/FreshStart.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Tokens.h"
 
@@ -22,6 +23,7 @@ class WorldTest : public HeapTest {
 protected:
     WorldTest()
     {
+        settings_make_fresh();
         EXPECT_TRUE(app_engine_init() && objects_init() && world_symbol_table_init(1000) && register_all_forms());
         EXPECT_TRUE(sdk_init() && display_select_device({DEVICE_NUL, {MODE_WINDOWED, 640, 480}})
                     && shader_load_file("default.fbk") && viewdb_init());

@@ -1,10 +1,10 @@
 // Aeroplanes in a running game: an airfield's traffic and a bombing run, from the shipped aircraft data.
-#include "Source/App/Reports.h"
 #include "Source/Object/Aircraft/Airfield.h"
 #include "Source/Object/Aircraft/Bombers.h"
 #include "Source/World/Damage.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST_F(AircraftScenario, AnAirfieldLandsItsTrafficWhileBombersHitTheirTarget)
         return landed && world_object(world_find_object("Depot"))->damage->taken > 0.0f;
     };
     EXPECT_TRUE(run_until(struck, 150.0)) << "landed: " << landed;
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 // Each airfield keeps two before its hangars.

@@ -3,7 +3,6 @@
 
 #include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
@@ -15,6 +14,7 @@
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(CombatMission, ThePlayerAndTheWingmanFlyWithTheirCrewsAndLoadouts)
     EXPECT_FALSE(pilot.flight);
     EXPECT_EQ(loaded_team().experience_threshold, 20);
     EXPECT_EQ(combat_missions_selected()->best_level, 2);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
@@ -99,7 +99,7 @@ TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
     EXPECT_FALSE(world_find_object(fmt::format("Red{}", STABLE_SIZE)));
     EXPECT_EQ(player_heli, world_find_object("Red0"));
     EXPECT_TRUE(run_frames(2));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include <fmt/core.h>
 
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Object/Heli/Heli.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST_F(ComputerHeli, StartsByItselfWithItsOwnSoundAndRotors)
         }
         ASSERT_TRUE(running || run_seconds(19));
     }
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include "Source/App/FrameRender.h"
 #include "Source/App/Mission.h"
 #include "Source/App/Options.h"
-#include "Source/App/Reports.h"
 #include "Source/Object/Effects/Eject.h"
 #include "Source/Object/Effects/Puffs.h"
 #include "Source/Object/Effects/Smoke.h"
@@ -12,6 +11,7 @@
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ protected:
         ASSERT_TRUE(start_flight("", "-no_sound -mission:first " + options));
     }
 
-    void TearDown() override { EXPECT_EQ(app_error_count(), 0u); }
+    void TearDown() override { EXPECT_EQ(test_reports(), 0u); }
 
     static void look_from(const Vec3& eye, const Vec3& direction)
     {

@@ -2,9 +2,9 @@
 #include <bit>
 
 #include "Source/App/Mission.h"
-#include "Source/App/Reports.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/KeyboardPilot.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ TEST_P(FlightAtRate, StartsLiftsFliesACircuitAndLandsOnThePad)
     const Vec3 landed = heli().position;
     run_seconds(5);
     EXPECT_LT(vec3_length(heli().position - landed), 0.2f);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, FlightAtRate, testing::Values(30, 200), testing::PrintToStringParamName());
@@ -125,7 +125,7 @@ TEST_F(Flight, TwoRecordedMinutesPlayBackBitForBitAndThePlayerCanTakeOver)
     tap(Key::E);
     run_frames();
     EXPECT_EQ(heli().engines.state, EngineState::Stopping);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 
 #include "SDK/GEN/Memman/Memman.h"
 #include "Source/App/Mission.h"
-#include "Source/App/Reports.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Ground/SquadView.h"
@@ -13,6 +12,7 @@
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -133,7 +133,7 @@ TEST_F(Transport, PassengersDieWithTheirCarrier)
 TEST_F(GroundForces, TheFirstMissionsSquadsLoadCleanlyMoveAndLeaveNothingAfterARestart)
 {
     ASSERT_TRUE(start_flight("", "-mission:first -noterrain -dev:nul") && run_frames(2));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
     EXPECT_EQ(squad("Armour").member_count, 3u);
     EXPECT_EQ(squad("Air defence").member_count, 3u);
     EXPECT_EQ(squad("Riflemen").member_count, 4u);
@@ -154,7 +154,7 @@ TEST_F(GroundForces, TheFirstMissionsSquadsLoadCleanlyMoveAndLeaveNothingAfterAR
         ASSERT_TRUE(game_restart_mission() && run_frames(2));
         EXPECT_EQ(handles(), at_start);
     }
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 namespace {
@@ -200,5 +200,5 @@ TEST_F(GroundForces, TenMinutesOfBattleAndARestartLeaveNoHandleOrHeapBlockBehind
     ASSERT_TRUE(game_restart_mission());
     EXPECT_EQ(in_use(), at_start);
     EXPECT_EQ(squad("Red").member_count, 9u);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }

@@ -1,11 +1,11 @@
 // The editor's copies of a group: taken from the running group and given back unchanged or edited.
 #include <fmt/core.h>
 
-#include "Source/App/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GroupInfo.h"
 #include "Source/Mission/OrderForms.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ TEST_F(GroupInfo, AnUnchangedCopyGivesBackTheSameGroup)
         EXPECT_TRUE(order.first == form_Wait_Order || order.first == form_Land_Order) << order.second;
         EXPECT_NE(std::ranges::find(before, order), before.end()) << "at its waypoint: " << order.second;
     }
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupInfo, EditsAreAppliedAndWhatCannotBeIsReported)
@@ -90,7 +90,7 @@ TEST_F(GroupInfo, EditsAreAppliedAndWhatCannotBeIsReported)
         info.members.push_back({.name = {}, .second = {}, .value = world_find_object("One")});
     ASSERT_TRUE(heligroup_info_apply(info));
     EXPECT_EQ(group.name(), "Flight") << "the name is another object's";
-    EXPECT_GE(app_error_count(), 1u);
+    EXPECT_GE(test_reports(), 1u);
 
     info.name = "Renamed";
     info.members.resize(1);

@@ -9,7 +9,6 @@
 #include "Shared/Editor/Interchange.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
-#include "Source/App/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
@@ -18,6 +17,7 @@
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
@@ -125,7 +125,7 @@ TEST_F(GroupTest, FourTakeOffFlyTheRouteInFormationAndLandOnTheirOwnPlaces)
         EXPECT_LT(flat_distance(member.position, place), 2.0f) << member.name();
         EXPECT_LT(member.height(), 0.2f) << member.name();
     }
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 namespace {
@@ -217,7 +217,7 @@ TEST_F(GroupTest, ALeaderLowOnFuelHandsOverRefuelsAtTheRallyPointAndReturns)
 
     const Vec3 waypoint = flight.waypoint()->position;
     EXPECT_TRUE(run_until([&] { return flat_distance(one.position, waypoint) < 150.0f; }, 300)) << "it returns";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, SavingAndLoadingKeepsTheRouteAndATimedWait)
@@ -258,7 +258,7 @@ TEST_F(GroupTest, SavingAndLoadingKeepsTheRouteAndATimedWait)
     EXPECT_EQ(count_of(saved, "KR_Speed"), 1u) << "the second waypoint inherits what it does not change";
     EXPECT_EQ(count_of(saved, "KR_Wait_For_Period ( 45 )"), 1u) << "a wait that has not begun stays a period";
     EXPECT_EQ(count_of(saved, "KR_Take_Off"), 0u);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, ARallyPointHandsOutItsOwnPlacesInOrderAndMakesUpSpares)
@@ -294,7 +294,7 @@ TEST_F(GroupTest, ARallyPointHandsOutItsOwnPlacesInOrderAndMakesUpSpares)
     EXPECT_EQ(count_of(saved, "KR_ARSP_Landing_Pos"), 2u) << "file places only";
     EXPECT_LT(saved.find("KR_ARSP_Landing_Pos ( 200 0 0 )"), saved.find("KR_ARSP_Landing_Pos ( 10 0 0 )"))
         << "the free first, then those handed out";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, AnEditedRallyPointTakesBackThePlacesThatMembersHold)
@@ -318,7 +318,7 @@ TEST_F(GroupTest, AnEditedRallyPointTakesBackThePlacesThatMembersHold)
     EXPECT_EQ(list_count(*base.available), 3u);
     EXPECT_EQ(list_count(*base.used), 0u);
     ASSERT_TRUE(run_frames(10));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, TheStrikeMissionLoadsItsGroupsAndSendsThemOnTheirWay)
@@ -334,7 +334,7 @@ TEST_F(GroupTest, TheStrikeMissionLoadsItsGroupsAndSendsThemOnTheirWay)
     EXPECT_EQ(list_count(*viper.waypoints), 4u);
     const auto waiting = [&] { return obj_as<sBase>(group_current_order(viper), form_Wait_Order) != nullptr; };
     EXPECT_TRUE(run_until(waiting, 240)) << "the escort reaches the bridge";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 namespace {
@@ -381,7 +381,7 @@ TEST_F(GroupTest, TransportsPickUpASquadAndACargoAndPutThemDownWhereTheOrderSays
     EXPECT_LT(flat_distance(team.anchor, TEAM_DROP), 30.0f);
     EXPECT_LT(flat_distance(world_object(world_find_object("Supplies"))->position, CRATE_DROP), 15.0f);
     EXPECT_TRUE(run_until([&] { return lift.route_finished(); }, 300)) << "and the group flies on, and lands";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, TheGroupFliesOnWhenTheSquadDiesWhileBoarding)
@@ -404,7 +404,7 @@ TEST_F(GroupTest, TheGroupFliesOnWhenTheSquadDiesWhileBoarding)
     EXPECT_TRUE(run_until([&] { return lift.route_finished(); }, 900));
     EXPECT_LT(flat_distance(world_object(world_find_object("Supplies"))->position, CRATE_DROP), 15.0f)
         << "the crate is still delivered";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, TheLiftMissionLoadsItsSquadCargoAndGroups)
@@ -416,7 +416,7 @@ TEST_F(GroupTest, TheLiftMissionLoadsItsSquadCargoAndGroups)
     EXPECT_EQ(sarge_object(world_find_object("Team"))->member_count, 4u);
     const auto fetching = [] { return heli_named("Heavy1").task.number == TASK_PICKUP; };
     EXPECT_TRUE(run_until(fetching, 300)) << "the lift goes for its loads";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, AMarkerPlacesItsWaypointAndABadValueIsReportedAndLeftOut)
@@ -426,7 +426,7 @@ TEST_F(GroupTest, AMarkerPlacesItsWaypointAndABadValueIsReportedAndLeftOut)
                               "KR_WayPoint ( KR_WayPoint_Marker ( Nowhere ) KR_AOC_Threat ( KR_NOE ) ) ";
     ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", route)
                              + "KR_Sargewpt ( KR_World ( KR_ObjName ( Hill ) KR_Position ( 700 0 900 ) ) ) "));
-    EXPECT_EQ(app_error_count(), 2u) << "the bad height and the bad threat action";
+    EXPECT_EQ(test_reports(), 2u) << "the bad height and the bad threat action";
     std::vector<const sWaypoint*> waypoints;
     for (const sWaypoint* waypoint : *group_named("Flight").waypoints)
         waypoints.push_back(waypoint);
@@ -465,7 +465,7 @@ TEST_F(GroupTest, APatrolFliesItsRingSoManyTimesAndGoesOn)
     };
     ASSERT_TRUE(run_until(finished_patrol, 900));
     EXPECT_EQ(visits, 2) << "two rounds of the ring";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GroupTest, AMemberTellsTheBearingAndDistanceOfItsGroupsWaypoints)
@@ -515,7 +515,7 @@ TEST_P(ShippedRoutes, EveryGroupEndsItsRouteWithALanding)
         EXPECT_TRUE(lands) << group.name();
     }
     EXPECT_GT(groups, 0u);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ShippedRoutes,

@@ -5,10 +5,10 @@
 #include "Source/App/FrameStep.h"
 #include "Source/App/Mission.h"
 #include "Source/App/MissionWorld.h"
-#include "Source/App/Reports.h"
 #include "Source/View/Craters.h"
 #include "Source/World/Ground.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 TEST_F(GameTest, TheEnvironmentGivesWaterWeatherAndASunThatTheGroundCanHide)
 {
@@ -26,7 +26,7 @@ TEST_F(GameTest, TheEnvironmentGivesWaterWeatherAndASunThatTheGroundCanHide)
     }
     game_tidy_mission();
     EXPECT_EQ(water_level, 0.0f);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GameTest, CratersDentTheGroundAndKeepTheirDistance)
@@ -40,7 +40,7 @@ TEST_F(GameTest, CratersDentTheGroundAndKeepTheirDistance)
     EXPECT_LT(ground_height_at(field.x, field.z), level - 3.0f);
     ASSERT_TRUE(run_frames() && game_restart_mission());
     EXPECT_EQ(crater_count(), 0u);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST(UvScroll, AdvancesOnceInEachFrame)

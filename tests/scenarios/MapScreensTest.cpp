@@ -7,7 +7,6 @@
 #include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
 #include "Source/App/Options.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
@@ -23,6 +22,7 @@
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Gui.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ TEST_F(MapScreens, ThePlannedSpeedHeightAndDraggedRallyPointAreWhatTheGroupFlies
     handle_send(gui_controller, MSG_GUI_SHOW_SCREEN, find_region_handle("missplan"), 0);
     ASSERT_TRUE(run_frames(3));
     ASSERT_EQ(current_screen(), find_region_handle("missplan"));
-    const size_t reports = app_error_count();  // the stand-in menus' own lack no map
+    const size_t reports = test_reports();  // the stand-in menus' own lack no map
     sMapState* map = map_widget_state(find_region_handle("ompmissmap"));
     ASSERT_TRUE(map);
     ASSERT_EQ(map->groups.size(), 1u);
@@ -171,7 +171,7 @@ TEST_F(MapScreens, ThePlannedSpeedHeightAndDraggedRallyPointAreWhatTheGroupFlies
     const sWorld* marker = world_object(world_find_object("Ambush"));
     ASSERT_TRUE(marker);
     EXPECT_FLOAT_EQ(marker->position.x, point->position.x);
-    EXPECT_EQ(app_error_count(), reports);
+    EXPECT_EQ(test_reports(), reports);
 }
 
 // Over a flight at 640 by 480 the layout is the display: clicks select on the map, the briefing takes its place and

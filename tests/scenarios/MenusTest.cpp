@@ -6,7 +6,6 @@
 #include "Platform/Files.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Options.h"
-#include "Source/App/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/HintBox.h"
 #include "Source/Gui/Listbox.h"
@@ -19,6 +18,7 @@
 #include "Source/World/WorldDb.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
@@ -125,21 +125,21 @@ protected:
 TEST_F(Menus, InstantActionTwiceFromTheMenuAndBackWithoutAReportOrAnythingLeftOver)
 {
     ASSERT_TRUE(start_menus());
-    const u32 errors = app_error_count();
+    const u32 errors = test_reports();
     fly_instant_action_and_come_back();
     const Handle highest = obj_table_highest_handle();
     const size_t names = world_symbol_count();
     fly_instant_action_and_come_back();
     EXPECT_EQ(obj_table_highest_handle(), highest);
     EXPECT_EQ(world_symbol_count(), names);
-    EXPECT_EQ(app_error_count(), errors);
+    EXPECT_EQ(test_reports(), errors);
     EXPECT_EQ(stop(), 0);
 }
 
 TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
 {
     ASSERT_TRUE(start_menus());
-    const u32 errors = app_error_count();
+    const u32 errors = test_reports();
     ASSERT_TRUE(click(COMBAT_BUTTON));
     ASSERT_EQ(screen_name(), "combat");
     EXPECT_TRUE(combat_mission_is_active());
@@ -169,7 +169,7 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     tap(Key::Escape);
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(screen_name(), "combat");
-    EXPECT_EQ(app_error_count(), errors);
+    EXPECT_EQ(test_reports(), errors);
 }
 
 // The planner asks the combat screen's list which mission is chosen.

@@ -9,13 +9,13 @@
 #include "Source/App/Modes.h"
 #include "Source/App/Options.h"
 #include "Source/App/Replay.h"
-#include "Source/App/Reports.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/Random.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
 using testing::HasSubstr;
@@ -77,7 +77,7 @@ TEST_F(MissionTest, TwentyRestartsLeaveHandlesAndHeapWhereTheyWere)
         EXPECT_NEAR(game_state.sim_time, 2 * frame_time, 1e-4);
     }
     EXPECT_EQ(handles_and_heap(), at_first);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(MissionTest, ThePlayersStartIsReadWhenTheMissionStartsAndOutlastsARestart)
@@ -93,14 +93,14 @@ TEST_F(MissionTest, ThePlayersStartIsReadWhenTheMissionStartsAndOutlastsARestart
     game_state.restart_requested = true;
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(gui_mission.player_start, (Vec3{10, 0, 20}));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(MissionTest, AFlightWithoutTheFrontEndHasTheGuisStrings)
 {
     ASSERT_TRUE(start_flight("", QUICK));
     EXPECT_TRUE(get_gui_string(0));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(MissionTest, AnAgreedFirstHandleGivesEveryNameTheSameHandleWhateverTheOptions)
@@ -177,7 +177,7 @@ TEST_F(MissionTest, APlaybackRepeatsItsRecordingAtAnyPaceAndThenStartsOver)
     ASSERT_TRUE(game_start_mission("test.dat", "", Area::Bel));
     EXPECT_EQ(trace_frames(10, 0.011), recorded);
     EXPECT_THAT(trace_frames(4, 0.001), testing::Contains(recorded[1]));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 // Content keeps a recorded journal as a recipe, from which Forge makes the same bytes again.
@@ -211,7 +211,7 @@ TEST_F(MissionTest, ARecordingComesBackFromItsRecipeByteForByte)
 TEST_F(MissionTest, AReplayThatCannotStartIsReportedOnce)
 {
     ASSERT_TRUE(start_flight("", QUICK + "-playback:absent") && run_frames(3));
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 }
 
 TEST_F(MissionTest, TheDemoGoesOnToItsListsNextFlightAndLeavesWhenNobodyPlays)

@@ -3,11 +3,11 @@
 #include "SDK/GEN/Shell/App.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
-#include "Source/App/Reports.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Mix.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -63,7 +63,7 @@ TEST_F(MovieTest, TheCreditsPlayWithTheirSoundInStepAndEndInTheMenu)
     EXPECT_GT(mix.level(), 300.0);
 
     ASSERT_TRUE(run_until_home(20.0));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(MovieTest, WithoutTheFocusTheMovieWaitsAndAnyKeyLeavesIt)
@@ -85,14 +85,14 @@ TEST_F(MovieTest, WithoutTheFocusTheMovieWaitsAndAnyKeyLeavesIt)
     tap(Key::Space);
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(game_get_mode(), home);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(MovieTest, AMissingOrDamagedMovieReturnsToTheMenu)
 {
     ASSERT_TRUE(play(Movie::Taj1) && run_frames());
     EXPECT_EQ(game_get_mode(), home);
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 
     const std::string whole = files_read_all("movies/fcred640.bik").value();
     write_user_file("movies/fcred640.bik", whole.substr(0, whole.size() / 4));
@@ -100,7 +100,7 @@ TEST_F(MovieTest, AMissingOrDamagedMovieReturnsToTheMenu)
     EXPECT_EQ(game_get_mode(), GameMode::Movie);
     ASSERT_TRUE(run_until_home(20.0));
     EXPECT_LT(movie_progress().frames_shown, 100u);
-    EXPECT_EQ(app_error_count(), 2u);
+    EXPECT_EQ(test_reports(), 2u);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Missions won and lost by their objectives: kills, a squad's arrival, and the end that the player is told of.
 #include <fmt/core.h>
 
-#include "Source/App/Reports.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/View/MessageLine.h"
 #include "Source/World/Damage.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -74,7 +74,7 @@ TEST_F(Objectives, ThreeOfFiveIsWonAtTheThirdKill)
     EXPECT_EQ(message_line_text(), "MISSION ACCOMPLISHED: DONE");
     EXPECT_EQ(combat_score_get(), 300);
     EXPECT_EQ(mission_rating_get().level, 3);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Objectives, ASquadsArrivalWinsItsReachObjective)
@@ -83,7 +83,7 @@ TEST_F(Objectives, ASquadsArrivalWinsItsReachObjective)
     ASSERT_TRUE(run_until([] { return mission_score.status != MissionStatus::Running; }, 120.0));
     EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
     EXPECT_EQ(mission_score.objectives[0].sides[0].done_count, 3);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Objectives, ALossBeforeTheArrivalFailsTheMission)
@@ -103,7 +103,7 @@ TEST_F(Objectives, TheFirstMissionIsWonByStoppingItsArmour)
     EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
     EXPECT_EQ(message_line_text(), "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED");
     EXPECT_EQ(mission_rating_get().level, 3);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Objectives, TheBattleSetsOutItsForcesAndObjectives)
@@ -121,5 +121,5 @@ TEST_F(Objectives, TheBattleSetsOutItsForcesAndObjectives)
     EXPECT_EQ(mission_score.objectives.size(), 4u);
     ASSERT_TRUE(run_seconds(30));
     EXPECT_EQ(mission_score.status, MissionStatus::Running);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }

@@ -5,7 +5,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "Source/App/Reports.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
@@ -19,6 +18,7 @@
 #include "tests/Support/Game.h"
 #include "tests/Support/Mix.h"
 #include "tests/Support/Network.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ TEST_F(PlayerOrders, EachOrderKeyChangesTheWordOfTheSelectedGroup)
     ASSERT_TRUE(key({Key::Digit6}) && key({Key::LeftShift, Key::F6}));
     EXPECT_EQ(group_named("Alpha").order_word, 7u);
     EXPECT_EQ(group_named("Bravo").order_word, 7u) << "all channels";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(PlayerOrders, TheOrdersSetTheGunnersTheHeightAndTheMembersTasks)
@@ -180,7 +180,7 @@ TEST_F(PlayerOrders, TheOrdersSetTheGunnersTheHeightAndTheMembersTasks)
     ASSERT_TRUE(key({Key::LeftShift, Key::F9}));
     for (const sGroupMember& member : bravo.active_members())
         EXPECT_EQ(member.landing_pos, nullptr) << "following the briefing gives the place back";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(PlayerOrders, OnlyChannelsInUseCanBeSelected)

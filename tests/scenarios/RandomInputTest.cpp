@@ -10,12 +10,12 @@
 #include <set>
 
 #include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Object/Heli/Heli.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -171,7 +171,7 @@ protected:
 
     void run()
     {
-        const u32 errors = app_error_count();
+        const u32 errors = test_reports();
         std::uniform_real_distribution<double> frame_length(SHORT_FRAME, LONG_FRAME);
         long frame = 0;
         for (double simulated = 0; simulated < minutes * 60 && !HasFatalFailure(); simulated += frame_time, ++frame) {
@@ -183,7 +183,7 @@ protected:
             note_the_place();
             if (frame % CHECK_INTERVAL == 0) {
                 expect_a_sound_helicopter();
-                ASSERT_EQ(app_error_count(), errors) << "after " << frame << " frames";
+                ASSERT_EQ(test_reports(), errors) << "after " << frame << " frames";
             }
         }
         std::printf("%d restarts, %d flights, screens:", restarts, flights);

@@ -6,7 +6,6 @@
 
 #include "Platform/Files.h"
 #include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
@@ -16,6 +15,7 @@
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/KeyboardPilot.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
@@ -73,7 +73,7 @@ TEST_P(Soak, TenMinutesOnTheAutopilotRaiseNoReportAndNoNaN)
     while (game_state.sim_time < end && run_seconds(10))
         ASSERT_EQ(first_unsound_object(), "") << "at " << game_state.sim_time << " s";
     EXPECT_GE(game_state.sim_time, end);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedMissions, Soak, testing::ValuesIn(SHIPPED_MISSIONS),
@@ -178,5 +178,5 @@ TEST_F(ScriptedPlay, TheFirstMissionIsWonFromTheKeyboard)
     EXPECT_TRUE(won) << "at " << game_state.sim_time << " s";
     EXPECT_TRUE(heli().is_alive());
     EXPECT_EQ(message_line_text(), "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED");
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }

@@ -1,6 +1,5 @@
 #include "Source/App/FlightMode.h"
 #include "Source/App/Mission.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/SoundFile.h"
@@ -9,6 +8,7 @@
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Mix.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
         listen_from(0.0f);
         run_seconds(0.6);
     }
-    void TearDown() override { EXPECT_EQ(app_error_count(), 0u); }
+    void TearDown() override { EXPECT_EQ(test_reports(), 0u); }
 
     static void listen_from(float x)
     {
@@ -208,7 +208,7 @@ TEST_F(SoundFile, IsNotNeededWithoutSound)
     write_user_file("data/eng/eng/sound.dat", "");
     ASSERT_TRUE(start_flight(GENERATOR, "-noterrain -dev:nul -no_sound"));
     EXPECT_EQ(sound_start_voice_3d({}, {.sample = sound_effect(FX_RAIN)}), GameVoice::None);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace

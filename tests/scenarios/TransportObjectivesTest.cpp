@@ -2,12 +2,12 @@
 // that reaches its waypoint.
 #include <fmt/core.h>
 
-#include "Source/App/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/World/Geometry.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -66,7 +66,7 @@ TEST_F(GameTest, ACarriedSquadWinsItsPickUpAndItsDropOff)
     EXPECT_EQ(mission_rating_get().objective_score, 150);
     const sSarge& team = *sarge_object(world_find_object("Team"));
     EXPECT_LT(flat_distance(team.anchor, {-4170, 0, -3800}), 30.0f) << "where the order put it";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 namespace {
@@ -104,5 +104,5 @@ TEST_F(GameTest, AFlightWinsByReachingItsWaypoint)
     ASSERT_TRUE(run_until([] { return mission_score.status != MissionStatus::Running; }, 300));
     EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
     EXPECT_EQ(flight.waypoint() ? flight.waypoint()->number : 0, 3u) << "the arrival moves the flight on";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }

@@ -1,7 +1,6 @@
 // What the game's camera shows, over the first area's terrain. A cottage stands in for the player's helicopter.
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Reports.h"
 #include "Source/View/Camera.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/Infrared.h"
@@ -13,6 +12,7 @@
 #include "tests/Support/Display.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Maths.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"
 
 namespace {
@@ -26,7 +26,7 @@ protected:
         hillside = steepest_place_near({-4200, 0, -4800});
     }
 
-    void TearDown() override { EXPECT_EQ(app_error_count(), 0u); }
+    void TearDown() override { EXPECT_EQ(test_reports(), 0u); }
 
     static sWorld& add_house(std::string_view form, std::string_view name, const Vec3& at, std::string_view own = "")
     {

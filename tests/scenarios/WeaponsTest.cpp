@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "Source/App/Mission.h"
-#include "Source/App/Reports.h"
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Heli/Heli.h"
@@ -10,6 +9,7 @@
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/View/Camera.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ TEST_F(Weapons, ThePlayerArmsPicksATankAndDestroysItWithAMissile)
     EXPECT_EQ(world_find_object("Tank"), 0u);
     EXPECT_EQ(count_of(form_Dead), 1);
     EXPECT_GE(count_of(form_Smoke), 1);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Weapons, LeavingTheAreaDrawsAMissileAndARestartLeavesNothingInTheAir)
@@ -86,7 +86,7 @@ TEST_F(Weapons, LeavingTheAreaDrawsAMissileAndARestartLeavesNothingInTheAir)
 
     ASSERT_TRUE(game_restart_mission() && run_frames());
     EXPECT_EQ(obj_table_highest_handle(), handles_at_start);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace

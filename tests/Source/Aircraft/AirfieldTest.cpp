@@ -1,4 +1,5 @@
 #include "tests/Source/Aircraft/AircraftFixture.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -80,11 +81,11 @@ TEST_F(Airfield, IsSavedAsItWasLoadedButItsAeroplanesAreNot)
 {
     ASSERT_TRUE(load_world(airfield_block()));
     ASSERT_TRUE(fly_until(1.0f, [&] { return !aeroplanes().empty(); }));
-    const u32 errors = app_error_count();
+    const u32 errors = test_reports();
     ASSERT_TRUE(worlddb_save(*world_db, "saved.dat"));
     worlddb_clear(*world_db);
     ASSERT_TRUE(worlddb_load(*world_db, "saved.dat"));
-    EXPECT_EQ(app_error_count(), errors);
+    EXPECT_EQ(test_reports(), errors);
     EXPECT_TRUE(aeroplanes().empty());
 
     const sAirfield& field = named<sAirfield>("field");
@@ -110,9 +111,9 @@ TEST_F(Airfield, RefusesChancesThatDoNotAddUpATooShortTaxiPathAndWhatIsNoAeropla
          {sCase{"0 0 99 0 0 0 0 0", TAXI_OUT, "SU22"}, sCase{WAVES_OF_THREE, "2 -960 -71 -1200 -71", "SU22"},
           sCase{WAVES_OF_THREE, TAXI_OUT, "FIXED_WING"}, sCase{WAVES_OF_THREE, TAXI_OUT, "MI17"}}) {
         SCOPED_TRACE(fmt::format("{} / {} / {}", test.chances, test.taxi_out, test.type));
-        const u32 errors = app_error_count();
+        const u32 errors = test_reports();
         load_world(airfield_block(test.chances, test.taxi_out, test.type));
-        EXPECT_GT(app_error_count(), errors);
+        EXPECT_GT(test_reports(), errors);
         worlddb_clear(*world_db);
     }
 }

@@ -1,4 +1,5 @@
 #include "tests/Source/Aircraft/AircraftFixture.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -91,12 +92,12 @@ TEST_F(Bombers, LeaveFiveSecondsApartAndNeverMoreThanEight)
 TEST_F(Bombers, AreSavedAsTheyWereLoaded)
 {
     add_flight(3);
-    const u32 errors = app_error_count();
+    const u32 errors = test_reports();
     ASSERT_TRUE(worlddb_save(*world_db, "saved.dat"));
     worlddb_clear(*world_db);
     ASSERT_TRUE(worlddb_load(*world_db, "saved.dat"));
     worlddb_resolve_all(*world_db);
-    EXPECT_EQ(app_error_count(), errors);
+    EXPECT_EQ(test_reports(), errors);
 
     const sBombers& flight = named<sBombers>("strike");
     EXPECT_EQ(flight.aircraft_type, classes_find_type("SU22"));

@@ -1,11 +1,11 @@
 #include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "tests/Support/Heap.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"
 
 namespace {
@@ -80,7 +80,7 @@ TEST_F(FlightRosters, HelicoptersJoinTheFlightsOfTheirGroupsWithTheBestFreeCrews
     flight_roster_free();
     EXPECT_FALSE(flight_roster.flights);
     EXPECT_EQ(loaded_team().crews[11].flight, &flight_roster.stable[1]);  // never put into a flight
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(FlightRosters, OfEqualCrewsTheFirstPlaceFlies)
@@ -119,7 +119,7 @@ TEST_F(FlightRosters, TheStableFileKeepsNamesAndFitnessButNoCrews)
     write_token_text("camp/heli.dat", R"("One" 0 "empty" "empty" 0 0 "Two" 7 "empty" "empty" 0 0 "Three")");
     EXPECT_FALSE(heli_roster_read("heli.dat", "camp/"));
     EXPECT_EQ(flight_roster.stable[0].name.view(), "Falcon 1");
-    EXPECT_EQ(app_error_count(), 2u);  // the score, and the short file
+    EXPECT_EQ(test_reports(), 2u);  // the score, and the short file
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
-#include "Source/App/Reports.h"
 #include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/WeaponNames.h"
 #include "tests/Support/Heap.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(LoadoutLists, TheShippedLoadoutsKeepTheWeaponsOwnNamesAndTheShownOnes)
     EXPECT_EQ(first.weapons[3].weapon, "ATGM");
     EXPECT_EQ(get_weapon_display_name("atgm"), "Anti-tank missiles");
     EXPECT_FALSE(get_weapon_display_name("PEA"));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(LoadoutLists, OnlyTheVorlakCategoryIsReadAndMissingTextsAreEmpty)

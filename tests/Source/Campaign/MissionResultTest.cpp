@@ -1,9 +1,9 @@
 #include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 #include "tests/Support/Heap.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST_F(MissionResults, AnUnknownResultIsReportedAndLeavesTheScore)
     team().crews[0].last_score = 5;
     team_apply_mission_result({600.0f, 0, false});
     EXPECT_EQ(team().crews[0].last_score, 5);
-    EXPECT_EQ(app_error_count(), 2u);  // once for each who flew
+    EXPECT_EQ(test_reports(), 2u);  // once for each who flew
 }
 
 TEST_F(MissionResults, APairingByTemperamentMovesTheRatings)

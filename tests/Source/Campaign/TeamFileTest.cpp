@@ -5,12 +5,12 @@
 #include <unistd.h>
 
 #include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/CrewRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/GuiStrings.h"
 #include "tests/Support/Heap.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"
 
 namespace {
@@ -63,7 +63,7 @@ TEST_F(TeamFiles, TheDefaultTeamReadsWithoutReportAndSurvivesSaveAndLoadByteForB
     EXPECT_EQ(read.crews[3].partner.view(), "Mira Solenko");
     EXPECT_EQ(read.missions.size(), 1u);
     EXPECT_EQ(saved_bytes(read), bytes);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 // The process is killed by its file size limit at one point of the writing after another.
@@ -113,7 +113,7 @@ TEST_F(TeamFiles, AShortOrCorruptFileLeavesTheLoadedTeamWhole)
         EXPECT_EQ(saved_bytes(loaded_team()), before);
     }
     EXPECT_FALSE(team_read_file("team\\absent.tea", loaded_team()));
-    EXPECT_EQ(app_error_count(), broken.size() + 1);
+    EXPECT_EQ(test_reports(), broken.size() + 1);
 }
 
 TEST_F(TeamFiles, TheNameIsTheWholeBaseNameAndNeverLeadsOutOfTheFolder)
@@ -129,7 +129,7 @@ TEST_F(TeamFiles, TheNameIsTheWholeBaseNameAndNeverLeadsOutOfTheFolder)
         team.name = bad;
         EXPECT_FALSE(team_save(team)) << bad;
     }
-    EXPECT_EQ(app_error_count(), 4u);
+    EXPECT_EQ(test_reports(), 4u);
 
     // A campaign's copy names its team inside.
     team_state.team.name = "..";
@@ -174,7 +174,7 @@ TEST_F(TeamFiles, TheKilledListReadsBackReversedAndHidesItsNamesFromTheRoster)
     EXPECT_TRUE(std::ranges::none_of(available, [](const sCrewRecord& crew) {
         return crew.name.view() == "Vera Lintz" || crew.name.view() == "Oskar Penn";
     }));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(TeamFiles, RatingsFollowExperienceFitnessAndSpirit)

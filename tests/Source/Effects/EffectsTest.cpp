@@ -7,6 +7,7 @@
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Effects/Trails.h"
 #include "Source/Object/Effects/Wreck.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/World.h"
 
 namespace {
@@ -90,7 +91,7 @@ TEST_F(Effects, AShapesOwnEffectsComeOnceForEachStateAndReplaceTheDefault)
         KR_Damage ( 4 KR_Shatter ( ) )
         KR_Damage ( 3 KR_Smoke ( 2 0 3 0 COLUMN 100 1 5 1 ) KR_Smoke ( 0 0 0 0 PINK 100 1 5 1 ) ) ))");
     damage_effects_read();
-    EXPECT_EQ(app_error_count(), 3u);
+    EXPECT_EQ(test_reports(), 3u);
 
     sWorld& lorry = add("lorry.s");
     object_inflict_damage(lorry, 16, 0, 0);

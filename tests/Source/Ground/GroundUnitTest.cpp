@@ -14,6 +14,7 @@
 #include "Source/Object/Weapons/CountermeasureKinds.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/World/SideLists.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Weapons.h"
 
 namespace {
@@ -147,9 +148,9 @@ TEST_F(GroundUnits, ABadGroundClassIsReportedAndLeftOut)
     const std::string GOOD = "KR_Common_Category ( LORRY KR_Speed ( 10 ) KR_Turn_Rate ( 1 ) ) ";
     for (const std::string bad : {"DRAGON KR_Speed ( 5 )", "JEEP KR_Speed ( -5 )", "JEEP KR_Turn_Rate ( 0 )"}) {
         write_data("weaponry.dat", "KR_Common_Category ( " + bad + " ) " + GOOD);
-        const u32 errors = app_error_count();
+        const u32 errors = test_reports();
         weaponry_read();
-        EXPECT_GT(app_error_count(), errors) << bad;
+        EXPECT_GT(test_reports(), errors) << bad;
         EXPECT_FALSE(ground_class_of(classes_find_type("JEEP"))) << bad;
         EXPECT_TRUE(ground_class_of(classes_find_type("LORRY")));
     }
@@ -165,9 +166,9 @@ TEST_F(GroundUnits, FormationPlacesTurnWithTheLeaderAndCarryOnBeyondTheirList)
 {
     write_data("formatn.saf", "KR_Formation ( Pair KR_Position ( 0 0 ) KR_Position ( 10 -5 ) ) "
                               "KR_Formation ( Empty ) KR_Formation ( Pair KR_Position ( 1 1 ) )");
-    const u32 errors = app_error_count();
+    const u32 errors = test_reports();
     ASSERT_TRUE(squad_formations_read());
-    EXPECT_EQ(app_error_count(), errors + 2) << "an empty formation and a second of one name";
+    EXPECT_EQ(test_reports(), errors + 2) << "an empty formation and a second of one name";
     const sSquadFormation* pair = squad_formation_find("Pair");
     ASSERT_TRUE(pair && !squad_formation_find("Empty"));
 
@@ -318,7 +319,7 @@ TEST_F(GroundUnits, TheEditorsPatternsLoadCleanlyAndTheirCopiesTakeNamesAndDieCl
 {
     for (const std::string file : {"Grall.dat", "Grunit.dat", "Man.dat", "Sargewpt.dat"}) {
         std::vector<Handle> created;
-        const u32 errors = app_error_count();
+        const u32 errors = test_reports();
         ASSERT_TRUE(worlddb_load(*world_db, "data\\eng\\Editor\\RefObj\\" + file, &created)) << file;
         EXPECT_FALSE(created.empty());
         for (const Handle pattern : created) {
@@ -334,7 +335,7 @@ TEST_F(GroundUnits, TheEditorsPatternsLoadCleanlyAndTheirCopiesTakeNamesAndDieCl
             obj_send(*copy, MSG_APPLY_FULL_DAMAGE);
         }
         worlddb_flush_deleted(world_db);
-        EXPECT_EQ(app_error_count(), errors) << file;
+        EXPECT_EQ(test_reports(), errors) << file;
     }
 }
 

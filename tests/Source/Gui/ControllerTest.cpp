@@ -9,6 +9,7 @@
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiIcon.h"
 #include "tests/Support/Gui.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
@@ -309,10 +310,10 @@ TEST_F(GuiControllerTest, RegionsWithBadValuesAreReadErrors)
                                       {"KR_Region_Area ( 0 0 50 20 ) KR_Region_TextArea ( 1 0 50 20 )", false},
                                       {"KR_Region_Area ( 0 0 50 20 ) KR_Region_TextArea ( -1 0 10 10 )", false},
                                       {"KR_Region_Layer ( many )", false}}) {
-        const u32 before = app_error_count();
+        const u32 before = test_reports();
         write_objects("widgets/bad.dat", "KR_Region ( " + std::string(more) + " )");
         EXPECT_TRUE(worlddb_load(*gui_db, "gui/eng/widgets/bad.dat"));
-        EXPECT_EQ(app_error_count() == before, loads) << more;
+        EXPECT_EQ(test_reports() == before, loads) << more;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Source/Object/Heli/TaskSteps.h"
 #include "Source/World/Cultural.h"
 #include "tests/Support/Helis.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ TEST_F(HeliFlight, StartsCrossesARidgeAndLands)
         EXPECT_EQ(heli.engines.state, EngineState::Off);
         worlddb_clear(*world_db);
     }
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(HeliFlight, ClimbsOverATower)
@@ -148,7 +149,7 @@ TEST_F(HeliFlight, HoldsForItsTimeAndRefusesUnknownTasks)
     EXPECT_NEAR(game_state.sim_time, 2.5, 0.05);
     EXPECT_FALSE(perform(heli, {.number = TASK_COUNT}, 5));
     EXPECT_EQ(heli.task.number, TASK_HOLD);
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 
     heli.group = 0;
     obj_send(heli, MSG_SET_TASK, {.number = TASK_FLY_TO, .position = heli.position});

@@ -3,6 +3,7 @@
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/World/SideLists.h"
 #include "tests/Support/Helis.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ TEST_F(Heli, SurvivesSavingLoadingAndCopying)
     EXPECT_TRUE(obj_send(copy, MSG_DB_ADD, *world_db));
     EXPECT_EQ(copy.name(), "heli0");
     EXPECT_EQ(copy.type, heli.type);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Heli, OfNoHelicopterTypeIsReportedAndLeftOut)
@@ -33,7 +34,7 @@ TEST_F(Heli, OfNoHelicopterTypeIsReportedAndLeftOut)
     EXPECT_TRUE(load_world(heli_block("lorry", 0, 0, "LORRY") + heli_block("good", 0, 0)));
     EXPECT_EQ(world_find_object("lorry"), 0u);
     EXPECT_EQ(world_db->actives.size(), 1u);
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 }
 
 TEST_F(Heli, RegistrationFailsOnBrokenTypeData)
@@ -42,7 +43,7 @@ TEST_F(Heli, RegistrationFailsOnBrokenTypeData)
     write_user_file("data/eng/helidata.dat",
                     stoken_wrap_text("KR_Drag_Factor ( 30 ) KR_Common_Category ( MI17 )", 'w', '1'));
     EXPECT_FALSE(heli_register());
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 }
 
 TEST_F(Heli, EnginesSpinUpAndDown)
@@ -120,7 +121,7 @@ TEST_F(Heli, AutohoverNeedsSlowLevelFlightAndSomeHeight)
 TEST_F(Heli, ReadsFormations)
 {
     init_formation_data(data_path("formatn.dat"));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
     const sFormationOffsets* trail = formation_offsets_get(formation_offsets_find("Trail").value());
     EXPECT_NEAR(std::abs(trail->places[2].bearing), PI, 1e-4);
     EXPECT_NEAR(trail->places[2].distance, 84, 1e-3);
@@ -130,7 +131,7 @@ TEST_F(Heli, ReadsFormations)
         "short.dat",
         stoken_wrap_text("KR_Number ( 1 ) KR_Formation ( Pair 0 0 30 90 40 ) KR_Formation ( Extra )", 'w', '1'));
     init_formation_data("short.dat");
-    EXPECT_EQ(app_error_count(), 2u) << "a bad angle, and one formation too many";
+    EXPECT_EQ(test_reports(), 2u) << "a bad angle, and one formation too many";
     EXPECT_EQ(formation_offsets_get(0)->places[1].distance, 30);
     EXPECT_EQ(formation_offsets_get(0)->places[3].distance, 0);
     EXPECT_EQ(formation_offsets_get(1), nullptr);

@@ -8,6 +8,7 @@
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "tests/Support/Helis.h"
 #include "tests/Support/Network.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -36,6 +37,8 @@ protected:
         EXPECT_TRUE(terrain_load(*world_terrain, LANDSCAPE_INDEX, {}));
         set_collective(0);
     }
+
+    ~Vorlak() override { water_level = 0; }
 
     static sVorlak& add(std::string_view name, Vec2 place, float heading = 0, std::string_view own_items = "")
     {
@@ -314,7 +317,7 @@ TEST_F(Vorlak, TakesItsSpotlightFromAWholeBlockOnlyAndCarriesItAlong)
     const std::string four = "KR_Vorlak_SpotLight ( KR_Position ( 0 0 4 ) KR_Direction ( 0 0 1 ) KR_Range ( 50 ) "
                              "KR_Deg_Angle ( 30 ) ";
     EXPECT_EQ(add("Other", SLOPE, 0, four + ")").spotlight.light->params.range, 1000);
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 
     sVorlak& heli = add("Player", PLAIN, HALF_PI, four + "KR_Colour ( 00ff8000 ) )");
     vorlak_toggle_spotlight();

@@ -1,7 +1,7 @@
-#include "Source/App/Reports.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Paragraphs.h"
 #include "tests/Support/Heap.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"
 
 namespace {
@@ -46,7 +46,7 @@ TEST_F(GuiMissions, TheShippedCombatMissionShowsItsFlightRouteAndPlayer)
     EXPECT_EQ(helis[1]->group_name, "Falcon");
     ASSERT_TRUE(gui_mission.player_start);
     EXPECT_EQ(*gui_mission.player_start, (Vec3{-5600, 36, -2300}));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GuiMissions, AWaypointRepeatsTheOneBeforeItAndTheOrdersAreMadeWhole)
@@ -74,7 +74,7 @@ TEST_F(GuiMissions, AWaypointRepeatsTheOneBeforeItAndTheOrdersAreMadeWhole)
     EXPECT_FLOAT_EQ(waypoints[2].speed, 90.0f);
     EXPECT_EQ(waypoints[2].orders, (std::vector{Land}));
     EXPECT_EQ(only_group().rally_point_position, (Vec3{9, 9, 9}));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(GuiMissions, WhatTheScreensCannotUseIsLeftOut)
@@ -96,7 +96,7 @@ TEST_F(GuiMissions, WhatTheScreensCannotUseIsLeftOut)
     ASSERT_EQ(ground.size(), 1u);
     EXPECT_EQ(ground[0]->unit_type, 23u);
     // The early sarge waypoint, the unknown unit type, and no rally point.
-    EXPECT_EQ(app_error_count(), 3u);
+    EXPECT_EQ(test_reports(), 3u);
 
     gui_mission_load("absent.mis");
     EXPECT_TRUE(gui_mission.objects.empty());
@@ -110,7 +110,7 @@ TEST_F(GuiMissions, ThePlayersStartIsScannedFromTheFirstObject)
     write_token_text("data/eng/other.mis", "KR_WorldFile ( KR_Mobile ( ) " + std::string("KR_Vorlak ( ) )"), 'w', '1');
     mission_scan_player("other.mis");
     EXPECT_FALSE(gui_mission.player_start);
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 }
 
 TEST(Paragraphs, TheMaskPicksTextsBetweenMarksAndWhatLiesOutsideIsPassedOver)

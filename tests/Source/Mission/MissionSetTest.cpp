@@ -1,6 +1,6 @@
-#include "Source/App/Reports.h"
 #include "Source/Mission/CombatMissions.h"
 #include "tests/Support/Heap.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"
 
 namespace {
@@ -29,7 +29,7 @@ TEST_F(MissionSets, TheShippedSetsReadAndInstantActionHasTwoMissionsInEachArea)
     EXPECT_FALSE(taj[1]->done);
     EXPECT_EQ(taj[2]->weather, MissionWeather::Rain);
     EXPECT_EQ(taj[2]->difficulty, MissionDifficulty::Hard);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(MissionSets, MarkingDoneIsSavedAndReadBack)
@@ -53,7 +53,7 @@ TEST_F(MissionSets, ASetThatWasNeverReadIsNeverWritten)
     EXPECT_FALSE(combat_missions_save(CombatArea::Taj));
     EXPECT_EQ(read_user_file("gui/eng/taj_miss.dat"), "not a token file");
     EXPECT_TRUE(combat_missions_save(CombatArea::Bel));
-    EXPECT_EQ(app_error_count(), 2u);  // the broken set, when it is read and when it is saved
+    EXPECT_EQ(test_reports(), 2u);  // the broken set, when it is read and when it is saved
 }
 
 TEST_F(MissionSets, TheRowsOfDoneMissionsPickTheirEntries)

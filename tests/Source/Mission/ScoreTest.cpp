@@ -3,6 +3,7 @@
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Gunnery/UnitClasses.h"
 #include "Source/View/MessageLine.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/World.h"
 
 namespace {
@@ -83,14 +84,14 @@ TEST_F(Score, KillsCountOnceAndSetTheCombatScore)
     dead_list_remove(named("t1").handle);
     score_object_destroyed(named("t1").handle, 0);
     EXPECT_EQ(combat_score_get(), 180) << "what has come back to life counts again";
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Score, DestroyingTheTargetWinsTheMission)
 {
     load_units({"t1", "t2"});
     read_score(score_head(1) + objective("\"Destroy Unit\" t2", "\"Destroy Unit\" lorry"));
-    ASSERT_EQ(app_error_count(), 0u);
+    ASSERT_EQ(test_reports(), 0u);
     EXPECT_TRUE(named("t2").objective_target && named("lorry").objective_target);
     EXPECT_FALSE(named("t1").objective_target);
 
@@ -144,7 +145,7 @@ TEST_F(Score, UnconditionalSidesEndTheirObjectivesAtLoad)
     read_score(score_head(2) + objective("\"Unconditional\"", "\"No Condition\"", 0, 0)
                + objective("\"No Condition\"", "\"Unconditional\"", 0, 0));
     EXPECT_THAT(states(), ElementsAre(ObjectiveState::Achieved, ObjectiveState::Failed));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Score, RatingsGoByTheThresholdsThatWereRead)
@@ -162,12 +163,12 @@ TEST_F(Score, RatingsGoByTheThresholdsThatWereRead)
     read_score(score_head(0));
     EXPECT_EQ(mission_rating_get().level, 2) << "no objectives: the score of 0 is rated by the thresholds alone";
     EXPECT_EQ(mission_score.experience_threshold, 50);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 
     score_file_read("missing.sco");
     EXPECT_EQ(mission_score.status, MissionStatus::Running);
     EXPECT_EQ(mission_rating_get().level, 0) << "without a score file nothing is reached";
-    EXPECT_EQ(app_error_count(), 1u);
+    EXPECT_EQ(test_reports(), 1u);
 }
 
 TEST_F(Score, FaultsAreReportedAndLeaveWhatWasRead)
@@ -187,10 +188,10 @@ TEST_F(Score, FaultsAreReportedAndLeaveWhatWasRead)
         {R"("nothing to see")", 0, 1},
     };
     for (const auto& [text, objectives, reports] : CASES) {
-        const u32 errors = app_error_count();
+        const u32 errors = test_reports();
         read_score(text);
         EXPECT_EQ(mission_score.objectives.size(), objectives) << text;
-        EXPECT_EQ(app_error_count(), errors + reports) << text;
+        EXPECT_EQ(test_reports(), errors + reports) << text;
     }
 
     read_score(score_head(1) + objective("\"Destroy Unit\" t1", "\"No Condition\"", 11, 0));

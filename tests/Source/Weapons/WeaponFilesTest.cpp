@@ -1,4 +1,5 @@
 #include "tests/Support/Network.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Weapons.h"
 
 namespace {
@@ -23,7 +24,7 @@ TEST_F(WeaponFiles, HeadToHeadValuesLastForThatMissionAndKeepTheNumbers)
     }
     ASSERT_TRUE(read_weapon_data());
     EXPECT_EQ(weapon_type_get(atgm)->damage, usual.damage);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(WeaponFiles, ABadTypeIsReportedAndLeftOut)
@@ -33,9 +34,9 @@ TEST_F(WeaponFiles, ABadTypeIsReportedAndLeftOut)
          {GOOD + "KR_Common_Category ( NONE )", GOOD + "KR_Speed ( 0 0 0 )", GOOD + "KR_Range ( -1 5 )",
           GOOD + "KR_Sensor ( NOSE )", GOOD + "KR_Target_Class ( TANK DRAGON )"}) {
         write_data("weapons.dat", "KR_Weapon_Type ( BAD " + items + " ) KR_Weapon_Type ( GOOD " + GOOD + ")");
-        const u32 errors = app_error_count();
+        const u32 errors = test_reports();
         read_weapon_data();
-        EXPECT_EQ(app_error_count(), errors + 1) << items;
+        EXPECT_EQ(test_reports(), errors + 1) << items;
         EXPECT_FALSE(weapon_type_get(weapon_type_named("BAD"))) << items;
         EXPECT_TRUE(weapon_type_get(weapon_type_named("GOOD")));
     }
@@ -63,7 +64,7 @@ TEST_F(WeaponFiles, ALoadoutOrCategoryThatDoesNotFitIsRefused)
     EXPECT_EQ(category->pylons, (std::vector<Vec3>{{0, 0, 1}, {2, 0, 0}, {-2, 0, 0}}));
     ASSERT_EQ(category->loadouts.size(), 1u);
     EXPECT_FLOAT_EQ(category->loadouts[0].stations[0].yaw.lowest, -PI / 2);
-    EXPECT_EQ(app_error_count(), 4u);
+    EXPECT_EQ(test_reports(), 4u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/World/Cultural.h"
 #include "tests/Support/Maths.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/World.h"
 
 namespace {
@@ -62,7 +63,7 @@ TEST_F(Scenery, KeepsItsStyleThroughReferencesAndFiles)
     obj_send(bridge, MSG_SET_MATRIX, {MAT3_IDENTITY, {3000, 10, 0}});
     EXPECT_THAT(bridge.shadow->matrix().position, IsWithin(2.0f, Vec3{3000, 10.2f, 0}));
     EXPECT_EQ(bridge.shadow_cell, viewdb_cell_at(bridge.shadow->matrix().position));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Scenery, IsFoundAlongASegmentByItsExtremes)

@@ -2,6 +2,7 @@
 #include "Source/World/SideLists.h"
 #include "Source/World/Threats.h"
 #include "tests/Support/Maths.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/World.h"
 
 namespace {
@@ -61,7 +62,7 @@ TEST_F(World, SurvivesSavingAndLoading)
         worlddb_clear(*world_db);
         ASSERT_TRUE(worlddb_load(*world_db, "saved.dat"));
     }
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(World, FineSceneryIsLeftOutAndThenTheWorldCannotBeSaved)
@@ -172,7 +173,7 @@ TEST_F(World, TypesInheritTheirThreatsAndAnUnknownOneIsNothing)
     EXPECT_FALSE(classes_type_is_a(type("GROUND_UNIT"), type("TANK")));
     EXPECT_EQ(threat_lookup(type("GUNSHIP"), type("MISSILE_LAUNCHER"))->priority, 10);
     EXPECT_FALSE(threat_lookup(type("LORRY"), type("VORLAK")));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 
     const CommonType unknown = type("DRAGON");
     EXPECT_FALSE(classes_type_is_a(unknown, BASE_TYPE) || classes_get_score(unknown));
