@@ -83,40 +83,26 @@ void give_drop(sDeployOrder& order, const sOrderStep& step, u32& state)
         group_issue_orders(step.group, step.heli.handle, false);
 }
 
-// Each load that was put down counts for the drop-off objectives.
-void all_delivered(sDeployOrder& order, sGroupAI& group)
-{
-    if (group.objective_target) {
-        for (const Handle load : *order.delivered)
-            objectives_check_dropoff(group.handle, load);
-    }
-    list_clear(order.delivered);
-    transport_order_over(group, order.handle, CrewCall::CargoDropoffComplete);
-}
-
 void deploy_update(sDeployOrder& order, sGroupAI& group, sHelis& heli)
 {
-    const std::optional<sOrderStep> step = order_step(group, heli);
-    if (!step)
+    const std::optional<sTransportTurn> turn = transport_turn(group, heli, order.states, "deploy_update");
+    if (!turn)
         return;
-    step->member.order_active = true;
-    const u32 join = step->member.join_index % MAX_GROUP_MEMBERS;
-    u32& state = order.states[join];
-    if (state == TASK_GIVEN)
-        return (void)app_error_box("deploy_update: should never reach here, see Halbrin");
+    u32& state = order.states[turn->join];
     if (state == NOT_STARTED) {
-        if (!approach_stand_off(*step, order.states))
-            give_drop(order, *step, state);
+        if (!approach_stand_off(turn->step, order.states))
+            give_drop(order, turn->step, state);
         return;
     }
-    if (order.finished[join]) {
-        order.finished[join] = false;
+    if (order.finished[turn->join]) {
+        order.finished[turn->join] = false;
         return send_task(heli, {.number = TASK_HOLD, .timer = FINISHED_HOLD});
     }
     if (other_still_at_work(group, order.states, heli))
-        line_up(*step);
-    else
-        all_delivered(order, group);
+        line_up(turn->step);
+    else  // each load that was put down counts for the drop-off objectives
+        transport_loads_counted(group, order.handle, order.delivered, objectives_check_dropoff,
+                                CrewCall::CargoDropoffComplete);
 }
 
 // Every report ends the member's part, whether or not it still had a load to put down.

@@ -81,41 +81,27 @@ bool give_load(sPickupOrder& order, const sOrderStep& step, u32 join)
     return true;
 }
 
-// Every load that came on board counts for the pick-up objectives, not only the last one's.
-void all_on_board(sPickupOrder& order, sGroupAI& group)
-{
-    if (group.objective_target) {
-        for (const Handle load : *order.picked)
-            objectives_check_pickup(group.handle, load);
-    }
-    list_clear(order.picked);
-    transport_order_over(group, order.handle, CrewCall::CargoPickupComplete);
-}
-
 void pickup_update(sPickupOrder& order, sGroupAI& group, sHelis& heli)
 {
-    const std::optional<sOrderStep> step = order_step(group, heli);
-    if (!step)
+    const std::optional<sTransportTurn> turn = transport_turn(group, heli, order.states, "pickup_update");
+    if (!turn)
         return;
-    step->member.order_active = true;
-    const u32 join = step->member.join_index % MAX_GROUP_MEMBERS;
-    u32& state = order.states[join];
-    if (state == TASK_GIVEN)
-        return (void)app_error_box("pickup_update: should never reach here, see Halbrin");
+    u32& state = order.states[turn->join];
     if (state == NOT_STARTED) {
-        if (approach_stand_off(*step, order.states))
+        if (approach_stand_off(turn->step, order.states))
             return;
-        if (!give_load(order, *step, join))
+        if (!give_load(order, turn->step, turn->join))
             state = DONE;
-        if (step->leads())
+        if (turn->step.leads())
             group_issue_orders(group, heli.handle, false);
         return;
     }
     if (other_still_at_work(group, order.states, heli)) {
-        if (!give_load(order, *step, join))
-            line_up(*step);
-    } else {
-        all_on_board(order, group);
+        if (!give_load(order, turn->step, turn->join))
+            line_up(turn->step);
+    } else {  // every load that came on board counts for the pick-up objectives, not only the last one's
+        transport_loads_counted(group, order.handle, order.picked, objectives_check_pickup,
+                                CrewCall::CargoPickupComplete);
     }
 }
 

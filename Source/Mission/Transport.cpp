@@ -67,3 +67,29 @@ sTaskInfo transport_task(const sOrderStep& step, HeliTask number, Handle load, H
 {
     return {.number = number, .speed = step.group.speed, .height = step.group.height, .load = load, .order = order};
 }
+
+std::optional<sTransportTurn> transport_turn(sGroupAI& group, sHelis& heli, const JoinStates& states,
+                                             std::string_view update_name)
+{
+    const std::optional<sOrderStep> step = order_step(group, heli);
+    if (!step)
+        return std::nullopt;
+    step->member.order_active = true;
+    const u32 join = step->member.join_index % MAX_GROUP_MEMBERS;
+    if (states[join] == TASK_GIVEN) {
+        app_error_box("{}: should never reach here, see Halbrin", update_name);
+        return std::nullopt;
+    }
+    return sTransportTurn{*step, join};
+}
+
+void transport_loads_counted(sGroupAI& group, Handle order, sList<Handle>* loads, void (*check)(Handle, Handle),
+                             CrewCall call)
+{
+    if (group.objective_target) {
+        for (const Handle load : *loads)
+            check(group.handle, load);
+    }
+    list_clear(loads);
+    transport_order_over(group, order, call);
+}

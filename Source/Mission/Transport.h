@@ -10,6 +10,21 @@ constexpr float STAND_OFF = 400.0f, STAND_OFF_ARRIVAL = 100.0f, LINE_UP_SPACING 
 // Per join number.
 enum TransportState : u32 { NOT_STARTED, TASK_GIVEN, DONE };
 
+// A member's turn in the order: its step, and its join number in the order's states.
+struct sTransportTurn {
+    sOrderStep step;
+    u32 join;
+};
+
+// Marks the member's order active. None without a step, and none (reported as a fault of `update_name`) while the
+// task that the member was given is still under way.
+std::optional<sTransportTurn> transport_turn(sGroupAI& group, sHelis& heli, const JoinStates& states,
+                                             std::string_view update_name);
+
+// Each of `loads` counts for the group's objectives through `check`, and the list empties; then the order is over.
+void transport_loads_counted(sGroupAI& group, Handle order, sList<Handle>* loads, void (*check)(Handle, Handle),
+                             CrewCall call);
+
 // So far from the waypoint, on the side of the helicopter.
 Vec3 stand_off_point(const sOrderStep& step);
 
