@@ -23,6 +23,18 @@ constexpr sKeyword KEYWORDS[] = {
 #include "Shared/Token/KeywordTable.h"
 };
 
+// An id given with KEYWORD_AT that does not lie above the one before would let two keywords share an id, and a file
+// would read the one as the other. So would a form's keyword that runs into the game's data.
+constexpr bool ids_rise()
+{
+    for (size_t i = 1; i < std::size(KEYWORDS); ++i) {
+        if (KEYWORDS[i].id <= KEYWORDS[i - 1].id)
+            return false;
+    }
+    return true;
+}
+static_assert(ids_rise());
+
 struct NocaseHash {
     size_t operator()(std::string_view text) const
     {
