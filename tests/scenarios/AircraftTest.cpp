@@ -72,7 +72,7 @@ TEST_F(AircraftScenario, AParkedAeroplaneStandsOnItsWheelsAndBurnsOutAsAWreck)
     const std::vector<sWorld*> wrecks = all_with_shape("su22d.s");
     ASSERT_EQ(wrecks.size(), 1u);
     EXPECT_EQ(wrecks[0]->position, place);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace

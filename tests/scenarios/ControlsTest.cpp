@@ -8,7 +8,6 @@
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Options.h"
 #include "Source/App/Replay.h"
-#include "Source/App/Reports.h"
 #include "Source/App/Settings.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
@@ -20,6 +19,7 @@
 #include "tests/Support/Game.h"
 #include "tests/Support/Joystick.h"
 #include "tests/Support/Network.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -156,7 +156,7 @@ TEST_F(Controls, TheWeatherKeysMakeRainOrSnowFallAndStopIt)
     }
     EXPECT_EQ(world_env->precipitations.size(), 2u) << "each kind is fetched only once";
     EXPECT_TRUE(run_frames(3));
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Controls, TheDebugKeysHurtKillAndMendThePlayersHelicopter)

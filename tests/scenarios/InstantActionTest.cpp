@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Mission/MissionSet.h"
 #include "Source/Object/Heli/Heli.h"
@@ -14,6 +13,7 @@
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -130,7 +130,7 @@ TEST_P(InstantAction, IsBriefedAndTheEnemyOpensFireWithinTwoMinutesOfTheStart)
     EXPECT_EQ(get_autopilot_mode(), AutopilotMode::Autopilot);
     EXPECT_GE(enemy_fires_at, 0.0f) << "quiet for two minutes";
     EXPECT_LE(enemy_fires_at, FIGHT_BY);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
     RecordProperty("enemy_fires_at", std::to_string(enemy_fires_at));
 }
 

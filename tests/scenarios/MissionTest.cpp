@@ -249,5 +249,5 @@ TEST_F(MissionTest, TheShippedDemoTakesOffAsItWasRecordedAndThenPlaysAgain)
 
     ASSERT_TRUE(run_until([] { return game_state.sim_time < 1.0f; }, 300)) << "the list starts over";
     EXPECT_EQ(replay_state(), ReplayState::Playing);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
