@@ -1,4 +1,5 @@
 // The keys and the joystick, through the shipped input maps. Flying with them is in FlightTest.cpp.
+#include <functional>
 #include <set>
 
 #include "Platform/Files.h"
@@ -9,13 +10,21 @@
 #include "Source/App/Options.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Settings.h"
+#include "Source/Cockpit/Cockpit.h"
+#include "Source/Cockpit/Hud.h"
+#include "Source/Cockpit/Instruments.h"
+#include "Source/Cockpit/Mfd.h"
+#include "Source/Cockpit/Pages.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Mission/GroupStatus.h"
+#include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/Camera.h"
 #include "Source/View/MessageLine.h"
+#include "Source/View/SceneLights.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Joystick.h"
 #include "tests/Support/Network.h"
@@ -25,7 +34,7 @@ namespace {
 
 class Controls : public GameTest {
 protected:
-    bool chord(std::initializer_list<Key> keys)
+    bool chord(std::span<const Key> keys)
     {
         for (const Key key : keys)
             press(key);
@@ -34,6 +43,8 @@ protected:
             release(key);
         return run_frames();
     }
+
+    bool chord(std::initializer_list<Key> keys) { return chord(std::span(keys.begin(), keys.size())); }
 
     static std::multimap<InputCode, sInputBinding> bindings_of(const sDeviceAddress& device)
     {
@@ -188,6 +199,76 @@ TEST_F(Controls, ThePlaybacksViewKeyStepsThroughItsThreeViews)
         chord({Key::V});
         EXPECT_EQ(main_camera_object()->view_mode, view);
     }
+}
+
+// Each key changes what it is there for, in a flight of the first mission.
+TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
+{
+    ASSERT_TRUE(start_flight("", "-dev:nul -no_sound -mission:first"));
+    const sVorlak& heli = *vorlak_object(player_heli);
+    const sMobileCamera& camera = *main_camera_object();
+    const auto own_light_level = [] {
+        Colour colour = 0;
+        return cockpit_own_light_colour(colour, false) ? colour_red(colour) : -1;
+    };
+    const auto page = [](u32 display) {
+        const std::optional<sMfdSelection> shown = mfd_get_page(display);
+        return shown ? shown->page * 10000.0 + shown->state * 100.0 + shown->mode : -1.0;
+    };
+    using enum Key;
+    const struct {
+        std::vector<Key> keys;
+        std::function<double()> reading;
+        double seconds = 0;  // held, beyond the frame in which it goes down
+    } KEYS[] = {
+        {{L}, [&] { return heli.spotlight.on; }},
+        {{LeftShift, L}, [&] { return heli.nav_lights_on; }},
+        {{I}, [] { return infrared_view; }},
+        {{I}, [] { return infrared_view; }},
+        {{F3}, [&] { return static_cast<double>(camera.view_mode); }},
+        {{F5}, [&] { return static_cast<double>(camera.view_mode); }},
+        {{F11}, [&] { return camera.orbit_target; }},
+        {{LeftCtrl, F12}, [&] { return camera.orbit_target; }},
+        {{F1}, [&] { return static_cast<double>(camera.view_mode); }},
+        {{LeftCtrl, Q}, [&] { return page(0); }},
+        {{LeftShift, LeftBracket}, [&] { return page(0); }},
+        {{LeftBracket}, [&] { return page(0); }},
+        {{LeftCtrl, LeftBracket}, [&] { return page(0); }},
+        {{LeftCtrl, LeftShift, LeftBracket}, [&] { return page(0); }},
+        {{RightBracket}, [&] { return page(1); }},
+        {{Semicolon}, [&] { return page(2); }},
+        {{Apostrophe}, [&] { return page(3); }},
+        {{Q}, [] { return radar_shows_friendlies; }},
+        {{LeftShift, Q}, [] { return radar_shows_labels; }},
+        {{LeftShift, H}, [] { return cockpit_set_view_mode(COCKPIT_QUERY); }},
+        {{LeftCtrl, H}, [] { return cockpit_light_colour(HudLight::Text); }},
+        {{LeftCtrl, Minus}, [] { return cockpit_light_colour(HudLight::Text); }, 0.5},
+        {{LeftCtrl, LeftShift, Minus}, own_light_level, 0.5},
+        {{LeftShift, U}, [] { return hud_shows_radar; }},
+        {{LeftShift, C}, [] { return handle_send(cockpit_object, Cockpit_Set_Mode, COCKPIT_QUERY); }},
+        {{LeftShift, Backslash}, [] { return wipers_intermittent; }},
+        {{Backslash}, [] { return cockpit_instrument_state()->wipers; }},
+        {{K}, [&] { return static_cast<double>(gunner_object(heli.gunner)->preference); }},
+        {{J}, [&] { return static_cast<double>(gunner_object(heli.gunner)->preference); }},
+        {{Y}, [&] { return static_cast<double>(gunner_object(heli.gunner)->preference); }},
+        {{LeftShift, O}, [&] { return gunner_object(heli.gunner)->waits_for_orders; }},
+    };
+    for (const auto& [keys, reading, seconds] : KEYS) {
+        const double before = reading();
+        for (const Key key : keys)
+            press(key);
+        run_seconds(seconds);
+        chord(keys);
+        EXPECT_NE(reading(), before) << testing::PrintToString(keys);
+    }
+
+    press(Key::Tab);
+    run_frames();
+    EXPECT_TRUE(hud_shows_scores) << "while it is held";
+    release(Key::Tab);
+    run_frames();
+    EXPECT_FALSE(hud_shows_scores);
+    EXPECT_EQ(app_error_count(), 0u);
 }
 
 TEST_F(Controls, TheGroupsAndTheDamageOverlaysHaveAKeyEach)
