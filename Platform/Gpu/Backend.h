@@ -39,7 +39,24 @@ struct sBatch {
     std::vector<u32> indices;
 };
 
-void batch_submit(const sBatch& batch);
+// Two buffers of one kind, which draws read from in turn.
+struct sStream {
+    GLenum kind = 0;
+    std::array<GLuint, 2> names{};
+    std::array<GLsync, 2> drawn{};  // passed when the draws from each buffer are done
+    size_t capacity = 0;            // of each, in bytes
+    size_t used = 0;                // of the current one
+    u32 current = 0;
+};
+
+void stream_create(sStream& stream, GLenum kind);
+
+// Binds the buffer that has room for `bytes` more and maps them, with `start` the offset of the first. Null when the
+// driver cannot map.
+std::byte* stream_map(sStream& stream, size_t bytes, size_t& start);
+
+// Draws the batches in their order, from one upload of all their vertices and indices.
+void batches_submit(std::span<const sBatch> batches);
 
 // Sends what has been held back. Comes before anything that touches an image.
 void batch_flush();

@@ -1,4 +1,7 @@
-// Gathers draws, fills and copies into as few lists of points, lines or triangles as their states allow.
+// Gathers draws, fills and copies into as few lists of points, lines or triangles as their states allow, and holds
+// them back until something needs the pictures. Opaque draws that test and write depth come out the same in any order,
+// short of two surfaces at exactly the same depth; each joins the earlier list of its state, back to the last draw that
+// depends on what came before it. Every other draw keeps its place.
 #include <cmath>
 
 #include "Platform/Gpu/Backend.h"
@@ -6,6 +9,7 @@
 namespace {
 
 constexpr size_t FULL_BATCH_BYTES = 1 << 20;
+constexpr size_t FULL_QUEUE_BYTES = 16 << 20;  // of vertices held back, before they are sent anyway
 constexpr float PIXEL_CORNER = -0.5f;
 constexpr u32 NO_SPECULAR = 0xFF000000;
 constexpr u32 WRAP_U_BIT = 0x8, WRAP_V_BIT = 0x10;  // of a TextureAddress
@@ -17,7 +21,15 @@ struct sFill {
     u32 colour = 0;
 };
 
-sBatch batch;
+// The batches in order, with their storage kept from one flush to the next.
+struct sQueue {
+    std::vector<sBatch> batches;
+    size_t used = 0;
+    size_t free_from = 0;  // the first batch that a draw in any order may join
+    size_t bytes = 0;
+} queue;
+
+sBatch* batch = nullptr;  // the one being filled
 sFill open_fill;
 
 constexpr u32 corners_of(Primitive primitive)
@@ -61,36 +73,74 @@ void for_each_sound_primitive(Primitive primitive, u32 vertex_count, std::span<c
 
 void submit()
 {
-    if (!batch.indices.empty())
-        batch_submit(batch);
-    batch.vertices.clear();
-    batch.indices.clear();
+    batches_submit(std::span(queue.batches).first(queue.used));
+    for (sBatch& held : std::span(queue.batches).first(queue.used)) {
+        held.vertices.clear();
+        held.indices.clear();
+    }
+    queue.used = queue.free_from = queue.bytes = 0;
+    batch = nullptr;
 }
 
+bool in_any_order(const sGpuState& state)
+{
+    return state.depth_buffer && state.depth_mode == DepthMode::TestAndWrite && state.source_blend == BlendFactor::One
+           && state.destination_blend == BlendFactor::Zero;
+}
+
+bool takes(const sBatch& held, const sGpuState& state, u32 corners, u32 stride)
+{
+    return held.corners == corners && held.stride == stride && held.vertices.size() < FULL_BATCH_BYTES
+           && held.state == state;
+}
+
+sBatch& open_batch(const sGpuState& state, u32 corners, u32 stride)
+{
+    if (queue.used == queue.batches.size())
+        queue.batches.emplace_back();
+    sBatch& opened = queue.batches[queue.used++];
+    opened.state = state;
+    opened.corners = corners;
+    opened.stride = stride;
+    return opened;
+}
+
+// A draw in any order goes to the first batch since the last fixed draw that takes it. A fixed draw may only extend the
+// last batch, and no draw after it may go before it. A new target is fixed too: what it is drawn from is not known.
 void select_batch(const sGpuState& state, u32 corners, u32 stride)
 {
-    if (corners == batch.corners && stride == batch.stride && state == batch.state
-        && batch.vertices.size() < FULL_BATCH_BYTES)
-        return;
-    submit();
-    batch.state = state;
-    batch.corners = corners;
-    batch.stride = stride;
+    if (queue.bytes >= FULL_QUEUE_BYTES)
+        submit();
+    const bool free = in_any_order(state);
+    const sBatch* last = queue.used ? &queue.batches[queue.used - 1] : nullptr;
+    if (!free || (last && last->state.target != state.target))
+        queue.free_from = queue.used;
+    const size_t from = free ? queue.free_from : queue.used ? queue.used - 1 : 0;
+    for (size_t i = from; i < queue.used; ++i) {
+        if (takes(queue.batches[i], state, corners, stride)) {
+            batch = &queue.batches[i];
+            return;
+        }
+    }
+    batch = &open_batch(state, corners, stride);
+    if (!free)
+        queue.free_from = queue.used;
 }
 
 // Answers the number in the batch of the first.
 u32 append_vertices(const sGpuVertices& vertices, u32 first, u32 count)
 {
-    const auto number = static_cast<u32>(batch.vertices.size() / batch.stride);
+    const auto number = static_cast<u32>(batch->vertices.size() / batch->stride);
     const std::byte* start = vertices.data + size_t{first} * vertices.stride;
-    batch.vertices.insert(batch.vertices.end(), start, start + size_t{count} * vertices.stride);
+    batch->vertices.insert(batch->vertices.end(), start, start + size_t{count} * vertices.stride);
+    queue.bytes += size_t{count} * vertices.stride;
     return number;
 }
 
 template <class Field = sGpuVertex>
 Field& batch_vertex(u32 number, size_t offset = 0)
 {
-    return *reinterpret_cast<Field*>(&batch.vertices[size_t{number} * batch.stride + offset]);
+    return *reinterpret_cast<Field*>(&batch->vertices[size_t{number} * batch->stride + offset]);
 }
 
 // OpenGL stops short of a line's last pixel.
@@ -105,7 +155,7 @@ void include_last_pixel(const sGpuVertex& start, sGpuVertex& end)
 void wrap_coordinate(u32 first_vertex, size_t offset)
 {
     const float start = batch_vertex<float>(first_vertex, offset);
-    for (u32 corner = 1; corner < batch.corners; ++corner) {
+    for (u32 corner = 1; corner < batch->corners; ++corner) {
         float& value = batch_vertex<float>(first_vertex + corner, offset);
         value -= std::nearbyint(value - start);
     }
@@ -113,8 +163,8 @@ void wrap_coordinate(u32 first_vertex, size_t offset)
 
 void take_short_way_round(u32 first_vertex)
 {
-    for (const sGpuTexture& texture : batch.state.textures) {
-        const size_t offset = uv_offset(texture, batch.stride);
+    for (const sGpuTexture& texture : batch->state.textures) {
+        const size_t offset = uv_offset(texture, batch->stride);
         if (static_cast<u32>(texture.address) & WRAP_U_BIT)
             wrap_coordinate(first_vertex, offset);
         if (static_cast<u32>(texture.address) & WRAP_V_BIT)
@@ -133,10 +183,10 @@ bool wraps(const sGpuState& state)
 void append_apart(Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices)
 {
     for_each_sound_primitive(primitive, vertices.count, indices, [&](const Corners& corners) {
-        for (u32 i = 0; i < batch.corners; ++i)
-            batch.indices.push_back(append_vertices(vertices, corners[i], 1));
-        const u32 first = batch.indices[batch.indices.size() - batch.corners];
-        if (batch.corners == corners_of(Primitive::Lines))
+        for (u32 i = 0; i < batch->corners; ++i)
+            batch->indices.push_back(append_vertices(vertices, corners[i], 1));
+        const u32 first = batch->indices[batch->indices.size() - batch->corners];
+        if (batch->corners == corners_of(Primitive::Lines))
             include_last_pixel(batch_vertex(first), batch_vertex(first + 1));
         take_short_way_round(first);
     });
@@ -160,7 +210,7 @@ void append_shared(Primitive primitive, const sGpuVertices& vertices, std::span<
     const u32 shift = append_vertices(vertices, range.first, range.count) - range.first;
     for_each_sound_primitive(primitive, vertices.count, indices, [&](const Corners& corners) {
         for (u32 i = 0; i < corners_of(primitive); ++i)
-            batch.indices.push_back(corners[i] + shift);
+            batch->indices.push_back(corners[i] + shift);
     });
 }
 
@@ -169,7 +219,7 @@ void append(const sGpuState& state, Primitive primitive, const sGpuVertices& ver
     select_batch(state, corners_of(primitive), vertices.stride);
     const sVertexRange range = used_range(vertices.count, indices);
     const bool scattered = !indices.empty() && range.count > indices.size();
-    if (scattered || batch.corners == corners_of(Primitive::Lines) || wraps(state))
+    if (scattered || batch->corners == corners_of(Primitive::Lines) || wraps(state))
         append_apart(primitive, vertices, indices);
     else
         append_shared(primitive, vertices, indices, range);

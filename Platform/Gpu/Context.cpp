@@ -1,13 +1,31 @@
 // Puts batches, clears and the finished picture to OpenGL.
+#include <cstring>
+
 #include "Platform/Gpu/Backend.h"
 #include "Platform/Window.h"
 
 namespace {
 
+// Where the vertices are read from, and with what stride.
+struct sLayout {
+    u32 stride = 0;
+    std::array<size_t, TEXTURE_STAGES> uv_offsets{};
+
+    friend bool operator==(const sLayout&, const sLayout&) = default;
+};
+
+// Where in the streams a batch lies.
+struct sPlace {
+    GLint base_vertex;
+    size_t first_index;  // in bytes
+};
+
 struct sContext {
     bool started = false;
     GLuint vertex_array = 0;
-    GLuint vertex_buffer = 0, index_buffer = 0;
+    sStream vertices, indices;
+    std::optional<sLayout> layout;  // as last described
+    std::vector<sPlace> places;
     std::array<GLuint, TEXTURE_STAGES> samplers{};
 } context;
 
@@ -20,8 +38,8 @@ void create_objects()
 {
     glGenVertexArrays(1, &context.vertex_array);
     glBindVertexArray(context.vertex_array);
-    glGenBuffers(1, &context.vertex_buffer);
-    glGenBuffers(1, &context.index_buffer);
+    stream_create(context.vertices, GL_ARRAY_BUFFER);
+    stream_create(context.indices, GL_ELEMENT_ARRAY_BUFFER);
     glGenSamplers(TEXTURE_STAGES, context.samplers.data());
     for (GLuint attribute = 0; attribute < ATTRIBUTE_FIRST_UV + TEXTURE_STAGES; ++attribute)
         glEnableVertexAttribArray(attribute);
@@ -155,26 +173,85 @@ void use_program(const sBatch& batch)
     glUniform4fv(program.fog_colour, 1, colour_to_floats(state.fog_colour).data());
 }
 
-void upload_geometry(const sBatch& batch)
+// Each batch's vertices start on a multiple of its stride, so that its indices need only a base.
+bool upload_vertices(std::span<const sBatch> batches)
 {
-    glBindBuffer(GL_ARRAY_BUFFER, context.vertex_buffer);
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(batch.vertices), batch.vertices.data(), GL_STREAM_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, context.index_buffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.indices.size() * sizeof(u32)),
-                 batch.indices.data(), GL_STREAM_DRAW);
+    size_t room = 0;
+    for (const sBatch& batch : batches)
+        room += batch.vertices.size() + batch.stride;
+    size_t start = 0;
+    std::byte* mapped = stream_map(context.vertices, room, start);
+    if (!mapped)
+        return false;
+    size_t offset = start;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        const sBatch& batch = batches[i];
+        offset = (offset + batch.stride - 1) / batch.stride * batch.stride;
+        std::memcpy(mapped + (offset - start), batch.vertices.data(), batch.vertices.size());
+        context.places[i].base_vertex = static_cast<GLint>(offset / batch.stride);
+        offset += batch.vertices.size();
+    }
+    return glUnmapBuffer(GL_ARRAY_BUFFER);
 }
 
-void describe_vertices(const sBatch& batch)
+bool upload_indices(std::span<const sBatch> batches)
 {
+    size_t room = 0;
+    for (const sBatch& batch : batches)
+        room += batch.indices.size() * sizeof(u32);
+    size_t offset = 0;
+    std::byte* mapped = stream_map(context.indices, room, offset);
+    if (!mapped)
+        return false;
+    for (size_t i = 0, written = 0; i < batches.size(); ++i) {
+        const size_t bytes = batches[i].indices.size() * sizeof(u32);
+        std::memcpy(mapped + written, batches[i].indices.data(), bytes);
+        context.places[i].first_index = offset + written;
+        written += bytes;
+    }
+    return glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+}
+
+sLayout layout_of(const sBatch& batch)
+{
+    sLayout layout = {batch.stride};
+    for (u32 stage = 0; stage < TEXTURE_STAGES; ++stage)
+        layout.uv_offsets[stage] = uv_offset(batch.state.textures[stage], batch.stride);
+    return layout;
+}
+
+void describe_vertices(const sLayout& layout)
+{
+    if (context.layout == layout)
+        return;
     const auto describe = [&](GLuint attribute, GLint size, GLenum type, size_t offset) {
-        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, static_cast<GLsizei>(batch.stride),
+        glVertexAttribPointer(attribute, size, type, type != GL_FLOAT, static_cast<GLsizei>(layout.stride),
                               reinterpret_cast<const void*>(offset));
     };
     describe(ATTRIBUTE_POSITION, 4, GL_FLOAT, offsetof(sGpuVertex, x));
     describe(ATTRIBUTE_DIFFUSE, GL_BGRA, GL_UNSIGNED_BYTE, offsetof(sGpuVertex, diffuse));
     describe(ATTRIBUTE_SPECULAR, GL_BGRA, GL_UNSIGNED_BYTE, offsetof(sGpuVertex, specular));
     for (u32 stage = 0; stage < TEXTURE_STAGES; ++stage)
-        describe(ATTRIBUTE_FIRST_UV + stage, 2, GL_FLOAT, uv_offset(batch.state.textures[stage], batch.stride));
+        describe(ATTRIBUTE_FIRST_UV + stage, 2, GL_FLOAT, layout.uv_offsets[stage]);
+    context.layout = layout;
+}
+
+void draw_batch(const sBatch& batch, const sPlace& place)
+{
+    constexpr GLenum BY_CORNERS[] = {GL_POINTS, GL_LINES, GL_TRIANGLES};
+    const sGpuState& state = batch.state;
+    bind_target(*state.target, state.depth_buffer, state.scissor);
+    set_depth_mode(state.depth_buffer ? state.depth_mode : DepthMode::Off);
+    set_blending(state.source_blend, state.destination_blend);
+    set_fill_mode(state.fill_mode);
+    for (u32 stage = 0; stage < TEXTURE_STAGES; ++stage) {
+        if (state.textures[stage].image)
+            bind_texture(stage, state.textures[stage]);
+    }
+    use_program(batch);
+    describe_vertices(layout_of(batch));
+    glDrawElementsBaseVertex(BY_CORNERS[batch.corners - 1], static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
+                             reinterpret_cast<const void*>(place.first_index), place.base_vertex);
 }
 
 void clear_colour(u32 colour)
@@ -210,22 +287,21 @@ bool gpu_start()
     return true;
 }
 
-void batch_submit(const sBatch& batch)
+// Other code may share the context, so the vertex array and its buffers are bound again each time. The flush at the end
+// lets the batches be drawn while the next are gathered, which a software renderer would otherwise leave until the
+// picture is shown.
+void batches_submit(std::span<const sBatch> batches)
 {
-    constexpr GLenum BY_CORNERS[] = {GL_POINTS, GL_LINES, GL_TRIANGLES};
-    const sGpuState& state = batch.state;
-    bind_target(*state.target, state.depth_buffer, state.scissor);
-    set_depth_mode(state.depth_buffer ? state.depth_mode : DepthMode::Off);
-    set_blending(state.source_blend, state.destination_blend);
-    set_fill_mode(state.fill_mode);
-    for (u32 stage = 0; stage < TEXTURE_STAGES; ++stage) {
-        if (state.textures[stage].image)
-            bind_texture(stage, state.textures[stage]);
-    }
-    use_program(batch);
-    upload_geometry(batch);
-    describe_vertices(batch);
-    glDrawElements(BY_CORNERS[batch.corners - 1], static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    if (batches.empty())
+        return;
+    glBindVertexArray(context.vertex_array);
+    context.layout.reset();
+    context.places.resize(batches.size());
+    if (!upload_vertices(batches) || !upload_indices(batches))
+        return;
+    for (size_t i = 0; i < batches.size(); ++i)
+        draw_batch(batches[i], context.places[i]);
+    glFlush();
 }
 
 void gpu_clear(sGpuImage& target, sGpuImage* depth_buffer, const sRect& area, std::optional<u32> colour,

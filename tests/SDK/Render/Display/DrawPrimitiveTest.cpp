@@ -128,6 +128,55 @@ TEST_F(Dispatch, ABufferMayBeRewrittenBetweenDraws)
     EXPECT_EQ(white_pixels(), 16u);
 }
 
+// Opaque draws that test depth are gathered by their state, out of order, but never past a blended draw.
+TEST_F(Dispatch, OpaqueDrawsComeOutByDepthAndBlendedOnesKeepTheirPlace)
+{
+    const Ref<sTexture> red = make_texture(1, {RED});
+    const auto textured = [&](const sRect& area, float z) {
+        show_texture(red);
+        draw_quad(area, {.z = z});
+    };
+    const auto plain = [](const sRect& area, sQuad quad, BlendFactor source = BlendFactor::None,
+                          BlendFactor destination = BlendFactor::None) {
+        use_program({}, source, destination);
+        draw_quad(area, quad);
+    };
+    textured({0, 0, 16, 16}, 0.5f);
+    plain({8, 0, 16, 16}, {.diffuse = GREEN, .z = 0.3f});
+    textured({8, 8, 16, 16}, 0.2f);
+    plain({0, 20, 12, 12}, {.diffuse = 0x800000FF, .z = 0.05f}, BlendFactor::SourceAlpha,
+          BlendFactor::InverseSourceAlpha);
+    textured({6, 24, 8, 8}, 0.1f);
+
+    const sBitmap picture = grab();
+    EXPECT_EQ(picture.at(4, 4), RED);
+    EXPECT_EQ(picture.at(12, 4), GREEN);
+    EXPECT_EQ(picture.at(12, 12), RED);
+    EXPECT_EQ(picture.at(20, 4), GREEN);
+    EXPECT_TRUE(colour_near(picture.at(8, 26), 0xFF000080));
+    EXPECT_EQ(picture.at(12, 26), RED);
+}
+
+// More vertices than the device's buffers first hold, in one flush and over several.
+TEST_F(Dispatch, DrawsMoreThanItsBuffersHold)
+{
+    constexpr size_t QUADS = 40000;  // about 5 MB of vertices
+    for (const i32 round : {1, 2, 3}) {
+        const i32 x = 10 * round - 8;
+        std::vector<sScreenVertex> vertices;
+        std::vector<u16> indices;
+        for (size_t quad = 0; quad < QUADS; ++quad) {
+            const auto corners = quad_vertices({x, static_cast<i32>(quad % 4) * 8, 8, 8}, {.diffuse = RED});
+            vertices.insert(vertices.end(), corners.begin(), corners.end());
+        }
+        for (size_t first = 0; first < vertices.size(); first += 4) {
+            const u16 quad[] = {0, 1, 2, 0, 2, 3};
+            drawprim_draw_indexed(Primitive::Triangles, std::span(vertices).subspan(first, 4), quad);
+        }
+        EXPECT_EQ(count_pixels(grab(), RED), static_cast<size_t>(round * 8 * SIZE));
+    }
+}
+
 TEST_F(Dispatch, CapturedPrimitivesReachOnlyTheBlock)
 {
     static std::vector<float> captured;
