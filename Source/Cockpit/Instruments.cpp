@@ -5,6 +5,7 @@
 #include "SDK/Render/Shapes/PartDraw.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Reports.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Cockpit/InstrumentNode.h"
 #include "Source/Cockpit/Sparks.h"
 #include "Source/World/Geometry.h"
@@ -173,12 +174,20 @@ bool intermittent_stroke_goes_on()
     return both_wipers_are(LeverState::Off) && game_state.sim_time - instruments.last_wipe > WIPER_PAUSE;
 }
 
-void step_wipers()
+void play_in_cabin(SoundEffect effect)
+{
+    sound_play({.sample = sound_effect(effect), .flags = VOICE_FLAT});
+}
+
+// Heard from the cockpit at the start of each outward stroke.
+void step_wipers(bool heard)
 {
     const DamageLevel damage = damage_of(InstrumentSlot::Wipers);
     if (damage == DamageLevel::Severe || (damage == DamageLevel::Moderate && cosmetic_rand.unit() < 0.5f))
         return;
     const bool running = instruments.state.wipers && (!wipers_intermittent || intermittent_stroke_goes_on());
+    if (heard && running && instruments.nodes[LeftWiper].state == LeverState::Off)
+        play_in_cabin(FX_WIPERS);
     for (const InstrumentPart part : {LeftWiper, RightWiper}) {
         sInstrumentNode& wiper = instruments.nodes[part];
         instrument_lever_drive(wiper,
@@ -196,9 +205,11 @@ sInstrumentState* cockpit_instrument_state()
 void cockpit_set_lamp(Lamp lamp, bool on)
 {
     u32& lamps = instruments.state.lamps;
-    lamps = on ? lamps | lamp_bit(lamp) : lamps & ~lamp_bit(lamp);
+    const u32 was = std::exchange(lamps, on ? lamps | lamp_bit(lamp) : lamps & ~lamp_bit(lamp));
     if (lamp_bit(lamp) & WARNING_LAMPS)
         cockpit_set_lamp(Lamp::MasterWarning, (lamps & WARNING_LAMPS) != 0);
+    if (lamp == Lamp::MasterWarning && on && !(was & lamp_bit(lamp)) && instruments.set_up)
+        play_in_cabin(FX_MASTER_CAUTION);
 }
 
 bool cockpit_lamp_is_lit(Lamp lamp)
@@ -262,7 +273,7 @@ bool cockpit_instruments_update(bool visible)
         show_controls(instruments.state, instruments.params);
     }
     show_gear();
-    step_wipers();
+    step_wipers(visible);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/View/MessageLine.h"
+#include "Source/World/Damage.h"
 #include "Source/World/Geometry.h"
 #include "tests/Support/Cockpit.h"
 #include "tests/Support/Mix.h"
@@ -305,6 +306,37 @@ TEST_F(Cockpit, TheWipersClearTheRainThatTheySweepFromTheWindscreen)
     EXPECT_LT(wiped, 400);
     hit(Key::F2);
     EXPECT_EQ(wiped_after_a_stroke(), 0) << "seen from outside";
+}
+
+// With the engines still off and the crew silent, each is heard over the quiet.
+TEST_F(Cockpit, TheWipersTheGearTheMasterCautionAndHitsAreHeardInTheCabin)
+{
+    ASSERT_TRUE(start("-skipgui -nomovie -mission:first -noterrain -no_radio") && run_frames(2));
+    opt_rotor_volume = 0.0f;  // the other helicopters start their engines
+    const auto heard = [&](const auto& act) {
+        run_seconds(2);
+        MixRecorder mix;
+        act();
+        run_seconds(0.5);
+        return mix.level();
+    };
+    const double quiet = heard([] {});
+    const auto loud = [&](double level) { return level > 2.0 * quiet; };
+    ASSERT_GT(quiet, 0.0);
+
+    EXPECT_TRUE(loud(heard([] { cockpit_instrument_state()->wipers = true; }))) << "a stroke";
+    cockpit_instrument_state()->wipers = false;
+
+    EXPECT_TRUE(loud(heard([] { cockpit_set_lamp(Lamp::Hydraulics, true); }))) << "the master caution";
+    cockpit_set_lamp(Lamp::Hydraulics, false);
+
+    EXPECT_FALSE(loud(heard([] { obj_send(heli(), Landing_Gear, false); }))) << "the gear is down already";
+    heli().gear_up = true;
+    EXPECT_TRUE(loud(heard([] { obj_send(heli(), Landing_Gear, false); }))) << "the gear comes down";
+
+    EXPECT_TRUE(loud(heard([] {
+        object_inflict_damage(heli(), 5.0f, 100.0f, 0, static_cast<u32>(HitSection::Front));
+    }))) << "a hit";
 }
 
 TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)

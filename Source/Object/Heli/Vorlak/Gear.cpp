@@ -3,6 +3,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 
 namespace {
@@ -38,11 +39,15 @@ bool vorlak_landing_gear(sVorlak& heli, bool raise)
     const bool too_low = heli.height() < LOWEST_RAISING_HEIGHT && !heli.is_remote_copy();
     if (raise ? too_low : vorlak_has_lost_a_wheel(heli))
         return false;
-    if (raise != heli.gear_up)
+    const bool moves = raise != heli.gear_up;
+    if (moves)
         start_move(heli, raise ? GearMove::Raising : GearMove::Lowering);
     form_send(heli, form_Helis, Landing_Gear, raise);
-    if (heli.is_player())
-        radio_say(raise ? PilotCall::UndercarriageIsUp : PilotCall::UndercarriageIsDown);
+    if (!heli.is_player())
+        return true;
+    if (moves)
+        sound_play({.sample = sound_effect(raise ? FX_UNDERCARRIAGE_UP : FX_UNDERCARRIAGE_DOWN), .flags = VOICE_FLAT});
+    radio_say(raise ? PilotCall::UndercarriageIsUp : PilotCall::UndercarriageIsDown);
     return true;
 }
 

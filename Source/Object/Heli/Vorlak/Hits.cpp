@@ -3,6 +3,7 @@
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Vorlak/CockpitDamage.h"
 #include "Source/Object/Heli/Vorlak/DamageRules.h"
@@ -136,6 +137,7 @@ void vorlak_take_damage(sVorlak& heli, float amount, float penetration, Handle a
         return;
     heli_report_hit(heli);
     if (heli.is_player()) {
+        sound_play({.sample = sound_effect_between(FX_HELI_HIT_1, FX_HELI_HIT_7), .flags = VOICE_FLAT});
         call_out_hit(heli);
         if (game_settings.demo)
             return;
