@@ -4,8 +4,6 @@
 #include "Shared/Token/TokenFile.h"
 #include "Source/Mission/GuiWorld.h"
 
-constexpr float KMH_TO_MS = 0.277777f;
-
 // The record, or none when the block does not hold what it must.
 std::unique_ptr<sGuiHeliGroup> mission_read_heligroup(sTokenFile& file);
 void mission_read_waypoint(sGuiHeliGroup& group, sTokenFile& file);

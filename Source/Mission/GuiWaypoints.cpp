@@ -4,14 +4,12 @@
 
 #include "Source/Mission/GuiMissionRead.h"
 #include "Source/Mission/Waypoint.h"
+#include "Source/Mission/WaypointKeywords.h"
 #include "Source/Object/Heli/Formations.h"
 #include "Source/World/Loading.h"
 
 namespace {
 
-constexpr std::array<TokenId, 4> HEIGHT_TOKENS = {KR_NOE, KR_Low, KR_Medium, KR_High};
-constexpr std::array<TokenId, 2> ACTION_TOKENS = {KR_AOC_Bypass, KR_AOC_Engage};
-constexpr std::array<TokenId, 3> RESPONSE_TOKENS = {KR_Continue, KR_RallyPt, KR_Home};
 constexpr std::array<TokenId, 3> DAMAGE_TOKENS = {TokenId{}, KR_PMC, KR_NMC};
 constexpr std::array<TokenId, 8> ORDER_TOKENS = {KR_Land,   KR_Patrol, KR_Wait,     KR_Deploy,
                                                  KR_Pickup, KR_Engage, KR_Take_Off, KR_Regroup};
@@ -26,18 +24,20 @@ std::optional<u32> read_choice(sTokenFile& file, const std::array<TokenId, COUNT
     TokenId token;
     if (!read_value(file, token))
         return report_at(file, missing), std::nullopt;
-    const auto found = std::ranges::find(tokens, token);
-    if (token == TokenId{} || found == tokens.end())
-        return report_at(file, bad), std::nullopt;
-    return static_cast<u32>(found - tokens.begin());
+    const std::optional<u32> index = token == TokenId{} ? std::nullopt : waypoint_choice_index(token, tokens);
+    if (!index)
+        report_at(file, bad);
+    return index;
 }
 
 template <class Field, size_t COUNT>
 void read_choice_into(sTokenFile& file, Field& field, const std::array<TokenId, COUNT>& tokens,
-                      std::string_view missing, std::string_view bad)
+                      const sWaypointChoice& choice)
 {
-    if (const std::optional<u32> choice = read_choice(file, tokens, missing, bad))
-        field = static_cast<Field>(*choice);
+    if (!choice.reading.empty())
+        world_log("{}", choice.reading);
+    if (const std::optional<u32> index = read_choice(file, tokens, choice.missing, choice.bad))
+        field = static_cast<Field>(*index);
 }
 
 sGuiWaypoint first_or_next(const sGuiHeliGroup& group)
@@ -93,8 +93,7 @@ void read_damage(sTokenFile& file, sGuiWaypoint& waypoint)
     if (const auto level =
             read_choice(file, DAMAGE_TOKENS, "Canot find damage trigger level", "Bad damage trigger level"))
         waypoint.damage_level = *level;
-    read_choice_into(file, waypoint.damage_response, RESPONSE_TOKENS, "Canot find damage response",
-                     "Bad damage response type");
+    read_choice_into(file, waypoint.damage_response, RESPONSE_KEYWORDS, DAMAGE_RESPONSE_CHOICE);
 }
 
 void read_waypoint_item(sTokenFile& file, TokenId id, sGuiWaypoint& waypoint)
@@ -109,35 +108,17 @@ void read_waypoint_item(sTokenFile& file, TokenId id, sGuiWaypoint& waypoint)
         if (!mission_read_name(file, waypoint.marker))
             report_at(file, "Cannot read waypoint marker object name");
         break;
-    case KR_Height:
-        world_log("Reading waypoint height");
-        read_choice_into(file, waypoint.height, HEIGHT_TOKENS, "Cannot find height string", "Bad height string");
-        break;
+    case KR_Height: read_choice_into(file, waypoint.height, HEIGHT_KEYWORDS, HEIGHT_CHOICE); break;
     case KR_Speed:
         world_log("Reading waypoint speed");
         if (read_or_report(file, "Cannot read speed", waypoint.speed))
-            waypoint.speed *= KMH_TO_MS;
+            waypoint.speed *= WAYPOINT_KMH_TO_MS;
         break;
     case KR_Formation: read_formation(file, waypoint); break;
-    case KR_AOC_Threat:
-        world_log("Reading waypoint threat aoc");
-        read_choice_into(file, waypoint.threat, ACTION_TOKENS, "Canot find threat action", "Bad threat action type");
-        break;
-    case KR_AOC_Non_Threat:
-        world_log("Reading waypoint non-threat aoc");
-        read_choice_into(file, waypoint.non_threat, ACTION_TOKENS, "Canot find non-threat action",
-                         "Bad non-threat action type");
-        break;
-    case KR_Weapons_Low:
-        world_log("Reading waypoint weapons low response");
-        read_choice_into(file, waypoint.weapons_low, RESPONSE_TOKENS, "Canot find weapons low response",
-                         "Bad weapons low response type");
-        break;
-    case KR_Fuel_Low:
-        world_log("Reading waypoint fuel low response");
-        read_choice_into(file, waypoint.fuel_low, RESPONSE_TOKENS, "Canot find fuel low response",
-                         "Bad fuel low response type");
-        break;
+    case KR_AOC_Threat: read_choice_into(file, waypoint.threat, ACTION_KEYWORDS, THREAT_CHOICE); break;
+    case KR_AOC_Non_Threat: read_choice_into(file, waypoint.non_threat, ACTION_KEYWORDS, NON_THREAT_CHOICE); break;
+    case KR_Weapons_Low: read_choice_into(file, waypoint.weapons_low, RESPONSE_KEYWORDS, WEAPONS_LOW_CHOICE); break;
+    case KR_Fuel_Low: read_choice_into(file, waypoint.fuel_low, RESPONSE_KEYWORDS, FUEL_LOW_CHOICE); break;
     case KR_Damage: read_damage(file, waypoint); break;
     case KR_Non_Alterable: waypoint.non_alterable = true; break;
     case KR_Target_Zone: waypoint.target_zone = true; break;

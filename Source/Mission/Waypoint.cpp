@@ -10,23 +10,21 @@
 
 namespace {
 
-constexpr float KMH_TO_MS = 0.277777f;
-
 // Reads a keyword and finds it in the table; else reports.
 template <class T, size_t COUNT>
-void read_choice(sTokenFile& file, T& field, const std::array<TokenId, COUNT>& table, std::string_view missing,
-                 std::string_view bad)
+void read_choice(sTokenFile& file, T& field, const std::array<TokenId, COUNT>& table, const sWaypointChoice& choice)
 {
+    if (!choice.reading.empty())
+        world_log("{}", choice.reading);
     TokenId id{};
     if (!read_value(file, id)) {
-        app_error_box("{}", missing);
+        app_error_box("{}", choice.missing);
         return;
     }
-    const auto found = std::find(table.begin(), table.end(), id);
-    if (found == table.end())
-        app_error_box("{}", bad);
+    if (const std::optional<u32> index = waypoint_choice_index(id, table))
+        field = static_cast<T>(*index);
     else
-        field = static_cast<T>(found - table.begin());
+        app_error_box("{}", choice.bad);
 }
 
 void read_formation(sWaypoint& waypoint, sTokenFile& file)
@@ -44,7 +42,7 @@ void read_speed(sWaypoint& waypoint, sTokenFile& file)
 {
     float speed;
     if (read_value(file, speed))
-        waypoint.speed = speed * KMH_TO_MS;
+        waypoint.speed = speed * WAYPOINT_KMH_TO_MS;
     else
         app_error_box("Cannot read speed");
 }
@@ -58,8 +56,7 @@ void read_damage(sWaypoint& waypoint, sTokenFile& file)
         waypoint.damage_level = id == KR_PMC ? 1 : 2;
     else
         app_error_box("Bad damage trigger level");
-    read_choice(file, waypoint.damage_response, RESPONSE_KEYWORDS, "Canot find damage response",
-                "Bad damage response type");
+    read_choice(file, waypoint.damage_response, RESPONSE_KEYWORDS, DAMAGE_RESPONSE_CHOICE);
 }
 
 void read_orders(sWaypoint& waypoint, sTokenFile& file)
@@ -84,32 +81,13 @@ void read_item(sWaypoint& waypoint, sTokenFile& file, TokenId id)
         world_log("Reading waypoint marker object name");
         read_or_report(file, "Cannot read waypoint marker object name", waypoint.marker_name);
         break;
-    case KR_Height:
-        world_log("Reading waypoint height");
-        read_choice(file, waypoint.height_level, HEIGHT_KEYWORDS, "Cannot find height string", "Bad height string");
-        break;
+    case KR_Height: read_choice(file, waypoint.height_level, HEIGHT_KEYWORDS, HEIGHT_CHOICE); break;
     case KR_Speed: world_log("Reading waypoint speed"), read_speed(waypoint, file); break;
     case KR_Formation: world_log("Reading waypoint formation"), read_formation(waypoint, file); break;
-    case KR_AOC_Threat:
-        world_log("Reading waypoint threat aoc");
-        read_choice(file, waypoint.threat_action, ACTION_KEYWORDS, "Canot find threat action",
-                    "Bad threat action type");
-        break;
-    case KR_AOC_Non_Threat:
-        world_log("Reading waypoint non-threat aoc");
-        read_choice(file, waypoint.non_threat_action, ACTION_KEYWORDS, "Canot find non-threat action",
-                    "Bad non-threat action type");
-        break;
-    case KR_Weapons_Low:
-        world_log("Reading waypoint weapons low response");
-        read_choice(file, waypoint.weapons_low_response, RESPONSE_KEYWORDS, "Canot find weapons low response",
-                    "Bad weapons low response type");
-        break;
-    case KR_Fuel_Low:
-        world_log("Reading waypoint fuel low response");
-        read_choice(file, waypoint.fuel_low_response, RESPONSE_KEYWORDS, "Canot find fuel low response",
-                    "Bad fuel low response type");
-        break;
+    case KR_AOC_Threat: read_choice(file, waypoint.threat_action, ACTION_KEYWORDS, THREAT_CHOICE); break;
+    case KR_AOC_Non_Threat: read_choice(file, waypoint.non_threat_action, ACTION_KEYWORDS, NON_THREAT_CHOICE); break;
+    case KR_Weapons_Low: read_choice(file, waypoint.weapons_low_response, RESPONSE_KEYWORDS, WEAPONS_LOW_CHOICE); break;
+    case KR_Fuel_Low: read_choice(file, waypoint.fuel_low_response, RESPONSE_KEYWORDS, FUEL_LOW_CHOICE); break;
     case KR_Damage: world_log("Reading waypoint damage response"), read_damage(waypoint, file); break;
     case KR_Non_Alterable: waypoint.non_alterable = true; break;
     case KR_Target_Zone: waypoint.target_zone = true; break;
