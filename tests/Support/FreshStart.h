@@ -4,12 +4,12 @@
 
 #include <tuple>
 
-#include "SDK/GEN/Maths/Rand.h"
 #include "SDK/GEN/Streams/DataPaths.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Options.h"
 #include "Source/App/Settings.h"
 #include "Source/Controls/ControlWords.h"
+#include "Source/World/Random.h"
 
 namespace fresh_settings_detail {
 
@@ -42,12 +42,13 @@ inline void settings_make_fresh()
     fresh_settings_detail::option_fields() = fresh_settings_detail::option_defaults;
 }
 
-// The mode, the pause and the requests of the last game, what its controls left for the flight, and the shared
-// random sequence.
+// The mode, the pause and the requests of the last game, what its controls left for the flight, and the random
+// sequences.
 inline void game_state_make_fresh()
 {
     game_state = {};
-    engine_rand = {1};
+    random_seed_for_replay();
+    cosmetic_rand = {1};
     gui_flight_request = FlightRequest::None;
     gui_flight_action = FlightAction::None;
     input_pitch = input_roll = input_collective = input_yaw = 0.0f;
