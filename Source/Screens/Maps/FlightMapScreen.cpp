@@ -24,6 +24,7 @@ constexpr std::string_view DISPLAY_REGIONS[] = {"fmgtogglemapbrief", "fmgshowene
                                                 "fmgnatoicon"};
 constexpr std::string_view DISPLAY_SWITCHES[] = {"fmgshowenemy", "fmgshowfriend", "fmgnatoicon"};
 constexpr i32 SECONDS_A_DAY_HOURS = 24;
+constexpr i32 BACK_TO_FLIGHT = 42;  // the setting of the button that leaves the map
 
 std::string row_name(std::string_view kind, size_t n)
 {
@@ -159,27 +160,16 @@ void toggle_briefing(sFlightMapScreen& screen, sMapState& map)
 void flightmap_screen_setting_change(sFlightMapScreen& screen, i32 argument)
 {
     sMapState* map = map_of(screen);
-    if (argument == 42) {
+    if (argument == BACK_TO_FLIGHT) {
         handle_send(gui_controller, MSG_GUI_SET_REQUEST, GuiRequest::Flight);
         return;
     }
     if (!map)
         return;
-    const bool map_shown = !screen.briefing_shown, free_view = !map->centre_on_group;
     if (argument == 0)
         toggle_briefing(screen, *map);
-    else if (map_shown && free_view && argument >= 4 && argument <= 7)
-        handle_send(screen.map, MSG_MAP_MOVE, argument - 3);
-    else if (map_shown && (argument == 10 || argument == 11))
-        handle_send(screen.map, MSG_MAP_ZOOM, argument - 9);
-    else if (map_shown && free_view && argument >= 12 && argument <= 15)
-        handle_send(screen.map, MSG_MAP_MOVE, argument - 7);
-    else if (map_shown && (argument == 16 || argument == 17))
-        handle_send(screen.map, MSG_MAP_ZOOM, argument - 13);
-    else if (map_shown && argument == 29)
-        handle_send(screen.map, MSG_FLIGHTMAP_214);
-    else if (map_shown && free_view && argument == 30)
-        handle_send(screen.map, MSG_FLIGHTMAP_215);
+    else if (!screen.briefing_shown)
+        map_button_press(screen.map, argument, map->centre_on_group);
 }
 
 bool flightmap_screen_leave(sFlightMapScreen& screen)

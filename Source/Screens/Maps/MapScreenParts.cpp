@@ -129,3 +129,24 @@ void map_name_helis(sMapState& map)
         }
     }
 }
+
+bool map_button_press(Handle map, i32 setting, bool view_fixed)
+{
+    constexpr i32 ARROWS = 4, ZOOMS = 2;  // MSG_MAP_MOVE and MSG_MAP_ZOOM count the held ones after these
+    const auto within = [&](i32 first, i32 count) { return setting >= first && setting < first + count; };
+    if (within(MAP_ARROWS_PRESSED, ARROWS) && !view_fixed)
+        handle_send(map, MSG_MAP_MOVE, setting - MAP_ARROWS_PRESSED + 1);
+    else if (within(MAP_ZOOM_PRESSED, ZOOMS))
+        handle_send(map, MSG_MAP_ZOOM, setting - MAP_ZOOM_PRESSED + 1);
+    else if (within(MAP_ARROWS_HELD, ARROWS) && !view_fixed)
+        handle_send(map, MSG_MAP_MOVE, setting - MAP_ARROWS_HELD + ARROWS + 1);
+    else if (within(MAP_ZOOM_HELD, ZOOMS))
+        handle_send(map, MSG_MAP_ZOOM, setting - MAP_ZOOM_HELD + ZOOMS + 1);
+    else if (setting == MAP_SELECT)
+        handle_send(map, MSG_FLIGHTMAP_214);
+    else if (setting == MAP_DRAG && !view_fixed)
+        handle_send(map, MSG_FLIGHTMAP_215);
+    else
+        return false;
+    return true;
+}

@@ -1,5 +1,5 @@
-// What the flight map screen and the mission planning screen share: regions by name, the selected waypoint, and
-// the texts of the waypoint data panel.
+// What the flight map screen and the mission planning screen share: regions by name, the selected waypoint, the
+// texts of the waypoint data panel, and the buttons that steer the map.
 #pragma once
 
 #include <string>
@@ -23,6 +23,15 @@ constexpr i32 STRING_GROUP_FIRST = 347;
 
 constexpr float MS_TO_KMH = 3.6000102f;
 constexpr std::string_view NO_VALUE = "-";
+
+// The settings of the screens' map buttons, as their screen files give them: the four arrows (left, right, up, down)
+// and the two zoom buttons (in, out) as they are pressed, then the same while held; then select and drag at the cursor.
+constexpr i32 MAP_ARROWS_PRESSED = 4, MAP_ZOOM_PRESSED = 10, MAP_ARROWS_HELD = 12, MAP_ZOOM_HELD = 16;
+constexpr i32 MAP_SELECT = 29, MAP_DRAG = 30;
+
+// Sends the map what the button asks. False for a setting that is no map button, and for one that would move the view
+// while `view_fixed` holds (the map follows a group).
+bool map_button_press(Handle map, i32 setting, bool view_fixed = false);
 
 // Empty for a string that is missing.
 std::string_view map_gui_string(i32 number);

@@ -141,22 +141,6 @@ void missplan_screen_update(sMissionPlanScreen& screen)
     form_send(screen, form_Screen, MSG_UPDATE);
 }
 
-void send_map(const sMissionPlanScreen& screen, i32 argument)
-{
-    if (argument >= 4 && argument <= 7)
-        handle_send(screen.map, MSG_MAP_MOVE, argument - 3);
-    else if (argument == 10 || argument == 11)
-        handle_send(screen.map, MSG_MAP_ZOOM, argument - 9);
-    else if (argument >= 12 && argument <= 15)
-        handle_send(screen.map, MSG_MAP_MOVE, argument - 7);
-    else if (argument == 16 || argument == 17)
-        handle_send(screen.map, MSG_MAP_ZOOM, argument - 13);
-    else if (argument == 29)
-        handle_send(screen.map, MSG_FLIGHTMAP_214);
-    else if (argument == 30)
-        handle_send(screen.map, MSG_FLIGHTMAP_215);
-}
-
 void missplan_screen_setting_change(sMissionPlanScreen& screen, i32 argument)
 {
     if (argument == 0)
@@ -164,7 +148,7 @@ void missplan_screen_setting_change(sMissionPlanScreen& screen, i32 argument)
     else if (argument >= FIRST_EDIT && argument <= LAST_EDIT)
         screen.requests[static_cast<size_t>(argument - FIRST_EDIT)] = true;
     else if (!screen.briefing_shown)
-        send_map(screen, argument);
+        map_button_press(screen.map, argument);
 }
 
 // The group switches show a group while they are off.
