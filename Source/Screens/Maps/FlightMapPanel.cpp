@@ -53,14 +53,7 @@ void show_waypoint(const sMapState& map, u32 group, const sGuiWaypoint& waypoint
     map_set_text("fmgwptnum", fmt::format("{} {}", map_gui_string(STRING_WAYPOINT), waypoint.number));
     map_set_text("fmgwptposbtn", fmt::format("{}, {}", whole(waypoint.position.x), whole(waypoint.position.z)));
     map_set_text("fmgwptetabtn", map_eta_text(index < etas.size() ? etas[index] : 0.0f, true));
-    map_set_text("fmgwpthgtbtn", map_numbered(STRING_HEIGHT_FIRST, waypoint.height));
-    map_set_text("fmgwptspdbtn", map_speed_text(waypoint.speed));
-    map_set_text("fmgwptaocthbtn", map_action_text(waypoint.threat, "threat", WHO));
-    map_set_text("fmgwptaocnonthbtn", map_action_text(waypoint.non_threat, "non-threat", WHO));
-    map_set_text("fmgwptwpnlowbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.weapons_low)));
-    map_set_text("fmgwptfuellowbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.fuel_low)));
-    map_set_text("fmgwptdmgtlbtn", map_numbered(STRING_DAMAGE_LEVEL_FIRST, waypoint.damage_level));
-    map_set_text("fmgwptdmgbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.damage_response)));
+    map_show_waypoint_values(waypoint, "fmgwpt", WHO, map_set_text);
     map_set_text("fmgwptorders", orders_text(waypoint));
 }
 

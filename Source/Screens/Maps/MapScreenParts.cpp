@@ -150,3 +150,19 @@ bool map_button_press(Handle map, i32 setting, bool view_fixed)
         return false;
     return true;
 }
+
+void map_show_waypoint_values(const sGuiWaypoint& waypoint, std::string_view prefix, std::string_view who,
+                              void (*set)(std::string_view region, std::string_view text))
+{
+    const auto show = [&](std::string_view value, std::string_view text) {
+        set(fmt::format("{}{}btn", prefix, value), text);
+    };
+    show("hgt", map_numbered(STRING_HEIGHT_FIRST, waypoint.height));
+    show("spd", map_speed_text(waypoint.speed));
+    show("aocth", map_action_text(waypoint.threat, "threat", who));
+    show("aocnonth", map_action_text(waypoint.non_threat, "non-threat", who));
+    show("wpnlow", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.weapons_low)));
+    show("fuellow", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.fuel_low)));
+    show("dmgtl", map_numbered(STRING_DAMAGE_LEVEL_FIRST, waypoint.damage_level));
+    show("dmg", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.damage_response)));
+}

@@ -47,6 +47,11 @@ const sGuiWaypoint* map_find_waypoint(const sMapState& map, u32 waypoint, u32 gr
 sGuiWaypoint* map_find_waypoint(sMapState& map, u32 waypoint, u32 group, u32& count);
 
 std::string map_eta_text(float seconds, bool padded_hours);
+
+// The values of a waypoint that both panels show, each in the region `<prefix><value>btn`, given through `set`;
+// `who` names the panel in reports.
+void map_show_waypoint_values(const sGuiWaypoint& waypoint, std::string_view prefix, std::string_view who,
+                              void (*set)(std::string_view region, std::string_view text));
 std::string map_speed_text(float speed);
 // The name of the waypoint's first order; empty when it has none or its kind has no name.
 std::string_view map_order_name(const sGuiWaypoint& waypoint);

@@ -100,14 +100,7 @@ void show_waypoint(u32 group, const sGuiWaypoint& waypoint, float eta)
     set("mpwptnumbtn", fmt::format("{}", waypoint.number));
     set("mpwptposbtn", position_text(waypoint));
     set("mpwptetabtn", map_eta_text(eta, false));
-    set("mpwpthgtbtn", map_numbered(STRING_HEIGHT_FIRST, waypoint.height));
-    set("mpwptspdbtn", map_speed_text(waypoint.speed));
-    set("mpwptaocthbtn", map_action_text(waypoint.threat, "threat", WHO));
-    set("mpwptaocnonthbtn", map_action_text(waypoint.non_threat, "non-threat", WHO));
-    set("mpwptwpnlowbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.weapons_low)));
-    set("mpwptfuellowbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.fuel_low)));
-    set("mpwptdmgtlbtn", map_numbered(STRING_DAMAGE_LEVEL_FIRST, waypoint.damage_level));
-    set("mpwptdmgbtn", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.damage_response)));
+    map_show_waypoint_values(waypoint, "mpwpt", WHO, set);
     if (!waypoint.orders.empty()) {
         const std::string_view name = map_order_name(waypoint);
         set("mpwptordersbtn", name.empty() ? NO_VALUE : name);
