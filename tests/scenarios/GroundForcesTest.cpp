@@ -1,10 +1,13 @@
 // Squads marching, passing messages and being carried; armed units fighting.
+#include <algorithm>
+#include <map>
 #include <utility>
 
 #include <fmt/core.h>
 
 #include "SDK/GEN/Memman/Memman.h"
 #include "Source/App/Mission.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Ground/SquadView.h"
@@ -178,6 +181,30 @@ std::string battle()
 }
 
 }  // namespace
+
+// Three of the enemy's units near the player's helicopter.
+TEST_F(GroundForces, EachGunIsHeardByItsKind)
+{
+    const std::string player =
+        "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) "
+        "KR_Position ( 0 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) "
+        "KR_Weapon_System ( Anti-Armor ) ) ) KR_Sarge ( KR_World ( KR_ObjName ( Red ) ) ) ";
+    ASSERT_TRUE(start_flight(player + unit("Grall", "Tank", "BATTLE_TANK", "tank.s", {0, 0, 300}, "Red")
+                             + unit("Grall", "Flak", "FLAK_GUN", "flakgun.s", {100, 0, 300}, "Red")
+                             + unit("Man", "Rifleman", "RIFLEMAN", "soldier.s", {-50, 0, 200}, "Red")));
+    std::map<std::string_view, SampleHandle> heard = {{"Tank", 0}, {"Flak", 0}, {"Rifleman", 0}};
+    const auto all_heard = [&] {
+        for (auto& [name, sample] : heard) {
+            if (const sGrall* unit = grall_object(world_find_object(name)); unit && !sample)
+                sample = sound_voice_sample(unit->gun_voice);
+        }
+        return std::ranges::all_of(heard, [](const auto& entry) { return entry.second != 0; });
+    };
+    ASSERT_TRUE(run_until(all_heard, 60.0));
+    EXPECT_EQ(heard["Tank"], sound_effect(FX_GUNFIRE_2)) << "a shell";
+    EXPECT_EQ(heard["Flak"], sound_effect(FX_23MM_GUNFIRE)) << "a burst";
+    EXPECT_EQ(heard["Rifleman"], sound_effect(FX_GUNFIRE_1)) << "round by round";
+}
 
 // The pool of list nodes keeps what it once held, and grows with the most sounds playing at once: the first two battles
 // take it to its size. After that a battle and a restart must leave exactly what there was.

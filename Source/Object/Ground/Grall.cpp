@@ -1,6 +1,7 @@
 // An armed unit: its gunner looks round every few seconds, and it fires at the best target that it can hurt.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/App/GameState.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Gunnery/Gunner.h"
@@ -15,6 +16,7 @@ namespace {
 constexpr float SCAN_PERIOD = 2.0f;                // seconds
 constexpr Vec3 MUZZLE_RAISE = {0.0f, 2.0f, 0.0f};  // metres above its position
 constexpr float LINE_OF_FIRE_CLEARANCE = 5.0f;     // metres
+constexpr float RAPID_FIRE = 0.25f;                // seconds between shots, or less: it fires in bursts
 
 const sWeaponType* weapon_of(const sGrall& unit)
 {
@@ -52,6 +54,7 @@ bool grall_copy_from(sGrall& unit, const sBase& source)
 
 void grall_destroy(sGrall& unit)
 {
+    sound_voice_free(unit.gun_voice);
     obj_delete(std::exchange(unit.gunner, 0));
     form_send(unit, form_Grunit, MSG_DESTROY);
 }
@@ -122,6 +125,27 @@ Handle shoot(sGrall& unit, const sWeaponType& weapon)
     return weapon_launch(unit.handle, muzzle, aim, unit.target, type, true, weapon.dispersion);
 }
 
+// A shell that bursts booms; a quick gun rattles in bursts, and a slower one fires round by round.
+SoundEffect shot_sound(const sGrall& unit, const sWeaponType& weapon)
+{
+    switch (weapon.guidance()) {
+    case Guidance::Guided: return weapon.seeker == Seeker::Beam ? FX_ATGM_LAUNCH : FX_MISSILE_LAUNCH;
+    case Guidance::Rocket: return FX_ROCKET_LAUNCH;
+    case Guidance::Ballistic: break;
+    }
+    if (weapon.blast.radius > 0.0f)
+        return FX_GUNFIRE_2;
+    return unit.ground_class->reload_time <= RAPID_FIRE ? FX_23MM_GUNFIRE : FX_GUNFIRE_1;
+}
+
+// A burst that sounds goes on to its end.
+void sound_shot(sGrall& unit, const sWeaponType& weapon)
+{
+    unit.gun_voice = sound_start_voice_3d(unit.gun_voice, {.object = unit.handle,
+                                                           .sample = sound_effect(shot_sound(unit, weapon)),
+                                                           .position = unit.position + MUZZLE_RAISE});
+}
+
 void fight(sGrall& unit, const sWeaponType& weapon)
 {
     if (game_state.sim_time >= unit.next_scan) {
@@ -131,6 +155,7 @@ void fight(sGrall& unit, const sWeaponType& weapon)
     unit.reload -= frame_clock.frame_time;
     if (unit.reload > 0.0f || unit.rounds == 0 || !shoot(unit, weapon))
         return;
+    sound_shot(unit, weapon);
     --unit.rounds;
     unit.reload = std::max(unit.ground_class->reload_time, weapon.release_interval);
 }

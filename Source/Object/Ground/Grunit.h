@@ -25,6 +25,7 @@ struct sGrall : sGrunit {
     bool holds_fire;  // its squad has it move on
     bool has_aim_point;
     Vec3 aim_point;  // shelled instead of a target
+    GameVoice gun_voice;
 };
 
 // By a helicopter's door or an exit point.
