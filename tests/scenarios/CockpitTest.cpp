@@ -59,7 +59,7 @@ protected:
     static int hud_pixels(const sBitmap& picture) { return count_near(picture, WINDSCREEN, HUD_DEFAULT_COLOUR); }
 };
 
-constexpr sRect GAUGES = {240, 340, 200, 135};
+constexpr sRect GAUGES = {240, 340, 200, 135}, LAMPS = {4, 336, 64, 140};
 
 TEST_F(Cockpit, AClimbingTurnMovesTheNeedlesAndTheHeadUpDisplayReadsTheHelicopter)
 {
@@ -227,9 +227,11 @@ TEST_F(Cockpit, ThePagesShowShotsAndDamageAndTheHeadUpDisplayGoesWithItsOwn)
 
     ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_SYSTEMS, 0));
     const int red_before = count_near(look(), RIGHT_DISPLAY, MFD_ALARM, 40);
+    const sBitmap dark = look();
     vorlak_destroy_component(heli(), Component::LeftEngine);
     run_seconds(1);
     EXPECT_TRUE(cockpit_lamp_is_lit(Lamp::LeftEngineOut));
+    EXPECT_GT(count_changed(dark, look(), LAMPS), 300) << "the warning lamps light up";
     EXPECT_GT(count_near(look(), RIGHT_DISPLAY, MFD_ALARM, 40), red_before + 20);
 
     EXPECT_GT(hud_pixels(look()), 300);
