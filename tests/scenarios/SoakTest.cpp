@@ -1,5 +1,7 @@
-// Every shipped mission left to the autopilot for ten minutes, the real program flying one, and one won from the
+// Every shipped mission left to the autopilot for ten minutes, the real program flying one, and two won from the
 // keyboard.
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <gmock/gmock.h>
@@ -103,12 +105,23 @@ TEST(Program, FliesAShippedMissionAndEndsCleanly)
 
 namespace {
 
-// A player's way through the first mission: up from the pad, south of the ridge that the armour makes for, and a
-// missile at whichever tank the target key comes to, every few seconds, while the helicopter hovers there.
-class ScriptedPlay : public GameTest {
+// A mission won as a player would win it: up from the pad to a place short of the targets' guns, and a missile at
+// whichever target the target key comes to, every few seconds, while the helicopter hovers there.
+struct sScriptedWin {
+    const sShippedMission& mission;
+    Vec3 from_the_pad_to_the_wait;
+    std::array<std::string_view, 2> targets;  // the starts of the names of those worth a missile
+    std::string_view message;
+};
+
+const sScriptedWin SCRIPTED_WINS[] = {
+    {SHIPPED_MISSIONS[0], {1100, 0, 2500}, {"Tank"}, "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED"},
+    {SHIPPED_MISSIONS[4], {3200, 0, 3500}, {"Tank1", "Gun1"}, "MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US"},
+};
+
+class ScriptedPlay : public GameTest, public testing::WithParamInterface<sScriptedWin> {
 protected:
-    static constexpr Vec3 FROM_THE_PAD_TO_THE_WAIT = {1100, 0, 2500};
-    static constexpr float WAITING_HEIGHT = 40;
+    static constexpr float WAITING_HEIGHT = 60;  // metres: clear of the rises between the pad and the wait
     static constexpr float BETWEEN_SHOTS = 3;
 
     static sHelis& heli() { return *player_heli_object(); }
@@ -132,20 +145,24 @@ protected:
         run_frames(2);
     }
 
-    static bool aims_at_a_tank()
+    static bool aims_at_a_target()
     {
         const sWorld* target = world_object(heli().gun_target);
-        return target && target->is_alive() && target->name().starts_with("Tank");
+        if (!target || !target->is_alive())
+            return false;
+        return std::ranges::any_of(GetParam().targets, [&](std::string_view start) {
+            return !start.empty() && target->name().starts_with(start);
+        });
     }
 
     // One look of the gunner's, between two of the pilot's: the trigger let go, the target key or a shot.
-    void shoot_at_tanks()
+    void shoot_at_targets()
     {
         if (std::exchange(firing_, false))
             release(Key::Space);
         else if (game_state.sim_time < next_shot_)
             return;
-        else if (!aims_at_a_tank())
+        else if (!aims_at_a_target())
             tap(Key::T);
         else {
             press(Key::Space);
@@ -161,22 +178,25 @@ protected:
 
 }  // namespace
 
-TEST_F(ScriptedPlay, TheFirstMissionIsWonFromTheKeyboard)
+TEST_P(ScriptedPlay, TheMissionIsWonFromTheKeyboard)
 {
-    ASSERT_TRUE(start(flight_options(SHIPPED_MISSIONS[0]) + " -farclip:50") && run_frames(2));
+    ASSERT_TRUE(start(flight_options(GetParam().mission) + " -farclip:50") && run_frames(2));
     hit(Key::E);
     ASSERT_TRUE(run_until([] { return heli().engines.rotor_speed >= 1.0f; }, 60));
-    const Vec3 wait = heli().position + FROM_THE_PAD_TO_THE_WAIT;
+    const Vec3 wait = heli().position + GetParam().from_the_pad_to_the_wait;
     ASSERT_TRUE(fly_until(wait, 300, [&] { return flat_distance(heli().position, wait) < 100; }));
 
     hit(Key::Backspace);
     hit(Key::Enter);  // from the gun to the missiles
     const bool won = fly_until(wait, 400, [&] {
-        shoot_at_tanks();
+        shoot_at_targets();
         return mission_score.status == MissionStatus::Succeeded;
     });
     EXPECT_TRUE(won) << "at " << game_state.sim_time << " s";
     EXPECT_TRUE(heli().is_alive());
-    EXPECT_EQ(message_line_text(), "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED");
-    EXPECT_EQ(test_reports(), 0u);
+    EXPECT_EQ(message_line_text(), GetParam().message);
+    EXPECT_EQ(app_error_count(), 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Missions, ScriptedPlay, testing::ValuesIn(SCRIPTED_WINS),
+                         [](const auto& row) { return std::string(row.param.mission.name); });
