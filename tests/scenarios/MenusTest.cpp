@@ -144,6 +144,7 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     ASSERT_EQ(screen_name(), "combat");
     EXPECT_TRUE(combat_mission_is_active());
     ASSERT_NE(combat_missions_selected(), nullptr);
+    EXPECT_TRUE(find_region("replaycom")->is_disabled()) << "nothing flown yet";
     EXPECT_EQ(region_text("todset"), "08:30");
     ASSERT_TRUE(click(LATER_BUTTON));
     EXPECT_EQ(region_text("todset"), "09:00");
@@ -169,6 +170,7 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     tap(Key::Escape);
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(screen_name(), "combat");
+    EXPECT_FALSE(find_region("replaycom")->is_disabled());
     EXPECT_EQ(test_reports(), errors);
 }
 
