@@ -310,6 +310,22 @@ TEST_F(Cockpit, TheWipersClearTheRainThatTheySweepFromTheWindscreen)
     EXPECT_EQ(wiped_after_a_stroke(), 0) << "seen from outside";
 }
 
+TEST_F(Cockpit, TheRainIsHeardWhileItFalls)
+{
+    ASSERT_TRUE(start("-skipgui -nomovie -mission:first -env:env_rain -no_radio") && run_frames(2));
+    opt_rotor_volume = 0.0f;
+    const auto level = [&] {
+        run_seconds(1);
+        MixRecorder mix;
+        run_seconds(1);
+        return mix.level();
+    };
+    const double raining = level();
+    list_select_entry(*world_env, static_cast<u32>(world_env->precipitations.size()));
+    const double dry = level();
+    EXPECT_GT(raining, 2.0 * dry) << raining << " in the rain, " << dry << " after it";
+}
+
 // With the engines still off and the crew silent, each is heard over the quiet.
 TEST_F(Cockpit, TheWipersTheGearTheMasterCautionAndHitsAreHeardInTheCabin)
 {

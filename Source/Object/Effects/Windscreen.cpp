@@ -5,6 +5,7 @@
 #include "SDK/Environment/Precipitation.h"
 #include "SDK/Render/Display/Camera.h"
 #include "Source/App/MissionWorld.h"
+#include "Source/Audio/Weather.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Instruments.h"
@@ -43,6 +44,7 @@ std::optional<sBladesSeen> blades_on_screen()
 void precipitation_update()
 {
     sPrecipitation* falling = world_env ? world_env->precipitation_current : nullptr;
+    weather_sound_update(falling && falling->kind == PrecipitationKind::Rain);
     const std::optional<sBladesSeen> seen = falling ? blades_on_screen() : std::nullopt;
     if (seen && last_seen) {
         for (size_t wiper = 0; wiper < WIPERS; ++wiper) {
@@ -55,5 +57,6 @@ void precipitation_update()
 
 void precipitation_tidy()
 {
+    weather_sound_tidy();
     last_seen.reset();
 }
