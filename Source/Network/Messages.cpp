@@ -1,18 +1,5 @@
 #include "Source/Network/Messages.h"
 
-namespace {
-
-void launch_fields(sNetWire& wire, auto& launch)
-{
-    wire.object(launch.shooter);
-    wire.object(launch.target);
-    wire.position(launch.position);
-    wire.orientation(launch.rotation);
-    wire.byte(launch.kind);
-}
-
-}  // namespace
-
 void sNetGameSetup::fields(sNetWire& wire)
 {
     wire.word(area);
@@ -48,16 +35,6 @@ void sNetEngines::fields(sNetWire& wire)
 {
     wire.object(heli);
     wire.byte(command);
-}
-
-void sNetFireBullet::fields(sNetWire& wire)
-{
-    launch_fields(wire, *this);
-}
-
-void sNetFireRocket::fields(sNetWire& wire)
-{
-    launch_fields(wire, *this);
 }
 
 void sNetFireGuided::fields(sNetWire& wire)
@@ -118,18 +95,6 @@ void sNetWaypointReached::fields(sNetWire& wire)
 {
     wire.object(group);
     wire.byte(waypoint);
-}
-
-void sNetPickup::fields(sNetWire& wire)
-{
-    wire.object(group);
-    wire.object(unit);
-}
-
-void sNetDropoff::fields(sNetWire& wire)
-{
-    wire.object(group);
-    wire.object(unit);
 }
 
 void sNetKill::fields(sNetWire& wire)

@@ -80,24 +80,26 @@ struct sNetEngines {
     void fields(sNetWire& wire);
 };
 
-// A bomb travels as a bullet of its kind.
-struct sNetFireBullet {
-    static constexpr sNetRoute ROUTE = {NET_MSG_FIRE_BULLET, NetDelivery::BestEffort, NetAudience::Game};
+// A shot that flies by itself once it has left: a bullet (a bomb travels as a bullet of its kind) or a rocket.
+template <NetMessageId ID>
+struct sNetShot {
+    static constexpr sNetRoute ROUTE = {ID, NetDelivery::BestEffort, NetAudience::Game};
     Handle shooter, target;
     Vec3 position;
     Quat rotation;
     u32 kind;
-    void fields(sNetWire& wire);
+    void fields(sNetWire& wire)
+    {
+        wire.object(shooter);
+        wire.object(target);
+        wire.position(position);
+        wire.orientation(rotation);
+        wire.byte(kind);
+    }
 };
 
-struct sNetFireRocket {
-    static constexpr sNetRoute ROUTE = {NET_MSG_FIRE_ROCKET, NetDelivery::BestEffort, NetAudience::Game};
-    Handle shooter, target;
-    Vec3 position;
-    Quat rotation;
-    u32 kind;
-    void fields(sNetWire& wire);
-};
+using sNetFireBullet = sNetShot<NET_MSG_FIRE_BULLET>;
+using sNetFireRocket = sNetShot<NET_MSG_FIRE_ROCKET>;
 
 struct sNetFireGuided {
     static constexpr sNetRoute ROUTE = {NET_MSG_FIRE_GUIDED, NetDelivery::BestEffort, NetAudience::Game};
@@ -163,17 +165,20 @@ struct sNetWaypointReached {
     void fields(sNetWire& wire);
 };
 
-struct sNetPickup {
-    static constexpr sNetRoute ROUTE = {NET_MSG_PICKUP, NetDelivery::Guaranteed, NetAudience::Game};
+// A group's helicopter has taken a load on board, or put it down.
+template <NetMessageId ID>
+struct sNetLoadMoved {
+    static constexpr sNetRoute ROUTE = {ID, NetDelivery::Guaranteed, NetAudience::Game};
     Handle group, unit;
-    void fields(sNetWire& wire);
+    void fields(sNetWire& wire)
+    {
+        wire.object(group);
+        wire.object(unit);
+    }
 };
 
-struct sNetDropoff {
-    static constexpr sNetRoute ROUTE = {NET_MSG_DROPOFF, NetDelivery::Guaranteed, NetAudience::Game};
-    Handle group, unit;
-    void fields(sNetWire& wire);
-};
+using sNetPickup = sNetLoadMoved<NET_MSG_PICKUP>;
+using sNetDropoff = sNetLoadMoved<NET_MSG_DROPOFF>;
 
 // The killer is named as the machine of `killer_player_id` knows it; both are 0 for none.
 struct sNetKill {
