@@ -49,11 +49,6 @@ void clock_advance(double seconds)
     held_reading += std::llround(seconds * clock_frequency());
 }
 
-void clock_sleep(double seconds)
-{
-    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-}
-
 void clock_set_frame_limit(double frames_a_second)
 {
     shortest_frame = std::chrono::duration<double>(1.0 / frames_a_second);

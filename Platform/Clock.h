@@ -17,11 +17,9 @@ u32 clock_milliseconds();
 void clock_hold();
 void clock_advance(double seconds);
 
-// These two sleep in real time, whether the clock is held or not.
-void clock_sleep(double seconds);
 constexpr double MOST_FRAMES_A_SECOND = 200;  // the game takes no frame to be shorter, and would run fast
 
-// Called once a frame, keeps frames to the limit.
+// Called once a frame, keeps frames to the limit. It sleeps in real time, whether the clock is held or not.
 void clock_pace_frame();
 // A menu that waits for the player needs fewer.
 void clock_set_frame_limit(double frames_a_second = MOST_FRAMES_A_SECOND);

@@ -61,9 +61,9 @@ std::vector<std::string> files_list(std::string_view folder, std::string_view ex
 // The name with forward slashes and without "." and ".." steps; nothing when it would leave the folders.
 std::optional<std::string> files_normalise(std::string_view name);
 
-// The executable's folder; $QUELM_USER_DIR, else $XDG_DATA_HOME/quelm.
+// The executable's folder.
 const std::string& files_game_folder();
-const std::string& files_user_folder();
+// The game's folder, and the user's: $QUELM_USER_DIR, else $XDG_DATA_HOME/quelm.
 void files_set_folders(std::string game, std::string user);
 
 // For command-line tools: from now on a name is an ordinary path of the caller's.

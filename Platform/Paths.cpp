@@ -108,11 +108,6 @@ const std::string& files_game_folder()
     return folders().game;
 }
 
-const std::string& files_user_folder()
-{
-    return folders().user;
-}
-
 void files_set_folders(std::string game, std::string user)
 {
     folders() = {std::move(game), std::move(user)};

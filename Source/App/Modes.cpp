@@ -48,11 +48,6 @@ bool game_has_mode(GameMode mode)
     return find_mode(mode) != nullptr;
 }
 
-GameMode game_requested_mode()
-{
-    return requested_mode;
-}
-
 void game_choose_first_mode()
 {
     if (requested_mode == GameMode::FrontEnd && (game_settings.skip_gui || !game_has_mode(GameMode::FrontEnd)))

@@ -8,9 +8,6 @@ constexpr GameMode FIRST_MODE = GameMode::FrontEnd;
 
 bool game_has_mode(GameMode mode);
 
-// The mode that the next pass switches to, or none.
-GameMode game_requested_mode();
-
 // Replaces a request that is pending. Any mode but the flight cancels the replay request. Answers the current mode.
 GameMode game_request_mode(GameMode mode);
 

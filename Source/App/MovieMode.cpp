@@ -168,11 +168,6 @@ void movie_select(Movie movie)
     state.selected = movie;
 }
 
-Movie movie_selected()
-{
-    return state.selected;
-}
-
 sMovieProgress movie_progress()
 {
     return {state.video != nullptr, state.frames_shown, state.video ? sound_time() : 0.0, state.paused};

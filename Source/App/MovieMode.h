@@ -16,7 +16,6 @@ struct sMovieProgress {
 
 // The one that the mode plays when it is entered next.
 void movie_select(Movie movie);
-Movie movie_selected();
 sMovieProgress movie_progress();
 
 bool movie_mode_enter(GameMode previous);

@@ -109,11 +109,6 @@ void replays_free()
     list = {};
 }
 
-std::span<const sReplayEntry> replays_list()
-{
-    return list.entries;
-}
-
 bool replays_choose_next()
 {
     if (list.entries.empty())

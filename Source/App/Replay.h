@@ -21,7 +21,6 @@ struct sReplayEntry {
 
 void replays_read();
 void replays_free();
-std::span<const sReplayEntry> replays_list();
 
 // Puts the list's next entry into the settings. False when the list is empty.
 bool replays_choose_next();

@@ -121,8 +121,6 @@ inline sGroupAI* group_object(Handle handle)
 
 // The member record of a helicopter of the group, or null.
 sGroupMember* group_member_of(sGroupAI& group, const sHelis& heli);
-// Not the player's, there, and driven by this machine.
-bool group_member_counts(const sGroupMember& member);
 // Formation slots by index; while the player leads his group, he and the first member change places.
 void group_renumber_slots(sGroupAI& group);
 

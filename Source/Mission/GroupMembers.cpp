@@ -103,12 +103,6 @@ sGroupMember* group_member_of(sGroupAI& group, const sHelis& heli)
     return &group.members[heli.group_slot];
 }
 
-bool group_member_counts(const sGroupMember& member)
-{
-    const sHelis* heli = member_heli(member);
-    return heli && !heli->is_player() && !heli->is_remote_copy() && heli->is_alive();
-}
-
 void group_renumber_slots(sGroupAI& group)
 {
     for (u32 slot = 0; slot < group.member_count; ++slot)

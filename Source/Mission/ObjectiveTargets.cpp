@@ -15,12 +15,6 @@ bool objective_mark_target(Handle object)
     return world != nullptr;
 }
 
-bool objective_is_target(Handle object)
-{
-    const sWorld* world = world_object(object);
-    return world && world->objective_target;
-}
-
 std::optional<std::vector<Handle>> objective_group_members(Handle group)
 {
     if (const sSarge* squad = sarge_object(group))

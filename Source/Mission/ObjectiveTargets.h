@@ -8,7 +8,6 @@
 
 // False for what is no world object.
 bool objective_mark_target(Handle object);
-bool objective_is_target(Handle object);
 
 // The members of a squad or of a helicopter group, in their order; none for anything else.
 std::optional<std::vector<Handle>> objective_group_members(Handle group);

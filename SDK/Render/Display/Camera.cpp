@@ -121,12 +121,6 @@ void camera_set_focal(sCamera& camera, float focal)
     set_up_projection(camera);
 }
 
-void camera_set_aspect(sCamera& camera, float aspect)
-{
-    camera.aspect = aspect;
-    set_up_projection(camera);
-}
-
 void camera_set_depth_range(sCamera& camera, float near, float far)
 {
     camera.near = near;

@@ -48,7 +48,6 @@ void camera_set_params(sCamera& camera, const sCameraParams& params);
 sRect camera_get_viewport(const sCamera& camera);
 void camera_set_viewport(sCamera& camera, const sRect& viewport);
 void camera_set_focal(sCamera& camera, float focal);
-void camera_set_aspect(sCamera& camera, float aspect);
 void camera_set_depth_range(sCamera& camera, float near, float far);
 void camera_set_centre(sCamera& camera, Vec2 centre);
 

@@ -102,15 +102,3 @@ void drawprim_count_only_block(const sDrawCall& call)
     count.elements += call.element_count();
     ++count.calls;
 }
-
-void drawprim_wireframe_block(const sDrawCall& call)
-{
-    draw_on_device(call, FillMode::Wireframe);
-}
-
-void drawprim_points_block(const sDrawCall& call)
-{
-    sDrawCall points = call;
-    points.primitive = Primitive::Points;
-    draw_on_device(points, FillMode::Solid);
-}

@@ -44,7 +44,5 @@ using DrawBlock = void (*)(const sDrawCall& call);
 // Until it is called with null, primitives reach `block` and not the device.
 void drawprim_set_capture(DrawBlock block);
 
-// Blocks to capture with when debugging.
+// A block to capture with when debugging: it only counts.
 void drawprim_count_only_block(const sDrawCall& call);
-void drawprim_wireframe_block(const sDrawCall& call);
-void drawprim_points_block(const sDrawCall& call);

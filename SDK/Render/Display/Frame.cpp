@@ -166,11 +166,6 @@ void render_present(bool wait_for_refresh)
         gpu_present(surface_image(*back_buffer), wait_for_refresh);
 }
 
-FramePhase render_phase()
-{
-    return frame.phase;
-}
-
 u32 render_frame_number()
 {
     return frame.number;

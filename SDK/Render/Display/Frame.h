@@ -44,7 +44,6 @@ void render_present(bool wait_for_refresh = true);
 
 enum class FramePhase { None, Drawing2d, Drawing3d };
 
-FramePhase render_phase();
 u32 render_frame_number();  // counts scenes
 
 inline void (*hook_end_of_frame)() = nullptr;  // may draw; sees the finished statistics of the scene

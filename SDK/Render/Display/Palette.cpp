@@ -15,11 +15,6 @@ Ref<sPalette> palette_create(std::span<const Colour> colours)
     return palette;
 }
 
-std::span<const Colour> palette_get_entries(const sPalette& palette)
-{
-    return {palette.entries.data(), palette.size};
-}
-
 bool palette_set_entries(sPalette& palette, size_t first, std::span<const Colour> colours)
 {
     if (first > palette.size || colours.size() > palette.size - first)

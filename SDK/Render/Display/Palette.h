@@ -17,7 +17,5 @@ struct sPalette : sRefCounted {
 // Of 2, 4, 16 or 256 colours.
 Ref<sPalette> palette_create(std::span<const Colour> colours);
 
-std::span<const Colour> palette_get_entries(const sPalette& palette);
-
 // Every surface that has the palette shows the change.
 bool palette_set_entries(sPalette& palette, size_t first, std::span<const Colour> colours);

@@ -15,8 +15,6 @@ constexpr u32 SURFACE_PAGE_FLAGS =
 constexpr sModuleStep STEPS[] = {{fileio_init, fileio_tidyup}};
 constinit CountedModule module(STEPS);
 
-std::string default_directory;
-
 Ref<sTexture> load_page(std::string_view path, u32 flags, i32 first_level, i32 level_count)
 {
     const TextureDirScope from_the_root("");
@@ -54,16 +52,11 @@ void font_class_tidyup()
     module.tidyup();
 }
 
-void font_set_dir(std::string_view directory)
-{
-    default_directory = directory;
-}
-
 Ref<sFont> font_load(std::string_view directory, std::string_view name, u32 set_index, u32 flags, i32 first_level,
                      i32 level_count, ShaderHandle shader, ShaderHandle filter)
 {
     Ref<sFont> font = make_ref<sFont>();
-    const std::string path = path_join(directory.empty() ? default_directory : directory, name);
+    const std::string path = path_join(directory, name);
     if (!font || !(font->data = load_data(path, flags, first_level, level_count)))
         return nullptr;
     if (set_index >= font->data->sets.size())

@@ -36,9 +36,6 @@ struct sFont : sRefCounted {
 bool font_class_init();
 void font_class_tidyup();
 
-// Where fonts are looked for when no directory is given.
-void font_set_dir(std::string_view directory);
-
 // The shader and the filter are "BlendATexDiff" and "Linear" unless they are given.
 Ref<sFont> font_load(std::string_view directory, std::string_view name, u32 set_index = 0, u32 flags = FONT_TEXTURES,
                      i32 first_level = 0, i32 level_count = ALL_LEVELS, ShaderHandle shader = NO_SHADER,
@@ -74,7 +71,6 @@ sTextExtent font_text_extent(const sFont& font, std::string_view text, const sRe
 // Turns off depth, fog and highlights.
 void font_reset_draw_state();
 
-void font_draw_character(const sFont& font, i32 x, i32 y, Colour colour, char character);
 void font_draw_text(const sFont& font, i32 x, i32 y, Colour colour, std::string_view text);
 
 // These two wrap the text, and answer how many of its characters found room.

@@ -141,12 +141,6 @@ sTextExtent font_text_extent(const sFont& font, std::string_view text, const sRe
     return extent;
 }
 
-void font_draw_character(const sFont& font, i32 x, i32 y, Colour colour, char character)
-{
-    if (const sGlyph* glyph = glyph_of(font, character))
-        font.draw_glyph(font, x, y, colour, *glyph);
-}
-
 void font_draw_text(const sFont& font, i32 x, i32 y, Colour colour, std::string_view text)
 {
     walk_line(font, x, text, [&](i32 at, const sGlyph& glyph, size_t) { font.draw_glyph(font, at, y, colour, glyph); });

@@ -239,8 +239,3 @@ Prim3dCapture::~Prim3dCapture()
 {
     capture = nullptr;
 }
-
-bool prim3d_capturing()
-{
-    return capture != nullptr;
-}

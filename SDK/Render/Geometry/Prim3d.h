@@ -41,6 +41,3 @@ public:
 
     virtual void triangle(const Vec3& a, const Vec3& b, const Vec3& c) = 0;
 };
-
-// Translucent meshes must then be drawn at once, not deferred.
-bool prim3d_capturing();

@@ -144,11 +144,6 @@ void cargo_update(sCargo& cargo)
 
 }  // namespace
 
-sCargo* cargo_object(Handle handle)
-{
-    return obj_as<sCargo>(handle, form_Cargo);
-}
-
 bool cargo_register()
 {
     return mobile_register()

@@ -16,5 +16,3 @@ struct sCargo : sMobile {
 
 inline Handle form_Cargo = 0;
 bool cargo_register();
-
-sCargo* cargo_object(Handle handle);

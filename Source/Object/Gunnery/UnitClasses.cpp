@@ -30,8 +30,3 @@ UnitClass unit_class_of(CommonType type)
 {
     return type < class_by_type.size() ? class_by_type[type] : UnitClass::None;
 }
-
-bool is_ground_unit_type(CommonType type)
-{
-    return classes_type_is_a(type, ground_unit_type);
-}

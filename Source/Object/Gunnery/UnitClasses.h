@@ -22,7 +22,6 @@ enum class UnitClass : u32 {
 void find_unit_classes();
 
 UnitClass unit_class_of(CommonType type);
-bool is_ground_unit_type(CommonType type);
 
 constexpr bool is_aircraft(UnitClass kind)
 {

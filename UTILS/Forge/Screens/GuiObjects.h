@@ -39,6 +39,3 @@ void gui_write_screen(GuiText& text, const sStatement& screen, sGuiContext& cont
 
 // The widget file that a screen or pop-up names, with ".dat".
 std::string gui_widget_file(const sStatement& owner);
-
-// Whether a statement describes a region of some form.
-bool gui_is_region(const sStatement& statement);

@@ -194,11 +194,6 @@ void write_group(GuiText& text, const sStatement& group, sGuiContext& context)
 
 }  // namespace
 
-bool gui_is_region(const sStatement& statement)
-{
-    return gui_region_form(statement.keyword) || statement.keyword == "group";
-}
-
 void gui_write_region(GuiText& text, const sStatement& region, sGuiContext& context, const std::string& parent)
 {
     if (region.keyword == "group")
