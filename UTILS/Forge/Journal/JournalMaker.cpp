@@ -1,5 +1,6 @@
 #include "UTILS/Forge/Journal/JournalMaker.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
