@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "Source/App/Mission.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Heli/Heli.h"
@@ -60,6 +61,11 @@ TEST_F(Weapons, ThePlayerArmsPicksATankAndDestroysItWithAMissile)
     hit(Key::Backspace);
     hit(Key::Space);
     EXPECT_EQ(handle_send(player_heli, Ammo, TANK_MISSILES), 7);
+    ASSERT_EQ(count_of(form_Guided), 1);
+    const sGuided* missile = nullptr;
+    for (Handle handle = 1; !missile && handle <= obj_table_highest_handle(); ++handle)
+        missile = guided_object(handle);
+    EXPECT_EQ(sound_voice_sample(missile->ambient.voice), sound_effect(FX_MISSILE_IN_FLIGHT)) << "it is heard";
     hit(Key::F7);
     run_seconds(2.0);
     EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Weapon);

@@ -15,7 +15,8 @@ namespace {
 
 constexpr float DISPERSION_DISTANCE = 1000.0f;
 constexpr i32 MISSILE_BRIGHTNESS = 6;
-constexpr float ROCKET_TRAIL_SHARE = 2.0f;  // it smokes for so many times its boost
+constexpr sSoundRange MISSILE_HEARD = {20.0f, 1500.0f};  // metres
+constexpr float ROCKET_TRAIL_SHARE = 2.0f;               // it smokes for so many times its boost
 
 constexpr float INTRUDER_MISSILE_DISTANCE = 1000.0f, INTRUDER_MISSILE_HEIGHT = 250.0f;
 
@@ -115,6 +116,9 @@ Handle guided_launch(Handle shooter, const Vec3& position, const Mat34& matrix, 
     missile->target = target;
     missile->light = dynlight_create(missile->handle, {}, DynLightKind::Missile, MISSILE_BRIGHTNESS);
     light_motor(*missile, TrailKind::Missile, WHILE_OWNER_LASTS);
+    // As its own ambient sound, it stops when the missile goes.
+    missile->ambient.voice = sound_start_voice(
+        {.object = missile->handle, .sample = sound_effect(FX_MISSILE_IN_FLIGHT), .loop = true}, MISSILE_HEARD);
     announce<sNetFireGuided>(missile, target, matrix, send);
     if (target && target == player_heli)
         warn_player();
