@@ -34,29 +34,58 @@ struct sOptionSlider {
     void (*write)(float value);
 };
 
+// Its low and high ends, and a step for each whole value between them.
+template <class Number>
+constexpr sOptionSlider whole_steps(std::string_view name, sOptionRange<Number> range, bool locked, float (*read)(),
+                                    void (*write)(float))
+{
+    const auto low = static_cast<float>(range.low), high = static_cast<float>(range.high);
+    return {name, low, high, static_cast<i32>(range.high - range.low) + 1, locked, read, write};
+}
+
+constexpr sOptionSlider kept_steps(std::string_view name, sOptionRange<float> range, float (*read)(),
+                                   void (*write)(float))
+{
+    return {name, range.low, range.high, KEEP_STEPS, false, read, write};
+}
+
+constexpr i32 WORLD_DETAIL_STEPS = 10;
+constexpr i32 MOST_TEXTURE_DROP = TERRAIN_TEXTURE_DROP_RANGE.high;  // the slider shows the detail that is kept
+
 constexpr std::array<sOptionSlider, 11> SLIDERS = {{
-    {"oterrdet", 0, 4, 5, true, [] { return 4.0f - opt_terrain_texture_drop; },
-     [](float v) { opt_terrain_texture_drop = 4 - rounded(v); }},
-    {"oworlddet", 4096, 40960, 10, true, [] { return static_cast<float>(opt_world_detail); },
+    whole_steps(
+        "oterrdet", TERRAIN_TEXTURE_DROP_RANGE, true,
+        [] { return static_cast<float>(MOST_TEXTURE_DROP - opt_terrain_texture_drop); },
+        [](float v) { opt_terrain_texture_drop = MOST_TEXTURE_DROP - rounded(v); }),
+    {"oworlddet", static_cast<float>(WORLD_DETAIL_RANGE.low), static_cast<float>(WORLD_DETAIL_RANGE.high),
+     WORLD_DETAIL_STEPS, true, [] { return static_cast<float>(opt_world_detail); },
      [](float v) { opt_world_detail = static_cast<u32>(rounded(v)); }},
-    {"odrawdist", 1000, 5000, KEEP_STEPS, false, [] { return opt_draw_distance; },
-     [](float v) { opt_draw_distance = v; }},
-    {"oterrgeom", 0, 6, 7, false, [] { return static_cast<float>(opt_terrain_geometry); },
-     [](float v) {
-         opt_terrain_geometry = rounded(v);
-         options_apply_terrain_geometry();
-     }},
-    {"oshapedet", 0, 4, 5, true, [] { return static_cast<float>(opt_shape_detail); },
-     [](float v) { opt_shape_detail = rounded(v); }},
-    {"ospecfx", 0, 4, 5, false, [] { return static_cast<float>(opt_effects_level); },
-     [](float v) { opt_effects_level = rounded(v); }},
-    {"orotorvol", 0, 1, KEEP_STEPS, false, [] { return opt_rotor_volume; }, [](float v) { opt_rotor_volume = v; }},
-    {"oradvol", 0, 1, KEEP_STEPS, false, [] { return opt_radio_volume; }, [](float v) { opt_radio_volume = v; }},
-    {"osndfxvol", 0, 1, KEEP_STEPS, false, [] { return opt_effects_volume; }, [](float v) { opt_effects_volume = v; }},
-    {"oradmsglv", 0, 2, 3, false, [] { return static_cast<float>(opt_radio_message_level); },
-     [](float v) { opt_radio_message_level = rounded(v); }},
-    {"osndfxlv", 0, 2, 3, false, [] { return static_cast<float>(opt_sound_effects_level); },
-     [](float v) { opt_sound_effects_level = rounded(v); }},
+    kept_steps(
+        "odrawdist", DRAW_DISTANCE_RANGE, [] { return opt_draw_distance; }, [](float v) { opt_draw_distance = v; }),
+    whole_steps(
+        "oterrgeom", TERRAIN_GEOMETRY_RANGE, false, [] { return static_cast<float>(opt_terrain_geometry); },
+        [](float v) {
+            opt_terrain_geometry = rounded(v);
+            options_apply_terrain_geometry();
+        }),
+    whole_steps(
+        "oshapedet", SHAPE_DETAIL_RANGE, true, [] { return static_cast<float>(opt_shape_detail); },
+        [](float v) { opt_shape_detail = rounded(v); }),
+    whole_steps(
+        "ospecfx", EFFECTS_LEVEL_RANGE, false, [] { return static_cast<float>(opt_effects_level); },
+        [](float v) { opt_effects_level = rounded(v); }),
+    kept_steps(
+        "orotorvol", VOLUME_RANGE, [] { return opt_rotor_volume; }, [](float v) { opt_rotor_volume = v; }),
+    kept_steps(
+        "oradvol", VOLUME_RANGE, [] { return opt_radio_volume; }, [](float v) { opt_radio_volume = v; }),
+    kept_steps(
+        "osndfxvol", VOLUME_RANGE, [] { return opt_effects_volume; }, [](float v) { opt_effects_volume = v; }),
+    whole_steps(
+        "oradmsglv", SOUND_LEVEL_RANGE, false, [] { return static_cast<float>(opt_radio_message_level); },
+        [](float v) { opt_radio_message_level = rounded(v); }),
+    whole_steps(
+        "osndfxlv", SOUND_LEVEL_RANGE, false, [] { return static_cast<float>(opt_sound_effects_level); },
+        [](float v) { opt_sound_effects_level = rounded(v); }),
 }};
 
 constexpr std::array<std::string_view, 4> LOCKED_LABELS = {"oterrdetlab", "oworlddetlab", "oshapedetlab", "oscrreslab"};
