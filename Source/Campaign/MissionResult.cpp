@@ -28,6 +28,19 @@ struct sDeltas {
     i32 flown, stayed;
 };
 
+// What each crew that is missing, or lost, takes from the scores of those who flew and of those who stayed.
+constexpr sDeltas MISSING_CREW_COST = {5, 2}, LOST_CREW_COST = {10, 5};
+constexpr i32 MISSING_LAST_SCORE = -10;
+// A campaign flight's fatigue without the team mode: a base and a random part of up to 7.
+constexpr u32 FLIGHT_WEAR = 5, FLIGHT_WEAR_SPREAD = 7;
+// Between missions a crew's fitness and spirit drift towards the middle: a low one climbs, a high fitness falls, and
+// one in four of the others gains a little. Each step adds a random part of up to 3.
+constexpr float LOW_STATE = 25.0f, HIGH_STATE = 75.0f;
+constexpr float LOW_STATE_GAIN = 10.0f, HIGH_FITNESS_LOSS = 5.0f, DRIFT_GAIN = 1.0f;
+constexpr u32 RANDOM_LOW_BITS = 3;  // the lowest bits of the generator are the least random
+constexpr u32 RECOVERY_SPREAD = 3;
+constexpr u32 ONE_IN_FOUR_BITS = 0x18;
+
 struct sResultStep {
     const sMissionOutcome& outcome;
     float now;
@@ -75,8 +88,8 @@ sDeltas score_deltas(const sTeam& team, i32 level, bool rescue, bool rescued)
 {
     constexpr sDeltas BY_LEVEL[RESULT_LEVEL_COUNT] = {{0, 0}, {-10, -5}, {-5, -2}, {5, 2}, {10, 5}};
     sDeltas deltas = valid_level(level) ? BY_LEVEL[level] : sDeltas{0, 0};
-    deltas.flown -= 5 * team.missing_count + 10 * team.lost_count;
-    deltas.stayed -= 2 * team.missing_count + 5 * team.lost_count;
+    deltas.flown -= MISSING_CREW_COST.flown * team.missing_count + LOST_CREW_COST.flown * team.lost_count;
+    deltas.stayed -= MISSING_CREW_COST.stayed * team.missing_count + LOST_CREW_COST.stayed * team.lost_count;
     if (rescue) {
         const i32 swing = rescued ? RESCUE_SWING : -RESCUE_SWING;
         deltas.flown += swing;
@@ -100,7 +113,7 @@ bool comes_back(sTeam& team, sCrewRecord& crew, const sResultStep& step)
         ++team.lost_count;
         return true;
     }
-    crew.last_score = -10;
+    crew.last_score = MISSING_LAST_SCORE;
     crew.fitness = crew.stored_fitness = crew.spirit = 0.0f;
     crew.fitness_time = step.now;
     flight_member_unlink(crew);
@@ -115,7 +128,9 @@ i32 after_flying(sCrewRecord& crew, const sResultStep& step)
         crew.stored_fitness = crew.fitness;
         crew.fitness_time = step.now;
     } else if (step.campaign) {
-        crew.fitness = std::max(crew.fitness - static_cast<float>(5 + ((random_next() >> 3) & 7)), 0.0f);
+        crew.fitness = std::max(
+            crew.fitness - static_cast<float>(FLIGHT_WEAR + ((random_next() >> RANDOM_LOW_BITS) & FLIGHT_WEAR_SPREAD)),
+            0.0f);
     }
     if (valid_level(step.outcome.level))
         crew.last_score = LAST_SCORES[step.outcome.level];
@@ -232,21 +247,21 @@ void team_crews_recover()
 {
     if (camp_get_clock() <= team_mission_flags.next_recovery)
         return;
-    const auto step = [] { return static_cast<float>((random_next() >> 3) & 3); };
-    const auto one_in_four = [] { return (random_next() & 0x18) == 0; };
+    const auto step = [] { return static_cast<float>((random_next() >> RANDOM_LOW_BITS) & RECOVERY_SPREAD); };
+    const auto one_in_four = [] { return (random_next() & ONE_IN_FOUR_BITS) == 0; };
     for (sCrewRecord& crew : team_state.team.crews) {
         if (crew.killed || crew.missing)
             continue;
-        if (crew.fitness < 25.0f)
-            crew.fitness += 10.0f + step();
-        else if (crew.fitness > 75.0f)
-            crew.fitness -= 5.0f + step();
+        if (crew.fitness < LOW_STATE)
+            crew.fitness += LOW_STATE_GAIN + step();
+        else if (crew.fitness > HIGH_STATE)
+            crew.fitness -= HIGH_FITNESS_LOSS + step();
         else if (one_in_four())
-            crew.fitness += 1.0f + step();
-        if (crew.spirit < 25.0f)
-            crew.spirit += 10.0f + step();
+            crew.fitness += DRIFT_GAIN + step();
+        if (crew.spirit < LOW_STATE)
+            crew.spirit += LOW_STATE_GAIN + step();
         else if (one_in_four())
-            crew.spirit += 1.0f + step();
+            crew.spirit += DRIFT_GAIN + step();
         crew.fitness = std::clamp(crew.fitness, 0.0f, CREW_RATING_MAX);
         crew.spirit = std::clamp(crew.spirit, 0.0f, CREW_RATING_MAX);
     }
