@@ -18,17 +18,6 @@ struct sFocus {
 
 sFocus focus;
 
-// The second press of a double click is only the double click: it starts no hold.
-void double_click(MouseButton button)
-{
-    switch (button) {
-    case MouseButton::Left: gui_mouse.events |= MOUSE_LEFT_DOUBLE; break;
-    case MouseButton::Right: gui_mouse.events |= MOUSE_RIGHT_DOUBLE; break;
-    case MouseButton::Middle: gui_mouse.events |= MOUSE_MIDDLE_DOUBLE; break;
-    default: break;
-    }
-}
-
 void button_down(MouseButton button)
 {
     switch (button) {
@@ -94,7 +83,7 @@ bool gui_mouse_message(const sWindowEvent& event)
         gui_mouse.y = event.y;
         gui_mouse.events |= MOUSE_MOVED;
         return true;
-    case EventKind::MouseDown: event.double_click ? double_click(event.button) : button_down(event.button); return true;
+    case EventKind::MouseDown: button_down(event.button); return true;
     case EventKind::MouseUp: button_up(event.button); return true;
     default: return false;
     }

@@ -46,7 +46,7 @@ const std::string MAIN_WIDGETS =
     region("top", "mainmenu", "KR_Region_Layer ( 2 ) KR_Region_Area ( 100 100 200 100 )")
     + region("low", "mainmenu",
              "KR_Region_Layer ( 1 ) KR_Region_Area ( 100 100 200 100 )" + event("KR_Mouse_LDn", 1)
-                 + event("KR_Mouse_LUp", 2) + event("KR_Mouse_LHeld", 3) + event("KR_Mouse_LDblClick", 4))
+                 + event("KR_Mouse_LUp", 2) + event("KR_Mouse_LHeld", 3))
     + region("low2", "mainmenu", "KR_Region_Layer ( 1 ) KR_Region_Area ( 100 100 200 100 )")
     + region("box", "mainmenu", "KR_Region_Area ( 400 300 100 100 ) KR_Region_Disabled ( )")
     + region("inner", "box", "KR_Region_Area ( 10 10 20 20 )");
@@ -155,19 +155,6 @@ TEST_F(GuiControllerTest, APressAndAReleaseInOneFrameArriveInThatOrder)
     release();
     gui_frame();
     EXPECT_EQ(probe_calls, (std::vector<i32>{1, 2}));
-}
-
-TEST_F(GuiControllerTest, TheSecondPressOfADoubleClickIsADoubleClickAlone)
-{
-    start();
-    point(150, 150);
-    press();
-    release();
-    gui_frame();
-    gui_mouse_message({.kind = EventKind::MouseDown, .double_click = true});
-    release();
-    gui_frame();
-    EXPECT_EQ(probe_calls, (std::vector<i32>{1, 2, 4, 2}));
 }
 
 TEST_F(GuiControllerTest, AHeldButtonSendsHeldEventsEachFrameUntilItIsReleased)
