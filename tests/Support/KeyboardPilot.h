@@ -12,7 +12,10 @@ public:
     static constexpr double LOOK_INTERVAL = 0.1;
 
     // Towards a place, which it faces while that is far away, and a height above the ground.
-    void steer(const Vec3& place, float height)
+    void steer(const Vec3& place, float height) { steer(place, height, place); }
+
+    // The same, facing another place while that is far away: a target for the weapons that fire ahead.
+    void steer(const Vec3& place, float height, const Vec3& facing)
     {
         const sHelis& heli = *player_heli_object();
         const Vec3 to_go = {place.x - heli.position.x, 0, place.z - heli.position.z};
@@ -27,7 +30,10 @@ public:
         work(Key::Right, Key::Left, vec3_dot(push, heading_vector(heli.angles.yaw + HALF_PI)), 0.4f);
         const float climb = std::clamp((height - above) * 0.25f, -3.0f, 4.0f);
         work(Key::W, Key::S, climb - heli.velocity.y - acceleration.y, 0.5f);
-        work(Key::D, Key::A, distance > 100 ? wrap_angle(heading_of(to_go) - heli.angles.yaw) : 0, 0.3f);
+        const Vec3 to_face = {facing.x - heli.position.x, 0, facing.z - heli.position.z};
+        const bool aims = facing.x != place.x || facing.z != place.z;
+        work(Key::D, Key::A, vec3_length(to_face) > 100 ? wrap_angle(heading_of(to_face) - heli.angles.yaw) : 0,
+             aims ? AIM_TOLERANCE : 0.3f);
     }
 
     void let_go()
@@ -38,6 +44,7 @@ public:
 
 private:
     static constexpr float CRUISE = 30.0f;
+    static constexpr float AIM_TOLERANCE = 0.05f;  // radians: within the yaw of weapons that fire ahead
 
     void work(Key more, Key less, float error, float tolerance)
     {

@@ -1,4 +1,4 @@
-// Every shipped mission left to the autopilot for ten minutes, the real program flying one, and two won from the
+// Every shipped mission left to the autopilot for ten minutes, the real program flying one, and three won from the
 // keyboard.
 #include <algorithm>
 #include <array>
@@ -110,18 +110,25 @@ namespace {
 struct sScriptedWin {
     const sShippedMission& mission;
     Vec3 from_the_pad_to_the_wait;
-    std::array<std::string_view, 2> targets;  // the starts of the names of those worth a missile
+    std::array<std::string_view, 2> targets;  // the starts of the names of those worth a shot
     std::string_view message;
+    float height;                // metres above the ground: clear of the rises between the pad and the wait
+    bool faces_targets = false;  // for rockets, which fire ahead
 };
 
 const sScriptedWin SCRIPTED_WINS[] = {
-    {SHIPPED_MISSIONS[0], {1100, 0, 2500}, {"Tank"}, "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED"},
-    {SHIPPED_MISSIONS[4], {3200, 0, 3500}, {"Tank1", "Gun1"}, "MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US"},
+    {SHIPPED_MISSIONS[0], {1100, 0, 2500}, {"Tank"}, "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED", 60},
+    {SHIPPED_MISSIONS[4], {3200, 0, 3500}, {"Tank1", "Gun1"}, "MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US", 60},
+    {SHIPPED_MISSIONS[6],
+     {6250, 0, -1150},
+     {"Tanker1", "Escort1"},
+     "MISSION ACCOMPLISHED: THE ESCORT IS SILENT",
+     150,
+     true},
 };
 
 class ScriptedPlay : public GameTest, public testing::WithParamInterface<sScriptedWin> {
 protected:
-    static constexpr float WAITING_HEIGHT = 60;  // metres: clear of the rises between the pad and the wait
     static constexpr float BETWEEN_SHOTS = 3;
 
     static sHelis& heli() { return *player_heli_object(); }
@@ -131,7 +138,9 @@ protected:
     {
         const float deadline = game_state.sim_time + static_cast<float>(limit);
         while (!done() && game_state.sim_time < deadline && heli().is_alive()) {
-            pilot.steer(place, WAITING_HEIGHT);
+            const sWorld* target =
+                GetParam().faces_targets && aims_at_a_target() ? world_object(heli().gun_target) : nullptr;
+            pilot.steer(place, GetParam().height, target ? target->position : place);
             run_seconds(KeyboardPilot::LOOK_INTERVAL);
         }
         return done();
