@@ -327,7 +327,7 @@ TEST_F(Cockpit, TheRainIsHeardWhileItFalls)
 }
 
 // With the engines still off and the crew silent, each is heard over the quiet.
-TEST_F(Cockpit, TheWipersTheGearTheMasterCautionAndHitsAreHeardInTheCabin)
+TEST_F(Cockpit, TheWipersTheGearTheMasterCautionHitsAndLandingsAreHeardInTheCabin)
 {
     ASSERT_TRUE(start("-skipgui -nomovie -mission:first -noterrain -no_radio") && run_frames(2));
     opt_rotor_volume = 0.0f;  // the other helicopters start their engines
@@ -335,7 +335,7 @@ TEST_F(Cockpit, TheWipersTheGearTheMasterCautionAndHitsAreHeardInTheCabin)
         run_seconds(2);
         MixRecorder mix;
         act();
-        run_seconds(0.5);
+        run_seconds(1.0);
         return mix.level();
     };
     const double quiet = heard([] {});
@@ -355,6 +355,15 @@ TEST_F(Cockpit, TheWipersTheGearTheMasterCautionAndHitsAreHeardInTheCabin)
     EXPECT_TRUE(loud(heard([] {
         object_inflict_damage(heli(), 5.0f, 100.0f, 0, static_cast<u32>(HitSection::Front));
     }))) << "a hit";
+
+    // Dropped from a little height, it comes down with a thump.
+    const auto drop = [](float height) {
+        heli().position.y += height;
+        heli().matrix.position.y += height;
+    };
+    EXPECT_FALSE(loud(heard([&] { drop(0.002f); }))) << "settling";
+    EXPECT_TRUE(loud(heard([&] { drop(0.3f); }))) << "a soft landing";
+    EXPECT_TRUE(loud(heard([&] { drop(1.5f); }))) << "a hard one";
 }
 
 TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)

@@ -3,6 +3,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/App/Folders.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Cockpit/Instruments.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Ground.h"
@@ -21,6 +22,8 @@ constexpr float ENGINE_POWER_LOSS[] = {0.0f, 0.05f, 0.1f, 0.25f};
 constexpr float LEAST_USEFUL_ROTOR_SPEED = 0.8f;
 constexpr float LEAST_COLLECTIVE = 0.12f;
 constexpr float FORWARD_ROTOR_TILT = PI / 2.0f, BACKWARD_ROTOR_TILT = PI / 6.0f;  // for each unit of the stick
+// Metres a second downwards as it touches: slower is silent, and faster is a hard landing.
+constexpr float GENTLEST_TOUCHDOWN = 0.5f, HARD_TOUCHDOWN = 3.0f;
 
 void stand_on_ground(sEasyFlightModel& model, Mat34& matrix, const sLandingOffset& stance)
 {
@@ -89,6 +92,15 @@ sFlightWork prepare_work(sEasyFlightModel& model, sVorlak& heli)
                              authority * limits.roll * controls.roll}};
 }
 
+// As it comes down onto the ground or the water.
+void sound_touchdown(const sEasyFlightModel& model, const sVorlak& heli, bool was_touching, float sink_rate)
+{
+    if (was_touching || model.contact_count == 0 || sink_rate < GENTLEST_TOUCHDOWN)
+        return;
+    const SoundEffect thump = sink_rate < HARD_TOUCHDOWN ? FX_HELI_LAND_SOFT : FX_HELI_LAND_HARD;
+    sound_play({.object = heli.handle, .sample = sound_effect(thump), .position = heli.position});
+}
+
 void easyheli_step(sEasyFlightModel& model, sVorlak& heli)
 {
     if (!model.levelled)
@@ -96,8 +108,11 @@ void easyheli_step(sEasyFlightModel& model, sVorlak& heli)
     check_torque(model, heli);
 
     sFlightWork work = prepare_work(model, heli);
-    if (model.contact_count > 0 || easyheli_physics_pass(work, false))
+    const bool was_touching = model.contact_count > 0;
+    const float sink_rate = -model.velocity.y;
+    if (was_touching || easyheli_physics_pass(work, false))
         easyheli_physics_pass(work, true);
+    sound_touchdown(model, heli, was_touching, sink_rate);
 
     // Thousands of small turns would otherwise leave the axes crooked.
     work.rotation() = mat3_look_along(work.rotation().forward, work.rotation().up);
