@@ -89,7 +89,7 @@ bool mem_resize_block(std::byte* block, size_t size, sHeapZone& zone);
 std::byte* mem_split_block(std::byte* block, size_t front_size);  // answers the back part
 size_t mem_zone_largest_free(const sHeapZone& zone);
 
-// Memsmlbk.cpp
+// SmallBlocks.cpp
 std::byte* mem_alloc_small_block(size_t size, sHeapZone& zone);
 void mem_free_small_block(std::byte* block, size_t size, sHeapZone& zone);
 sPool* mem_find_pool(sHeapZone& zone, const std::byte* block, size_t size);
