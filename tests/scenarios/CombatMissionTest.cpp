@@ -13,6 +13,7 @@
 #include "Source/Object/Heli/HeliUpdate.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/WorldSymbols.h"
+#include "tests/Support/CombatChoice.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 
@@ -26,28 +27,13 @@ protected:
         write_world("test.dat", "");
         return start("-dev:nul -noterrain -world:test") && run_frames();
     }
-
-    // What the combat screen does when a mission is chosen, in the front end.
-    static void choose(std::string_view mission)
-    {
-        game_tidy_mission();
-        gui_mission_load(mission);
-        ASSERT_TRUE(heli_roster_read("heli.dat", ""));
-        team_reset_crews();
-        flight_roster_assign_helis();
-        flight_roster_build();
-        ASSERT_TRUE(flight_roster_set_player());
-        combat_mission_set_active(true);
-        combat_missions_load();
-        combat_missions_select_done_row(0);
-    }
 };
 
 TEST_F(CombatMission, ThePlayerAndTheWingmanFlyWithTheirCrewsAndLoadouts)
 {
     ASSERT_TRUE(start_game());
     ASSERT_TRUE(team_state.loaded);
-    choose("taj_c01.mis");
+    choose_combat_mission("taj_c01.mis");
     const sFlightMember& lead = flight_roster.stable[0];
     const float pilot_rating = lead.pilot->ratings[0].derived;
     ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
@@ -92,7 +78,7 @@ TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
     write_token_text("data/eng/crowd.sco", R"("NUM OBJECTIVES" 0 "Disaster Score" -100 0 "Failure Score" 0 1
                                                "Success Score" 100 2 "Victory Score" 200 3 "Experience Threshold" 0)");
     ASSERT_TRUE(start_game());
-    choose("crowd.mis");
+    choose_combat_mission("crowd.mis");
     ASSERT_TRUE(game_start_mission("test.dat", "crowd.mis", Area::Bel));
     for (size_t number = 0; number < STABLE_SIZE; ++number)
         EXPECT_TRUE(heli_object(world_find_object(fmt::format("Red{}", number)))) << number;
@@ -107,7 +93,7 @@ TEST_F(CombatMission, AHelicopterThatTheStableCannotFillIsTakenAway)
 TEST_F(CombatMission, ACrewMemberHitSeverelyIsKilledForTheTeam)
 {
     ASSERT_TRUE(start_game());
-    choose("taj_c01.mis");
+    choose_combat_mission("taj_c01.mis");
     ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
     sHelis* wingman = heli_object(world_find_object("Falcon2"));
     ASSERT_TRUE(wingman && wingman->roster_member);
@@ -124,7 +110,7 @@ TEST_F(CombatMission, ACrewMemberHitSeverelyIsKilledForTheTeam)
 TEST_F(CombatMission, ABetterCrewScansForTargetsSooner)
 {
     ASSERT_TRUE(start_game());
-    choose("taj_c01.mis");
+    choose_combat_mission("taj_c01.mis");
     ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
     sHelis& player = *player_heli_object();
     player.roster_member->pilot->ratings[1].derived = 40.0f;

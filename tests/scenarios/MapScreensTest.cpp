@@ -19,6 +19,7 @@
 #include "Source/Screens/Maps/MapWidget.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldSymbols.h"
+#include "tests/Support/CombatChoice.h"
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Gui.h"
@@ -53,21 +54,6 @@ protected:
     {
         write_world("test.dat", "");
         return start("-dev:nul -noterrain " + options + " -nomovie") && run_frames(2);
-    }
-
-    // What the combat screen does when the mission is chosen.
-    static void choose()
-    {
-        game_tidy_mission();
-        gui_mission_load(MISSION);
-        ASSERT_TRUE(heli_roster_read("heli.dat", ""));
-        team_reset_crews();
-        flight_roster_assign_helis();
-        flight_roster_build();
-        ASSERT_TRUE(flight_roster_set_player());
-        combat_mission_set_active(true);
-        combat_missions_load();
-        combat_missions_select_done_row(0);
     }
 
     static Handle current_screen()
@@ -123,7 +109,7 @@ TEST_F(MapScreens, ThePlannedSpeedHeightAndDraggedRallyPointAreWhatTheGroupFlies
 {
     ASSERT_TRUE(start_game(""));
     ASSERT_EQ(game_get_mode(), GameMode::FrontEnd);
-    choose();
+    choose_combat_mission(MISSION);
     handle_send(gui_controller, MSG_GUI_SHOW_SCREEN, find_region_handle("missplan"), 0);
     ASSERT_TRUE(run_frames(3));
     ASSERT_EQ(current_screen(), find_region_handle("missplan"));
