@@ -13,7 +13,7 @@
 #include "Source/Gui/Screen.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/World/WorldSymbols.h"
-#include "tests/Support/Heap.h"
+#include "tests/Support/Forms.h"
 #include "tests/Support/Tokens.h"
 
 // The sounds of "gui_snds.dat" in their order, each with its file.
@@ -60,29 +60,16 @@ inline void write_empty_gui()
     write_gui("gui_fnts.dat", "KR_DataFile ( GUI_Fonts num_fonts: 1 large0 small0 1 1.0 255 255 255 255 large )");
 }
 
-class GuiTest : public HeapTest {
+class GuiTest : public FormsTest {
 protected:
-    GuiTest()
+    GuiTest() : FormsTest(DEVICE_HAL)
     {
-        EXPECT_TRUE(app_engine_init() && objects_init() && world_symbol_table_init(1000) && register_all_forms());
-        EXPECT_TRUE(sdk_init() && display_select_device({DEVICE_HAL, {MODE_WINDOWED, 640, 480}})
-                    && display_load_shaders());
+        EXPECT_TRUE(display_load_shaders());
         game_state = {.mode = GameMode::FrontEnd};
         gui_flight_request = FlightRequest::None;
         gui_flight_action = FlightAction::None;
         gui_mouse = {};
         errors_before = app_error_count();
-    }
-
-    ~GuiTest() override
-    {
-        tidy_all_forms();
-        EXPECT_EQ(obj_table_highest_handle(), form_Object) << "objects are left over";
-        world_symbol_table_tidyup();
-        display_close();
-        sdk_tidyup();
-        objects_tidyup();
-        app_engine_tidyup();
     }
 
     static void write_objects(std::string_view name, const std::string& objects) { write_gui_objects(name, objects); }

@@ -15,18 +15,14 @@
 #include "Source/World/CulturalData.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/WorldDb.h"
-#include "tests/Support/FreshStart.h"
-#include "tests/Support/Heap.h"
+#include "tests/Support/Forms.h"
 #include "tests/Support/Tokens.h"
 
-class WorldTest : public HeapTest {
+class WorldTest : public FormsTest {
 protected:
-    WorldTest()
+    WorldTest() : FormsTest(DEVICE_NUL)
     {
-        settings_make_fresh();
-        EXPECT_TRUE(app_engine_init() && objects_init() && world_symbol_table_init(1000) && register_all_forms());
-        EXPECT_TRUE(sdk_init() && display_select_device({DEVICE_NUL, {MODE_WINDOWED, 640, 480}})
-                    && shader_load_file("default.fbk") && viewdb_init());
+        EXPECT_TRUE(shader_load_file("default.fbk") && viewdb_init());
         shader_load_finish();
         EXPECT_TRUE(sensors_read());
         paths_set_shape_dirs("shapes", "shapes");
@@ -41,13 +37,6 @@ protected:
         cultural_data_init(false);
         worlddb_free(std::exchange(world_db, nullptr));
         viewdb_tidyup();
-        tidy_all_forms();
-        EXPECT_EQ(obj_table_highest_handle(), form_Object) << "objects are left over";
-        world_symbol_table_tidyup();
-        display_close();
-        sdk_tidyup();
-        objects_tidyup();
-        app_engine_tidyup();
     }
 
     // The blocks of a world file.
