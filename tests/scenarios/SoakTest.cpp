@@ -105,8 +105,8 @@ TEST(Program, FliesAShippedMissionAndEndsCleanly)
 
 namespace {
 
-// A mission won as a player would win it: up from the pad to a place short of the targets' guns, and a missile at
-// whichever target the target key comes to, every few seconds, while the helicopter hovers there.
+// A mission won as a player would win it: up from the pad to a place short of the targets' guns, and a missile or a
+// pair of rockets at whichever target the target key comes to, every few seconds, while the helicopter hovers there.
 struct sScriptedWin {
     const sShippedMission& mission;
     Vec3 from_the_pad_to_the_wait;
