@@ -15,7 +15,13 @@ constexpr u64 TICKS_PER_MINUTE = clock_frequency() * 60;
 const steady_clock::time_point process_start = steady_clock::now();
 steady_clock::time_point frame_start;
 std::chrono::duration<double> shortest_frame(1.0 / MOST_FRAMES_A_SECOND);
-std::atomic<u64> held_reading;  // 0 while the clock runs
+std::atomic<u64> held_reading;     // 0 while the clock runs
+std::atomic<i64> released_offset;  // from the time since the start to the reading, once a hold is released
+
+u64 since_start()
+{
+    return std::chrono::nanoseconds(steady_clock::now() - process_start).count();
+}
 
 }  // namespace
 
@@ -23,7 +29,7 @@ u64 clock_read()
 {
     if (const u64 held = held_reading)
         return held;
-    return std::chrono::nanoseconds(steady_clock::now() - process_start).count();
+    return static_cast<u64>(static_cast<i64>(since_start()) + released_offset);
 }
 
 u64 clock_elapsed(u64 start)
@@ -47,6 +53,14 @@ void clock_advance(double seconds)
 {
     clock_hold();
     held_reading += std::llround(seconds * clock_frequency());
+}
+
+void clock_release()
+{
+    if (const u64 held = held_reading) {
+        released_offset = static_cast<i64>(held) - static_cast<i64>(since_start());
+        held_reading = 0;
+    }
 }
 
 void clock_set_frame_limit(double frames_a_second)

@@ -16,6 +16,8 @@ u32 clock_milliseconds();
 // Stops the clock, at a reading that is the same in every run. From then on only clock_advance moves it.
 void clock_hold();
 void clock_advance(double seconds);
+// Lets a held clock run in real time again, on from its reading.
+void clock_release();
 
 constexpr double MOST_FRAMES_A_SECOND = 200;  // the game takes no frame to be shorter, and would run fast
 
