@@ -10,7 +10,7 @@
 #include "Source/Object/Weapons/Weapon.h"
 #include "Source/World/WorldDb.h"
 #include "bench/Limits.h"
-#include "tests/Support/Sandbox.h"
+#include "bench/Session.h"
 
 namespace {
 
@@ -78,8 +78,8 @@ bool someone_fired()
 template <int SCALE>
 void battle_frame(benchmark::State& state)
 {
-    write_user_file("data/eng/battle.dat", armies(200 * SCALE));
-    if (!app_start(app_describe, "Quelm -dev:nul -skipgui -nomovie -no_sound -world:battle") || !app_step())
+    bench_write_file("data/eng/armies.dat", armies(200 * SCALE));
+    if (!bench_start_game("Quelm -dev:nul -skipgui -nomovie -no_sound -world:armies") || !app_step())
         std::abort();
     frame_clock.rate = 30.0f;
     frame_clock.frame_time = 1.0f / frame_clock.rate;
@@ -94,7 +94,7 @@ void battle_frame(benchmark::State& state)
     }
     if (!someone_fired())
         state.SkipWithError("nobody fired");
-    app_finish();
+    bench_finish_game();
 }
 
 BENCHMARK(battle_frame<1>)->Name("battle_frame")->Iterations(900);

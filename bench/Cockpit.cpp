@@ -4,7 +4,7 @@
 #include "Source/Cockpit/Mfd.h"
 #include "Source/View/Camera.h"
 #include "bench/Limits.h"
-#include "tests/Support/Sandbox.h"
+#include "bench/Session.h"
 
 namespace {
 
@@ -13,7 +13,7 @@ constexpr double FRAME_TIME = 1.0 / 30;
 void start_mission(ViewMode view)
 {
     clock_hold();
-    if (!app_start(app_describe, "Quelm -skipgui -nomovie -no_sound -mission:first -vm:w,640,480,32") || !app_step())
+    if (!bench_start_game("Quelm -skipgui -nomovie -no_sound -mission:first -vm:w,640,480,32") || !app_step())
         std::abort();
     handle_send(main_camera, Set_Mode, view, 0);
     // Every display busy, but none with a view of the world of its own.
@@ -37,7 +37,7 @@ void player_frame(benchmark::State& state)
     }
     if (main_camera_object()->view_mode != VIEW)
         state.SkipWithError("the view did not hold");
-    app_finish();
+    bench_finish_game();
 }
 
 BENCHMARK(player_frame<ViewMode::Inside>)->Name("cockpit_frame")->UseRealTime()->Iterations(300);

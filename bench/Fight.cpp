@@ -21,9 +21,10 @@
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
 #include "Source/World/WorldSymbols.h"
+#include "bench/Alone.h"
 #include "bench/Limits.h"
+#include "bench/Session.h"
 #include "tests/Support/Events.h"
-#include "tests/Support/Sandbox.h"
 #include "tests/Support/Tokens.h"
 
 namespace {
@@ -100,23 +101,10 @@ bool into_the_fight()
     return true;
 }
 
-// The options of a start stay in the settings after it: each benchmark here starts and leaves them fresh.
-void start_afresh()
-{
-    game_settings = {};
-    clock_hold();
-}
-
-void finish()
-{
-    app_finish();
-    game_settings = {};
-}
-
 bool start_battle(const std::string& options)
 {
-    start_afresh();
-    return app_start(app_describe, "Quelm -skipgui -nomovie -no_sound -mission:battle " + options) && app_step()
+    clock_hold();
+    return bench_start_game("Quelm -skipgui -nomovie -no_sound -mission:battle " + options) && app_step()
            && into_the_fight();
 }
 
@@ -150,7 +138,7 @@ void battle_cockpit(benchmark::State& state)
     timed_frames(state, FRAME_TIME);
     if (main_camera_object()->view_mode != ViewMode::Inside)
         state.SkipWithError("the view did not hold");
-    finish();
+    bench_finish_game();
 }
 
 void battle_software(benchmark::State& state)
@@ -160,14 +148,14 @@ void battle_software(benchmark::State& state)
     if (!start_battle("-vm:w,640,480,32"))
         std::abort();
     timed_frames(state, FRAME_TIME);
-    finish();
+    bench_finish_game();
     unsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
 
 // Instant action's Bel list holds only the battle, so that its button flies it.
 void offer_only_the_battle()
 {
-    write_user_file(
+    bench_write_file(
         "gui/eng/iab_miss.dat",
         stoken_wrap_text("KR_Mission ( Battle battle 1 FULL_AREA 36000 0.9 world CLEAR MEDIUM 0 )", '1', '1'));
 }
@@ -190,11 +178,11 @@ bool click_region(std::string_view name)
 
 void click_to_flight(benchmark::State& state)
 {
-    offer_only_the_battle();
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
     for (auto _ : state) {
-        start_afresh();
-        if (!app_start(app_describe, "Quelm -nomovie -no_sound -vm:w,640,480,32") || !app_step())
+        offer_only_the_battle();
+        clock_hold();
+        if (!bench_start_game("Quelm -nomovie -no_sound -vm:w,640,480,32") || !app_step())
             std::abort();
         click(INSTANT_BUTTON_X, INSTANT_BUTTON_Y);
         for (int frame = 0; frame < 4; ++frame) {
@@ -213,13 +201,16 @@ void click_to_flight(benchmark::State& state)
         state.SetIterationTime(std::chrono::duration<double>(Clock::now() - clicked).count());
         if (game_settings.mission_file != "battle.mis")
             state.SkipWithError("another mission was flown");
-        finish();
+        bench_finish_game();
     }
     unsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
 
+// In a process of its own, which no earlier benchmark has left memory in.
 void battle_hour(benchmark::State& state)
 {
+    if (bench_run_alone(state, "battle_hour"))
+        return;
     if (!start_battle("-dev:nul"))
         std::abort();
     double after_a_minute = 0;
@@ -238,7 +229,7 @@ void battle_hour(benchmark::State& state)
     const double after_an_hour = resident_megabytes();
     state.counters["resident"] = after_a_minute;
     state.counters["growth"] = after_an_hour / after_a_minute;
-    finish();
+    bench_finish_game();
 }
 
 BENCHMARK(battle_cockpit)->Name("battle_cockpit")->UseManualTime()->Iterations(600);

@@ -9,7 +9,7 @@
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
 #include "bench/Limits.h"
-#include "tests/Support/Sandbox.h"
+#include "bench/Session.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ std::string ring_of_helis()
 
 void helis_frame(benchmark::State& state)
 {
-    write_user_file("data/eng/ring.mis", ring_of_helis());
-    if (!app_start(app_describe, "Quelm -dev:nul -skipgui -nomovie -no_sound -mission:ring") || !app_step())
+    bench_write_file("data/eng/ring.mis", ring_of_helis());
+    if (!bench_start_game("Quelm -dev:nul -skipgui -nomovie -no_sound -mission:ring") || !app_step())
         std::abort();
     player_heli = 0;
     for (const Handle handle : world_db->actives) {
@@ -56,7 +56,7 @@ void helis_frame(benchmark::State& state)
     const sHelis* last = heli_object(world_find_object(fmt::format("heli{}", HELI_COUNT - 1)));
     if (!last || flat_distance(last->position, last->start_position) < RADIUS)
         state.SkipWithError("they did not fly");
-    app_finish();
+    bench_finish_game();
 }
 
 BENCHMARK(helis_frame)->Iterations(1800);

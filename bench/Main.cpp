@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 
 #include "SDK/GEN/Memman/Memman.h"
+#include "bench/Alone.h"
 #include "bench/Limits.h"
 #include "tests/Support/Sandbox.h"
 
@@ -38,8 +39,8 @@ public:
             if (run.run_type == Run::RT_Aggregate)
                 continue;
             const std::string& name = run.run_name.function_name;
-            if (run.iterations == 0) {
-                fmt::print("{} could not run\n", name);
+            if (run.error_occurred || run.iterations == 0) {
+                fmt::print("{} could not run: {}\n", name, run.error_message);
                 all_ran = false;
                 continue;
             }
@@ -126,6 +127,11 @@ int main(int argc, char** argv)
     mem_tidyup();
     sandbox_leave();
 
+    if (bench_is_alone()) {
+        for (const auto& [name, figure] : times.seconds)
+            fmt::print("{} {} {:.17g}\n", ALONE_FIGURE, name, figure);
+        return times.all_ran ? 0 : 1;
+    }
     bool all_kept = times.all_ran;
     for (const sLimit& limit : limits())
         all_kept &= report_limit(limit, times.seconds, argc > 1);

@@ -5,11 +5,10 @@
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
 #include "Source/App/GameState.h"
-#include "Source/App/Settings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Screen.h"
 #include "bench/Limits.h"
-#include "tests/Support/Sandbox.h"
+#include "bench/Session.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ bool in_the_menu()
 
 bool start_to_menu()
 {
-    game_settings = {};  // a start without the menus earlier in the process leaves its options there
-    if (!app_start(app_describe, MENU_OPTIONS))
+    if (!bench_start_game(MENU_OPTIONS))
         return false;
     for (int frame = 0; frame < 100 && !in_the_menu(); ++frame) {
         if (!app_step())
@@ -40,7 +38,7 @@ void menu_start(benchmark::State& state)
         if (!start_to_menu())
             std::abort();
         state.PauseTiming();
-        app_finish();
+        bench_finish_game();
         state.ResumeTiming();
     }
 }
@@ -57,7 +55,7 @@ void screen_change(benchmark::State& state)
     }
     if (!in_the_menu())
         state.SkipWithError("the front end was left");
-    app_finish();
+    bench_finish_game();
 }
 
 // Of the whole process, the software renderer's threads too where there is no graphics card.
@@ -85,7 +83,7 @@ void idle_menu(benchmark::State& state)
         const double wall = static_cast<double>(clock_elapsed(start)) / static_cast<double>(clock_frequency());
         state.SetIterationTime((cpu_seconds() - cpu) / wall);
     }
-    app_finish();
+    bench_finish_game();
 }
 
 BENCHMARK(menu_start)->Name("menu_start")->UseRealTime()->Iterations(3);

@@ -31,6 +31,8 @@ void mix_all_channels(benchmark::State& state)
         snd_stop_all_voices();
     }
     snd_tidyup();
+    clock_release();
+    remove_user_file("noise.wav");
 }
 
 BENCHMARK(mix_all_channels);

@@ -12,7 +12,7 @@
 #include "Source/World/Cultural.h"
 #include "Source/World/WorldDb.h"
 #include "bench/Limits.h"
-#include "tests/Support/Sandbox.h"
+#include "bench/Session.h"
 
 namespace {
 
@@ -46,8 +46,8 @@ void hide_parts(const ObjectList& objects)
 template <int SCALE>
 void world_frame(benchmark::State& state)
 {
-    write_user_file("data/eng/crowded.dat", crowded_world(5000 * SCALE, 200 * SCALE));
-    if (!app_start(app_describe, "Quelm -dev:nul -skipgui -nomovie -no_sound -world:crowded") || !app_step())
+    bench_write_file("data/eng/crowded.dat", crowded_world(5000 * SCALE, 200 * SCALE));
+    if (!bench_start_game("Quelm -dev:nul -skipgui -nomovie -no_sound -world:crowded") || !app_step())
         std::abort();
     hide_parts(world_db->statics);
     hide_parts(world_db->actives);
@@ -64,7 +64,7 @@ void world_frame(benchmark::State& state)
         viewdb_draw_all();
     }
     render_end_scene();
-    app_finish();
+    bench_finish_game();
 }
 
 BENCHMARK(world_frame<1>)->Name("world_frame")->Iterations(500);

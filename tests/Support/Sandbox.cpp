@@ -64,6 +64,11 @@ bool user_file_exists(std::string_view name)
     return fs::exists(user_folder / name);
 }
 
+void remove_user_file(std::string_view name)
+{
+    fs::remove(user_folder / name);
+}
+
 sCommandResult run_command(const std::string& command)
 {
     const std::string script =

@@ -12,6 +12,7 @@ std::string user_path(std::string_view name);
 void write_user_file(std::string_view name, std::string_view bytes);
 std::string read_user_file(std::string_view name);
 bool user_file_exists(std::string_view name);
+void remove_user_file(std::string_view name);
 
 struct sCommandResult {
     int exit_code;       // 128 + the signal when one ended it

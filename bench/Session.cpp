@@ -1,0 +1,36 @@
+#include "bench/Session.h"
+
+#include <vector>
+
+#include "Platform/Clock.h"
+#include "Source/App/Application.h"
+#include "Source/App/Settings.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+std::vector<std::string> written;
+
+}  // namespace
+
+bool bench_start_game(const std::string& command_line)
+{
+    game_settings = {};
+    return app_start(app_describe, command_line);
+}
+
+void bench_finish_game()
+{
+    app_finish();
+    game_settings = {};
+    clock_release();
+    for (const std::string& name : written)
+        remove_user_file(name);
+    written.clear();
+}
+
+void bench_write_file(std::string_view name, std::string_view bytes)
+{
+    write_user_file(name, bytes);
+    written.emplace_back(name);
+}
