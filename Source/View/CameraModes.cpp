@@ -3,6 +3,7 @@
 #include "Source/View/CameraViews.h"
 #include "Source/View/Infrared.h"
 #include "Source/World/Geometry.h"
+#include "Source/World/Ground.h"
 #include "Source/World/Random.h"
 #include "Source/World/WorldDb.h"
 
@@ -10,7 +11,8 @@ namespace {
 
 constexpr ViewMode FIRST_UNKNOWN_MODE{19};
 constexpr float POLE_LENGTH = 17.0f;
-constexpr float DROP_DEPTH = 2.0f;  // below the helicopter
+constexpr float DROP_DEPTH = 2.0f;      // below the helicopter
+constexpr float DROP_CLEARANCE = 1.0f;  // above the ground, when the helicopter stands on it
 constexpr float ORBIT_DISTANCE = 20.0f;
 constexpr float ORBIT_RADII = 1.5f;  // as near as it comes, in radii of the target
 constexpr float ORBIT_PITCH = 0.3f, TARGET_PITCH = 0.349f;
@@ -78,6 +80,14 @@ bool orbit_target_of(sMobileCamera& camera, const sWorld& heli)
     return true;
 }
 
+// Under the helicopter, but not inside the ground on which it stands.
+Vec3 drop_place(const sWorld& heli)
+{
+    Vec3 place = heli.position - AXIS_Y * DROP_DEPTH;
+    place.y = std::max(place.y, ground_height_at_2(place.x, place.z) + DROP_CLEARANCE);
+    return place;
+}
+
 bool enter_view_of_player(sMobileCamera& camera, ViewMode mode, const sWorld& heli)
 {
     switch (mode) {
@@ -87,9 +97,7 @@ bool enter_view_of_player(sMobileCamera& camera, ViewMode mode, const sWorld& he
             obj_send(camera, Set_Mode, ViewMode::Chase, 0);
         return heli.is_alive();
     case ViewMode::Target: return orbit_target_of(camera, heli);
-    case ViewMode::Drop:
-        drop_view = {true, {0.0f, heli.angles.yaw, 0.0f}, heli.position - AXIS_Y * DROP_DEPTH};
-        return false;
+    case ViewMode::Drop: drop_view = {true, {0.0f, heli.angles.yaw, 0.0f}, drop_place(heli)}; return false;
     case ViewMode::Chase: break;
     case ViewMode::FlyBy:
         camera.position = point_beside(heli, fly_by_offset());

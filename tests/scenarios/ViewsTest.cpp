@@ -106,6 +106,11 @@ TEST_F(Views, EachShowsThePlayerFromAboveTheGround)
         EXPECT_GT(change_from([&] { obj_send(player, MSG_HIDE_SHAPE); }).any, 1000);
         obj_send(player, MSG_SHOW_SHAPE);
     }
+
+    // A camera dropped beneath it, while it stands on the ground.
+    obj_send(camera, Set_Mode, ViewMode::Drop, 0);
+    obj_send(camera, Set_Mode, ViewMode::Dropped, 0);
+    EXPECT_GT(camera.position.y, ground_height_at_2(camera.position.x, camera.position.z) + 0.5f);
 }
 
 TEST_F(Views, BuildingsFollowTheSlopeWhenTheyAreNear)
