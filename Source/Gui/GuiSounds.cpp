@@ -98,7 +98,7 @@ sGuiSound* record_of(i32 number)
 VoiceHandle play_record(sGuiSound& sound)
 {
     if (!sound.sample)
-        sound.sample = snd_sample_load_from(GUI_SOUND_FOLDER, sound.file, 0);
+        sound.sample = snd_sample_load_from(GUI_SOUND_FOLDER, sound.file, SAMPLE_ADPCM);
     if (snd_voice_is_valid(sound.voice))
         snd_voice_stop(sound.voice);
     sound.voice = sound.sample

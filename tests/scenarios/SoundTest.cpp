@@ -6,6 +6,7 @@
 #include "Source/Audio/Voices.h"
 #include "Source/View/Camera.h"
 #include "Source/World/WorldDb.h"
+#include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Mix.h"
 #include "tests/Support/Reports.h"
@@ -193,6 +194,25 @@ TEST_F(Sound, EveryCallIsRecordedInEveryVoice)
                 EXPECT_TRUE(files_exist(folder + call.file.c_str() + ".wav")) << folder << call.file.view();
         }
     }
+}
+
+using FrontEndSound = GameTest;
+
+TEST_F(FrontEndSound, TheMainMenuHasItsAirAndItsButtonsAreHeard)
+{
+    MixRecorder mix;
+    ASSERT_TRUE(start("-nomovie -noterrain -dev:nul") && run_seconds(1.0));
+    mix.clear();
+    run_seconds(1.0);
+    const double air = mix.level();
+    EXPECT_GT(air, AUDIBLE / 4);
+
+    point_at(500, 230);  // instant action
+    run_frames(2);
+    mix.clear();
+    tap(MouseButton::Left);
+    run_seconds(0.3);
+    EXPECT_GT(mix.level(), 2 * air);
 }
 
 using SoundFile = GameTest;
