@@ -4,7 +4,7 @@
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/OrderMethods.h"
-#include "Source/Mission/WaypointKeywords.h"
+#include "Source/Mission/WaypointFile.h"
 #include "Source/Mission/WaypointPlan.h"
 #include "Source/World/Loading.h"
 

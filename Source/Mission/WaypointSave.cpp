@@ -4,7 +4,7 @@
 #include "Source/App/Reports.h"
 #include "Source/Mission/OrderMethods.h"
 #include "Source/Mission/Waypoint.h"
-#include "Source/Mission/WaypointKeywords.h"
+#include "Source/Mission/WaypointFile.h"
 #include "Source/Object/Heli/Formations.h"
 
 namespace {

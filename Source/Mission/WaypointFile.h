@@ -1,5 +1,6 @@
-// What the game's and the front end's readers of a waypoint share: the keywords of its values in files, in the order
-// of the values, what each reader logs and reports of them, and the unit of speed. Private to this folder.
+// A waypoint as files hold it, for the game's reader and writer and the front end's reader: the keywords of its
+// values in the order of the values, what the readers log and report of them, and the unit of speed. Private to this
+// folder.
 #pragma once
 
 #include <algorithm>
