@@ -49,6 +49,11 @@ void clock_hold()
         held_reading = (clock_read() / TICKS_PER_MINUTE + 1) * TICKS_PER_MINUTE;
 }
 
+void clock_hold_anew()
+{
+    held_reading = TICKS_PER_MINUTE;
+}
+
 void clock_advance(double seconds)
 {
     clock_hold();

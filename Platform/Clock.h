@@ -16,6 +16,10 @@ u32 clock_milliseconds();
 // Stops the clock, at a reading that is the same in every run. From then on only clock_advance moves it.
 void clock_hold();
 void clock_advance(double seconds);
+// Holds it at the reading of a process's first hold, for a test that starts the game again in the same process and
+// must see the times, and so the random numbers seeded from them, of a process of its own. Earlier readings may then
+// lie ahead of the clock.
+void clock_hold_anew();
 // Lets a held clock run in real time again, on from its reading.
 void clock_release();
 

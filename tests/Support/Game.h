@@ -22,7 +22,7 @@ protected:
     // With the options of the command line, from the settings of a fresh process.
     [[nodiscard]] bool start(const std::string& options = "")
     {
-        clock_hold();
+        clock_hold_anew();
         settings_make_fresh();
         game_state_make_fresh();
         started_ = true;

@@ -268,7 +268,7 @@ TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
     release(Key::Tab);
     run_frames();
     EXPECT_FALSE(hud_shows_scores);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST_F(Controls, TheGroupsAndTheDamageOverlaysHaveAKeyEach)

@@ -204,7 +204,7 @@ TEST_P(ScriptedPlay, TheMissionIsWonFromTheKeyboard)
     EXPECT_TRUE(won) << "at " << game_state.sim_time << " s";
     EXPECT_TRUE(heli().is_alive());
     EXPECT_EQ(message_line_text(), GetParam().message);
-    EXPECT_EQ(app_error_count(), 0u);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ScriptedPlay, testing::ValuesIn(SCRIPTED_WINS),
