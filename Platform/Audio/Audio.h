@@ -12,6 +12,9 @@
 // Levels are in hundredths of a decibel: 0 is the sound as it is.
 constexpr int AUDIO_SILENT = -10000;
 
+// The mix leaves this many frames late (3 ms at 22 kHz), so that its limiter can turn down smoothly before a peak.
+constexpr size_t MIXER_LOOKAHEAD_FRAMES = 64;
+
 // Where a sound is, as the listener hears it.
 struct sAudioPlace {
     float sideways;  // of the direction to it: -1 is straight to the left, 1 to the right

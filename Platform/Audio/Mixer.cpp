@@ -33,13 +33,23 @@ constexpr u32 MIN_FREQUENCY = 100, MAX_FREQUENCY = 100'000;
 constexpr float SPEED_OF_SOUND = 343.0f;
 constexpr float HEAD_SHADOW = 0.9f;  // the share of a sound's power that the far ear loses
 constexpr float FULL_SCALE = 32767.0f;
-constexpr float LIMITER_RECOVERY = 1.0001f;  // for each frame: 6 dB in a third of a second
+constexpr float CEILING = 0.89f * FULL_SCALE;  // 1 dB below full scale, which the mix never reaches
+constexpr float LIMITER_RECOVERY = 1.0001f;    // for each frame: 6 dB in a third of a second
+
+// The mix is held back by the lookahead, so that the gain falls smoothly to what a peak needs by the time it leaves.
+// A gain that jumped at the peak itself would flatten it, which is heard as a crackle.
+struct sLimiter {
+    std::array<Stereo, MIXER_LOOKAHEAD_FRAMES> held{};
+    std::array<float, MIXER_LOOKAHEAD_FRAMES> cut{};  // the share of the gain that each held frame must lose
+    size_t oldest = 0;
+    float gain = 1.0f;
+};
 
 struct sMixer {
     std::mutex lock;
     std::vector<sMixerSource*> sources;
     std::function<void(std::span<const i16>)> tap;
-    float limiter_gain = 1.0f;
+    sLimiter limiter;
 };
 
 // Never destroyed: the output's thread may outlast the static destructors.
@@ -113,15 +123,33 @@ void add_source(sMixerSource& source, std::span<Stereo> piece, u32 rate)
     }
 }
 
+// The gain moves in a straight line from where it is to what each held frame needs, arriving as that frame leaves.
+float allowed_gain(const sLimiter& limiter)
+{
+    float allowed = limiter.gain * LIMITER_RECOVERY;
+    for (size_t ahead = 0; ahead < MIXER_LOOKAHEAD_FRAMES; ++ahead) {
+        const float needed = 1.0f - limiter.cut[(limiter.oldest + ahead) % MIXER_LOOKAHEAD_FRAMES];
+        const float still_to_come = static_cast<float>(ahead) / static_cast<float>(MIXER_LOOKAHEAD_FRAMES);
+        if (needed < limiter.gain)
+            allowed = std::min(allowed, needed + (limiter.gain - needed) * still_to_come);
+    }
+    return std::min(allowed, 1.0f);
+}
+
 // A mix that would overflow is turned down for a moment instead of being clipped.
 void write_limited(std::span<const Stereo> piece, std::span<i16> out)
 {
+    sLimiter& limiter = mixer.limiter;
     auto sample = out.begin();
     for (const Stereo& frame : piece) {
-        const float peak = std::max({frame[0], frame[1], -frame[0] - 1.0f, -frame[1] - 1.0f, FULL_SCALE});
-        mixer.limiter_gain = std::min(mixer.limiter_gain * LIMITER_RECOVERY, FULL_SCALE / peak);
-        for (const float side : frame)
-            *sample++ = static_cast<i16>(std::lrintf(side * mixer.limiter_gain));
+        limiter.gain = allowed_gain(limiter);
+        for (const float side : limiter.held[limiter.oldest])
+            *sample++ = static_cast<i16>(std::lrintf(side * limiter.gain));
+
+        const float peak = std::max({std::abs(frame[0]), std::abs(frame[1]), CEILING});
+        limiter.held[limiter.oldest] = frame;
+        limiter.cut[limiter.oldest] = 1.0f - CEILING / peak;
+        limiter.oldest = (limiter.oldest + 1) % MIXER_LOOKAHEAD_FRAMES;
     }
 }
 

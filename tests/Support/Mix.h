@@ -1,4 +1,6 @@
-// Records what the game's mixer puts out. With the clock held, that is exactly the time by which it is advanced.
+// Records what the game's mixer puts out. With the clock held, that is exactly the time by which it is advanced. The
+// mixer's lookahead is left out at each start, so that what is recorded lines up with the clock: the frames that
+// came out first still belonged to the time before.
 #pragma once
 
 #include <cmath>
@@ -12,6 +14,10 @@ public:
     {
         audio_set_tap([this](std::span<const i16> mix) {
             for (size_t i = 0; i < mix.size(); i += 2) {
+                if (late_frames_ > 0) {
+                    --late_frames_;
+                    continue;
+                }
                 left.push_back(mix[i]);
                 right.push_back(mix[i + 1]);
             }
@@ -20,7 +26,11 @@ public:
     MixRecorder(const MixRecorder&) = delete;
     ~MixRecorder() { audio_set_tap(nullptr); }
 
-    void clear() { left = right = {}; }
+    void clear()
+    {
+        left = right = {};
+        late_frames_ = MIXER_LOOKAHEAD_FRAMES;
+    }
 
     // The root mean square of what was recorded; full scale is 32767.
     static double level(std::span<const i16> samples)
@@ -33,4 +43,7 @@ public:
     double level() const { return (level(left) + level(right)) / 2.0; }
 
     std::vector<i16> left, right;
+
+private:
+    size_t late_frames_ = MIXER_LOOKAHEAD_FRAMES;
 };

@@ -192,7 +192,9 @@ TEST_F(Sound, OnlyAnUrgentVoiceEndsAnother)
     const SampleHandle sample = tone();
     const VoiceHandle playing[STATIC_CHANNELS] = {play(sample, 0, 0.4f), play(sample, 0, 0.2f), play(sample, 0, 0.3f)};
     run(0.1);
-    EXPECT_NEAR(mix.level(), 32767 / std::sqrt(2), 500) << "three at 0.4 are limited, not clipped or wrapped";
+    const double full_scale_sine = 32767 / std::sqrt(2);
+    EXPECT_GT(mix.level(), 0.8 * full_scale_sine) << "three at 0.4 are limited just below full scale";
+    EXPECT_LT(mix.level(), full_scale_sine) << "not clipped or wrapped";
 
     const SampleHandle other = tone("other.wav");
     const VoiceHandle ordinary = play(other, 0, 0.9f);
