@@ -4,6 +4,7 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Events.h"
@@ -213,6 +214,34 @@ TEST_F(FrontEndSound, TheMainMenuHasItsAirAndItsButtonsAreHeard)
     tap(MouseButton::Left);
     run_seconds(0.3);
     EXPECT_GT(mix.level(), 2 * air);
+}
+
+using CabinSound = GameTest;
+
+// Heard from the cockpit, the air rushing past tells fast flight from a hover.
+TEST_F(CabinSound, FastFlightIsHeardOverTheRotor)
+{
+    MixRecorder mix;
+    ASSERT_TRUE(start_flight("", "-dev:nul -mission:first"));
+    tap(Key::E);
+    run_seconds(14.0);
+    tap(Key::H);
+    press(Key::W);
+    run_seconds(6.0);
+    release(Key::W);
+    run_seconds(3.0);
+    ASSERT_TRUE(player_heli_object()->engines_running());
+    mix.clear();
+    run_seconds(2.0);
+    const double hover = mix.level();
+
+    press(Key::Up);
+    run_until([] { return vec3_length(player_heli_object()->velocity) > 70.0f; }, 20.0);
+    mix.clear();
+    run_seconds(2.0);
+    release(Key::Up);
+    EXPECT_GT(mix.level(), 1.3 * hover);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 using SoundFile = GameTest;

@@ -5,6 +5,7 @@
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
+#include "Source/Object/Heli/AirflowSound.h"
 #include "Source/Object/Heli/Avoidance.h"
 #include "Source/Object/Heli/Death.h"
 #include "Source/Object/Heli/Defences.h"
@@ -45,6 +46,7 @@ void heli_destroy(sHelis& heli)
     remove_obj_from_avoidance(heli);
     heli_remove_cables(heli);
     heli_free_engine_sounds(heli);
+    heli_free_airflow(heli);
     obj_delete(std::exchange(heli.gunner, 0));
     obj_delete(std::exchange(heli.weapon_system, 0));
     for (Handle& smoke : heli.smoke)

@@ -52,6 +52,7 @@ struct sEngineSamples {
 struct sEngineSound {
     sEngineSamples samples;
     GameVoice interior, exterior;
+    GameVoice airflow;  // past the player's cabin
 };
 
 enum class GearMove : i32 { Idle = -1, Raising, Lowering };

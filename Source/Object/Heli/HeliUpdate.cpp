@@ -5,6 +5,7 @@
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/EffectMethods.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
+#include "Source/Object/Heli/AirflowSound.h"
 #include "Source/Object/Heli/Death.h"
 #include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Engines.h"
@@ -89,6 +90,7 @@ void heli_update(sHelis& heli)
         return;
     heli_engines_step(heli);
     heli_set_engine_volumes(heli);
+    heli_play_airflow(heli);
     track_ground(heli);
     scan_for_targets(heli);
     heli_task_update(heli);
