@@ -4,8 +4,6 @@
 #include <sstream>
 #include <string>
 
-#include <fmt/core.h>
-
 #include "Platform/Files.h"
 #include "Platform/Text.h"
 #include "Platform/Words.h"
@@ -40,15 +38,4 @@ std::optional<u32> settings_read(std::string_view name)
             return value;
     }
     return std::nullopt;
-}
-
-bool settings_write(std::string_view name, u32 value)
-{
-    std::string kept;
-    std::istringstream lines = settings_lines();
-    for (std::string line; std::getline(lines, line);) {
-        if (!value_in(line, name))
-            kept += line + '\n';
-    }
-    return files_write_all(SETTINGS_FILE, fmt::format("{}{} = {}\n", kept, name, value));
 }

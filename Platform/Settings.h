@@ -7,6 +7,3 @@
 #include "Platform/Types.h"
 
 std::optional<u32> settings_read(std::string_view name);
-
-// Keeps the other lines of the file.
-[[nodiscard]] bool settings_write(std::string_view name, u32 value);
