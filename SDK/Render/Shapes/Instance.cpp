@@ -113,12 +113,3 @@ Mat34* shape_node_matrix_ex(sShapeInstance& instance, std::string_view name)
 {
     return shape_node_matrix(instance, shape_find_node(*instance.shape, name));
 }
-
-Mat34 shape_node_world_matrix(const sShapeInstance& instance, u32 node)
-{
-    const std::span<const i32> parents = parents_of(*instance.shape);
-    Mat34 to_shape = MAT34_IDENTITY;
-    for (i32 step = node < parents.size() ? static_cast<i32>(node) : 0; step > 0; step = parents[step])
-        to_shape = to_shape * instance.local_matrix(step);
-    return to_shape * instance.placement;
-}

@@ -66,9 +66,6 @@ Ref<sShapeInstance> shape_inst_create_animated(sShape& shape, const Mat34& matri
 Mat34* shape_node_matrix(sShapeInstance& instance, u32 node);
 Mat34* shape_node_matrix_ex(sShapeInstance& instance, std::string_view name);
 
-// Where the node is now, in the world.
-Mat34 shape_node_world_matrix(const sShapeInstance& instance, u32 node);
-
 // Draws it alone, outside the world's passes, for the current camera.
 void shape_inst_draw_now(sShapeInstance& instance);
 

@@ -183,7 +183,7 @@ TEST_F(ShapeLoading, AnAnimatedRootCarriesTheInstanceAndAnEmptyAnimationStandsSt
                      {"matrix BODY ( 1 0 0 0 1 0 0 0 1 0 0 0 )", "matrix BODY ( 1 0 0 0 1 0 0 0 1 3 0 0 )"}});
     const Ref<sShapeInstance> instance = shape_inst_create(*rising, at({0, 0, 10}));
     instance->set_animation_time(0.5f);
-    EXPECT_THAT(shape_node_world_matrix(*instance, 1).position, IsNear(Vec3{3, 1, 10}));
+    EXPECT_THAT((instance->locals[1] * instance->placement).position, IsNear(Vec3{3, 1, 10}));
 
     const Ref<sShapeInstance> still =
         shape_inst_create(*load_sample({{"lift ( 10 10", "lift ( 10 0"}}), MAT34_IDENTITY);
