@@ -30,21 +30,6 @@ bool read_value(sTokenFile& file, Vec3& vector)
     return read_values(file, vector.x, vector.y, vector.z);
 }
 
-bool read_value(sTokenFile& file, Quat& quat)
-{
-    return read_values(file, quat.x, quat.y, quat.z, quat.w);
-}
-
-bool read_value(sTokenFile& file, Mat3& matrix)
-{
-    return read_values(file, matrix.right, matrix.up, matrix.forward);
-}
-
-bool read_value(sTokenFile& file, Mat34& matrix)
-{
-    return read_values(file, matrix.rotation, matrix.position);
-}
-
 bool read_count(sTokenFile& file, u32& count, u32 most)
 {
     u32 given;
@@ -69,11 +54,6 @@ bool write_value(sTokenFile& file, TokenId id)
 bool write_value(sTokenFile& file, std::string_view text)
 {
     return file.write_string8(text);
-}
-
-bool write_value(sTokenFile& file, const Vec2& vector)
-{
-    return write_values(file, vector.x, vector.y);
 }
 
 bool write_value(sTokenFile& file, const Vec3& vector)

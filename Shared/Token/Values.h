@@ -36,9 +36,6 @@ bool read_value(sTokenFile& file, sHex<u32> word);
 bool read_value(sTokenFile& file, std::string& text);
 bool read_value(sTokenFile& file, Vec2& vector);
 bool read_value(sTokenFile& file, Vec3& vector);
-bool read_value(sTokenFile& file, Quat& quat);  // x, y, z, w
-bool read_value(sTokenFile& file, Mat3& matrix);
-bool read_value(sTokenFile& file, Mat34& matrix);
 
 template <TokenInteger T>
 bool read_value(sTokenFile& file, T& value)
@@ -106,7 +103,6 @@ bool read_count(sTokenFile& file, u32& count, u32 most = UINT32_MAX);
 bool write_value(sTokenFile& file, float value);
 bool write_value(sTokenFile& file, TokenId id);
 bool write_value(sTokenFile& file, std::string_view text);
-bool write_value(sTokenFile& file, const Vec2& vector);
 bool write_value(sTokenFile& file, const Vec3& vector);
 bool write_value(sTokenFile& file, const Quat& quat);
 bool write_value(sTokenFile& file, const Mat3& matrix);

@@ -18,7 +18,7 @@ struct sSample {
     u32 large = 0, colour = 0;
     bool flag = false;
     TokenId kind = TK_UNKNOWN;
-    Mat34 matrix{};
+    std::array<Vec3, 4> matrix{};  // rows, then the position
     std::array<std::string, 4> texts;
     std::u16string wide;
     std::array<std::byte, 3> bytes{};
@@ -29,7 +29,8 @@ struct sSample {
 
 sSample make_sample(int points)
 {
-    sSample sample = {"1st node", -7, 0xFFFFFFFE, 0xFF00A0C8, true, KR_Heli, {MAT3_IDENTITY, {1.5f, -2e-9f, 3e20f}}};
+    sSample sample = {
+        "1st node", -7, 0xFFFFFFFE, 0xFF00A0C8, true, KR_Heli, {AXIS_X, AXIS_Y, AXIS_Z, Vec3{1.5f, -2e-9f, 3e20f}}};
     sample.texts = {"", "two words", "left(right)", "12.ace"};
     sample.wide = u"\u0141 a";
     sample.bytes = {std::byte{0}, std::byte{0xAB}, std::byte{0x10}};
