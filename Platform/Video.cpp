@@ -21,19 +21,25 @@ std::span<const unsigned char> bytes_of(const std::string& text)
     return {reinterpret_cast<const unsigned char*>(text.data()), text.size()};
 }
 
+// Studio-range Y'CbCr of the usual television weights, in 1/256ths.
+constexpr int WEIGHT_SHIFT = 8;
+constexpr int BLACK_LUMA = 16, NEUTRAL_CHROMA = 128, HALF_STEP = 1 << (WEIGHT_SHIFT - 1);
+constexpr int LUMA_WEIGHT = 298, RED_FROM_CR = 409, GREEN_FROM_CB = 100, GREEN_FROM_CR = 208, BLUE_FROM_CB = 516;
+constexpr int RED_SHIFT = 16, GREEN_SHIFT = 8;
+
 u32 clamp_channel(int value)
 {
-    return static_cast<u32>(std::clamp(value >> 8, 0, 255));
+    return static_cast<u32>(std::clamp(value >> WEIGHT_SHIFT, 0, int{UINT8_MAX}));
 }
 
-// Studio-range Y'CbCr of the usual television weights, in 1/256ths.
 u32 rgb_of(int y, int cb, int cr)
 {
-    const int luma = 298 * (y - 16) + 128;
-    cb -= 128;
-    cr -= 128;
-    return OPAQUE | clamp_channel(luma + 409 * cr) << 16 | clamp_channel(luma - 100 * cb - 208 * cr) << 8
-           | clamp_channel(luma + 516 * cb);
+    const int luma = LUMA_WEIGHT * (y - BLACK_LUMA) + HALF_STEP;
+    cb -= NEUTRAL_CHROMA;
+    cr -= NEUTRAL_CHROMA;
+    return OPAQUE | clamp_channel(luma + RED_FROM_CR * cr) << RED_SHIFT
+           | clamp_channel(luma - GREEN_FROM_CB * cb - GREEN_FROM_CR * cr) << GREEN_SHIFT
+           | clamp_channel(luma + BLUE_FROM_CB * cb);
 }
 
 class TheoraStream {
