@@ -33,8 +33,15 @@ std::vector<i16> mix_left(double seconds)
     return left;
 }
 
+// The mixer holds back the end of the last mix and lets its gain come back slowly, so each test starts after a second
+// of silence, as a sound card would hear it after the sounds of the test before.
+class Mixer : public testing::Test {
+protected:
+    void SetUp() override { mix_left(1.0); }
+};
+
 // Eight loud sounds at once, as in the thick of a fight, start together with no warning.
-TEST(Mixer, ACrowdOfLoudSoundsIsTurnedDownWithoutClippingOrCrackle)
+TEST_F(Mixer, ACrowdOfLoudSoundsIsTurnedDownWithoutClippingOrCrackle)
 {
     std::vector<std::unique_ptr<AudioSource>> crowd;
     for (int i = 0; i < 8; ++i) {
@@ -59,7 +66,7 @@ TEST(Mixer, ACrowdOfLoudSoundsIsTurnedDownWithoutClippingOrCrackle)
     }
 }
 
-TEST(Mixer, AQuietSoundComesOutInItsOwnShape)
+TEST_F(Mixer, AQuietSoundComesOutInItsOwnShape)
 {
     const AudioClip clip = sine(440, 3000, 0.5);
     AudioSource source;
