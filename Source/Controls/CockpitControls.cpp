@@ -1,6 +1,8 @@
 // The cockpit's displays, lights and wipers.
 #include "SDK/GEN/Maths/Scalar.h"
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Audio/SoundEffects.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Instruments.h"
@@ -128,43 +130,53 @@ void control_wipers(const sInputEvent&, Word intermittent)
     }
 }
 
+// A switch or a display's button that is heard to click from the cockpit.
+template <void (*Control)(const sInputEvent&, Word)>
+void clicks(const sInputEvent& event, Word word)
+{
+    Control(event, word);
+    const sMobileCamera* camera = main_camera_object();
+    if (camera && camera->is_inside())
+        sound_play({.sample = sound_effect(FX_SWITCH), .flags = VOICE_FLAT});
+}
+
 constexpr sControl CONTROLS[] = {
-    {"mfd_pl_cycle", ON_PRESS, control_mfd_page, PL},
-    {"mfd_pr_cycle", ON_PRESS, control_mfd_page, PR},
-    {"mfd_cl_cycle", ON_PRESS, control_mfd_page, CL},
-    {"mfd_cr_cycle", ON_PRESS, control_mfd_page, CR},
-    {"mfd_pl_cycle_sub", ON_PRESS, control_mfd_state, PL},
-    {"mfd_pr_cycle_sub", ON_PRESS, control_mfd_state, PR},
-    {"mfd_cl_cycle_sub", ON_PRESS, control_mfd_state, CL},
-    {"mfd_cr_cycle_sub", ON_PRESS, control_mfd_state, CR},
-    {"mfd_pl_range", ON_PRESS, control_mfd_range<1>, PL},
-    {"mfd_pr_range", ON_PRESS, control_mfd_range<1>, PR},
-    {"mfd_cl_range", ON_PRESS, control_mfd_range<1>, CL},
-    {"mfd_cr_range", ON_PRESS, control_mfd_range<1>, CR},
-    {"mfd_pl_rrange", ON_PRESS, control_mfd_range<-1>, PL},
-    {"mfd_pr_rrange", ON_PRESS, control_mfd_range<-1>, PR},
-    {"mfd_cl_rrange", ON_PRESS, control_mfd_range<-1>, CL},
-    {"mfd_cr_rrange", ON_PRESS, control_mfd_range<-1>, CR},
+    {"mfd_pl_cycle", ON_PRESS, clicks<control_mfd_page>, PL},
+    {"mfd_pr_cycle", ON_PRESS, clicks<control_mfd_page>, PR},
+    {"mfd_cl_cycle", ON_PRESS, clicks<control_mfd_page>, CL},
+    {"mfd_cr_cycle", ON_PRESS, clicks<control_mfd_page>, CR},
+    {"mfd_pl_cycle_sub", ON_PRESS, clicks<control_mfd_state>, PL},
+    {"mfd_pr_cycle_sub", ON_PRESS, clicks<control_mfd_state>, PR},
+    {"mfd_cl_cycle_sub", ON_PRESS, clicks<control_mfd_state>, CL},
+    {"mfd_cr_cycle_sub", ON_PRESS, clicks<control_mfd_state>, CR},
+    {"mfd_pl_range", ON_PRESS, clicks<control_mfd_range<1>>, PL},
+    {"mfd_pr_range", ON_PRESS, clicks<control_mfd_range<1>>, PR},
+    {"mfd_cl_range", ON_PRESS, clicks<control_mfd_range<1>>, CL},
+    {"mfd_cr_range", ON_PRESS, clicks<control_mfd_range<1>>, CR},
+    {"mfd_pl_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, PL},
+    {"mfd_pr_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, PR},
+    {"mfd_cl_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, CL},
+    {"mfd_cr_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, CR},
     {"mfd_pl_zoom", ON_PRESS, control_mfd_zoom, PL},
     {"mfd_pr_zoom", ON_PRESS, control_mfd_zoom, PR},
     {"mfd_cl_zoom", ON_PRESS, control_mfd_zoom, CL},
     {"mfd_cr_zoom", ON_PRESS, control_mfd_zoom, CR},
-    {"mfd_radar", ON_PRESS, control_mfd_radar},
-    {"mfd02_toggles", ON_PRESS, control_mfd02_toggles},
+    {"mfd_radar", ON_PRESS, clicks<control_mfd_radar>},
+    {"mfd02_toggles", ON_PRESS, clicks<control_mfd02_toggles>},
 
-    {"cycle_hud", ON_PRESS, control_cycle_hud},
-    {"hud_colour", ON_PRESS, control_hud_colour},
+    {"cycle_hud", ON_PRESS, clicks<control_cycle_hud>},
+    {"hud_colour", ON_PRESS, clicks<control_hud_colour>},
     {"hud_scores", ON_CHANGE, control_hud_scores},
-    {"hud_radar", ON_PRESS, control_hud_radar},
+    {"hud_radar", ON_PRESS, clicks<control_hud_radar>},
     {"inc_hud", WHILE_HELD, control_hud_brightness, BRIGHTER},
     {"dec_hud", WHILE_HELD, control_hud_brightness, DIMMER},
 
     {"cycle_cpit", ON_PRESS, control_cycle_cockpit},
-    {"toggle_light", ON_PRESS, control_cockpit_light},
+    {"toggle_light", ON_PRESS, clicks<control_cockpit_light>},
     {"inc_light", WHILE_HELD, control_light_brightness, BRIGHTER},
     {"dec_light", WHILE_HELD, control_light_brightness, DIMMER},
-    {"toggle_wipers", ON_PRESS, control_wipers, false},
-    {"intermit_wipers", ON_PRESS, control_wipers, true},
+    {"toggle_wipers", ON_PRESS, clicks<control_wipers>, false},
+    {"intermit_wipers", ON_PRESS, clicks<control_wipers>, true},
 };
 
 }  // namespace

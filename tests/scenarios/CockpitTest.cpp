@@ -327,7 +327,7 @@ TEST_F(Cockpit, TheRainIsHeardWhileItFalls)
 }
 
 // With the engines still off and the crew silent, each is heard over the quiet.
-TEST_F(Cockpit, TheWipersTheGearTheMasterCautionHitsAndLandingsAreHeardInTheCabin)
+TEST_F(Cockpit, TheWipersTheButtonsTheGearTheMasterCautionHitsAndLandingsAreHeardInTheCabin)
 {
     ASSERT_TRUE(start("-skipgui -nomovie -mission:first -noterrain -no_radio") && run_frames(2));
     opt_rotor_volume = 0.0f;  // the other helicopters start their engines
@@ -344,6 +344,12 @@ TEST_F(Cockpit, TheWipersTheGearTheMasterCautionHitsAndLandingsAreHeardInTheCabi
 
     EXPECT_TRUE(loud(heard([] { cockpit_instrument_state()->wipers = true; }))) << "a stroke";
     cockpit_instrument_state()->wipers = false;
+    {
+        run_seconds(2);
+        MixRecorder mix;
+        hit(Key::LeftBracket);
+        EXPECT_TRUE(loud(mix.level())) << "a display's button, which clicks for a moment";
+    }
 
     EXPECT_TRUE(loud(heard([] { cockpit_set_lamp(Lamp::Hydraulics, true); }))) << "the master caution";
     cockpit_set_lamp(Lamp::Hydraulics, false);
