@@ -22,7 +22,6 @@ constexpr u32 MAP_GROUP_SYMBOL = 5678;  // the selected waypoint when the group'
 constexpr u32 MAP_NOTHING_SELECTED = 1234;
 constexpr i32 MAP_HIT_DISTANCE = 7;    // pixels, on both axes
 constexpr i32 MAP_GRAB_DISTANCE = 28;  // layout pixels from a rally point that start its drag
-constexpr u32 MAP_NO_RALLY = 0xffffffff;
 
 enum class MapKind { Flight, Mission };
 

@@ -8,10 +8,6 @@
 
 #include "Platform/Types.h"
 
-struct sMovieFrame {
-    const std::vector<u32>* pixels;  // 0xAARRGGBB, row by row from the top
-};
-
 struct sMovieSpec {
     i32 width, height;  // multiples of 16
     u32 frame_rate;     // pictures a second
