@@ -109,6 +109,12 @@ bool is_carried(const sCargo& cargo)
            && handle_send(cargo.carrier, MSG_HELIS_61, cargo.handle) != LoadState::None;
 }
 
+// What the carrier adds to its heights while the load hangs clear, so that it does not drag it over the ground.
+float lifted_height_bias(const sCargo& cargo)
+{
+    return CARRYING_CABLE_LENGTH - cargo.cable_points[0].y;
+}
+
 // It hangs below the hook, but never below the ground, where it stays carried until the helicopter lets it go.
 bool cargo_carry(sCargo& cargo, float cable_length)
 {
@@ -121,6 +127,7 @@ bool cargo_carry(sCargo& cargo, float cable_length)
     const float hanging = hook.y - cable_length - cargo.cable_points[0].y;
     const float ground = ground_height_at(hook.x, hook.z);
     heli->load.lifted = hanging >= ground;
+    heli->height_bias = heli->load.lifted ? lifted_height_bias(cargo) : 0.0f;
     place(cargo, {hook.x, std::max(hanging, ground), hook.z});
     for (u32 index = 0; index < cargo.cable_point_count; ++index) {
         const Vec3 point = cable_point(cargo, index);

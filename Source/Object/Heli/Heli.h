@@ -14,6 +14,7 @@ struct sNetEngines;
 
 constexpr u32 MAX_GROUP_MEMBERS = FORMATION_PLACES;
 constexpr size_t MAX_CABLES = 4;
+constexpr float CARRYING_CABLE_LENGTH = 8.0f;  // metres, once a hooked load is winched up
 constexpr i32 NO_RADIO_VOICE = -1;
 constexpr i32 FULL_FLARE_LOAD = 30;
 constexpr std::string_view NO_GROUP_NAME = "NO_GROUP";

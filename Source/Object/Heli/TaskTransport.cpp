@@ -20,7 +20,6 @@ constexpr float FACING_DISTANCE = 1000.0f;
 constexpr float HOOKING_HEIGHT = 15.0f;
 constexpr float DROP_HEIGHT = 8.0f;
 constexpr float LONG_CABLE = 20.0f;
-constexpr float SHORT_CABLE = 8.0f;
 constexpr float SLACK_REEL_RATE = 0.5f;
 constexpr float SLACK_REEL_GAIN = 0.2f;  // a second, like the next two
 constexpr float TAUT_REEL_GAIN = 0.1f;
@@ -130,7 +129,7 @@ void hoist(sHelis& heli)
 {
     const float seconds = frame_clock.frame_time;
     if (approach_value(heli.load.reel_rate, 1.0f, TAUT_REEL_GAIN * seconds)
-        && approach_value(heli.load.cable_length, SHORT_CABLE, WINCH_SPEED * seconds))
+        && approach_value(heli.load.cable_length, CARRYING_CABLE_LENGTH, WINCH_SPEED * seconds))
         heli_task_done(heli);
 }
 

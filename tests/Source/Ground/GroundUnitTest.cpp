@@ -209,8 +209,13 @@ TEST_F(GroundUnits, ACrewHooksCargoThatHangsUnderItsOwnHelicopterOnlyAndFallsWhe
     EXPECT_EQ(std::ranges::count_if(world_db->actives.handles(), [](Handle one) { return sarge_object(one); }), 0)
         << "the crew has gone";
 
-    ASSERT_TRUE(
-        perform(heli, {.number = TASK_DROP_OFF, .position = {-200, 0, 0}, .speed = 30, .load = crate.handle}, 90));
+    EXPECT_FLOAT_EQ(heli.height_bias, 8 - 2) << "it flies higher by the hanging load";
+
+    bool dragged = false;
+    ASSERT_TRUE(perform(heli, {.number = TASK_DROP_OFF, .position = {-200, 0, 0}, .speed = 30, .load = crate.handle},
+                        90, [&] { dragged = dragged || (heli.load.cable_length <= 8 && !heli.load.lifted); }));
+    EXPECT_FALSE(dragged) << "the load hangs clear of the ground until the cable is let out";
+    EXPECT_EQ(heli.height_bias, 0) << "set down";
     EXPECT_TRUE(obj_send(crate, MSG_CARGO_64, heli.load.cable_length)) << "still carried on the ground";
     heli.load.object = 0;
     run(0.1f);
