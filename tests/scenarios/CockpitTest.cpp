@@ -380,6 +380,15 @@ TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)
     MixRecorder mix;
     run_seconds(2);
     const int inside = sign_changes(mix);
+
+    const sComponentLimits& limits = vorlak_component_data(Component::LeftEngine).limits;
+    vorlak_add_damage(heli(), Component::LeftEngine, limits.moderate + 0.1f, 0);
+    run_seconds(8);  // past the warnings
+    mix.clear();
+    run_seconds(2);
+    const int damaged = sign_changes(mix);
+    EXPECT_GT(std::abs(damaged - inside), inside / 20) << inside << " whole, " << damaged << " with an engine damaged";
+
     hit(Key::F2);
     run_seconds(1);
     mix.clear();

@@ -2,6 +2,7 @@
 
 #include "Source/Audio/Ambient.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/View/Camera.h"
 
 namespace {
@@ -21,6 +22,32 @@ sEngineVolumes engine_volumes(const sHelis& heli)
     if (inside && heli.is_player())
         return {opt_effects_volume, 0.0f};
     return {0.0f, inside || watching_player ? opt_rotor_volume * opt_effects_volume : opt_effects_volume};
+}
+
+// From the cockpit, a damaged engine is heard to run rough.
+SampleHandle interior_run_sample(const sHelis& heli)
+{
+    const bool damaged = heli_component_damage(heli, Component::LeftEngine) >= DamageLevel::Moderate
+                         || heli_component_damage(heli, Component::RightEngine) >= DamageLevel::Moderate;
+    return sound_effect(damaged ? FX_ENGINE_DAMAGED_IN : FX_ENGINE_RUNNING_IN);
+}
+
+sSoundRequest interior_request(const sHelis& heli, float volume)
+{
+    return {.object = heli.handle, .flags = VOICE_AT_LISTENER, .volume = volume, .priority = PLAYER_PRIORITY};
+}
+
+// The running loop changes when an engine is damaged, or mended.
+void follow_engine_damage(sHelis& heli, float volume)
+{
+    const SampleHandle playing = sound_voice_sample(heli.sound.interior), wanted = interior_run_sample(heli);
+    const bool runs = playing == sound_effect(FX_ENGINE_RUNNING_IN) || playing == sound_effect(FX_ENGINE_DAMAGED_IN);
+    if (!runs || playing == wanted)
+        return;
+    sSoundRequest request = interior_request(heli, volume);
+    request.sample = wanted;
+    request.loop = true;
+    heli.sound.interior = sound_start_voice_3d(heli.sound.interior, request);
 }
 
 // `request` holds what all of the voice's samples share.
@@ -63,12 +90,9 @@ void heli_play_engine_sound(sHelis& heli, EngineState command)
     const sEngineVolumes volumes = engine_volumes(heli);
     const float priority = heli.is_player() ? PLAYER_PRIORITY : OTHER_PRIORITY;
     if (heli.is_player()) {
-        const sEngineSamples interior = {sound_effect(FX_ENGINE_WINDUP_IN), sound_effect(FX_ENGINE_RUNNING_IN),
+        const sEngineSamples interior = {sound_effect(FX_ENGINE_WINDUP_IN), interior_run_sample(heli),
                                          sound_effect(FX_ENGINE_WINDDOWN_IN)};
-        play_on_voice(
-            heli.sound.interior,
-            {.object = heli.handle, .flags = VOICE_AT_LISTENER, .volume = volumes.interior, .priority = priority},
-            interior, command);
+        play_on_voice(heli.sound.interior, interior_request(heli, volumes.interior), interior, command);
     }
     play_on_voice(heli.sound.exterior, {.object = heli.handle, .volume = volumes.exterior, .priority = priority},
                   heli.sound.samples, command);
@@ -77,6 +101,8 @@ void heli_play_engine_sound(sHelis& heli, EngineState command)
 void heli_set_engine_volumes(sHelis& heli)
 {
     const sEngineVolumes volumes = engine_volumes(heli);
+    if (heli.is_player())
+        follow_engine_damage(heli, volumes.interior);
     sound_voice_set_volume(heli.sound.interior, volumes.interior);
     sound_voice_set_volume(heli.sound.exterior, volumes.exterior);
 }
