@@ -1,8 +1,13 @@
 #include "Source/Cockpit/Hud.h"
 
+#include <array>
+#include <cmath>
+
 #include <fmt/core.h>
 
+#include "SDK/GEN/Maths/Scalar.h"
 #include "SDK/Render/Display/Camera.h"
+#include "SDK/Render/Draw2d/Draw2d.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/HudSymbols.h"
 #include "Source/Cockpit/MissionStatus.h"
@@ -10,6 +15,7 @@
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/View/MessageLine.h"
+#include "Source/View/PanelDrawing.h"
 #include "Source/World/Random.h"
 
 namespace {
@@ -17,6 +23,8 @@ namespace {
 constexpr i32 FULL_LEVEL = 255;
 constexpr float TEXT_SCALE = 0.5625f;
 constexpr float MESSAGE_TIME = 8.0f;
+// The glass ends a little above the coaming, which stands at 327 on the page.
+constexpr float GLASS_BOTTOM = 320.0f;
 
 // The share of the frames in which it is dark, by DamageLevel.
 constexpr float DROP_OUTS[] = {0.0f, 0.1f, 0.45f, 1.0f};
@@ -52,13 +60,41 @@ bool is_dark()
            || (hud.damage != DamageLevel::None && cosmetic_rand.unit() <= DROP_OUTS[static_cast<size_t>(hud.damage)]);
 }
 
+// Where the page's glass lies on the screen, within `screen`; empty while a corner of it is behind the eye.
+sClipRect glass_on_screen(const sClipRect& screen)
+{
+    constexpr sClipRect NOWHERE = {0, 0, -1, -1};
+    std::array<sScreenVertex, 4> corners{};
+    for (size_t corner = 0; corner < corners.size(); ++corner) {
+        corners[corner].x = corner == 1 || corner == 2 ? PAGE_SIZE.x : 0.0f;
+        corners[corner].y = corner >= 2 ? GLASS_BOTTOM : 0.0f;
+        corners[corner].rhw = 1.0f;
+    }
+    if (!panel_project(corners))
+        return NOWHERE;
+    sClipRect glass = {screen.right, screen.bottom, screen.left, screen.top};
+    for (const sScreenVertex& corner : corners) {
+        glass.left = std::min(glass.left, round_to_int(std::floor(corner.x)));
+        glass.top = std::min(glass.top, round_to_int(std::floor(corner.y)));
+        glass.right = std::max(glass.right, round_to_int(std::ceil(corner.x)));
+        glass.bottom = std::max(glass.bottom, round_to_int(std::ceil(corner.y)));
+    }
+    return {std::max(glass.left, screen.left), std::max(glass.top, screen.top), std::min(glass.right, screen.right),
+            std::min(glass.bottom, screen.bottom)};
+}
+
+// A symbol that would reach over the panel below, or past the glass, is left out whole.
 void draw_symbols(const sHelis& heli)
 {
+    const sClipRect screen = draw2d_get_clip();
+    draw2d_set_clip(glass_on_screen(screen));
+
     if (hud.mode == HUD_FULL)
         hud_draw_flight_symbols(heli);
     hud_draw_weapon_symbols(heli);
     if (hud_shows_radar)
         hud_draw_radar(heli);
+    draw2d_set_clip(screen);
 }
 
 // These stay before the eye.

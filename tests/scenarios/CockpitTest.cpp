@@ -175,6 +175,29 @@ TEST_F(Cockpit, TheWeaponsOfficerLooksAtATargetWithinTheLimitsOfHisHead)
     EXPECT_LT(turned(), 1e-3f) << "beyond the limits it looks ahead";
 }
 
+// The box stays on the glass: a target below the nose, behind the panel, has only its name and range.
+TEST_F(Cockpit, TheTargetBoxIsDrawnOnTheGlassAndNeverOverThePanel)
+{
+    constexpr sRect GLASS_CENTRE = {260, 150, 120, 165}, PANEL = {0, 330, 640, 150};
+    struct {
+        float below;  // metres, 100 ahead
+        int on_glass;
+    } const cases[] = {{0.0f, 40}, {21.0f, 0}};
+    begin();
+    for (const auto& [below, on_glass] : cases) {
+        const sWorld& tank = add_enemy(fmt::format("Tank{}", below), ahead(100.0f) - Vec3{0.0f, below, 0.0f});
+        heli().gun_target = 0;
+        const sBitmap plain = look();
+        heli().gun_target = tank.handle;
+        const sBitmap marked = look();
+        const auto newly_drawn = [&](const sRect& area) {
+            return count_near(marked, area, HUD_DEFAULT_COLOUR) - count_near(plain, area, HUD_DEFAULT_COLOUR);
+        };
+        EXPECT_GE(newly_drawn(GLASS_CENTRE), on_glass) << below << " m below";
+        EXPECT_EQ(newly_drawn(PANEL), 0) << below << " m below";
+    }
+}
+
 TEST_F(Cockpit, ARadarFindsAGroundUnitOnlyWithinItsRangeAndTwoDisplaysShowBoth)
 {
     begin();
