@@ -2,6 +2,7 @@
 #include <bit>
 
 #include "Source/App/Mission.h"
+#include "Source/Cockpit/Instruments.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/KeyboardPilot.h"
 #include "tests/Support/Reports.h"
@@ -129,3 +130,46 @@ TEST_F(Flight, TwoRecordedMinutesPlayBackBitForBitAndThePlayerCanTakeOver)
 }
 
 }  // namespace
+
+// The way up that the README gives: hold the collective until the torque reads 90 %, and let go.
+TEST_F(Flight, TheReadmesClimbAndAHoverStayUnderTheTorqueLimitAndOnlyTheLeversLastTenthPassesIt)
+{
+    struct sSpell {
+        float greatest_torque = 0, climb = 0;
+        bool lamp = false;
+    };
+    const auto watch = [this](double seconds, const auto& each) {
+        sSpell spell;
+        const Vec3 from = heli().position;
+        for (double end = game_state.sim_time + seconds; game_state.sim_time < end;) {
+            each();
+            run_seconds(KeyboardPilot::LOOK_INTERVAL);
+            spell.greatest_torque = std::max(spell.greatest_torque, heli().engines.torque);
+            spell.lamp |= (cockpit_instrument_state()->lamps >> static_cast<u32>(Lamp::OverTorque)) & 1;
+        }
+        spell.climb = static_cast<float>((heli().position.y - from.y) / seconds);
+        return spell;
+    };
+    ASSERT_NO_FATAL_FAILURE(start_engines());
+    press(Key::W);
+    ASSERT_TRUE(run_until([] { return heli().engines.torque >= 90.0f; }, 5));
+    release(Key::W);
+    const sSpell climb = watch(8, [] {});
+    EXPECT_GT(height(), 20.0f);
+    EXPECT_GT(climb.climb, 3.0f);
+    EXPECT_LT(climb.greatest_torque, 95.0f);
+    EXPECT_FALSE(climb.lamp);
+
+    const float level = heli().position.y;
+    const sSpell hover = watch(15, [&] { pilot.steer(heli().position, level - heli().ground_height); });
+    EXPECT_LT(hover.greatest_torque, 90.0f) << "in still air";
+    EXPECT_FALSE(hover.lamp);
+
+    pilot.let_go();
+    press(Key::W);
+    const sSpell full = watch(4, [] {});
+    EXPECT_GT(full.greatest_torque, 110.0f);
+    EXPECT_LE(full.greatest_torque, 120.0f);
+    EXPECT_TRUE(full.lamp);
+    EXPECT_LT(full.climb, climb.climb * 1.6f) << "little more climb for it";
+}
