@@ -1,8 +1,10 @@
 #include "Source/Object/Heli/TerrainFollower.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Steering.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
@@ -21,6 +23,18 @@ constexpr float RESCAN_INTERVAL = 1.0f;
 constexpr float RESCAN_TURN = 0.05235983f;  // three degrees
 constexpr float CHECK_INTERVAL = 0.5f;
 constexpr u32 CHECK_PHASES = 20;  // so that helicopters check in different frames
+
+constexpr float CREW_HEIGHT_MARGIN = 25.0f, CREW_HEIGHT_PER_RATING = 0.25f;  // metres, and metres a point
+
+// A crew of the team flies the lower the better its pilot, in the tasks that fly from place to place or hold.
+float crew_height_gain(const sHelis& heli)
+{
+    const bool crewed = heli.roster_member && heli.roster_member->pilot && heli.created_as == form_Vorlak;
+    const HeliTask task = heli.task.number;
+    if (!crewed || (task != TASK_FLY_TO && task != TASK_HOLD && task != TASK_ENGAGE))
+        return 0.0f;
+    return CREW_HEIGHT_MARGIN - CREW_HEIGHT_PER_RATING * heli.performance.pilot_skill;
+}
 
 float distance_to(const sHelis& heli, const Vec3& point)
 {
@@ -71,8 +85,8 @@ float flier_steer_vertical(sHelis& heli, float speed, float height)
     } else if (!ground_covers(heli.position.x, heli.position.z)) {
         follower.stop();
         heli.ground_height = std::max(ground_height_at(heli.position.x, heli.position.z), LOWEST_GROUND);
-        heli.position.y = heli.ground_height + height + lowest_offset;
-    } else if (!follower.follow(heli, height + lowest_offset)) {
+        heli.position.y = heli.ground_height + height + lowest_offset + crew_height_gain(heli);
+    } else if (!follower.follow(heli, height + lowest_offset + crew_height_gain(heli))) {
         speed = 0.0f;
     }
     heli.position.y = std::max(heli.position.y, heli.ground_height + lowest_offset);

@@ -1,6 +1,8 @@
 #include "SDK/Render/Lights/Light.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/Options.h"
+#include "Source/Campaign/Crew.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/PlayerCommands.h"
@@ -327,6 +329,37 @@ TEST_F(Vorlak, TakesItsSpotlightFromAWholeBlockOnlyAndCarriesItAlong)
     EXPECT_EQ(light.params.range, 50);
     EXPECT_LT(vec3_length(light.params.position - heli.position - 4 * AXIS_X), 0.1f);
     EXPECT_GT(light.params.direction.x, 0.99f);
+}
+
+TEST_F(Vorlak, ATeamsCrewHoldsTheHigherTheWeakerItsPilotButClimbsToTheHeightItIsGiven)
+{
+    struct sCase {
+        std::string_view name;
+        std::optional<float> pilot_rating;
+        HeliTask task;
+        float above_uncrewed;
+    };
+    const sCase cases[] = {{"Uncrewed", std::nullopt, TASK_HOLD, 0},
+                           {"Ace", 100.0f, TASK_HOLD, 0},
+                           {"Novice", 40.0f, TASK_HOLD, 15},
+                           {"Climber", 40.0f, TASK_CLIMB, 0}};
+    sCrewRecord pilot{};
+    sFlightMember member{.pilot = &pilot};
+    std::vector<sVorlak*> helis;
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        sVorlak& heli = add(cases[i].name, PLAIN + Vec2{100.0f * static_cast<float>(i), 0});
+        obj_send(heli, Set_Engines, EngineState::Running);
+        heli.engines.start_delay = 0;
+        if (cases[i].pilot_rating) {
+            heli.roster_member = &member;
+            heli.performance.pilot_skill = *cases[i].pilot_rating;
+        }
+        obj_send(heli, MSG_SET_TASK, {.number = cases[i].task, .height = 20, .hold_at_height = true});
+        helis.push_back(&heli);
+    }
+    run(30);
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_NEAR(helis[i]->height() - helis[0]->height(), cases[i].above_uncrewed, 1) << cases[i].name;
 }
 
 TEST_F(Vorlak, ItsFlightDataHasDefaultsButMustBeThere)
