@@ -4,6 +4,7 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/World/WorldDb.h"
@@ -93,6 +94,15 @@ TEST_F(Sound, ADestroyedObjectIsHeardOnceMore)
     EXPECT_GT(level_over(0.5), 2 * loop);
     run_seconds(4.0);
     EXPECT_EQ(level_over(0.3), 0.0);
+}
+
+TEST_F(Sound, AFireIsHeardWhileItsFlamesLast)
+{
+    ASSERT_TRUE(smoke_create(0, {.position = {-2000, 0, 0}, .kind = SmokeKind::Column}));
+    listen_from(-1990.0f);
+    EXPECT_GT(level_over(1.0), AUDIBLE);
+    run_seconds(75.0);
+    EXPECT_EQ(level_over(0.5), 0.0) << "the smoke goes on without it";
 }
 
 TEST_F(Sound, AnAmbientSoundSurvivesSavingAndARestart)

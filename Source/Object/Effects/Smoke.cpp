@@ -1,6 +1,9 @@
 #include "Source/Object/Effects/Smoke.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Audio/Ambient.h"
+#include "Source/Audio/SoundEffects.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Puffs.h"
 
@@ -14,6 +17,7 @@ constexpr float THICKEST = 0.1f, THINNEST = 10.0f;
 constexpr float SWIRL = 1.8f;       // a puff that starts off centre leaves at so many times that distance a second
 constexpr float PUFF_PITCH = 0.5f;  // of their width, along the way of something that moves
 constexpr float MOST_PUFFS_A_SECOND = 40.0f;
+constexpr sSoundRange FIRE_HEARD = {15.0f, 500.0f};  // metres
 
 struct sSmokeLook {
     sPuffStyle puff;  // its radii are shares of the smoke's two sizes
@@ -117,6 +121,16 @@ void emit_flames(sSmoke& smoke, const sSmokeLook& look, const Vec3& from)
     emit(smoke, from, smoke.flames_due, count, sized(FLAME, smoke.size, smoke.size), look.rise / 2);
 }
 
+// The fire roars and crackles while its flames last; the smoke that goes on after it is silent.
+void sound_fire(sSmoke& smoke, bool burning)
+{
+    if (burning && !smoke.ambient.is_started())
+        smoke.ambient.voice =
+            sound_start_voice({.object = smoke.handle, .sample = sound_effect(FX_BURNING), .loop = true}, FIRE_HEARD);
+    else if (!burning && smoke.ambient.is_started())
+        ambient_sound_stop(smoke.ambient);
+}
+
 void smoke_step(sSmoke& smoke)
 {
     smoke.age += frame_clock.frame_time;
@@ -128,6 +142,7 @@ void smoke_step(sSmoke& smoke)
     const sSmokeLook& look = LOOKS[static_cast<size_t>(smoke.kind)];
     const bool burning = look.burns && (smoke.kind != SmokeKind::Column || smoke.age < FLAME_SECONDS);
     emit_smoke(smoke, look, from, burning);
+    sound_fire(smoke, burning);
     if (burning)
         emit_flames(smoke, look, from);
 }
