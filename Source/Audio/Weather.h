@@ -1,4 +1,4 @@
-// What the weather sounds like: rain drums on the canopy while it falls.
+// What the weather sounds like: rain drums on the canopy while it falls, and thunder rolls now and then.
 #pragma once
 
 // Once a frame in flight.

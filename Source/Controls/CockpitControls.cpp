@@ -130,16 +130,6 @@ void control_wipers(const sInputEvent&, Word intermittent)
     }
 }
 
-// A switch or a display's button that is heard to click from the cockpit.
-template <void (*Control)(const sInputEvent&, Word)>
-void clicks(const sInputEvent& event, Word word)
-{
-    Control(event, word);
-    const sMobileCamera* camera = main_camera_object();
-    if (camera && camera->is_inside())
-        sound_play({.sample = sound_effect(FX_SWITCH), .flags = VOICE_FLAT});
-}
-
 constexpr sControl CONTROLS[] = {
     {"mfd_pl_cycle", ON_PRESS, clicks<control_mfd_page>, PL},
     {"mfd_pr_cycle", ON_PRESS, clicks<control_mfd_page>, PR},
@@ -182,3 +172,10 @@ constexpr sControl CONTROLS[] = {
 }  // namespace
 
 constinit const ControlTable cockpit_controls = CONTROLS;
+
+void control_click_switch()
+{
+    const sMobileCamera* camera = main_camera_object();
+    if (camera && camera->is_inside())
+        sound_play({.sample = sound_effect(FX_SWITCH), .flags = VOICE_FLAT});
+}

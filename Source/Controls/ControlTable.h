@@ -41,6 +41,17 @@ inline bool axis_is_pushed(const sInputEvent& event)
     return std::abs(axis_position(event)) > 0.2f;
 }
 
+// The click of a switch in the cockpit, heard while the view is there.
+void control_click_switch();
+
+// A switch or a display's button that is heard to click from the cockpit.
+template <void (*Control)(const sInputEvent&, Word)>
+void clicks(const sInputEvent& event, Word word)
+{
+    Control(event, word);
+    control_click_switch();
+}
+
 // The handlers that are wanted outside their own table.
 void control_collective_axis(const sInputEvent& event, Word);
 void control_camera_mode(const sInputEvent&, Word view_mode);

@@ -74,9 +74,9 @@ constexpr sControl CONTROLS[] = {
     {"toggle_engines", ON_PRESS, control_engines},
     {"toggle_autopilot", ON_PRESS, control_autopilot, AutopilotMode::Autopilot},
     {"toggle_autohover", ON_PRESS, control_autopilot, AutopilotMode::Autohover},
-    {"lgear", ON_PRESS, control_landing_gear},
-    {"toggle_spotlight", ON_PRESS, control_spotlight},
-    {"toggle_nav_lights", ON_PRESS, control_nav_lights},
+    {"lgear", ON_PRESS, clicks<control_landing_gear>},
+    {"toggle_spotlight", ON_PRESS, clicks<control_spotlight>},
+    {"toggle_nav_lights", ON_PRESS, clicks<control_nav_lights>},
     {"eject", ON_PRESS, control_eject},
 };
 

@@ -53,12 +53,12 @@ void control_fire_chaff(const sInputEvent&, Word)
 constexpr sControl CONTROLS[] = {
     {"fire_weapon", WHILE_HELD, control_fire_weapon},
     {"jfire_weapon", WHILE_HELD, control_fire_weapon},
-    {"master_arm", ON_PRESS, control_master_arm},
-    {"cycle_weapon", ON_PRESS, control_cycle_weapon},
+    {"master_arm", ON_PRESS, clicks<control_master_arm>},
+    {"cycle_weapon", ON_PRESS, clicks<control_cycle_weapon>},
     {"jcycle_weapon", ON_PRESS, control_cycle_weapon},
-    {"wpn_auto", ON_PRESS, control_weapon_switch, WeaponSwitch::ManualAim},
-    {"wpn_burst_limit", ON_PRESS, control_weapon_switch, WeaponSwitch::BurstLimit},
-    {"wo_mode", ON_PRESS, control_weapon_switch, WeaponSwitch::OfficerFires},
+    {"wpn_auto", ON_PRESS, clicks<control_weapon_switch>, WeaponSwitch::ManualAim},
+    {"wpn_burst_limit", ON_PRESS, clicks<control_weapon_switch>, WeaponSwitch::BurstLimit},
+    {"wo_mode", ON_PRESS, clicks<control_weapon_switch>, WeaponSwitch::OfficerFires},
     {"fire_flare", ON_PRESS, control_fire_flare},
     {"fire_chaff", ON_PRESS, control_fire_chaff},
 };

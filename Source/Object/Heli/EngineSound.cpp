@@ -19,7 +19,7 @@ sEngineVolumes engine_volumes(const sHelis& heli)
     const bool inside = camera && camera->is_inside();
     const bool watching_player =
         camera && (camera->is_orbiting() ? camera->orbit_target : camera->follow) == player_heli;
-    if (inside && heli.is_player())
+    if (heli_is_heard_from_cabin(heli))
         return {opt_effects_volume, 0.0f};
     return {0.0f, inside || watching_player ? opt_rotor_volume * opt_effects_volume : opt_effects_volume};
 }
@@ -71,6 +71,12 @@ void play_on_voice(GameVoice& voice, sSoundRequest request, const sEngineSamples
 }
 
 }  // namespace
+
+bool heli_is_heard_from_cabin(const sHelis& heli)
+{
+    const sMobileCamera* camera = main_camera_object();
+    return heli.is_player() && camera && camera->is_inside();
+}
 
 void heli_load_engine_sounds(sHelis& heli)
 {

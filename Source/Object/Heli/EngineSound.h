@@ -3,6 +3,9 @@
 
 #include "Source/Object/Heli/Heli.h"
 
+// The view is from the player's cockpit, and this is the player's helicopter.
+bool heli_is_heard_from_cabin(const sHelis& heli);
+
 // Once its type is known.
 void heli_load_engine_sounds(sHelis& heli);
 void heli_free_engine_sounds(sHelis& heli);

@@ -13,7 +13,6 @@ namespace {
 
 constexpr float FIRST_STALL_DELAY = 1.0f;
 
-constexpr float TORQUE_LIMIT = 102.0f;  // percent
 constexpr float OVERTORQUE_ALLOWANCE = 45.0f, OVERTORQUE_INTERVAL = 7.5f;
 constexpr float GREATEST_OVERTORQUE_DAMAGE = 10.0f;
 
@@ -22,8 +21,8 @@ constexpr float ENGINE_POWER_LOSS[] = {0.0f, 0.05f, 0.1f, 0.25f};
 constexpr float LEAST_USEFUL_ROTOR_SPEED = 0.8f;
 constexpr float LEAST_COLLECTIVE = 0.12f;
 constexpr float FORWARD_ROTOR_TILT = PI / 2.0f, BACKWARD_ROTOR_TILT = PI / 6.0f;  // for each unit of the stick
-// Metres a second downwards as it touches: slower is silent, and faster is a hard landing.
-constexpr float GENTLEST_TOUCHDOWN = 0.5f, HARD_TOUCHDOWN = 3.0f;
+// Metres a second downwards as it touches: slower is silent, faster a hard landing, and faster still a crash.
+constexpr float GENTLEST_TOUCHDOWN = 0.5f, HARD_TOUCHDOWN = 3.0f, CRASHING_TOUCHDOWN = 6.0f;
 
 void stand_on_ground(sEasyFlightModel& model, Mat34& matrix, const sLandingOffset& stance)
 {
@@ -42,7 +41,7 @@ void stand_on_ground(sEasyFlightModel& model, Mat34& matrix, const sLandingOffse
 // The transmission bears it for a while in all, and then wears.
 void check_torque(sEasyFlightModel& model, sVorlak& heli)
 {
-    if (heli.engines.torque <= TORQUE_LIMIT)
+    if (heli.engines.torque <= TORQUE_WARNING)
         return;
     radio_say(VeskoraCall::Overtorque);
     model.overtorque_time += frame_clock.frame_time;
@@ -97,7 +96,9 @@ void sound_touchdown(const sEasyFlightModel& model, const sVorlak& heli, bool wa
 {
     if (was_touching || model.contact_count == 0 || sink_rate < GENTLEST_TOUCHDOWN)
         return;
-    const SoundEffect thump = sink_rate < HARD_TOUCHDOWN ? FX_HELI_LAND_SOFT : FX_HELI_LAND_HARD;
+    const SoundEffect thump = sink_rate < HARD_TOUCHDOWN       ? FX_HELI_LAND_SOFT
+                              : sink_rate < CRASHING_TOUCHDOWN ? FX_HELI_LAND_HARD
+                                                               : FX_HELI_CRASH_SOFT;
     sound_play({.object = heli.handle, .sample = sound_effect(thump), .position = heli.position});
 }
 

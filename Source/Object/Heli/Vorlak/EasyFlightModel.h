@@ -7,6 +7,9 @@
 
 struct sVorlak;
 
+// Percent of the engines' torque, above which the limit warning sounds.
+constexpr float TORQUE_WARNING = 102.0f;
+
 struct sEasyFlightModel : sObjectHeader {
     bool levelled;  // else the next step stands it on the ground
     Vec3 velocity;
@@ -25,6 +28,8 @@ struct sEasyFlightModel : sObjectHeader {
     float overspeed_timer;
     bool autorotating;
     float rotor_energy;
+
+    float vortex_share;  // 0 to 1: how deep the rotor sank into its own downwash in the last step
 
     float blade_angle;  // at which the rotor was last tested for a strike
     float overtorque_time;

@@ -64,14 +64,17 @@ void flight_check_overspeed(sFlightWork& work)
         obj_send(work.heli, MSG_APPLY_FULL_DAMAGE);
 }
 
-float flight_vortex_loss(const sFlightWork& work)
+float flight_vortex_share(const sFlightWork& work)
 {
-    if (!opt_flight_vortex)
-        return 0.0f;
     const sEasyHeliData& data = easyheli_data;
     const float slowness = 1.0f - ramp_between(work.level_speed(), 0.0f, data.vortex_ground_speed);
     const float sink = ramp_between(-work.model.velocity.y, data.vortex_sink_speed, 2.0f * data.vortex_sink_speed);
-    return std::max(slowness * sink * data.vortex_loss * work.collective * work.rotation().up.y, 0.0f);
+    return std::max(slowness * sink * work.collective * work.rotation().up.y, 0.0f);
+}
+
+float flight_vortex_loss(const sFlightWork& work)
+{
+    return opt_flight_vortex ? work.model.vortex_share * easyheli_data.vortex_loss : 0.0f;
 }
 
 void flight_blade_stall(sFlightWork& work)

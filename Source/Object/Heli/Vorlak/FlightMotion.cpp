@@ -118,6 +118,7 @@ void sub_step(sFlightWork& work)
     sense_air(work);
     Vec3 force = flight_lift(work);
     flight_check_overspeed(work);
+    work.model.vortex_share = flight_vortex_share(work);
     force.y -= flight_vortex_loss(work);
     flight_blade_stall(work);
     force += drag_force(work);

@@ -63,6 +63,8 @@ void flight_turn(sFlightWork& work);
 
 // What the air does to a helicopter that is flown badly.
 void flight_check_overspeed(sFlightWork& work);
+// From 0 to 1, whether or not the flight options let it cost lift: the rotor sinks into its own downwash, and slaps.
+float flight_vortex_share(const sFlightWork& work);
 float flight_vortex_loss(const sFlightWork& work);
 void flight_blade_stall(sFlightWork& work);
 void flight_shake_cockpit(const sFlightWork& work);

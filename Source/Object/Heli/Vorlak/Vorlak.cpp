@@ -9,6 +9,7 @@
 #include "Source/Object/Heli/Vorlak/AreaLimit.h"
 #include "Source/Object/Heli/Vorlak/CockpitDamage.h"
 #include "Source/Object/Heli/Vorlak/Decoys.h"
+#include "Source/Object/Heli/Vorlak/FlightSounds.h"
 #include "Source/Object/Heli/Vorlak/Gear.h"
 #include "Source/Object/Heli/Vorlak/Hits.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
@@ -34,6 +35,8 @@ void vorlak_destroy(sVorlak& heli)
     spotlight_destroy(heli.spotlight);
     vorlak_free_decoys(heli);
     obj_delete(std::exchange(heli.eject_object, 0));
+    if (heli.is_player())
+        vorlak_flight_sounds_stop();
     form_send(heli, form_Helis, MSG_DESTROY);
 }
 
@@ -101,7 +104,10 @@ void vorlak_update(sVorlak& heli)
 {
     if (heli.invulnerability > 0.0f)
         heli.invulnerability -= frame_clock.frame_time;
+    heli.flight_model.vortex_share = 0.0f;  // unless its flight model steps in this frame
     form_send(heli, form_Helis, MSG_UPDATE);
+    if (heli.is_player())
+        vorlak_flight_sounds_update(heli);
     if (net_get_game_type() == NetGameType::HeadToHead && heli.is_player() && heli.is_alive())
         collide_with_players(heli);
     if (!handle_send(heli.eject_object, MSG_EJECT_STEP))
