@@ -19,9 +19,11 @@ protected:
             stop();
     }
 
-    // With the options of the command line, from the settings of a fresh process.
+    // With the options of the command line, from the settings of a fresh process. A game that runs is stopped first.
     [[nodiscard]] bool start(const std::string& options = "")
     {
+        if (started_)
+            stop();
         clock_hold_anew();
         settings_make_fresh();
         game_state_make_fresh();
