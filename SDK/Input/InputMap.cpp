@@ -10,27 +10,60 @@ sInputMap& input_map = *new sInputMap;
 
 namespace {
 
-struct sModifierKeys {
-    Key first, second;
+struct sModifierKey {
+    Key key;
     u32 modifier;
 };
 
-constexpr sModifierKeys MODIFIER_KEYS[] = {{Key::LeftShift, Key::RightShift, MODIFIER_SHIFT},
-                                           {Key::LeftCtrl, Key::RightCtrl, MODIFIER_CTRL},
-                                           {Key::RightAlt, Key::None, MODIFIER_ALT},
-                                           {Key::LeftWin, Key::RightWin, MODIFIER_WIN}};
+constexpr sModifierKey MODIFIER_KEYS[] = {{Key::LeftShift, MODIFIER_SHIFT}, {Key::RightShift, MODIFIER_SHIFT},
+                                          {Key::LeftCtrl, MODIFIER_CTRL},   {Key::RightCtrl, MODIFIER_CTRL},
+                                          {Key::RightAlt, MODIFIER_ALT},    {Key::LeftWin, MODIFIER_WIN},
+                                          {Key::RightWin, MODIFIER_WIN}};
 
 u32 modifiers_held(const sDInputDevice& device)
 {
     if (device.caps().identity.type != DeviceType::Keyboard)
         return 0;
     u32 held = 0;
-    for (const sModifierKeys& keys : MODIFIER_KEYS) {
-        if (kbd_key_down(device, input_code(keys.first)) || kbd_key_down(device, input_code(keys.second)))
-            held |= keys.modifier;
+    for (const sModifierKey& modifier : MODIFIER_KEYS) {
+        if (kbd_key_down(device, input_code(modifier.key)))
+            held |= modifier.modifier;
     }
     return held;
 }
+
+// The modifier keys pressed during a frame's events and not yet let go: a bit for each of MODIFIER_KEYS.
+class ModifierKeysPressed {
+public:
+    explicit ModifierKeysPressed(const sDInputDevice& device)
+        : keyboard_(device.caps().identity.type == DeviceType::Keyboard)
+    {
+    }
+
+    void follow(const sDeviceEvent& change)
+    {
+        for (size_t index = 0; keyboard_ && index < std::size(MODIFIER_KEYS); ++index) {
+            if (change.code == input_code(MODIFIER_KEYS[index].key))
+                set(index, change.value != INPUT_RELEASED);
+        }
+    }
+
+    u32 modifiers() const
+    {
+        u32 held = 0;
+        for (size_t index = 0; index < std::size(MODIFIER_KEYS); ++index) {
+            if (down_ & (1u << index))
+                held |= MODIFIER_KEYS[index].modifier;
+        }
+        return held;
+    }
+
+private:
+    void set(size_t index, bool down) { down_ = down ? down_ | 1u << index : down_ & ~(1u << index); }
+
+    bool keyboard_;
+    u32 down_ = 0;
+};
 
 bool modifiers_pass(u32 word, u32 held)
 {
@@ -65,13 +98,17 @@ void deliver(const sInputDeviceEntry& entry, const sDeviceEvent& change, u32 hel
     }
 }
 
-// The modifiers are those at the end of the frame, so that Shift and a key may arrive in either order.
+// A key is modified by what is held at the end of the frame, so that Shift and a key may arrive in either order, and by
+// what was pressed before it in the same frame and is still down, so that a chord made between two frames counts.
 void update_device(const sInputDeviceEntry& entry)
 {
     entry.device->read();
-    const u32 held = modifiers_held(*entry.device);
-    while (const std::optional<sDeviceEvent> change = entry.device->next_event())
-        deliver(entry, *change, held);
+    const u32 at_end = modifiers_held(*entry.device);
+    ModifierKeysPressed before(*entry.device);
+    while (const std::optional<sDeviceEvent> change = entry.device->next_event()) {
+        before.follow(*change);
+        deliver(entry, *change, at_end | before.modifiers());
+    }
 }
 
 // By index, as a handler that ends the playback empties the list.

@@ -31,6 +31,19 @@ TEST_F(InputTest, ModifiersChooseBetweenActionsButEveryReleaseFires)
     press(Key::G);
     release(Key::RightShift);
     EXPECT_EQ(frame(), "plain=1");
+    release(Key::G);
+    frame();
+
+    // A chord pressed and let go between two frames, as on a slow frame; and Shift let go before the key comes.
+    press(Key::LeftShift);
+    tap(Key::G);
+    release(Key::LeftShift);
+    EXPECT_EQ(frame(), "shifted=1 plain=0 shifted=0");
+    press(Key::LeftShift);
+    frame();
+    release(Key::LeftShift);
+    tap(Key::G);
+    EXPECT_EQ(frame(), "plain=1 plain=0 shifted=0");
 }
 
 TEST_F(InputTest, AnActionIsDownWhileAnyOfItsKeysIs)
