@@ -209,6 +209,7 @@ bool mfd_release()
     pen_release_font();
     mfd_optics_release();
     mfd = {};
+    radar_shows_friendlies = radar_shows_labels = false;
     return true;
 }
 

@@ -16,6 +16,7 @@ constexpr i32 MFD_PAGE_WEAPONS = 4, MFD_PAGE_ENGINES = 5, MFD_PAGE_SYSTEMS = 6, 
 constexpr i32 MFD_PAGE_COUNT = 8;
 
 constexpr i32 RADAR_AIR = 0, RADAR_GROUND = 1;  // the radar page's states
+// The player's switches of the radar page. A mission begins with both off.
 inline bool radar_shows_friendlies = false, radar_shows_labels = false;
 
 struct sMfdSelection {

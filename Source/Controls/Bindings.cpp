@@ -122,7 +122,7 @@ bool bind_game_controls(bool bind)
 {
     if (bind == controls_bound)
         return true;
-    view_fast = left_shift_held = right_shift_held = fire_request = fire_new_press = false;
+    view_fast = left_shift_held = right_shift_held = fire_request = fire_new_press = ground_unit_view = false;
     if (!(bind ? load_game_controls() : remove_throttle() && unload(game_tables(), GAME_MAP)))
         return false;
     if (std::exchange(chat_active, false))  // actions outlast the mission

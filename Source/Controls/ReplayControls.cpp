@@ -8,8 +8,6 @@ namespace {
 // The views that the replay's own keys choose, in the order that its view key steps through them.
 constexpr ViewMode REPLAY_VIEWS[] = {ViewMode::Inside, ViewMode::Chase, ViewMode::GroundUnit};
 
-size_t replay_view_step = 0;
-
 void control_replay_axis(const sInputEvent& event, Word)
 {
     if (axis_is_pushed(event))
@@ -25,10 +23,20 @@ void control_stop_replay(const sInputEvent&, Word)
     handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
 }
 
+// The one after the camera's own, so that a playback that starts again steps from its first view too.
+ViewMode next_replay_view()
+{
+    const sMobileCamera* camera = main_camera_object();
+    for (size_t index = 0; camera && index < std::size(REPLAY_VIEWS); ++index) {
+        if (REPLAY_VIEWS[index] == camera->view_mode)
+            return REPLAY_VIEWS[(index + 1) % std::size(REPLAY_VIEWS)];
+    }
+    return REPLAY_VIEWS[0];
+}
+
 void control_replay_change_view(const sInputEvent& event, Word)
 {
-    replay_view_step = (replay_view_step + 1) % std::size(REPLAY_VIEWS);
-    control_camera_mode(event, static_cast<Word>(REPLAY_VIEWS[replay_view_step]));
+    control_camera_mode(event, static_cast<Word>(next_replay_view()));
 }
 
 // The keys that step through the units keep the game's handlers; a second set would take every step twice.

@@ -94,7 +94,8 @@ struct sDropView {
 inline sDropView drop_view;
 
 constexpr u32 FIXED_OFFSET_COUNT = 11;
-inline u32 flyby_preset = FIXED_OFFSET_COUNT - 1;
+constexpr u32 FIRST_FLYBY_PRESET = FIXED_OFFSET_COUNT - 1;  // so that the first fixed view is the first preset
+inline u32 flyby_preset = FIRST_FLYBY_PRESET;
 
 // Added to the eye in the inside views; the player's flight model writes it.
 inline Vec3 view_shake_offset;

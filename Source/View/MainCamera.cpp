@@ -25,6 +25,18 @@ void look_at_scenery(sMobileCamera& camera)
     obj_send(camera, MSG_AI_STEP);
 }
 
+// The camera outlasts a restart of the mission, and none of what it looked at or stepped through is to be kept.
+void forget_earlier_views(sMobileCamera& camera)
+{
+    view_shake_offset = {};
+    drop_view = {};
+    flyby_preset = FIRST_FLYBY_PRESET;
+    mem_delete(std::exchange(camera.weapon_views, nullptr));
+    camera.weapon_view = camera.follow = camera.orbit_target = camera.heli_cursor = 0;
+    camera.side_cursors = {};
+    camera.chase_snap = false;
+}
+
 void jump_to_chase_view(sMobileCamera& camera)
 {
     obj_send(camera, Set_Mode, ViewMode::Chase, 0);
@@ -69,10 +81,7 @@ void main_camera_choose_first_view()
     if (!camera)
         return;
     ir_view_set(ir_view_wanted = game_settings.infrared);
-    view_shake_offset = {};
-    drop_view = {};
-    mem_delete(std::exchange(camera->weapon_views, nullptr));
-    camera->orbit_target = 0;
+    forget_earlier_views(*camera);
     camera->view_mode = ViewMode::Inside;
     if (!player_heli)
         look_at_scenery(*camera);

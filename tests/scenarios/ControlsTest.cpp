@@ -195,10 +195,17 @@ TEST_F(Controls, ThePlaybacksViewKeyStepsThroughItsThreeViews)
     game_settings.replay_request = ReplayState::Playing;
     ASSERT_TRUE(game_restart_mission() && run_frames());
     ASSERT_EQ(replay_state(), ReplayState::Playing);
-    for (const ViewMode view : {ViewMode::Chase, ViewMode::GroundUnit, ViewMode::Inside}) {
+    for (const ViewMode view : {ViewMode::Chase, ViewMode::GroundUnit, ViewMode::Inside, ViewMode::Chase}) {
         chord({Key::V});
         EXPECT_EQ(main_camera_object()->view_mode, view);
     }
+
+    // A playback that starts over steps from its first view again.
+    replay_set_state(ReplayState::Idle);
+    ASSERT_TRUE(game_restart_mission() && run_frames());
+    ASSERT_EQ(replay_state(), ReplayState::Playing);
+    chord({Key::V});
+    EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Chase);
 }
 
 // Each key changes what it is there for, in a flight of the first mission.
