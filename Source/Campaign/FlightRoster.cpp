@@ -217,9 +217,11 @@ void flight_roster_remove_listed()
     }
 }
 
+// Before the team goes, as its members hold the team's crews.
 void flight_roster_tidy()
 {
-    flight_roster.transit_squads.clear();
+    flight_roster_free();
+    flight_roster = {};
 }
 
 void flight_member_unlink(sCrewRecord& crew)

@@ -70,6 +70,7 @@ void flight_roster_free();
 void flight_roster_reset_links();
 void flight_roster_bind_heli(Handle heli);
 void flight_roster_remove_listed();
+// At the end of the game.
 void flight_roster_tidy();
 
 // The flight member that a crew place flies in, whose link is cleared.

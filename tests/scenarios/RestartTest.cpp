@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Mfd.h"
@@ -253,16 +254,20 @@ TEST_F(FlightsFromTheMenu, TheSecondFlightOfAMissionBeginsAsTheFirstDid)
     EXPECT_EQ(test_reports(), 0u);
 }
 
-// As a test may start the game twice: what the first game had on and off is gone from the second.
-TEST_F(Restart, ASecondGameInTheSameProcessBeginsAfresh)
+// As a test may start the game twice: what the first game had on, and the combat mission's flights, are gone from the
+// second.
+TEST_F(FlightsFromTheMenu, ASecondGameInTheSameProcessBeginsAfresh)
 {
-    ASSERT_TRUE(start("-skipgui -dev:nul -no_sound -noterrain") && run_frames(2));
+    ASSERT_TRUE(start("-appstop -nomovie -dev:nul -no_sound -noterrain") && run_frames(2));
+    ASSERT_TRUE(click(COMBAT_BUTTON) && fly_the_combat_mission());
     ASSERT_TRUE(key(Key::E) && run_until([] { return heli().engines_running(); }, 60) && key(Key::U));
     ASSERT_EQ(get_autopilot_mode(), AutopilotMode::Autopilot);
 
     ASSERT_TRUE(start("-skipgui -dev:nul -no_sound -farclip:50") && run_frames(2));
     EXPECT_NE(world_terrain, nullptr);
+    EXPECT_FALSE(flight_roster.flights);
     EXPECT_EQ(get_autopilot_mode(), AutopilotMode::Off);
+    ASSERT_NO_FATAL_FAILURE(choose_victims());  // the wingman is there
     ASSERT_TRUE(key(Key::E));
     EXPECT_EQ(heli().engines.state, EngineState::Starting);
     ASSERT_TRUE(run_until([] { return heli().engines_running(); }, 60) && key(Key::U));
