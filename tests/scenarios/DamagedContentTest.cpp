@@ -193,6 +193,9 @@ std::vector<sDamageCase> damage_cases()
         {"data/eng/eng/QUELM.GD", false},         // game-data text
         {"team/default.tea", true},               // team
         {"gui/eng/options.dat", false},           // options, in the user's folder
+        {"data/eng/taj_c01.mis", true},           // mission, the one that instant action picks in Taj first
+        {"data/eng/taj_c01.sco", true},           // its score file
+        {"data/eng/formatn.saf", true},           // formations
     };
     std::vector<sDamageCase> cases;
     for (const auto& [file, reported] : files) {
