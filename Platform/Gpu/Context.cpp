@@ -250,8 +250,12 @@ void draw_batch(const sBatch& batch, const sPlace& place)
     }
     use_program(batch);
     describe_vertices(layout_of(batch));
+    if (!state.writes_colour)
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
     glDrawElementsBaseVertex(BY_CORNERS[batch.corners - 1], static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT,
                              reinterpret_cast<const void*>(place.first_index), place.base_vertex);
+    if (!state.writes_colour)
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);  // which clears and copies also heed
 }
 
 void clear_colour(u32 colour)

@@ -70,6 +70,7 @@ struct sGpuState {
     BlendFactor destination_blend = BlendFactor::Zero;
     DepthMode depth_mode = DepthMode::Off;
     FillMode fill_mode = FillMode::Solid;
+    bool writes_colour = true;  // false draws depth alone
 
     friend bool operator==(const sGpuState&, const sGpuState&) = default;
 };

@@ -122,6 +122,8 @@ void environment_draw(sWorldEnv& env, float time_of_day)
 
     prim3d_set_view_matrix();
     const UnlitScope unlit;
+    // The sky lies at the far plane, and the depth was cleared to it: only what masks the view holds it back.
+    const DepthModeScope behind_all(DepthMode::TestOnly);
     const u32 fog_mode = rstate_get(RenderState::FogMode).word();
     render_set_fog_mode(FOG_VERTEX);
     render_set_fog_colour(colours.light);

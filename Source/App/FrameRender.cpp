@@ -108,6 +108,7 @@ void render_world_pass()
 
 void render_scene_3d()
 {
+    cockpit_mask_world();
     render_world_pass();
 
     cockpit_draw();

@@ -1,5 +1,6 @@
 #include "Source/Cockpit/Cockpit.h"
 
+#include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Lights/Lighting.h"
@@ -225,6 +226,19 @@ void cockpit_draw()
     mfd_draw_all(cockpit_object);
     cockpit_damage_effects_draw();
     zsort_flush();
+}
+
+void cockpit_mask_world()
+{
+    const sCockpit* cockpit = cockpit_get();
+    if (!cockpit || !cockpit_visible(*cockpit) || !cabin_camera())
+        return;
+    const CabinView view;
+    material_select(material_default());
+    drawprim_set_depth_mask(true);
+    shape_inst_draw_now(*cockpit->shape);
+    zsort_flush();  // the cabin's translucent parts, which mask nothing
+    drawprim_set_depth_mask(false);
 }
 
 bool cockpit_head_track_object(Handle target)

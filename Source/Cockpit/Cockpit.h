@@ -56,6 +56,8 @@ void cockpit_tidyup();
 
 // Inside a 3-D scene, after the world: the cabin, the sparks, the crew and the displays.
 void cockpit_draw();
+// Before the world: the world is not drawn where the cabin's opaque panels will cover it.
+void cockpit_mask_world();
 
 // False when the object is gone, or the head cannot turn that far.
 bool cockpit_head_track_object(Handle target);

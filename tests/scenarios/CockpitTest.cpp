@@ -1,6 +1,8 @@
 #include "Platform/Files.h"
 #include "SDK/Environment/Precipitation.h"
+#include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Display/Camera.h"
+#include "Source/App/FrameRender.h"
 #include "Source/App/MissionWorld.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
@@ -9,11 +11,13 @@
 #include "Source/Cockpit/Wso.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Mission/RadioPanel.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/View/MessageLine.h"
+#include "Source/View/Pictures.h"
 #include "Source/World/Damage.h"
 #include "Source/World/Geometry.h"
 #include "tests/Support/Cockpit.h"
@@ -134,6 +138,53 @@ TEST_F(Cockpit, ASnapViewTurnsTheSceneWithTheCabinAndThePadlockGivesUpBehind)
     handle_send(tank.handle, MSG_SET_MATRIX, Mat34{tank.matrix.rotation, heli().position - ahead(600.0f)});
     run_seconds(1);
     EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Inside);
+}
+
+// The passes of a frame from the cockpit, with the world drawn in full underneath the cabin.
+void scene_without_mask()
+{
+    render_world_pass();
+    cockpit_draw();
+    hud_draw();
+    radio_status_panel_draw();
+    message_overlay_draw();
+    corner_pictures_draw();
+}
+
+void world_behind_mask()
+{
+    cockpit_mask_world();
+    render_world_pass();
+}
+
+// The world is not drawn where the cabin's panels cover it, which leaves the picture as it was, also with the head
+// turned.
+TEST_F(Cockpit, TheWorldLeftUndrawnUnderThePanelsChangesNoPixel)
+{
+    begin("");
+    add_enemy("Tank", ahead(300.0f));
+    run_seconds(1);
+    const auto frame = [](RenderPass scene) {
+        game_render_frame(nullptr, scene, render_overlay_2d);
+        return grab();
+    };
+    const float held = std::exchange(frame_clock.frame_time, 0.0f);
+    for (const Key glance : {Key::None, Key::Period}) {
+        if (glance != Key::None) {
+            press(glance);
+            run_seconds(1);
+        }
+        frame_clock.frame_time = 0.0f;
+        const sBitmap masked = frame(render_scene_3d);
+        EXPECT_EQ(frame(scene_without_mask).pixels, masked.pixels);
+        EXPECT_EQ(frame(render_scene_3d).pixels, masked.pixels);
+
+        const sBitmap empty = frame(nullptr), world = frame(world_behind_mask);
+        EXPECT_EQ(count_changed(empty, world, GAUGES), 0) << "drawn under the gauges";
+        EXPECT_GT(count_changed(empty, world, WINDSCREEN), WINDSCREEN.width * WINDSCREEN.height / 2);
+        frame_clock.frame_time = held;
+    }
+    release(Key::Period);
 }
 
 TEST_F(Cockpit, AZoomKeyBringsTheEyeBeforeADisplay)

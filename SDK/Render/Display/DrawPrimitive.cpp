@@ -1,5 +1,9 @@
 #include "SDK/Render/Display/DrawPrimitive.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "SDK/Render/Display/Device.h"
 #include "SDK/Render/Display/FrameStats.h"
 #include "SDK/Render/Display/RenderState.h"
@@ -9,9 +13,13 @@ static_assert(sizeof(sScreenVertex) == sizeof(sGpuVertex) && offsetof(sScreenVer
 
 namespace {
 
+constexpr float NEAREST_DEPTH = 0.0f;
+
 struct sDispatch {
     DrawBlock capture = nullptr;
     FillMode fill_mode = FillMode::Solid;
+    bool depth_mask = false;
+    std::vector<std::byte> nearest;  // the vertices of the last masking draw, moved to the near plane
 } dispatch;
 
 void draw_on_device(const sDrawCall& call, FillMode fill_mode)
@@ -22,6 +30,41 @@ void draw_on_device(const sDrawCall& call, FillMode fill_mode)
         return;
     rstate_describe(state);
     gpu_draw(state, call.primitive, {call.vertices, call.vertex_count, vertex_stride(call.type)}, call.indices);
+}
+
+// Every pixel that such a draw covers ends up in its colours, or in those of what is drawn over them.
+bool covers_its_pixels(const sGpuState& state, Primitive primitive)
+{
+    return primitive >= Primitive::Triangles && state.fill_mode == FillMode::Solid
+           && state.depth_mode == DepthMode::TestAndWrite && state.source_blend == BlendFactor::One
+           && state.destination_blend == BlendFactor::Zero && state.shading.least_alpha == 0
+           && std::ranges::all_of(state.shading.cutouts, [](Cutout cutout) { return cutout == Cutout::None; });
+}
+
+const std::byte* at_nearest_depth(const sDrawCall& call)
+{
+    const u32 stride = vertex_stride(call.type);
+    dispatch.nearest.assign(call.vertices, call.vertices + size_t{call.vertex_count} * stride);
+    for (size_t offset = offsetof(sScreenVertex, z); offset < dispatch.nearest.size(); offset += stride)
+        std::memcpy(&dispatch.nearest[offset], &NEAREST_DEPTH, sizeof NEAREST_DEPTH);
+    return dispatch.nearest.data();
+}
+
+// The same pixels as the draw itself, as only x and y place them.
+void mask_on_device(const sDrawCall& call, FillMode fill_mode)
+{
+    sGpuState state = {.fill_mode = fill_mode};
+    if (!frame_describe_target(state))
+        return;
+    rstate_describe(state);
+    if (!covers_its_pixels(state, call.primitive))
+        return;
+    state.shading = {};
+    state.textures = {};
+    state.writes_colour = false;
+    state.depth_mode = DepthMode::WriteOnly;
+    gpu_draw(state, call.primitive, {at_nearest_depth(call), call.vertex_count, vertex_stride(call.type)},
+             call.indices);
 }
 
 bool can_be_drawn(const sDrawCall& call)
@@ -37,6 +80,8 @@ void draw(const sDrawCall& call)
         return;
     if (dispatch.capture)
         dispatch.capture(call);
+    else if (dispatch.depth_mask)
+        mask_on_device(call, dispatch.fill_mode);
     else
         draw_on_device(call, dispatch.fill_mode);
 }
@@ -89,6 +134,11 @@ void drawprim_draw_buffer_indexed(Primitive primitive, sVertexBuffer& buffer, u3
 void render_set_fill_mode(FillMode mode)
 {
     dispatch.fill_mode = mode;
+}
+
+void drawprim_set_depth_mask(bool masking)
+{
+    dispatch.depth_mask = masking;
 }
 
 void drawprim_set_capture(DrawBlock block)

@@ -23,6 +23,11 @@ void drawprim_draw_buffer_indexed(Primitive primitive, sVertexBuffer& buffer, u3
 
 void render_set_fill_mode(FillMode mode);
 
+// While it is set, the opaque triangles that test and write depth leave the colours alone and write the nearest depth,
+// and nothing else is drawn: until the depth is cleared, whatever comes later at their pixels fails the depth test.
+// A picture that will be covered there anyway is spared the drawing underneath.
+void drawprim_set_depth_mask(bool masking);
+
 // Any of the calls above, as a draw block sees it.
 struct sDrawCall {
     Primitive primitive;
