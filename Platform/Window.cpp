@@ -17,6 +17,13 @@ extern "C" int dlclose(void*)
 {
     return 0;
 }
+
+// The leak checker's record of a driver thread's dynamic thread-local blocks can name a block that has gone, and
+// reading it ends the check with a crash at exit. Our own thread-local data is static, and still searched.
+extern "C" const char* __asan_default_options()
+{
+    return "intercept_tls_get_addr=0";
+}
 #endif
 
 namespace {
