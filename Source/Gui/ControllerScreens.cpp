@@ -148,18 +148,13 @@ void controller_quit_game(sGuiController& controller, i32 answer)
     }
 }
 
-// Over a flight the quit question takes its answers, and Escape leaves the map or the options as their back button
-// does; in the full front end the screen has the keys first.
+// Over a flight only the quit question takes keys; in the full front end the screen has them first.
 bool controller_key(sGuiController& controller, i32 code)
 {
     const Key key = static_cast<Key>(code);
     switch (gui_entry_kind()) {
     case FlightRequest::Options:
-    case FlightRequest::Map:
-        if (key != Key::Escape)
-            return false;
-        controller_show_last_screen(controller, 0);
-        return true;
+    case FlightRequest::Map: return false;
     case FlightRequest::Quit:
         if (key == Key::Y)
             controller_quit_game(controller, static_cast<i32>(QuitAnswer::Yes));

@@ -207,7 +207,7 @@ TEST_F(GuiControllerTest, EscapeLeadsBackToTheParentScreen)
     EXPECT_EQ(controller().request, GuiRequest::Stay);
 }
 
-TEST_F(GuiControllerTest, OverAFlightTheQuitQuestionTakesItsAnswersAndEscapeLeavesTheMap)
+TEST_F(GuiControllerTest, OverAFlightOnlyTheQuitQuestionsKeysAnswer)
 {
     struct sCase {
         Key key;
@@ -225,14 +225,6 @@ TEST_F(GuiControllerTest, OverAFlightTheQuitQuestionTakesItsAnswersAndEscapeLeav
         gui_frame();
         EXPECT_EQ(controller().request, test.request) << static_cast<int>(test.key);
         EXPECT_EQ(gui_flight_action, test.action) << static_cast<int>(test.key);
-        handle_send(gui_controller, MSG_GUI_STOP);
-    }
-    for (const auto& [key, request] :
-         {std::pair{Key::M, GuiRequest::Stay}, std::pair{Key::Escape, GuiRequest::Flight}}) {
-        start(FlightRequest::Map);
-        handle_send(gui_controller, MSG_GUI_KEY, static_cast<i32>(key));
-        gui_frame();
-        EXPECT_EQ(controller().request, request) << static_cast<int>(key);
         handle_send(gui_controller, MSG_GUI_STOP);
     }
     EXPECT_EQ(controller().current_screen, find_region_handle("mainmenu"));
