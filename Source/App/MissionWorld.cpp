@@ -12,7 +12,6 @@
 #include "Source/App/FrameStep.h"
 #include "Source/App/Options.h"
 #include "Source/App/Reports.h"
-#include "Source/App/Weather.h"
 #include "Source/World/Ground.h"
 
 namespace {
@@ -76,8 +75,6 @@ bool mission_load_world()
 
     read_environment();
     list_select_entry(*world_env, 0);
-    if (game_settings.weather)
-        set_weather_selection(*game_settings.weather);
     if (sSky* sky = world_env->sky.get()) {
         light_terrain_by_sun(*sky);
         environment_set_draw_hook(*sky, sun_occlusion_hook, 0);

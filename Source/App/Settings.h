@@ -5,7 +5,6 @@
 #include <string>
 
 #include "SDK/GEN/Streams/Journal.h"
-#include "Source/App/Weather.h"
 
 enum class Area { Bel = 1, Taj, Sib };
 enum class Language { English, French, German, Italian, Spanish };
@@ -39,7 +38,6 @@ struct sGameSettings {
     std::string environment_file = "world.w";
     float time_of_day = 9 * 3600.0f;  // seconds after midnight
     float ambient_light = 0.2f;
-    std::optional<Weather> weather;   // chosen in the front end over the environment's own; unset from the options
     i32 detail_level = 40960;         // scenery is loaded up to the detail class of this / 4096; set-up chooses it
     bool full_terrain = true;         // else it has half the width
     i32 theatre = 1;                  // of a new campaign

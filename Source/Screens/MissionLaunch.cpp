@@ -3,20 +3,6 @@
 #include "Source/App/Settings.h"
 #include "Source/Screens/ScreenParts.h"
 
-namespace {
-
-Weather weather_of(MissionWeather weather)
-{
-    switch (weather) {
-    case MissionWeather::Rain: return Weather::Rain;
-    case MissionWeather::Snow: return Weather::Snow;
-    case MissionWeather::Clear: break;
-    }
-    return Weather::Clear;
-}
-
-}  // namespace
-
 bool mission_launch(const sMissionSetEntry& entry, i32 area, LaunchLight light)
 {
     if (area != static_cast<i32>(Area::Bel) && area != static_cast<i32>(Area::Taj))
@@ -27,7 +13,6 @@ bool mission_launch(const sMissionSetEntry& entry, i32 area, LaunchLight light)
     game_settings.mission_file = entry.mission_file;
     game_settings.time_of_day = entry.time_of_day;
     game_settings.environment_file = entry.world_file;
-    game_settings.weather = weather_of(entry.weather);
     if (light == LaunchLight::FromEntry)
         game_settings.ambient_light = entry.ambient;
     screens_request(GuiRequest::Flight);

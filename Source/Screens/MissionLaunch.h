@@ -8,6 +8,5 @@ constexpr std::string_view TAJ_WORLD_FILE = "tajworld.dat";
 
 enum class LaunchLight { Kept, FromEntry };
 
-// Area 1 Bel or 2 Taj; false for another, and nothing is set. Instant action keeps the light that the game has. The
-// entry's weather, which the player may have changed, falls in the flight whatever its environment brings.
+// Area 1 Bel or 2 Taj; false for another, and nothing is set. Instant action keeps the light that the game has.
 bool mission_launch(const sMissionSetEntry& entry, i32 area, LaunchLight light);

@@ -10,7 +10,6 @@
 #include "Source/App/Options.h"
 #include "Source/App/Replay.h"
 #include "Source/App/Settings.h"
-#include "Source/App/Weather.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Instruments.h"
@@ -167,12 +166,6 @@ TEST_F(Controls, TheWeatherKeysMakeRainOrSnowFallAndStopIt)
         EXPECT_EQ(list_selection_kind(world_env), falls) << static_cast<int>(key);
     }
     EXPECT_EQ(world_env->precipitations.size(), 2u) << "each kind is fetched only once";
-
-    EXPECT_TRUE(run_frames(3));
-
-    game_settings.weather = Weather::Snow;  // as the combat missions' screen chooses it
-    ASSERT_TRUE(mission_load_world() && mission_load_all_tiles());
-    EXPECT_EQ(list_selection_kind(world_env), PrecipitationKind::Snow) << "the usual environment is clear";
     EXPECT_TRUE(run_frames(3));
     EXPECT_EQ(test_reports(), 0u);
 }

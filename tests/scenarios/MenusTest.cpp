@@ -6,7 +6,6 @@
 #include "Platform/Files.h"
 #include "Source/App/GameState.h"
 #include "Source/App/Options.h"
-#include "Source/App/Settings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/HintBox.h"
 #include "Source/Gui/Listbox.h"
@@ -31,7 +30,7 @@ struct sPoint {
 // The centres of the buttons, in the layout's pixels, which the test window shows one to one.
 constexpr sPoint INSTANT_BUTTON = {500, 230}, COMBAT_BUTTON = {500, 186}, OPTIONS_BUTTON = {500, 274};
 constexpr sPoint FLY_TAJ = {320, 298}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
-constexpr sPoint LATER_BUTTON = {296, 372}, NEXT_WEATHER = {576, 372}, PLAN_BUTTON = {280, 460};
+constexpr sPoint LATER_BUTTON = {296, 372}, PLAN_BUTTON = {280, 460};
 constexpr sPoint BACK_BUTTON = {100, 460}, MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
 
 std::filesystem::file_time_type newest_write(const std::string& folder)
@@ -149,14 +148,11 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     EXPECT_EQ(region_text("todset"), "08:30");
     ASSERT_TRUE(click(LATER_BUTTON));
     EXPECT_EQ(region_text("todset"), "09:00");
-    ASSERT_TRUE(click(NEXT_WEATHER) && click(NEXT_WEATHER));
-    EXPECT_EQ(region_text("wthrset"), "SNOW");
     ASSERT_TRUE(click(FLY_COMBAT));
     ASSERT_TRUE(in_flight());
     EXPECT_EQ(game_settings.mission_file, "taj_c01.mis");
     EXPECT_FLOAT_EQ(game_settings.time_of_day, 9 * 3600.0f);  // as the arrow left it
     EXPECT_FLOAT_EQ(game_settings.ambient_light, 0.9f);
-    EXPECT_EQ(game_settings.weather, Weather::Snow);
     const UnitClass destroyed = destroy_an_enemy();
     ASSERT_NE(destroyed, UnitClass::None);
     ASSERT_TRUE(quit_flight());
