@@ -4,7 +4,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Shared/Token/TokenFile.h"
 #include "Source/App/Application.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Weapons/Launch.h"
 #include "Source/Object/Weapons/Weapon.h"

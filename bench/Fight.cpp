@@ -14,8 +14,8 @@
 
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Region.h"
 #include "Source/View/Camera.h"
 #include "Source/World/World.h"

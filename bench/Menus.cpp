@@ -4,7 +4,7 @@
 
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Screen.h"
 #include "bench/Limits.h"

@@ -4,7 +4,7 @@
 
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {

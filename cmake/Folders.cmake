@@ -10,10 +10,12 @@ add_library(common_headers OBJECT ${CMAKE_CURRENT_LIST_DIR}/Empty.cpp)
 target_link_libraries(common_headers PRIVATE fmt::fmt)
 target_precompile_headers(common_headers PRIVATE ${QUELM_COMMON_HEADERS})
 
-# quelm_library(<folder> [USES <folder or library>...] [PRIVATE <library>...])
-# Takes every source of the folder and of its subfolders, except a program's Main.cpp.
+# quelm_library(<folder> [USES <folder or library>...] [PRIVATE <library>...] [READS <header>...] [ORDER <folder>...])
+# Takes every source of the folder and of its subfolders, except a program's Main.cpp. READS names single headers of
+# folders that it does not use, and ORDER the floors of its subfolders from the bottom up: cmake/check-includes.py
+# holds the includes to both.
 function(quelm_library folder)
-    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PRIVATE")
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "USES;PRIVATE;READS;ORDER")
     string(REPLACE "/" "." target ${folder})
     string(REPLACE "/" "." uses "${ARG_USES}")
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp)

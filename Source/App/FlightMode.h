@@ -1,7 +1,7 @@
 // The flight: the mode in which a mission runs.
 #pragma once
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 
 bool flight_mode_enter(GameMode previous);
 void flight_mode_frame();

@@ -5,8 +5,8 @@
 #include "Source/App/Mission.h"
 #include "Source/App/Modes.h"
 #include "Source/App/Replay.h"
-#include "Source/App/Reports.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Core/Reports.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Mobile.h"
 

@@ -4,8 +4,8 @@
 #include "Platform/Window.h"
 #include "Source/App/FrameStep.h"
 #include "Source/App/Modes.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/View/GameDisplay.h"
 

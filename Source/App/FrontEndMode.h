@@ -1,7 +1,7 @@
 // The front end: the GUI's screens, whole or over a flight that waits.
 #pragma once
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 
 bool frontend_mode_enter(GameMode previous);
 void frontend_mode_frame();

@@ -5,8 +5,8 @@
 #include "Platform/Messages.h"
 #include "Platform/Words.h"
 #include "SDK/GEN/Streams/Stream.h"
-#include "Source/App/Reports.h"
-#include "Source/App/TextLines.h"
+#include "Source/Core/Reports.h"
+#include "Source/Core/TextLines.h"
 
 namespace {
 

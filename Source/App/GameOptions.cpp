@@ -6,8 +6,8 @@
 #include "Platform/Words.h"
 #include "SDK/Environment/Satellite.h"
 #include "Source/App/Modes.h"
-#include "Source/App/Options.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "SDK/GEN/Objects/ObjectTable.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 
 // The files are named within the data folder, and the mission's may be empty. Objects are numbered from `first_handle`
 // or from beyond the highest handle in use, so machines that agree on it get the same handles.

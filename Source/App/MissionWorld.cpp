@@ -10,8 +10,8 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Terrain/Terrain.h"
 #include "Source/App/FrameStep.h"
-#include "Source/App/Options.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Ground.h"
 
 namespace {

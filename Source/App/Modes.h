@@ -1,7 +1,7 @@
 // The game is in one mode at a time. A change is asked for, and takes place in the next pass of the frame loop.
 #pragma once
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 
 // The mode that the game starts in. Without the front end's files it starts in the flight.
 constexpr GameMode FIRST_MODE = GameMode::FrontEnd;

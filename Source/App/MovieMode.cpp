@@ -9,11 +9,11 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
-#include "Source/App/Folders.h"
 #include "Source/App/FrameStep.h"
 #include "Source/App/Modes.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {

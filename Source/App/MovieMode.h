@@ -2,7 +2,7 @@
 // pressed (docs/formats/movies.md).
 #pragma once
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 
 // The movies by number; the files are named for them and for the video resolution.
 enum class Movie : u32 { Intro, Taj1, Taj2, Taj3, Bel1, Bel2, Bel3, Credits, FinalCredits };

@@ -3,9 +3,9 @@
 #include "SDK/Environment/Satellite.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Input/InputMap.h"
-#include "Source/App/Folders.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
 
 namespace {

@@ -9,20 +9,20 @@
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Lights/Material.h"
-#include "Source/App/Folders.h"
 #include "Source/App/FormTable.h"
 #include "Source/App/GameData.h"
 #include "Source/App/Modes.h"
-#include "Source/App/Options.h"
 #include "Source/App/Replay.h"
-#include "Source/App/Reports.h"
 #include "Source/App/StartUpPicture.h"
-#include "Source/App/Steps.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Campaign/WeaponNames.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Reports.h"
+#include "Source/Core/Steps.h"
 #include "Source/Object/Effects/Destruction.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Ground/GroundClasses.h"
@@ -122,6 +122,13 @@ void start_demo()
     }
 }
 
+// The display's resolution is one of the options.
+void read_player_options()
+{
+    read_options_file();
+    display_choose_resolution();
+}
+
 void stop_demo()
 {
     corner_pictures_release();
@@ -148,7 +155,7 @@ constexpr sModuleStep STEPS[] = {
     // The installation and the player's options.
     {read_installation, nullptr},
     {always<make_save_folder>, nullptr},
-    {always<read_options_file>, write_options_file},
+    {always<read_player_options>, write_options_file},
 
     // What has to be sorted by depth, and then the display.
     {effects_read_data, effects_free_data},

@@ -4,7 +4,7 @@
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 
 namespace {
 

@@ -2,12 +2,12 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/App/FrameStep.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/Ambient.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/World.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "SDK/GEN/Objects/Send.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Random.h"
 
 namespace {

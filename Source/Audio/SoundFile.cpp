@@ -1,9 +1,9 @@
 #include "Source/Audio/SoundFile.h"
 
-#include "Source/App/Folders.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/SoundEffects.h"
 #include "Source/Audio/SoundNames.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
 

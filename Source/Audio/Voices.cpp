@@ -4,8 +4,8 @@
 #include <map>
 #include <vector>
 
-#include "Source/App/GameState.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Core/GameState.h"
 #include "Source/World/Mobile.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <optional>
 
 #include "SDK/GEN/Objects/ObjectTable.h"
-#include "Source/App/Options.h"
 #include "Source/Audio/SoundEffects.h"
+#include "Source/Core/Options.h"
 
 // Never used twice, so one that outlasts its mission is as good as none.
 enum class GameVoice : u32 { None };

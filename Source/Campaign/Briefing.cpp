@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "Platform/Files.h"
-#include "Source/App/Folders.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Core/Folders.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // What the rest of the game asks of the campaign while none can be played: its clock stands at 0.
 #pragma once
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 
 inline float camp_get_clock()
 {

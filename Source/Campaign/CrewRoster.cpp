@@ -4,9 +4,9 @@
 
 #include "Platform/Text.h"
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Source/App/GameState.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Network/Session.h"

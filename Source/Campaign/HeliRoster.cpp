@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

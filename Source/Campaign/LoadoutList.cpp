@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "Source/App/Folders.h"
 #include "Source/Campaign/WeaponNames.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "Platform/Text.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Random.h"
 
 namespace {

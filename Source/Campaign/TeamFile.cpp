@@ -2,9 +2,9 @@
 
 #include "Platform/Files.h"
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Text.h"
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
 
 namespace {

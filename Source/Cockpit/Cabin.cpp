@@ -5,7 +5,7 @@
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/GameData.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/View/Camera.h"
 #include "Source/World/ShapeFiles.h"
 

@@ -5,8 +5,6 @@
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Reports.h"
-#include "Source/App/Settings.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
 #include "Source/Cockpit/Hud.h"
@@ -14,6 +12,8 @@
 #include "Source/Cockpit/Mfd.h"
 #include "Source/Cockpit/Sparks.h"
 #include "Source/Cockpit/Wso.h"
+#include "Source/Core/Reports.h"
+#include "Source/Core/Settings.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "SDK/GEN/Base/Colour.h"
 #include "SDK/GEN/Base/Errors.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/World/World.h"
 
 struct sLight;

@@ -3,8 +3,8 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/GameData.h"
-#include "Source/App/Reports.h"
 #include "Source/Cockpit/Cabin.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

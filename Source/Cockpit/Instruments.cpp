@@ -3,11 +3,11 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/PartDraw.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Cockpit/InstrumentNode.h"
 #include "Source/Cockpit/Sparks.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Random.h"
 

@@ -8,9 +8,9 @@
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Display/Texture.h"
 #include "Source/App/FrameRender.h"
-#include "Source/App/Options.h"
 #include "Source/Cockpit/Contacts.h"
 #include "Source/Cockpit/Pages.h"
+#include "Source/Core/Options.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 

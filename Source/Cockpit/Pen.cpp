@@ -2,8 +2,8 @@
 
 #include "SDK/GEN/Maths/Scalar.h"
 #include "SDK/Render/Display/RenderState.h"
-#include "Source/App/Folders.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/GameState.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/PanelDrawing.h"
 

@@ -4,7 +4,7 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Random.h"
 #include "Source/World/ShapeFiles.h"
 

@@ -4,9 +4,9 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/App/GameData.h"
-#include "Source/App/Reports.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Cockpit.h"
+#include "Source/Core/Reports.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Random.h"
 

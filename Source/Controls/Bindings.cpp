@@ -1,9 +1,9 @@
 // Putting the control tables and the input maps' files into force, and taking them away again.
-#include "Source/App/Folders.h"
-#include "Source/App/Settings.h"
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Settings.h"
 #include "Source/View/Camera.h"
 #include "Source/View/GameDisplay.h"
 

@@ -1,10 +1,10 @@
 // The developers' keys.
 #include "SDK/Environment/Satellite.h"
 #include "SDK/Render/Display/DrawPrimitive.h"
-#include "Source/App/Options.h"
-#include "Source/App/Settings.h"
 #include "Source/App/Weather.h"
 #include "Source/Controls/ControlTable.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Settings.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/View/Camera.h"
 #include "Source/View/SceneLights.h"

@@ -1,8 +1,8 @@
 // Flying the helicopter, and its switches.
-#include "Source/App/GameState.h"
-#include "Source/App/Options.h"
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/ControlWords.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Options.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 

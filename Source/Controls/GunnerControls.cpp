@@ -1,7 +1,7 @@
 // What the player tells his weapons officer.
 #include "SDK/GEN/Objects/Send.h"
-#include "Source/App/GameState.h"
 #include "Source/Controls/ControlTable.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // What the player can do while a recorded flight plays: look around, take over, or leave.
-#include "Source/App/Settings.h"
 #include "Source/Controls/ControlTable.h"
+#include "Source/Core/Settings.h"
 #include "Source/View/Camera.h"
 
 namespace {

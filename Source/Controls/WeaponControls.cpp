@@ -1,8 +1,8 @@
 // The weapons, the countermeasures and the gunner.
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/GameState.h"
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/ControlWords.h"
+#include "Source/Core/GameState.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Defences.h"
 #include "Source/Object/Heli/Heli.h"

@@ -1,6 +1,6 @@
 #include "Source/Gui/Graphic.h"
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"

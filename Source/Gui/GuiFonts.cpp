@@ -4,8 +4,8 @@
 #include <array>
 
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Folders.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/Gui/GuiText.h"
 

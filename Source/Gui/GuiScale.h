@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Platform/Rect.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 
 constexpr i32 GUI_LAYOUT_WIDTH = 640;
 constexpr i32 GUI_LAYOUT_HEIGHT = 480;

@@ -8,9 +8,9 @@
 
 #include "SDK/Sound/Sound.h"
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Folders.h"
-#include "Source/App/Options.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/World/Random.h"
 

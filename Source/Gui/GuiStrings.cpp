@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Shared/Token/Values.h"
-#include "Source/App/Folders.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/GuiText.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "SDK/Render/Textures/TextureLoad.h"
-#include "Source/App/Reports.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Reports.h"
+#include "Source/Core/Settings.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/Graphic.h"

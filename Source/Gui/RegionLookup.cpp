@@ -1,8 +1,8 @@
 // Regions by name, their flags, and their event records.
 #include "SDK/GEN/Memman/Records.h"
 #include "Shared/Token/Values.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/GuiCallbacks.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/Region.h"

@@ -1,6 +1,6 @@
 #include "Source/Gui/Screen.h"
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/World/Loading.h"

@@ -1,8 +1,8 @@
 #include "Source/Gui/WidgetText.h"
 
 #include "SDK/Render/Draw2d/SegmentFont.h"
-#include "Source/App/Reports.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Reports.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiScale.h"
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Platform/Text.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Campaign/FlightRoster.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "SDK/GEN/Streams/Stream.h"
 #include "Shared/Token/Values.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Objectives.h"
 
 namespace {

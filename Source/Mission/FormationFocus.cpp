@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Network/Session.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Mobile.h"

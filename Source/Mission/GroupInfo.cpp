@@ -1,7 +1,7 @@
 // A group and its route copied into the editor's records, and rebuilt from them.
 #include "Source/Mission/GroupInfo.h"
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/OrderInfo.h"

@@ -1,5 +1,5 @@
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/RallyPoint.h"
 

@@ -1,5 +1,5 @@
 // What one player's order does to one group: its order word, its gunners, and the members' tasks afresh.
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/PlayerOrders.h"
 

@@ -1,6 +1,6 @@
 // What the members of a group see, and which of them claims which target.
 #include "SDK/GEN/Memman/Records.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 
 namespace {

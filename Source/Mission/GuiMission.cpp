@@ -1,7 +1,7 @@
 // The front end's reading of a whole mission file, and the player's start.
 #include "Platform/Text.h"
-#include "Source/App/Folders.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Core/Folders.h"
 #include "Source/Mission/GuiMissionRead.h"
 #include "Source/World/Loading.h"
 

@@ -2,7 +2,7 @@
 // objectives that name it.
 #include <algorithm>
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/ObjectiveRules.h"
 #include "Source/Mission/ObjectiveTargets.h"
 #include "Source/Network/Messages.h"

@@ -1,7 +1,7 @@
 #include "Source/Mission/ObjectiveOperands.h"
 
 #include "Platform/Text.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/ObjectiveTargets.h"
 #include "Source/World/World.h"
 

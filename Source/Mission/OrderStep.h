@@ -1,7 +1,7 @@
 // What the waypoint orders and the group's dispatch share: one member's step, and the tasks that it sends.
 #pragma once
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderMethods.h"
 #include "Source/World/Geometry.h"

@@ -1,7 +1,7 @@
 #include "Source/Mission/Paragraphs.h"
 
 #include "Platform/Files.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

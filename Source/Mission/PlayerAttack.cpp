@@ -1,7 +1,7 @@
 // "Attack my target": one member of the player's group takes on the target of the player's weapons officer.
 #include <limits>
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/PlayerOrders.h"
 

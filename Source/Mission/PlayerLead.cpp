@@ -2,8 +2,8 @@
 // groups carry from the start.
 #include "Source/Mission/PlayerLead.h"
 
-#include "Source/App/GameState.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderMethods.h"
 #include "Source/World/WorldDb.h"

@@ -1,8 +1,8 @@
 #include "Source/Mission/PlayerOrders.h"
 
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Network/Session.h"
 

@@ -1,5 +1,5 @@
 // The radio channels: which groups the player's orders reach, and which the camera shows.
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/PlayerOrders.h"
 #include "Source/View/Camera.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Platform/Text.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/ObjectiveOperands.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/ScoreReader.h"

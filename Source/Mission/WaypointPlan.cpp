@@ -1,7 +1,7 @@
 // The mission planner's changes to the routes of editable groups.
 #include "Source/Mission/WaypointPlan.h"
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GuiWorld.h"
 

@@ -1,7 +1,7 @@
 // Writing a waypoint: only what differs from the one before it, which the reader inherits.
 #include "SDK/GEN/Objects/Send.h"
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/OrderMethods.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Mission/WaypointFile.h"

@@ -1,5 +1,5 @@
 // Moving a group along its route, and its cursor along each waypoint's orders.
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/GroupDispatch.h"
 #include "Source/Network/Messages.h"
 

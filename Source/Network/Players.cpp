@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Network/Session.h"
 #include "Source/World/Random.h"
 

@@ -1,6 +1,6 @@
 #include "Source/Network/WorldSync.h"
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/Players.h"
 

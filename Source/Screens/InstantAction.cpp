@@ -2,7 +2,7 @@
 #include <array>
 #include <cmath>
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/MissionLaunch.h"
 #include "Source/Screens/MissionLists.h"

@@ -1,6 +1,6 @@
 #include "Source/Screens/MissionLaunch.h"
 
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 #include "Source/Screens/ScreenParts.h"
 
 bool mission_launch(const sMissionSetEntry& entry, i32 area, LaunchLight light)

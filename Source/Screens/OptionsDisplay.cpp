@@ -6,8 +6,8 @@
 
 #include <fmt/core.h>
 
-#include "Source/App/GameState.h"
-#include "Source/App/Options.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Options.h"
 #include "Source/Gui/Slider.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Screens/Screens.h"

@@ -4,8 +4,8 @@
 
 #include <fmt/core.h>
 
-#include "Source/App/Options.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Core/Options.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Screens/Screens.h"

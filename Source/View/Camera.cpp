@@ -3,7 +3,7 @@
 #include "SDK/GEN/Memman/Records.h"
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/Frame.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/View/CameraViews.h"
 
 namespace {

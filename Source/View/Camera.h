@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Platform/Rect.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/World/Mobile.h"
 
 struct sCamera;

@@ -3,8 +3,8 @@
 #include "SDK/Render/Textures/TextureLoad.h"
 #include "SDK/Terrain/Deformation.h"
 #include "SDK/Terrain/Dig.h"
-#include "Source/App/Folders.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Ground.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
-#include "Source/App/Options.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

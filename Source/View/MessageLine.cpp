@@ -6,7 +6,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/View/Colours.h"
 #include "Source/View/GameDisplay.h"
 

@@ -3,7 +3,7 @@
 #include "SDK/GEN/Maths/Matrix.h"
 #include "SDK/Render/Lights/Light.h"
 #include "SDK/Render/Lights/Lighting.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {

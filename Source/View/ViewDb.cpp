@@ -5,7 +5,7 @@
 #include "SDK/Render/Shapes/Group.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "SDK/Render/Shapes/RayTests.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/World.h"
 

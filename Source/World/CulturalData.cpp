@@ -5,7 +5,7 @@
 
 #include "Platform/Text.h"
 #include "SDK/Render/Shapes/Shape.h"
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Decals.h"
 #include "Source/World/Loading.h"
 #include "Source/World/ShapeFiles.h"

@@ -1,6 +1,6 @@
 #include "Source/World/Damage.h"
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Destruction.h"
 #include "Source/Object/Effects/Wreck.h"

@@ -9,7 +9,7 @@
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shaders/Shaders.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Random.h"
 

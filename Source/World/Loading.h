@@ -12,7 +12,7 @@
 
 #include "Shared/Token/Blocks.h"
 #include "Source/App/FormTable.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/Base.h"
 
 // Reports the problem with the place in the file. Answers false.

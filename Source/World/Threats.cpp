@@ -1,6 +1,6 @@
 #include "Source/World/Threats.h"
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
 
 namespace {

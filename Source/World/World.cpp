@@ -2,8 +2,8 @@
 
 #include "SDK/Render/Shapes/Instance.h"
 #include "SDK/Render/Shapes/Loading/ShapeParse.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/Network/WorldSync.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"

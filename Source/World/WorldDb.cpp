@@ -1,7 +1,7 @@
 #include "Source/World/WorldDb.h"
 
 #include "SDK/GEN/Memman/Records.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/World/World.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #include "Source/World/WorldFile.h"
 
 #include "Platform/Text.h"
-#include "Source/App/Folders.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/GameState.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Effects/Debris.h"
 #include "Source/World/Loading.h"

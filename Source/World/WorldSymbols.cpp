@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

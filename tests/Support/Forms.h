@@ -6,7 +6,7 @@
 #include "SDK/GEN/Objects/Form.h"
 #include "SDK/Render/Display/Display.h"
 #include "Source/App/FormTable.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/FreshStart.h"
 #include "tests/Support/Heap.h"

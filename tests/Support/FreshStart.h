@@ -5,10 +5,10 @@
 #include <tuple>
 
 #include "SDK/GEN/Streams/DataPaths.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Options.h"
-#include "Source/App/Settings.h"
 #include "Source/Controls/ControlWords.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Settings.h"
 #include "Source/World/Random.h"
 
 namespace fresh_settings_detail {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 
 namespace test_reports_detail {
 

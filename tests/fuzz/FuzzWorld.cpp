@@ -9,7 +9,7 @@
 #include "SDK/Render/Shaders/Shaders.h"
 #include "Shared/Token/TokenFile.h"
 #include "Source/App/FormTable.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/WorldDb.h"

@@ -1,12 +1,12 @@
 // A single combat mission: the player's flight comes from the stable and the team, not from the names in the file.
 #include <fmt/core.h>
 
-#include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Object/Heli/Heli.h"

@@ -13,9 +13,9 @@
 #include <unistd.h>
 
 #include "Platform/Files.h"
-#include "Source/App/GameState.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
+#include "Source/Core/GameState.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Sandbox.h"
 

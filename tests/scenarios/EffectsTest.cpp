@@ -1,7 +1,7 @@
 // Fire and smoke in the running game, among the helicopters parked at the first base.
 #include "Source/App/FrameRender.h"
 #include "Source/App/Mission.h"
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 #include "Source/Object/Effects/Eject.h"
 #include "Source/Object/Effects/Puffs.h"
 #include "Source/Object/Effects/Smoke.h"

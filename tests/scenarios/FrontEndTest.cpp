@@ -1,5 +1,5 @@
 // The front end in the running game: opening on the main menu, clicks and keys, and the question over a flight.
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Gui.h"
 

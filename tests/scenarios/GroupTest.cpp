@@ -7,8 +7,8 @@
 
 #include "SDK/Render/Shapes/Instance.h"
 #include "Shared/Editor/Interchange.h"
-#include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"

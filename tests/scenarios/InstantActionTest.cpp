@@ -4,8 +4,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
-#include "Source/App/GameState.h"
 #include "Source/Campaign/Briefing.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/MissionSet.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"

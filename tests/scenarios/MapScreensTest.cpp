@@ -4,12 +4,12 @@
 
 #include <fmt/core.h>
 
-#include "Source/App/GameState.h"
 #include "Source/App/Mission.h"
-#include "Source/App/Options.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Options.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/Mission/CombatMissions.h"

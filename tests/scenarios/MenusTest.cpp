@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "Platform/Files.h"
-#include "Source/App/GameState.h"
-#include "Source/App/Options.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Options.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/HintBox.h"
 #include "Source/Gui/Listbox.h"

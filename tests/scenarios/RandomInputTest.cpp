@@ -9,7 +9,7 @@
 #include <random>
 #include <set>
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/Gui/Screen.h"

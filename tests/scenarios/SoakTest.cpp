@@ -7,7 +7,7 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Files.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"

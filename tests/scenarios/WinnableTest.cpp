@@ -4,10 +4,10 @@
 // The mission must end won, with the player's helicopter whole, and the debriefing must read achieved.
 #include <gmock/gmock.h>
 
-#include "Source/App/GameState.h"
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Modes.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Mission/Objectives.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 

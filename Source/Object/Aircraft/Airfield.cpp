@@ -1,6 +1,6 @@
 #include "Source/Object/Aircraft/Airfield.h"
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Random.h"

@@ -2,8 +2,8 @@
 // comes in one at a time and taxis to the stands.
 #include <algorithm>
 
-#include "Source/App/GameState.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/Object/Aircraft/Airfield.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Random.h"

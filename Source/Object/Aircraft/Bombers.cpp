@@ -2,7 +2,7 @@
 
 #include "SDK/GEN/Maths/FastRoots.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Aircraft/Airfield.h"
 #include "Source/World/Ground.h"

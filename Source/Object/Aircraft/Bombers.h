@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "Shared/EditorRecords.h"
+#include "Shared/Editor/Records.h"
 #include "Source/Object/Aircraft/TaxiPlane.h"
 
 constexpr u32 FLIGHT_SLOTS = 8;  // the most aeroplanes of a flight

@@ -1,5 +1,5 @@
 // What the editor reads of a flight of bombers, and what it changes.
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Aircraft/Bombers.h"
 #include "Source/Object/Aircraft/OwnedArray.h"

@@ -2,7 +2,7 @@
 // the way out, at whose end each vanishes.
 #include <algorithm>
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Aircraft/Bombers.h"
 #include "Source/World/Random.h"
 

@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "SDK/GEN/Maths/FastRoots.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Aircraft/Flight.h"
 #include "Source/Object/Weapons/Launch.h"
 #include "Source/World/Ground.h"

@@ -4,7 +4,7 @@
 
 #include "Platform/Text.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 #include "Source/Object/Effects/Debris.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Explosion.h"

@@ -1,6 +1,6 @@
 #include "Source/Object/Effects/Effect.h"
 
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 
 void effect_construct(sWorld& effect)
 {

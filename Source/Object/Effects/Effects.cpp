@@ -2,7 +2,7 @@
 
 #include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Geometry/Prim3d.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Contrails.h"
 #include "Source/Object/Effects/Debris.h"

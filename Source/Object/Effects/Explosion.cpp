@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Puffs.h"
 #include "Source/Object/Effects/Tables.h"

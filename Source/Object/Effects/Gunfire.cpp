@@ -1,7 +1,7 @@
 #include "Source/Object/Effects/Gunfire.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Puffs.h"
 #include "Source/World/Geometry.h"

@@ -1,7 +1,7 @@
 #include "Source/Object/Effects/NavigationLight.h"
 
 #include "SDK/Render/Display/Frame.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Sprites.h"
 #include "Source/View/Camera.h"

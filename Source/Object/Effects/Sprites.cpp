@@ -12,9 +12,9 @@
 #include "SDK/Render/Lights/Light.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Particles/Particles.h"
-#include "Source/App/Folders.h"
 #include "Source/App/MissionWorld.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/SceneLights.h"
 

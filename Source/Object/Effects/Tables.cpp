@@ -1,6 +1,6 @@
 #include "Source/Object/Effects/Tables.h"
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 
 bool effect_table_read(std::string_view file_name, TokenId entry,
                        const std::function<bool(sTokenFile& file, std::string_view name)>& read)

@@ -2,8 +2,8 @@
 
 #include <map>
 
-#include "Source/App/GameState.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Explosion.h"
 

@@ -1,7 +1,7 @@
 // An armed unit: its gunner looks round every few seconds, and it fires at the best target that it can hurt.
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/GameState.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Gunnery/Gunner.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "Source/Object/Ground/Grunit.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"

@@ -1,6 +1,6 @@
 #include "Source/Object/Ground/Sarge.h"
 
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/SquadEdit.h"

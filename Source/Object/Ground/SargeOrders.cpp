@@ -1,6 +1,6 @@
 // What a squad does with its orders: march, advance, halt, shell, defend, and the orders kept for emergencies.
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Loading.h"
 

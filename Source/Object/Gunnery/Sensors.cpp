@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"

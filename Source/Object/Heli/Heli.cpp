@@ -1,6 +1,6 @@
 #include "Source/Object/Heli/Heli.h"
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Gunnery/Gunner.h"

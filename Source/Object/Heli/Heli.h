@@ -1,7 +1,7 @@
 // `Helis`, the form of every helicopter: the computer's, and through `Vorlak` the player's.
 #pragma once
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Flier.h"
 #include "Source/Object/Heli/HeliDamage.h"

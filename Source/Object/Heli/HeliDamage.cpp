@@ -1,7 +1,7 @@
 #include "Source/Object/Heli/HeliDamage.h"
 
 #include "SDK/GEN/Memman/Records.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/PlayerOrders.h"

@@ -1,7 +1,7 @@
 #include "Source/Object/Heli/Task.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Heli/Steering.h"
 #include "Source/Object/Heli/TaskSteps.h"

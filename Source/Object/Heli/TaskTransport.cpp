@@ -1,6 +1,6 @@
 // Picking up and setting down cargo and squads.
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Heli/Steering.h"
 #include "Source/Object/Heli/TaskSteps.h"

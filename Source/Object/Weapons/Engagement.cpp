@@ -1,5 +1,5 @@
 // Whether a helicopter's selected weapon can be brought to bear on a target.
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/World/Geometry.h"

@@ -1,6 +1,6 @@
 #include "Source/Object/Weapons/Guided.h"
 
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Heli/Vorlak/Decoys.h"
 #include "Source/Object/Weapons/Ballistics.h"

@@ -1,8 +1,8 @@
 #include "Source/Object/Weapons/Launch.h"
 
-#include "Source/App/GameState.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Effects/Trails.h"
 #include "Source/Object/Weapons/Announce.h"
 #include "Source/Object/Weapons/Ballistics.h"

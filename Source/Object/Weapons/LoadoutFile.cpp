@@ -1,5 +1,5 @@
 #include "SDK/GEN/Base/Fatal.h"
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Object/Weapons/Loadouts.h"
 #include "Source/World/Loading.h"
 

@@ -1,7 +1,7 @@
 #include "Source/Object/Weapons/Stores.h"
 
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Weapons/Loadouts.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/ShapeFiles.h"

@@ -1,6 +1,6 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "SDK/Render/Shapes/RayTests.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Impact.h"
 #include "Source/World/Cultural.h"

@@ -4,7 +4,7 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/GameState.h"
+#include "Source/Core/GameState.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Impact.h"

@@ -1,6 +1,6 @@
 #include "Source/Object/Weapons/WeaponTypes.h"
 
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Network/Session.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"

@@ -4,10 +4,10 @@
 
 #include <fmt/core.h>
 
-#include "Source/App/GameState.h"
-#include "Source/App/Settings.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Core/GameState.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Maps/MapScreenParts.h"

@@ -6,8 +6,8 @@
 #include <fmt/core.h>
 
 #include "SDK/GEN/Maths/FastRoots.h"
-#include "Source/App/Reports.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Reports.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/Group.h"

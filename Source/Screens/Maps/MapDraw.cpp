@@ -8,7 +8,7 @@
 
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiFonts.h"

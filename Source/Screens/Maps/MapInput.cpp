@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/Gui/Mouse.h"

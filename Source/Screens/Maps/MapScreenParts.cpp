@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/World/WorldSymbols.h"

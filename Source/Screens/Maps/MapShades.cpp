@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/FrameTime.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <set>
 
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Aircraft/Airfield.h"
 #include "Source/Object/Aircraft/Bombers.h"

@@ -4,9 +4,9 @@
 #include "SDK/GEN/Streams/Stream.h"
 #include "Source/App/GameData.h"
 #include "Source/App/GameOptions.h"
-#include "Source/App/Options.h"
-#include "Source/App/Settings.h"
-#include "Source/App/TextLines.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Settings.h"
+#include "Source/Core/TextLines.h"
 #include "Source/View/GameDisplay.h"
 #include "tests/Support/World.h"
 
@@ -67,6 +67,7 @@ TEST_F(SettingsTest, TheOptionsFileKeepsAllButTheHiddenSwitches)
     opt_russian_voices = false;
 
     read_options_file();
+    display_choose_resolution();
     EXPECT_EQ(screen_scale_x, 1.6f);
     EXPECT_EQ(terrain_error_tolerance, 1.0f);
     EXPECT_EQ(opt_rotor_volume, 0.25f);
@@ -77,6 +78,7 @@ TEST_F(SettingsTest, OptionsOutOfRangeAreLimitedAndMissingOnesKept)
 {
     write_options("9 -3 1 99999 70 -1 2");
     read_options_file();
+    display_choose_resolution();
     EXPECT_EQ(opt_display_mode, 0);
     EXPECT_EQ(opt_terrain_texture_drop, 0);
     EXPECT_EQ(opt_world_detail, 4096u);

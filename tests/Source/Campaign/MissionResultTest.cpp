@@ -1,7 +1,7 @@
-#include "Source/App/GameState.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
 

@@ -4,10 +4,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "Source/App/GameState.h"
 #include "Source/Campaign/CrewRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
 #include "Source/Gui/GuiStrings.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "SDK/GEN/Maths/Rand.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Ground/Cargo.h"
 #include "Source/Object/Ground/Grunit.h"

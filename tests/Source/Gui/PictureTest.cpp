@@ -1,4 +1,4 @@
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Graphic.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Gui.h"

@@ -1,4 +1,4 @@
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"

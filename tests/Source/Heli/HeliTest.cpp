@@ -1,5 +1,5 @@
 #include "SDK/GEN/Maths/Scalar.h"
-#include "Source/App/Folders.h"
+#include "Source/Core/Folders.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/World/SideLists.h"
 #include "tests/Support/Helis.h"

@@ -2,7 +2,7 @@
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Shapes/Group.h"
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 #include "Source/View/Camera.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/Infrared.h"

@@ -1,7 +1,7 @@
 #include "Source/Object/Heli/Vorlak/AreaLimit.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/Launch.h"
 

@@ -1,10 +1,10 @@
 #include "Source/Object/Heli/Vorlak/EasyFlightModel.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/Folders.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Cockpit/Instruments.h"
+#include "Source/Core/Folders.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Random.h"

@@ -1,5 +1,5 @@
 // What the air does to a helicopter that is flown too fast, or that sinks into its own downwash.
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Random.h"

@@ -1,5 +1,5 @@
 // How hard the rotor pulls, and which way.
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Geometry.h"
 

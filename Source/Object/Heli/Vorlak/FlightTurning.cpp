@@ -1,5 +1,5 @@
 // How the controls, the air stream and the helicopter's own stability turn it.
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Geometry.h"
 

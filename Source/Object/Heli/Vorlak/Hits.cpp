@@ -1,9 +1,9 @@
 #include "Source/Object/Heli/Vorlak/Hits.h"
 
-#include "Source/App/Options.h"
-#include "Source/App/Reports.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Core/Options.h"
+#include "Source/Core/Reports.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Vorlak/CockpitDamage.h"
 #include "Source/Object/Heli/Vorlak/DamageRules.h"

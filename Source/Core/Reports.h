@@ -3,7 +3,7 @@
 
 #include <fmt/core.h>
 
-#include "Source/App/Settings.h"
+#include "Source/Core/Settings.h"
 
 bool app_error_text(std::string_view text);
 void world_log_text(std::string_view text);

@@ -1,4 +1,4 @@
-#include "Source/App/TextLines.h"
+#include "Source/Core/TextLines.h"
 
 #include "SDK/GEN/Streams/Stream.h"
 

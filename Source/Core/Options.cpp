@@ -1,10 +1,9 @@
-#include "Source/App/Options.h"
+#include "Source/Core/Options.h"
 
 #include <cmath>
 
 #include "Shared/Token/Blocks.h"
-#include "Source/App/Folders.h"
-#include "Source/View/GameDisplay.h"
+#include "Source/Core/Folders.h"
 
 namespace {
 
@@ -83,7 +82,6 @@ void read_options_file()
         read_block(*file, KR_DataFile, [&] { return read_options(*file); });
     opt_hidden_unlock = opt_hidden_switch = {};
     options_apply_terrain_geometry();
-    display_choose_resolution();
 }
 
 void write_options_file()

@@ -1,4 +1,4 @@
-#include "Source/App/Reports.h"
+#include "Source/Core/Reports.h"
 
 #include "Platform/Files.h"
 #include "Platform/Messages.h"
