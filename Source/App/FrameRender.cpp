@@ -59,7 +59,7 @@ void draw_statistics()
         draw2d_text(STATISTICS_MARGIN, y, STATISTICS_COLOUR, line);
         y += draw2d_debug_font_metrics().height + STATISTICS_MARGIN;
     };
-    print(fmt::format("Error threshold : {:3.1f}", terrain_error_tolerance));
+    print(fmt::format("Error threshold : {:3.1f}", game_options.terrain_error_tolerance));
     print(fmt::format("Frame rate: {:.0f}", frame_clock.rate));
     print(fmt::format("Sim time: {:.2f}", game_state.sim_time));
     print(fmt::format("Frame num: {}", frame_clock.frame_number));
@@ -100,7 +100,8 @@ void render_world_pass()
     material_select(material_default());
     prim3d_set_view_matrix();
     if (world_env)
-        frame_render_world(*world_env, render_terrain_cell_cb, game_settings.time_of_day, terrain_error_tolerance);
+        frame_render_world(*world_env, render_terrain_cell_cb, game_settings.time_of_day,
+                           game_options.terrain_error_tolerance);
     else
         render_terrain_cell_cb();
     effects_draw();

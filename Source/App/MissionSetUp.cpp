@@ -81,8 +81,8 @@ void set_area_folders()
 void choose_detail()
 {
     const bool exact = set_up.shared || game_settings.replay_request != ReplayState::Idle;
-    game_settings.detail_level =
-        static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high : std::min(opt_world_detail, WORLD_DETAIL_RANGE.high));
+    game_settings.detail_level = static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high
+                                                        : std::min(game_options.world_detail, WORLD_DETAIL_RANGE.high));
     shape_detail_dropped = static_cast<u32>(options_get_shape_lod_drop());
 }
 
@@ -203,7 +203,7 @@ void begin_team_mission()
 void drop_mip_levels()
 {
     const std::optional<i32> all = game_settings.dropped_mips;
-    texture_set_detail(all.value_or(opt_terrain_texture_drop), all.value_or(options_get_texture_mip_drop()));
+    texture_set_detail(all.value_or(game_options.terrain_texture_drop), all.value_or(options_get_texture_mip_drop()));
 }
 
 void start_force_feedback()

@@ -32,9 +32,9 @@ std::optional<u32> uv_scroll_last_frame;
 // Each environment has variants with thicker fog, to hide a nearer far plane.
 std::string environment_for_draw_distance(const std::string& name)
 {
-    if (opt_draw_distance >= MEDIUM_DRAW_DISTANCE)
+    if (game_options.draw_distance >= MEDIUM_DRAW_DISTANCE)
         return name;
-    return name.substr(0, name.find('.')) + (opt_draw_distance < SHORT_DRAW_DISTANCE ? "1.w" : "3.w");
+    return name.substr(0, name.find('.')) + (game_options.draw_distance < SHORT_DRAW_DISTANCE ? "1.w" : "3.w");
 }
 
 void read_environment()

@@ -111,9 +111,9 @@ bool sound_set_language_dirs()
     if (language >= std::size(LANGUAGE_CODES))
         return report_failure("Language not recognised");
     const std::string own = fmt::format("sound\\{}\\", LANGUAGE_CODES[language]);
-    const std::string radio = (opt_russian_voices ? "sound\\rus\\" : own) + "radio\\";
+    const std::string radio = (game_options.russian_voices ? "sound\\rus\\" : own) + "radio\\";
 
-    sound_folders.effects = opt_russian_voices ? "sound\\eng\\fx\\" : own + "fx\\";
+    sound_folders.effects = game_options.russian_voices ? "sound\\eng\\fx\\" : own + "fx\\";
     sound_folders.tutor = own + "radio\\tutor";
     sound_folders.pilot = radio + "pilot\\";
     sound_folders.weapons_officer = radio + "wo\\";

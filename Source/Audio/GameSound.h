@@ -29,7 +29,7 @@ bool sound_stop_all();
 // Once a frame, in every mode that can be heard, and while paused.
 void sound_frame_update();
 
-// Follows the language and `opt_russian_voices`.
+// Follows the language and `game_options.russian_voices`.
 bool sound_set_language_dirs();
 void sound_set_sample_dir(std::string_view folder);
 // From that folder. A failure is reported.

@@ -48,7 +48,7 @@ bool is_on_air()
 bool is_wanted(const sRadioRecord& record)
 {
     return !(record.not_in_network_game && game_get_mode() == GameMode::NetSession)
-           && static_cast<i32>(record.level) <= opt_radio_message_level;
+           && static_cast<i32>(record.level) <= game_options.radio_message_level;
 }
 
 bool was_just_said(const sRadioMessage& message)
@@ -102,7 +102,7 @@ bool speak(const sRadioMessage& message)
         return false;
     radio.voice = sound_start_voice_3d(radio.voice, {.sample = radio.sample,
                                                      .flags = VOICE_FLAT,
-                                                     .volume = opt_radio_volume,
+                                                     .volume = game_options.radio_volume,
                                                      .priority = SPEECH_PRIORITY,
                                                      .order_key = 0.0f});
     return radio.voice != GameVoice::None;

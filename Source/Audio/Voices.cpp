@@ -175,7 +175,7 @@ GameVoice sound_start_voice(const sSoundRequest& request, sSoundRange range)
 
 GameVoice sound_start_voice_3d(GameVoice id, const sSoundRequest& request)
 {
-    if (!sound_is_ready() || opt_sound_effects_level == 0) {
+    if (!sound_is_ready() || game_options.sound_effects_level == 0) {
         sound_voice_free(id);
         return id;
     }
@@ -183,7 +183,7 @@ GameVoice sound_start_voice_3d(GameVoice id, const sSoundRequest& request)
     const bool goes_on = voice.sound.sample == request.sample && voice.plays();
     take_request(voice, request);
     if (sound_volume_scaling && !(request.flags & VOICE_FLAT))
-        voice.sound.volume *= opt_rotor_volume;
+        voice.sound.volume *= game_options.rotor_volume;
 
     if (goes_on)
         snd_voice_set_volume(voice.channel, voice.sound.volume);

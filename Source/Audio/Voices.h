@@ -18,7 +18,7 @@ struct sSoundRequest {
     Handle object = 0;  // it is followed while it exists
     SampleHandle sample = 0;
     u32 flags = VOICE_POSITIONAL;
-    float volume = opt_effects_volume;
+    float volume = game_options.effects_volume;
     float priority = 0.5f, order_key = 0.5f;  // see `snd_play`
     std::optional<Vec3> position{};           // else the object's
     bool loop = false;
@@ -29,7 +29,7 @@ struct sSoundRange {
     float min_distance, max_distance;
 };
 
-// While it is set, `sound_start_voice_3d` scales its volume by `opt_rotor_volume`.
+// While it is set, `sound_start_voice_3d` scales its volume by `game_options.rotor_volume`.
 inline bool sound_volume_scaling = true;
 
 // These are played once and then forgotten.

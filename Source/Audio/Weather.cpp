@@ -33,7 +33,7 @@ void rumble()
     if (weather.thunder_in > 0.0f)
         return;
     weather.thunder_in = seconds_between(THUNDER_FROM, THUNDER_TO);
-    const float volume = seconds_between(FAINTEST_THUNDER, 1.0f) * opt_effects_volume;
+    const float volume = seconds_between(FAINTEST_THUNDER, 1.0f) * game_options.effects_volume;
     weather.thunder = sound_start_voice_3d(weather.thunder,
                                            {.sample = sound_effect(FX_THUNDER), .flags = VOICE_FLAT, .volume = volume});
 }

@@ -40,7 +40,7 @@ void aim(const sHelis& heli, i32 mode)
                                        .viewport = PICTURE,
                                        .centre = {PICTURE.width * 0.5f, PICTURE.height * 0.5f},
                                        .near = NEAREST,
-                                       .far = opt_draw_distance,
+                                       .far = game_options.draw_distance,
                                        .aspect = 1.0f});
 }
 

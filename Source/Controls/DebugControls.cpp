@@ -62,9 +62,9 @@ void control_fill_mode(const sInputEvent&, Word)
 
 void control_terrain_error(const sInputEvent&, Word direction)
 {
-    terrain_error_tolerance += ERROR_STEP.towards(direction);
-    if (terrain_error_tolerance < 0.0f)
-        terrain_error_tolerance = ERROR_STEP.fine;
+    game_options.terrain_error_tolerance += ERROR_STEP.towards(direction);
+    if (game_options.terrain_error_tolerance < 0.0f)
+        game_options.terrain_error_tolerance = ERROR_STEP.fine;
 }
 
 void control_ambient_light(const sInputEvent&, Word direction)

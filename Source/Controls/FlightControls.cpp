@@ -86,5 +86,5 @@ constinit const ControlTable flight_controls = CONTROLS;
 
 void control_collective_axis(const sInputEvent& event, Word)
 {
-    input_collective = opt_reverse_collective ? -axis_position(event) : axis_position(event);
+    input_collective = game_options.reverse_collective ? -axis_position(event) : axis_position(event);
 }

@@ -17,29 +17,31 @@ std::string options_path()
 }
 
 // In the order of the file: number(value, range) and on_off(value).
-void for_each_option(auto&& number, auto&& on_off)
+void for_each_option(sGameOptions& options, auto&& number, auto&& on_off)
 {
-    number(opt_display_mode, ANY_NUMBER);
-    number(opt_terrain_texture_drop, TERRAIN_TEXTURE_DROP_RANGE);
-    number(opt_world_detail, WORLD_DETAIL_RANGE);
-    number(opt_draw_distance, DRAW_DISTANCE_RANGE);
-    number(opt_terrain_geometry, TERRAIN_GEOMETRY_RANGE);
-    number(opt_shape_detail, SHAPE_DETAIL_RANGE);
-    number(opt_effects_level, EFFECTS_LEVEL_RANGE);
-    for (float* volume : {&opt_rotor_volume, &opt_radio_volume, &opt_effects_volume})
+    number(options.display_mode, ANY_NUMBER);
+    number(options.terrain_texture_drop, TERRAIN_TEXTURE_DROP_RANGE);
+    number(options.world_detail, WORLD_DETAIL_RANGE);
+    number(options.draw_distance, DRAW_DISTANCE_RANGE);
+    number(options.terrain_geometry, TERRAIN_GEOMETRY_RANGE);
+    number(options.shape_detail, SHAPE_DETAIL_RANGE);
+    number(options.effects_level, EFFECTS_LEVEL_RANGE);
+    for (float* volume : {&options.rotor_volume, &options.radio_volume, &options.effects_volume})
         number(*volume, VOLUME_RANGE);
-    number(opt_radio_message_level, SOUND_LEVEL_RANGE);
-    number(opt_sound_effects_level, SOUND_LEVEL_RANGE);
-    for (bool* option : {&opt_flight_lag, &opt_flight_ground_effect, &opt_flight_stability, &opt_flight_stall,
-                         &opt_flight_vortex, &opt_reverse_collective, &opt_russian_voices})
+    number(options.radio_message_level, SOUND_LEVEL_RANGE);
+    number(options.sound_effects_level, SOUND_LEVEL_RANGE);
+    for (bool* option :
+         {&options.flight_lag, &options.flight_ground_effect, &options.flight_stability, &options.flight_stall,
+          &options.flight_vortex, &options.reverse_collective, &options.russian_voices})
         on_off(*option);
-    std::ranges::for_each(opt_hidden_unlock, on_off);
-    std::ranges::for_each(opt_hidden_switch, on_off);
+    std::ranges::for_each(options.hidden_unlock, on_off);
+    std::ranges::for_each(options.hidden_switch, on_off);
 }
 
 bool read_options(sTokenFile& file)
 {
     for_each_option(
+        game_options,
         [&]<class Number>(Number& option, sOptionRange<Number> range) {
             if (Number value; read_value(file, value) && std::isfinite(static_cast<double>(value)))
                 option = std::clamp(value, range.low, range.high);
@@ -54,8 +56,9 @@ bool read_options(sTokenFile& file)
 bool write_options(sTokenFile& file)
 {
     bool written = true;
-    for_each_option([&](auto option, auto) { written = written && write_value(file, option); },
-                    [&](bool option) { written = written && write_value(file, i32{option}); });
+    for_each_option(
+        game_options, [&](auto option, auto) { written = written && write_value(file, option); },
+        [&](bool option) { written = written && write_value(file, i32{option}); });
     return written;
 }
 
@@ -63,24 +66,24 @@ bool write_options(sTokenFile& file)
 
 void options_apply_terrain_geometry()
 {
-    terrain_error_tolerance = TERRAIN_TOLERANCES[opt_terrain_geometry];
+    game_options.terrain_error_tolerance = TERRAIN_TOLERANCES[game_options.terrain_geometry];
 }
 
 i32 options_get_shape_lod_drop()
 {
-    return SHAPE_DETAIL_RANGE.high - opt_shape_detail;
+    return SHAPE_DETAIL_RANGE.high - game_options.shape_detail;
 }
 
 i32 options_get_texture_mip_drop()
 {
-    return SHAPE_DETAIL_RANGE.high - opt_shape_detail;
+    return SHAPE_DETAIL_RANGE.high - game_options.shape_detail;
 }
 
 void read_options_file()
 {
     if (const TokenFilePtr file = stoken_open(options_path(), SFT_READ, 0, 0))
         read_block(*file, KR_DataFile, [&] { return read_options(*file); });
-    opt_hidden_unlock = opt_hidden_switch = {};
+    game_options.hidden_unlock = game_options.hidden_switch = {};
     options_apply_terrain_geometry();
 }
 

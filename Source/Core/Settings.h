@@ -43,7 +43,7 @@ struct sGameSettings {
     i32 theatre = 1;                  // of a new campaign
     std::optional<i32> dropped_mips;  // overrides the player's two texture options
 
-    float near_clip = 1.0f;            // metres; the far one is `opt_draw_distance`
+    float near_clip = 1.0f;            // metres; the far one is `game_options.draw_distance`
     float field_of_view = 1.0471967f;  // radians
 
     ReplayState replay_request = ReplayState::Idle;

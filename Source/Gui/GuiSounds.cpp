@@ -101,9 +101,9 @@ VoiceHandle play_record(sGuiSound& sound)
         sound.sample = snd_sample_load_from(GUI_SOUND_FOLDER, sound.file, SAMPLE_ADPCM);
     if (snd_voice_is_valid(sound.voice))
         snd_voice_stop(sound.voice);
-    sound.voice = sound.sample
-                      ? snd_play(sound.sample, VOICE_FLAT, 0, opt_effects_volume, nullptr, GUI_SOUND_PRIORITY, 0.5f, 0)
-                      : 0;
+    sound.voice = sound.sample ? snd_play(sound.sample, VOICE_FLAT, 0, game_options.effects_volume, nullptr,
+                                          GUI_SOUND_PRIORITY, 0.5f, 0)
+                               : 0;
     snd_voice_start(sound.voice);
     return sound.voice;
 }

@@ -55,47 +55,52 @@ constexpr i32 MOST_TEXTURE_DROP = TERRAIN_TEXTURE_DROP_RANGE.high;  // the slide
 constexpr std::array<sOptionSlider, 11> SLIDERS = {{
     whole_steps(
         "oterrdet", TERRAIN_TEXTURE_DROP_RANGE, true,
-        [] { return static_cast<float>(MOST_TEXTURE_DROP - opt_terrain_texture_drop); },
-        [](float v) { opt_terrain_texture_drop = MOST_TEXTURE_DROP - rounded(v); }),
+        [] { return static_cast<float>(MOST_TEXTURE_DROP - game_options.terrain_texture_drop); },
+        [](float v) { game_options.terrain_texture_drop = MOST_TEXTURE_DROP - rounded(v); }),
     {"oworlddet", static_cast<float>(WORLD_DETAIL_RANGE.low), static_cast<float>(WORLD_DETAIL_RANGE.high),
-     WORLD_DETAIL_STEPS, true, [] { return static_cast<float>(opt_world_detail); },
-     [](float v) { opt_world_detail = static_cast<u32>(rounded(v)); }},
+     WORLD_DETAIL_STEPS, true, [] { return static_cast<float>(game_options.world_detail); },
+     [](float v) { game_options.world_detail = static_cast<u32>(rounded(v)); }},
     kept_steps(
-        "odrawdist", DRAW_DISTANCE_RANGE, [] { return opt_draw_distance; }, [](float v) { opt_draw_distance = v; }),
+        "odrawdist", DRAW_DISTANCE_RANGE, [] { return game_options.draw_distance; },
+        [](float v) { game_options.draw_distance = v; }),
     whole_steps(
-        "oterrgeom", TERRAIN_GEOMETRY_RANGE, false, [] { return static_cast<float>(opt_terrain_geometry); },
+        "oterrgeom", TERRAIN_GEOMETRY_RANGE, false, [] { return static_cast<float>(game_options.terrain_geometry); },
         [](float v) {
-            opt_terrain_geometry = rounded(v);
+            game_options.terrain_geometry = rounded(v);
             options_apply_terrain_geometry();
         }),
     whole_steps(
-        "oshapedet", SHAPE_DETAIL_RANGE, true, [] { return static_cast<float>(opt_shape_detail); },
-        [](float v) { opt_shape_detail = rounded(v); }),
+        "oshapedet", SHAPE_DETAIL_RANGE, true, [] { return static_cast<float>(game_options.shape_detail); },
+        [](float v) { game_options.shape_detail = rounded(v); }),
     whole_steps(
-        "ospecfx", EFFECTS_LEVEL_RANGE, false, [] { return static_cast<float>(opt_effects_level); },
-        [](float v) { opt_effects_level = rounded(v); }),
+        "ospecfx", EFFECTS_LEVEL_RANGE, false, [] { return static_cast<float>(game_options.effects_level); },
+        [](float v) { game_options.effects_level = rounded(v); }),
     kept_steps(
-        "orotorvol", VOLUME_RANGE, [] { return opt_rotor_volume; }, [](float v) { opt_rotor_volume = v; }),
+        "orotorvol", VOLUME_RANGE, [] { return game_options.rotor_volume; },
+        [](float v) { game_options.rotor_volume = v; }),
     kept_steps(
-        "oradvol", VOLUME_RANGE, [] { return opt_radio_volume; }, [](float v) { opt_radio_volume = v; }),
+        "oradvol", VOLUME_RANGE, [] { return game_options.radio_volume; },
+        [](float v) { game_options.radio_volume = v; }),
     kept_steps(
-        "osndfxvol", VOLUME_RANGE, [] { return opt_effects_volume; }, [](float v) { opt_effects_volume = v; }),
+        "osndfxvol", VOLUME_RANGE, [] { return game_options.effects_volume; },
+        [](float v) { game_options.effects_volume = v; }),
     whole_steps(
-        "oradmsglv", SOUND_LEVEL_RANGE, false, [] { return static_cast<float>(opt_radio_message_level); },
-        [](float v) { opt_radio_message_level = rounded(v); }),
+        "oradmsglv", SOUND_LEVEL_RANGE, false, [] { return static_cast<float>(game_options.radio_message_level); },
+        [](float v) { game_options.radio_message_level = rounded(v); }),
     whole_steps(
-        "osndfxlv", SOUND_LEVEL_RANGE, false, [] { return static_cast<float>(opt_sound_effects_level); },
-        [](float v) { opt_sound_effects_level = rounded(v); }),
+        "osndfxlv", SOUND_LEVEL_RANGE, false, [] { return static_cast<float>(game_options.sound_effects_level); },
+        [](float v) { game_options.sound_effects_level = rounded(v); }),
 }};
 
 constexpr std::array<std::string_view, 4> LOCKED_LABELS = {"oterrdetlab", "oworlddetlab", "oshapedetlab", "oscrreslab"};
 
 void show_mode()
 {
-    const sResolution& mode = FLIGHT_RESOLUTIONS[static_cast<size_t>(std::clamp(opt_display_mode, 0, LAST_MODE))];
+    const sResolution& mode =
+        FLIGHT_RESOLUTIONS[static_cast<size_t>(std::clamp(game_options.display_mode, 0, LAST_MODE))];
     screens_set_text(MODE_TEXT, fmt::format("{} X {} X {}", mode.width, mode.height, mode.bits));
-    set_region_flags_by_name(MODE_UP, REGION_DISABLED, opt_display_mode >= LAST_MODE);
-    set_region_flags_by_name(MODE_DOWN, REGION_DISABLED, opt_display_mode <= 0);
+    set_region_flags_by_name(MODE_UP, REGION_DISABLED, game_options.display_mode >= LAST_MODE);
+    set_region_flags_by_name(MODE_DOWN, REGION_DISABLED, game_options.display_mode <= 0);
 }
 
 void set_up_sliders()
@@ -144,7 +149,7 @@ bool options_display_leave(sScreen& screen)
 
 void step_mode(i32 step)
 {
-    opt_display_mode = std::clamp(opt_display_mode + step, 0, LAST_MODE);
+    game_options.display_mode = std::clamp(game_options.display_mode + step, 0, LAST_MODE);
     show_mode();
 }
 

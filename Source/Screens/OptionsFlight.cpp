@@ -21,16 +21,16 @@ struct sOptionSwitch {
 };
 
 const std::array<sOptionSwitch, 10> SWITCHES = {{
-    {"o2lagbutn", opt_flight_lag},
-    {"o2grndeffbutn", opt_flight_ground_effect},
-    {"o2stabilbutn", opt_flight_stability},
-    {"o2stallbutn", opt_flight_stall},
-    {"o2vortbutn", opt_flight_vortex},
-    {"o2revcolbutn", opt_reverse_collective},
-    {RUSSIAN_SWITCH, opt_russian_voices},
-    {"o2h1btn", opt_hidden_switch[0]},
-    {"o2h2btn", opt_hidden_switch[1]},
-    {"o2h3btn", opt_hidden_switch[2]},
+    {"o2lagbutn", game_options.flight_lag},
+    {"o2grndeffbutn", game_options.flight_ground_effect},
+    {"o2stabilbutn", game_options.flight_stability},
+    {"o2stallbutn", game_options.flight_stall},
+    {"o2vortbutn", game_options.flight_vortex},
+    {"o2revcolbutn", game_options.reverse_collective},
+    {RUSSIAN_SWITCH, game_options.russian_voices},
+    {"o2h1btn", game_options.hidden_switch[0]},
+    {"o2h2btn", game_options.hidden_switch[1]},
+    {"o2h3btn", game_options.hidden_switch[2]},
 }};
 
 bool options_flight_enter(sScreen& screen)
@@ -42,7 +42,8 @@ bool options_flight_enter(sScreen& screen)
     for (const sOptionSwitch& option : SWITCHES)
         handle_send(find_region_handle(option.name), MSG_ONOFF_SET_STATE, option.value ? 1 : 0);
     for (size_t group = 0; group < SHOWN_HIDDEN_GROUPS; ++group)
-        set_region_flags_by_name(fmt::format("o2hidden{}", group + 1), REGION_SHOWN, opt_hidden_unlock[group], true);
+        set_region_flags_by_name(fmt::format("o2hidden{}", group + 1), REGION_SHOWN, game_options.hidden_unlock[group],
+                                 true);
     return entered;
 }
 

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr size_t LIGHT_LIMITS[] = {2, 4, 6, 8, 10};  // by `opt_effects_level`
+constexpr size_t LIGHT_LIMITS[] = {2, 4, 6, 8, 10};  // by `game_options.effects_level`
 constexpr float FARTHEST = 2000.0f;
 constexpr float FULL_ANGLE = radians(20.0f), WIDEST_ANGLE = radians(40.0f);  // to either side of the view's axis
 constexpr float LEAST_IMPORTANCE = 0.5f;
@@ -148,7 +148,7 @@ std::vector<sDynLight*> most_important()
             chosen.push_back(&light);
     }
     std::stable_sort(chosen.begin(), chosen.end(), [](auto* a, auto* b) { return a->importance > b->importance; });
-    chosen.resize(std::min(chosen.size(), LIGHT_LIMITS[opt_effects_level]));
+    chosen.resize(std::min(chosen.size(), LIGHT_LIMITS[game_options.effects_level]));
     return chosen;
 }
 

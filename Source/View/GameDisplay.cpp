@@ -14,9 +14,9 @@ constexpr sResolution LOW_MOVIE_RESOLUTION = {320, 240, 16};
 
 const sResolution& flight_resolution()
 {
-    if (static_cast<size_t>(opt_display_mode) >= FLIGHT_RESOLUTIONS.size())
-        opt_display_mode = 0;
-    return FLIGHT_RESOLUTIONS[opt_display_mode];
+    if (static_cast<size_t>(game_options.display_mode) >= FLIGHT_RESOLUTIONS.size())
+        game_options.display_mode = 0;
+    return FLIGHT_RESOLUTIONS[game_options.display_mode];
 }
 
 sDeviceRequest default_request()
@@ -114,7 +114,7 @@ bool display_set_flight_mode()
 {
     if (set_resolution(flight_resolution()))
         return true;
-    opt_display_mode = 0;
+    game_options.display_mode = 0;
     display_choose_resolution();
     return set_resolution(flight_resolution());
 }
@@ -140,7 +140,7 @@ bool display_use_default_view()
     const sRect screen = display_bounds();
     const Vec2 centre = Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)} * 0.5f;
     camera_set_params(*camera, {camera_fov_scale(screen, centre.x, game_settings.field_of_view), screen, centre,
-                                game_settings.near_clip, opt_draw_distance, 1.0f});
+                                game_settings.near_clip, game_options.draw_distance, 1.0f});
     render_set_view(camera.get());
     return true;
 }

@@ -69,9 +69,9 @@ void main_camera_fit_display()
         return;
     const sRect area = display_bounds();
     const Mat34 matrix = camera->matrix;
-    obj_send(
-        *camera, MSG_CAMERA_CREATE,
-        {game_settings.field_of_view, &area, game_settings.near_clip, opt_draw_distance, &matrix, camera->view_mode});
+    obj_send(*camera, MSG_CAMERA_CREATE,
+             {game_settings.field_of_view, &area, game_settings.near_clip, game_options.draw_distance, &matrix,
+              camera->view_mode});
     obj_send(*camera, MSG_MOBILE_CAMERA_53);
 }
 

@@ -387,7 +387,7 @@ TEST_F(Cockpit, TheWipersClearTheRainThatTheySweepFromTheWindscreen)
 TEST_F(Cockpit, TheRainIsHeardWhileItFalls)
 {
     ASSERT_TRUE(start("-skipgui -nomovie -mission:first -env:env_rain -no_radio") && run_frames(2));
-    opt_rotor_volume = 0.0f;
+    game_options.rotor_volume = 0.0f;
     const auto level = [&] {
         run_seconds(1);
         MixRecorder mix;
@@ -404,7 +404,7 @@ TEST_F(Cockpit, TheRainIsHeardWhileItFalls)
 TEST_F(Cockpit, TheWipersTheButtonsTheGearTheMasterCautionHitsAndLandingsAreHeardInTheCabin)
 {
     ASSERT_TRUE(start("-skipgui -nomovie -mission:first -noterrain -no_radio") && run_frames(2));
-    opt_rotor_volume = 0.0f;  // the other helicopters start their engines
+    game_options.rotor_volume = 0.0f;  // the other helicopters start their engines
     const auto heard = [&](const auto& act) {
         run_seconds(2);
         MixRecorder mix;

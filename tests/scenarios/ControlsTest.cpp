@@ -94,7 +94,7 @@ TEST_F(Controls, AThrottleTakesTheCollectiveFromTheKeys)
     ASSERT_TRUE(chord({Key::LeftCtrl, Key::R}) && run_frames());
     EXPECT_FALSE(keyboard_collective);
 
-    opt_reverse_collective = true;
+    game_options.reverse_collective = true;
     joystick.set_axis(INPUT_AXIS_X, -32768);
     joystick.set_axis(INPUT_AXIS_Y, 32767);
     joystick.set_axis(INPUT_AXIS_Z, 16384);
@@ -143,14 +143,14 @@ TEST_F(Controls, TheHatAndTheKeysSteerTheViewFasterWithShift)
 TEST_F(Controls, TheDevelopersKeysStayWithinTheirRanges)
 {
     ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -tod:23.75 -ambient:0.98"));
-    terrain_error_tolerance = 10.0f;
+    game_options.terrain_error_tolerance = 10.0f;
     chord({Key::LeftCtrl, Key::LeftShift, Key::T});
     chord({Key::LeftCtrl, Key::LeftShift, Key::O});
     chord({Key::LeftCtrl, Key::LeftShift, Key::Delete});
     chord({Key::LeftCtrl, Key::Insert});
     EXPECT_EQ(game_settings.time_of_day, 900.0f);
     EXPECT_EQ(game_settings.ambient_light, 1.0f);
-    EXPECT_FLOAT_EQ(terrain_error_tolerance, 0.2f);
+    EXPECT_FLOAT_EQ(game_options.terrain_error_tolerance, 0.2f);
 }
 
 TEST_F(Controls, TheWeatherKeysMakeRainOrSnowFallAndStopIt)

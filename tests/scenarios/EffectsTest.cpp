@@ -79,7 +79,7 @@ TEST_F(Effects, NeitherViewNorOptionsReachTheSimulation)
     begin();
     const Handle highest_at_start = obj_table_highest_handle();
     const auto battle = [&](i32 level, const Vec3& direction) {
-        opt_effects_level = level;
+        game_options.effects_level = level;
         EXPECT_TRUE(game_restart_mission());
         EXPECT_EQ(obj_table_highest_handle(), highest_at_start);
         EXPECT_EQ(puffs_count(), 0u);

@@ -186,7 +186,7 @@ TEST_P(HelicopterSounds, IsHeardWhileItLastsAndNoLonger)
 {
     const sCause& cause = GetParam();
     ASSERT_TRUE(start("-skipgui -nomovie -mission:first -no_radio " + cause.options) && run_frames(2));
-    opt_rotor_volume = 0.0f;  // the other helicopters start their engines
+    game_options.rotor_volume = 0.0f;  // the other helicopters start their engines
     obj_send(heli(), Set_Engines, EngineState::Off);
     run_engines(EngineState::Off);
     run_seconds(1.5);  // the first thunder comes later

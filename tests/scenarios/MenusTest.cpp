@@ -234,19 +234,19 @@ TEST_F(Menus, OptionsEditedOnTheScreenSurviveARestart)
 {
     const auto game_files = newest_write(files_game_folder());
     ASSERT_TRUE(start_menus());
-    const bool stall = opt_flight_stall;
+    const bool stall = game_options.flight_stall;
     ASSERT_TRUE(click(OPTIONS_BUTTON));
     ASSERT_EQ(screen_name(), "options");
     ASSERT_TRUE(click(MORE_OPTIONS));
     ASSERT_EQ(screen_name(), "options2");
     ASSERT_TRUE(click(STALL_SWITCH));
-    EXPECT_NE(opt_flight_stall, stall);
+    EXPECT_NE(game_options.flight_stall, stall);
     EXPECT_EQ(stop(), 0);
     EXPECT_TRUE(user_file_exists("gui/eng/options.dat"));
 
-    opt_flight_stall = stall;
+    game_options.flight_stall = stall;
     ASSERT_TRUE(start_menus());
-    EXPECT_NE(opt_flight_stall, stall);
+    EXPECT_NE(game_options.flight_stall, stall);
     EXPECT_EQ(stop(), 0);
     EXPECT_EQ(newest_write(files_game_folder()), game_files);
 }

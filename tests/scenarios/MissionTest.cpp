@@ -116,7 +116,7 @@ TEST_F(MissionTest, AnAgreedFirstHandleGivesEveryNameTheSameHandleWhateverTheOpt
     game_tidy_mission();
     EXPECT_EQ(handles_and_heap().first, permanent);
 
-    opt_world_detail = WORLD_DETAIL_RANGE.low;
+    game_options.world_detail = WORLD_DETAIL_RANGE.low;
     ASSERT_TRUE(game_start_mission("test.dat", "patrol.mis", Area::Bel, 500));
     EXPECT_EQ(handles_by_name(), first);
     ASSERT_TRUE(game_start_mission("test.dat", "patrol.mis", Area::Bel));

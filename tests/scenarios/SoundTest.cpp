@@ -174,7 +174,7 @@ TEST_F(Sound, ACallIsDroppedWhenRepeatedStaleOrUnwanted)
     EXPECT_TRUE(said_alone(PilotCall::HitAndGoingDown) == mayday);
 
     EXPECT_TRUE(said_alone(CrewCall::IAmEjecting, -1).empty());
-    opt_radio_message_level = 0;
+    game_options.radio_message_level = 0;
     EXPECT_TRUE(said_alone(OfficerCall::TankSelected).empty());
 }
 
@@ -192,7 +192,7 @@ TEST_F(Sound, APauseLosesNoCall)
 TEST_F(Sound, EveryCallIsRecordedInEveryVoice)
 {
     for (const bool russian : {false, true}) {
-        opt_russian_voices = russian;
+        game_options.russian_voices = russian;
         ASSERT_TRUE(sound_set_language_dirs());
         std::vector<std::pair<Speaker, std::string>> voices = {{Speaker::Pilot, sound_folders.pilot},
                                                                {Speaker::WeaponsOfficer, sound_folders.weapons_officer},

@@ -146,7 +146,7 @@ void damage_effects_schedule(const sWorld& object, Handle effects, u32 state)
         return;
     const sStateEffects& due = table->second.states[state - 1];
     for (const sScheduled& scheduled : due.timed) {
-        if (opt_effects_level >= scheduled.least_level)
+        if (game_options.effects_level >= scheduled.least_level)
             trigger_create(object, scheduled.delay, scheduled.effect);
     }
     if (due.shatters && object.shape) {

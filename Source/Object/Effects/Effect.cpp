@@ -22,5 +22,5 @@ Vec3 cosmetic_in_sphere(float radius)
 u32 effect_count_for_level(u32 count)
 {
     constexpr u32 SHARES = EFFECTS_LEVEL_RANGE.high + 1;
-    return (count * static_cast<u32>(opt_effects_level + 1) + SHARES - 1) / SHARES;
+    return (count * static_cast<u32>(game_options.effects_level + 1) + SHARES - 1) / SHARES;
 }

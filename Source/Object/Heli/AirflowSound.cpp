@@ -17,7 +17,7 @@ float airflow_volume(const sHelis& heli)
     if (!heli.is_player() || !camera || !camera->is_inside())
         return 0.0f;
     const float speed = vec3_length(heli.velocity);
-    return std::clamp((speed - QUIET_BELOW) / (LOUDEST_AT - QUIET_BELOW), 0.0f, 1.0f) * opt_effects_volume;
+    return std::clamp((speed - QUIET_BELOW) / (LOUDEST_AT - QUIET_BELOW), 0.0f, 1.0f) * game_options.effects_volume;
 }
 
 }  // namespace

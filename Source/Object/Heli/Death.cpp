@@ -19,7 +19,7 @@ void stop_dead(sHelis& heli)
 {
     obj_send(heli, Set_Engines, EngineState::Off);
     sound_play({.sample = sound_effect(FX_HELI_CRASH_HARD),
-                .volume = (heli.is_player() ? 1.0f : OTHERS_DEATH_VOLUME) * opt_effects_volume,
+                .volume = (heli.is_player() ? 1.0f : OTHERS_DEATH_VOLUME) * game_options.effects_volume,
                 .position = heli.position});
 }
 

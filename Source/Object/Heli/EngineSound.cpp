@@ -20,8 +20,9 @@ sEngineVolumes engine_volumes(const sHelis& heli)
     const bool watching_player =
         camera && (camera->is_orbiting() ? camera->orbit_target : camera->follow) == player_heli;
     if (heli_is_heard_from_cabin(heli))
-        return {opt_effects_volume, 0.0f};
-    return {0.0f, inside || watching_player ? opt_rotor_volume * opt_effects_volume : opt_effects_volume};
+        return {game_options.effects_volume, 0.0f};
+    return {0.0f, inside || watching_player ? game_options.rotor_volume * game_options.effects_volume
+                                            : game_options.effects_volume};
 }
 
 // From the cockpit, a damaged engine is heard to run rough.

@@ -49,7 +49,7 @@ sSoundRequest launch_sound(const sShot& shot, SoundEffect effect)
 {
     return {.object = shot.owner.handle,
             .sample = sound_effect(effect),
-            .volume = opt_effects_volume * (shot.owner.is_player() ? 1.0f : OTHERS_VOLUME),
+            .volume = game_options.effects_volume * (shot.owner.is_player() ? 1.0f : OTHERS_VOLUME),
             .position = shot.position};
 }
 
@@ -201,7 +201,7 @@ void weapons_use_round(sWeaponSystem& system, u32 index)
     sWeaponSlot& slot = system.slot_array[index];
     if (--slot.shots_left > 0)
         return;
-    if (opt_hidden_switch[HIDDEN_ENDLESS_AMMUNITION] && system.owner == player_heli)
+    if (game_options.hidden_switch[HIDDEN_ENDLESS_AMMUNITION] && system.owner == player_heli)
         slot.shots_left = slot.shots_carried;
     else if (!slot.keep_shape)
         store_drop(slot);

@@ -57,21 +57,22 @@ TEST_F(SettingsTest, OptionsMatchByTheirStartInAnyCase)
 
 TEST_F(SettingsTest, TheOptionsFileKeepsAllButTheHiddenSwitches)
 {
-    opt_display_mode = 5;
-    opt_terrain_geometry = 6;
-    opt_rotor_volume = 0.25f;
-    opt_russian_voices = opt_hidden_switch[HIDDEN_NO_DAMAGE] = true;
+    game_options.display_mode = 5;
+    game_options.terrain_geometry = 6;
+    game_options.rotor_volume = 0.25f;
+    game_options.russian_voices = game_options.hidden_switch[HIDDEN_NO_DAMAGE] = true;
     write_options_file();
-    opt_display_mode = opt_terrain_geometry = 0;
-    opt_rotor_volume = 1.0f;
-    opt_russian_voices = false;
+    game_options.display_mode = game_options.terrain_geometry = 0;
+    game_options.rotor_volume = 1.0f;
+    game_options.russian_voices = false;
 
     read_options_file();
     display_choose_resolution();
     EXPECT_EQ(screen_scale_x, 1.6f);
-    EXPECT_EQ(terrain_error_tolerance, 1.0f);
-    EXPECT_EQ(opt_rotor_volume, 0.25f);
-    EXPECT_TRUE(opt_russian_voices && opt_flight_stall && !opt_hidden_switch[HIDDEN_NO_DAMAGE]);
+    EXPECT_EQ(game_options.terrain_error_tolerance, 1.0f);
+    EXPECT_EQ(game_options.rotor_volume, 0.25f);
+    EXPECT_TRUE(game_options.russian_voices && game_options.flight_stall
+                && !game_options.hidden_switch[HIDDEN_NO_DAMAGE]);
 }
 
 TEST_F(SettingsTest, OptionsOutOfRangeAreLimitedAndMissingOnesKept)
@@ -79,14 +80,14 @@ TEST_F(SettingsTest, OptionsOutOfRangeAreLimitedAndMissingOnesKept)
     write_options("9 -3 1 99999 70 -1 2");
     read_options_file();
     display_choose_resolution();
-    EXPECT_EQ(opt_display_mode, 0);
-    EXPECT_EQ(opt_terrain_texture_drop, 0);
-    EXPECT_EQ(opt_world_detail, 4096u);
-    EXPECT_EQ(opt_draw_distance, 5000.0f);
-    EXPECT_EQ(terrain_error_tolerance, 1.0f);
+    EXPECT_EQ(game_options.display_mode, 0);
+    EXPECT_EQ(game_options.terrain_texture_drop, 0);
+    EXPECT_EQ(game_options.world_detail, 4096u);
+    EXPECT_EQ(game_options.draw_distance, 5000.0f);
+    EXPECT_EQ(game_options.terrain_error_tolerance, 1.0f);
     EXPECT_EQ(options_get_shape_lod_drop(), 4);
-    EXPECT_EQ(opt_effects_level, 2);
-    EXPECT_EQ(opt_rotor_volume, 0.75f);
+    EXPECT_EQ(game_options.effects_level, 2);
+    EXPECT_EQ(game_options.rotor_volume, 0.75f);
 }
 
 TEST_F(SettingsTest, GameDataHoldsNumbersAndTextsBySection)

@@ -200,7 +200,7 @@ TEST_F(Vorlak, TheAirPunishesOverspeedAndASteepDescentButCarriesADeadRotorDown)
         return sink;
     };
     EXPECT_LT(sink_after(4, 0.85f, [](sVorlak&) {}), 2);
-    EXPECT_GT(sink_after(4, 0.85f, [](sVorlak&) { opt_flight_vortex = true; }), 6);
+    EXPECT_GT(sink_after(4, 0.85f, [](sVorlak&) { game_options.flight_vortex = true; }), 6);
     EXPECT_LT(sink_after(4, 0, [](sVorlak& heli) { heli.engines = {}; }), 14) << "a fall would reach 40";
 
     sVorlak& heli = add_flying_player(PLAIN, 100);
@@ -268,7 +268,7 @@ TEST_F(Vorlak, AWingmansDamageLeavesThePlayerAlone)
     sVorlak& wingman = add("Wingman", SLOPE);
     const sEasyFlightModel model = player.flight_model;
     const u32 nodes = player.shape->part_mask;
-    opt_hidden_switch[HIDDEN_NO_DAMAGE] = true;
+    game_options.hidden_switch[HIDDEN_NO_DAMAGE] = true;
 
     for (sVorlak* heli : {&player, &wingman})
         hit(*heli, HitSection::Rear, INFINITY);

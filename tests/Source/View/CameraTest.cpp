@@ -222,7 +222,7 @@ TEST_F(DynamicLights, OnlyTheMostImportantShine)
         dynlight_create(0, place, DynLightKind::ExplosionFlash, 3);
     EXPECT_THAT(lights_after_frame(), testing::SizeIs(3));
 
-    opt_effects_level = 0;
+    game_options.effects_level = 0;
     const auto at = [](const Vec3& place) { return testing::Field(&sLightParams::position, place); };
     EXPECT_THAT(lights_after_frame(), testing::UnorderedElementsAre(at(ahead), at(distant)));
 }

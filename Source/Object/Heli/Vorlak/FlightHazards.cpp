@@ -74,12 +74,12 @@ float flight_vortex_share(const sFlightWork& work)
 
 float flight_vortex_loss(const sFlightWork& work)
 {
-    return opt_flight_vortex ? work.model.vortex_share * easyheli_data.vortex_loss : 0.0f;
+    return game_options.flight_vortex ? work.model.vortex_share * easyheli_data.vortex_loss : 0.0f;
 }
 
 void flight_blade_stall(sFlightWork& work)
 {
-    if (!opt_flight_stall)
+    if (!game_options.flight_stall)
         return;
     sEasyFlightModel& model = work.model;
     model.rates.pitch -= model.stall_vibration.pitch;
@@ -97,6 +97,6 @@ void flight_shake_cockpit(const sFlightWork& work)
 {
     view_shake_offset =
         handle_send(cockpit_object, MSG_SHAPE_VISIBLE) ? shake(ROTOR_SHAKE * rotor_drive(work)) : Vec3{};
-    if (opt_flight_stall)
+    if (game_options.flight_stall)
         view_shake_offset += shake(STALL_SHAKE * blade_load(work) * stall_depth(work));
 }

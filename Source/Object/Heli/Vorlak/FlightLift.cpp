@@ -78,7 +78,7 @@ float blend_vertical_lift(float vertical, float lift, const Mat3& body)
 float ground_effect(float height)
 {
     const sEasyHeliData& data = easyheli_data;
-    const float strength = opt_flight_ground_effect ? data.extra_ground_effect : data.ground_effect;
+    const float strength = game_options.flight_ground_effect ? data.extra_ground_effect : data.ground_effect;
     return 1.0f + GROUND_EFFECT_GAIN * strength * (1.0f - ramp_between(height, 0.0f, data.ground_effect_height));
 }
 
@@ -92,7 +92,7 @@ Vec3 flight_lift(sFlightWork& work)
         force.y = blend_vertical_lift(force.y, lift, work.rotation()) * ground_effect(work.height);
     }
     force.y -= HELI_WEIGHT;
-    if (opt_flight_stability)
+    if (game_options.flight_stability)
         approach_value(force.y, 0.0f, STABLE_FORCE_BAND);
     return force;
 }

@@ -83,7 +83,7 @@ void hold_loop(GameVoice& voice, SoundEffect effect, float share, sSoundRequest 
     if (share <= 0.0f)
         return sound_voice_free(voice);
     request.sample = sound_effect(effect);
-    request.volume = share * opt_effects_volume;
+    request.volume = share * game_options.effects_volume;
     request.priority = PRIORITY;
     request.loop = true;
     voice = sound_start_voice_3d(voice, request);

@@ -43,7 +43,8 @@ void weathercock(sFlightWork& work)
 // `tilt` is the sine of the angle that a positive rate increases.
 void right_itself(float& rate, float tilt, float seconds)
 {
-    const float measure = tilt * easyheli_data.base_stability * (opt_flight_stability ? STABILITY_OPTION_GAIN : 1.0f);
+    const float measure =
+        tilt * easyheli_data.base_stability * (game_options.flight_stability ? STABILITY_OPTION_GAIN : 1.0f);
     if (std::abs(measure) > LEAST_RIGHTED_TILT)
         rate -= measure * seconds * (measure * rate > 0.0f ? RIGHTING_AGAINST_TURN : RIGHTING_WITH_TURN);
 }

@@ -94,7 +94,9 @@ float vulnerability(const sVorlak& heli)
     const auto share = [](bool immune, bool halved) { return immune ? 0.0f : halved ? 0.5f : 1.0f; };
     if (fights_head_to_head(heli))
         return share(heli.invulnerability > 0.0f, net_get_game_settings()->options & NET_OPTION_ARMOUR);
-    return heli.is_player() ? share(opt_hidden_switch[HIDDEN_NO_DAMAGE], opt_hidden_switch[HIDDEN_HALF_DAMAGE]) : 1.0f;
+    return heli.is_player()
+               ? share(game_options.hidden_switch[HIDDEN_NO_DAMAGE], game_options.hidden_switch[HIDDEN_HALF_DAMAGE])
+               : 1.0f;
 }
 
 void call_out_hit(sVorlak& heli)
