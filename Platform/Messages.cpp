@@ -1,5 +1,6 @@
 #include "Platform/Messages.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
@@ -25,7 +26,8 @@ bool boxes_can_open()
 int open_box(std::string_view caption, std::string_view text, std::span<const SDL_MessageBoxButtonData> buttons)
 {
     const std::string title(caption), message(text);
-    message_log(title + ": " + message);
+    // The box may open with blank lines; the log's line starts with the words.
+    message_log(title + ": " + message.substr(std::min(message.find_first_not_of('\n'), message.size())));
 
     const SDL_MessageBoxData box = {.flags = SDL_MESSAGEBOX_INFORMATION | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                     .title = title.c_str(),

@@ -28,6 +28,11 @@ TEST(Program, PrintsItsHelpWithoutADisplay)
     EXPECT_EQ(result.exit_code, 1);
     EXPECT_THAT(result.output, HasSubstr("<width,height,bpp>"));
     EXPECT_THAT(result.output, HasSubstr("Skelvane command-line options:\n\nApplication Options"));
+    // The report's first line has words, and each rule of "=" stands on a line of its own.
+    EXPECT_THAT(result.output, testing::StartsWith("System Message: *** "));
+    EXPECT_THAT(result.output, testing::Not(testing::ContainsRegex("=[A-Za-z]")));
+    EXPECT_THAT(result.output, HasSubstr("\n========================================\nDefault command-line options:"));
+    EXPECT_THAT(result.output, HasSubstr("\n========================================\nSkelvane command-line options:"));
 }
 
 // The console's file shows that the engine is up, and with it the handler of the signal.

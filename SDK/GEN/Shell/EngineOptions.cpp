@@ -17,7 +17,7 @@ using Arguments = std::span<const std::string_view>;
 constexpr size_t MAX_APPLICATION_HELP = 2047;
 constexpr std::string_view ENGINE_HELP =
     "\n*** Orrindel engine ***\n\n"
-    "========================================Default command-line options:\n\n"
+    "========================================\nDefault command-line options:\n\n"
     "Graph/Device Configuration:\n"
     "\t<option string>\t= 'dev'\n"
     "\t[:arg1,argN]\t= 'hal2', 'hal', 'hel', 'ref' or 'nul' to try specified devices\n\n"
@@ -31,7 +31,7 @@ constexpr std::string_view ENGINE_HELP =
 {
     std::string help(ENGINE_HELP);
     if (!app.options_help.empty()) {
-        help += fmt::format("\n========================================{} command-line options:\n{}",
+        help += fmt::format("\n========================================\n{} command-line options:\n{}",
                             app.name.empty() ? "Custom" : app.name, app.options_help)
                     .substr(0, MAX_APPLICATION_HELP);
     }
