@@ -1,8 +1,11 @@
 // ShapeView draws built shapes through the engine into a picture file, for whoever is modelling them.
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 #include "Platform/Files.h"
 #include "Platform/Messages.h"
+#include "Platform/Programs.h"
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Memman/Memman.h"
 #include "SDK/GEN/Streams/DataPaths.h"
@@ -16,6 +19,25 @@
 namespace {
 
 constexpr size_t HEAP_SIZE = 120 << 20;
+
+// The engine's console writes its files into the user's folder. The build runs ShapeView beside the game's folder,
+// which must hold only what ships, so each run has a user's folder of its own, gone when it ends.
+class ScratchFolder {
+public:
+    ScratchFolder() { std::filesystem::create_directories(path_); }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_ =
+        std::filesystem::temp_directory_path() / ("shapeview-" + std::to_string(program_id()));
+};
 
 bool open_studio(const std::string& area)
 {
@@ -51,8 +73,8 @@ int main(int argc, char** argv)
         return 1;
     }
     setenv("SDL_VIDEODRIVER", "offscreen", false);
-    const std::string game = files_game_folder() + "/../game";
-    files_set_folders(game, game);
+    const ScratchFolder user;
+    files_set_folders(files_game_folder() + "/../game", user.path());
 
     mem_init();
     mem_create_heap(nullptr, HEAP_SIZE);
