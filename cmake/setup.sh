@@ -21,13 +21,22 @@ install_packages() {
     done
     ((${#missing[@]})) || return 0
 
-    echo "Installing ${missing[*]}" >&2
     if ((EUID != 0)); then
         as_root=(sudo)
-        command -v sudo >/dev/null || { echo "There is no sudo here: have root install them." >&2; exit 1; }
+        command -v sudo >/dev/null || { echo "There is no sudo here: have root install" "${missing[@]}" >&2; exit 1; }
     fi
-    "${as_root[@]}" apt-get update -qq
-    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    # apt's report runs to hundreds of lines: it goes to a file, and only a failure shows its end.
+    local log=$PWD/build/packages.log
+    mkdir -p build
+    echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
+    echo "apt's report goes to $log" >&2
+    if ! { "${as_root[@]}" apt-get update -qq &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+    } >"$log" 2>&1; then
+        tail -n 15 "$log" >&2
+        echo "The packages could not be installed; $log has apt's whole report." >&2
+        exit 1
+    fi
 }
 
 # build_preset <preset> [target...]
