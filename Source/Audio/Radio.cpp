@@ -181,6 +181,11 @@ void radio_queue_service()
         speak_next();
 }
 
+bool radio_is_speaking()
+{
+    return sound_voice_sample(radio.voice) != 0;
+}
+
 void radio_reset()
 {
     sound_voice_free(radio.voice);

@@ -23,4 +23,6 @@ void radio_say(CrewCall call, i32 voice, u32 subject = 0);
 i32 radio_next_heli_voice();
 
 void radio_queue_service();
+// Whether a call is being spoken now.
+bool radio_is_speaking();
 void radio_reset();
