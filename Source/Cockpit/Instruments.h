@@ -26,8 +26,6 @@ enum class Lamp : u32 {
 };
 constexpr u32 LAMP_COUNT = 18;
 
-constexpr float KMH_PER_MS = 3.6f;
-
 struct sInstrumentState {
     Vec3 velocity;
     sAngles attitude;

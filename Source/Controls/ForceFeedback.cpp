@@ -4,6 +4,8 @@
 
 namespace {
 
+// Hundredths of a degree in a radian, as the forces' directions have always been reckoned: a little over
+// 100 * degrees(1.0f) (by 8 in ten million), which turns a direction by less than a fiftieth of its unit.
 constexpr float DIRECTIONS_PER_RADIAN = 5729.5825f;
 constexpr float HALF_TURN = 18000.0f, FULL_TURN = 36000.0f;
 

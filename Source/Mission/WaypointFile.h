@@ -14,7 +14,10 @@ constexpr std::array<TokenId, 4> HEIGHT_KEYWORDS = {KR_NOE, KR_Low, KR_Medium, K
 constexpr std::array<TokenId, 2> ACTION_KEYWORDS = {KR_AOC_Bypass, KR_AOC_Engage};
 constexpr std::array<TokenId, 3> RESPONSE_KEYWORDS = {KR_Continue, KR_RallyPt, KR_Home};
 
-constexpr float WAYPOINT_KMH_TO_MS = 0.277777f;  // files give speeds in km/h
+// Files give speeds in km/h. They have always been read with this factor, a little under MS_PER_KMH (by 3 m/s in a
+// million), and are written back with KMH_PER_MS: a file's 360 km/h is a speed just under 100 m/s, which is what the
+// missions were made for.
+constexpr float WAYPOINT_KMH_TO_MS = 0.277777f;
 
 // A value that is one of a table's keywords.
 struct sWaypointChoice {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr float MS_TO_KMH = 3.6f;
-
 template <class T, size_t COUNT>
 std::optional<TokenId> keyword_of(T value, const std::array<TokenId, COUNT>& table)
 {
@@ -46,7 +44,7 @@ bool write_place(sTokenFile& file, const sWaypoint& waypoint)
 
 bool write_speed_and_formation(sTokenFile& file, const sWaypoint& waypoint, const sWaypoint* previous)
 {
-    if ((!previous || previous->speed != waypoint.speed) && !write_item(file, KR_Speed, waypoint.speed * MS_TO_KMH))
+    if ((!previous || previous->speed != waypoint.speed) && !write_item(file, KR_Speed, waypoint.speed * KMH_PER_MS))
         return false;
     if (previous && previous->formation == waypoint.formation)
         return true;

@@ -1,7 +1,8 @@
-// Angles and rounding.
+// Angles, speeds and rounding: the one definition of pi, of the degree and of km/h.
 #pragma once
 
 #include <cmath>
+#include <concepts>
 #include <numbers>
 
 #include "Platform/Types.h"
@@ -10,15 +11,24 @@ constexpr float PI = std::numbers::pi_v<float>;
 constexpr float TWO_PI = 2.0f * PI;
 constexpr float HALF_PI = 0.5f * PI;
 
+// Also for the double-precision arithmetic of the content tools.
+template <std::floating_point Number>
+constexpr Number RADIANS_PER_DEGREE = std::numbers::pi_v<Number> / Number{180};
+
 constexpr float radians(float angle_in_degrees)
 {
-    return angle_in_degrees * (PI / 180.0f);
+    return angle_in_degrees * RADIANS_PER_DEGREE<float>;
 }
 
 constexpr float degrees(float angle_in_radians)
 {
     return angle_in_radians * (180.0f / PI);
 }
+
+// The game's speeds are metres a second; files and displays give km/h. A few readers and screens keep a factor of
+// their own beside their code, which says why.
+constexpr float KMH_PER_MS = 3.6f;
+constexpr float MS_PER_KMH = 1.0f / KMH_PER_MS;
 
 // To nearest, ties to even. Defined for every input, though meaningless for one that does not fit.
 inline i32 round_to_int(float value)

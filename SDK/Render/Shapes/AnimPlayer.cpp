@@ -11,6 +11,8 @@ Vec3 blend(const Vec3& from, const Vec3& to, float fraction)
 Quat blend(const Quat& from, const Quat& to, float fraction)
 {
     constexpr float NEARLY_PARALLEL = 1e-7f;
+    // The blend's own right angle, a little under HALF_PI (by 1.3 millionths), from which its weights have always been
+    // worked.
     constexpr double RIGHT_ANGLE = 1.570795;
 
     const float dot = quat_dot(from, to);

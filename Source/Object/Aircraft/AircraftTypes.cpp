@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr float RADIANS_PER_DEGREE = 0.017453292f;
-
 struct sFloatItem {
     const char* trace;
     TokenId keyword;
@@ -49,7 +47,7 @@ bool read_float_item(sTokenFile& file, sAircraftType& type, const sFloatItem& it
     if (!read_item(file, item.keyword, value))
         return false;
     if (item.degrees)
-        value *= RADIANS_PER_DEGREE;
+        value = radians(value);
     return true;
 }
 

@@ -17,7 +17,6 @@ constexpr float STRAGGLER_DISTANCE = 30.0f;  // from its place, at which the squ
 constexpr float PACE_SHARE = 0.8f;           // of the slowest member's speed, so that the others can keep up
 constexpr float MOBILE_DEFENCE_RANGE = 1500.0f;
 constexpr float MOBILE_DEFENCE_STANDOFF = 600.0f;
-constexpr float DEGREES = 3.14159265f / 180.0f;
 
 template <class Visit>
 void for_each_member(sSarge& squad, Visit&& visit)
@@ -116,7 +115,7 @@ bool lead_towards(sSarge& squad, const Vec3& point, const sSquadOrder* order)
             squad.anchor += Vec3{line.x, 0.0f, line.z} * (step / distance);
     }
     const sSquadFormation* formation = order ? squad_formation_find(order->formation) : nullptr;
-    const float rotation = order ? order->rotation * DEGREES : 0.0f;
+    const float rotation = order ? radians(order->rotation) : 0.0f;
     sarge_march_members(squad, formation, squad.heading + rotation);
     return flat_distance(squad.anchor, point) <= ANCHOR_ARRIVAL && all_in_place(squad, UNIT_ARRIVAL_DISTANCE);
 }

@@ -90,7 +90,7 @@ std::string map_eta_text(float seconds, bool padded_hours)
 
 std::string map_speed_text(float speed)
 {
-    return fmt::format("{}", static_cast<i32>(std::nearbyint(speed * MS_TO_KMH)));
+    return fmt::format("{}", static_cast<i32>(std::nearbyint(speed * MAP_KMH_PER_MS)));
 }
 
 std::string_view map_order_name(const sGuiWaypoint& waypoint)

@@ -21,7 +21,9 @@ constexpr i32 STRING_ORDERS = 256;
 constexpr i32 STRING_SHOW_MAP = 262, STRING_SHOW_BRIEFING = 264;
 constexpr i32 STRING_GROUP_FIRST = 347;
 
-constexpr float MS_TO_KMH = 3.6000102f;
+// The map screens turn a speed into km/h by their own factor, a little over KMH_PER_MS (by 3 in a million), as they
+// always have: by it the planning map's least speed, 13.888849 m/s, is exactly 50 km/h.
+constexpr float MAP_KMH_PER_MS = 3.6000102f;
 constexpr std::string_view NO_VALUE = "-";
 
 // The settings of the screens' map buttons, as their screen files give them: the four arrows (left, right, up, down)

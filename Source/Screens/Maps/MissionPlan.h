@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Gui/Screen.h"
 
 // The edit buttons' requests, served at the next panel fill.
@@ -50,6 +51,8 @@ std::string missplan_region(std::string_view campaign_name);
 // Height bands' top speeds in km/h, and the least speed that the speed-down edit leaves.
 constexpr float PLAN_TOP_SPEEDS[] = {90.0f, 180.0f, 250.0f, 300.0f};
 constexpr float PLAN_LEAST_SPEED = 50.0f;
-constexpr float PLAN_KMH_TO_MS = 0.27777779f;
-constexpr float PLAN_SPEED_UP = 1.3888890f, PLAN_SPEED_DOWN = 1.3888849f;  // m/s a click
+// In m/s, a click: 5 km/h up. The step down and the least speed are the planning map's own figures, a little under 5
+// and 50 km/h (by 3 in a million), as it has always had them: a speed taken down and up again is faster by 4 millionths
+// of a m/s.
+constexpr float PLAN_SPEED_UP = 5.0f * MS_PER_KMH, PLAN_SPEED_DOWN = 1.3888849f;
 constexpr float PLAN_LEAST_SPEED_MS = 13.888849f;

@@ -44,7 +44,7 @@ u32 cycled(u32 value)
 
 float top_speed(const sGuiWaypoint& waypoint)
 {
-    return PLAN_TOP_SPEEDS[waypoint.height % std::size(PLAN_TOP_SPEEDS)] * PLAN_KMH_TO_MS;
+    return PLAN_TOP_SPEEDS[waypoint.height % std::size(PLAN_TOP_SPEEDS)] * MS_PER_KMH;
 }
 
 // Answers whether the speed was edited.
@@ -58,7 +58,7 @@ bool edit_speed(PlanRequests& requests, sGuiWaypoint& waypoint)
     }
     if (take(requests, PlanEdit::SpeedDown)) {
         waypoint.speed -= PLAN_SPEED_DOWN;
-        if (waypoint.speed * MS_TO_KMH < PLAN_LEAST_SPEED)
+        if (waypoint.speed * MAP_KMH_PER_MS < PLAN_LEAST_SPEED)
             waypoint.speed = PLAN_LEAST_SPEED_MS;
         edited = true;
     }

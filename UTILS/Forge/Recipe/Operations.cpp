@@ -5,12 +5,12 @@
 
 #include <fmt/core.h>
 
+#include "SDK/GEN/Maths/Scalar.h"
+
 namespace {
 
 using Kind = sValue::Kind;
 using Arguments = std::span<const sValue>;
-
-constexpr double DEGREE = std::numbers::pi / 180.0;
 
 const std::map<std::string_view, double (*)(double, double)> ARITHMETIC = {
     {"+", [](double a, double b) { return a + b; }},
@@ -27,13 +27,16 @@ const std::map<std::string_view, double (*)(double, double)> ARITHMETIC = {
     {"min", [](double a, double b) { return std::min(a, b); }},
     {"max", [](double a, double b) { return std::max(a, b); }},
     {"pow", [](double a, double b) { return std::pow(a, b); }},
-    {"atan2", [](double a, double b) { return std::atan2(a, b) / DEGREE; }},
+    {"atan2", [](double a, double b) { return std::atan2(a, b) / RADIANS_PER_DEGREE<double>; }},
 };
 
 const std::map<std::string_view, double (*)(double)> NUMBER_FUNCTIONS = {
-    {"sin", [](double x) { return std::sin(x * DEGREE); }}, {"cos", [](double x) { return std::cos(x * DEGREE); }},
-    {"tan", [](double x) { return std::tan(x * DEGREE); }}, {"sqrt", [](double x) { return std::sqrt(x); }},
-    {"abs", [](double x) { return std::abs(x); }},          {"floor", [](double x) { return std::floor(x); }},
+    {"sin", [](double x) { return std::sin(x * RADIANS_PER_DEGREE<double>); }},
+    {"cos", [](double x) { return std::cos(x * RADIANS_PER_DEGREE<double>); }},
+    {"tan", [](double x) { return std::tan(x * RADIANS_PER_DEGREE<double>); }},
+    {"sqrt", [](double x) { return std::sqrt(x); }},
+    {"abs", [](double x) { return std::abs(x); }},
+    {"floor", [](double x) { return std::floor(x); }},
     {"round", [](double x) { return std::nearbyint(x); }},
 };
 

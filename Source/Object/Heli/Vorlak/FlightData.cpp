@@ -4,6 +4,8 @@
 
 namespace {
 
+// The flight data gives its three speeds in km/h, which it has always read with four figures of MS_PER_KMH: each is
+// 0.01% slower than the figure says, and the flight model was tuned so.
 constexpr float KILOMETRES_AN_HOUR = 0.2777f;
 
 // Those at which the drag along each axis takes up its share of the thrust.

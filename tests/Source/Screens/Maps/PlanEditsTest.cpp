@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr float KMH = 0.27777779f;  // m/s
-
 struct sEditCase {
     const char* what;
     u32 height;
@@ -30,13 +28,13 @@ TEST(PlanEdits, HeightAndSpeedFollowTheBandsTopSpeeds)
     for (const sEditCase& c : cases) {
         sGuiWaypoint waypoint{};
         waypoint.height = c.height;
-        waypoint.speed = c.kmh * KMH;
+        waypoint.speed = c.kmh * MS_PER_KMH;
         PlanRequests requests{};
         requests[static_cast<size_t>(c.edit)] = true;
         const bool speed_edit = c.edit == PlanEdit::SpeedUp || c.edit == PlanEdit::SpeedDown;
         EXPECT_EQ(missplan_apply_edits(requests, waypoint), speed_edit) << c.what;
         EXPECT_EQ(waypoint.height, c.height_after) << c.what;
-        EXPECT_NEAR(waypoint.speed / KMH, c.kmh_after, 0.01f) << c.what;
+        EXPECT_NEAR(waypoint.speed / MS_PER_KMH, c.kmh_after, 0.01f) << c.what;
         EXPECT_EQ(requests, PlanRequests{}) << c.what;
     }
 }
@@ -44,7 +42,7 @@ TEST(PlanEdits, HeightAndSpeedFollowTheBandsTopSpeeds)
 TEST(PlanEdits, ActionsToggleAndResponsesCycleThroughThree)
 {
     sGuiWaypoint waypoint{};
-    waypoint.speed = 50 * KMH;
+    waypoint.speed = 50 * MS_PER_KMH;
     waypoint.threat = 1;
     waypoint.weapons_low = GuiResponse::Home;
     waypoint.damage_level = 1;
