@@ -13,3 +13,6 @@ inline sMissionRecord mission_record{};
 
 // Undoes what a restart does again. Every step must bear being run when the set-up did not reach its counterpart.
 void mission_subsystems_tidyup();
+
+// Puts back the folders in which the loaders looked before the mission's area set its own.
+void mission_leave_area_folders();

@@ -1,3 +1,4 @@
+#include <optional>
 #include <utility>
 
 #include "Platform/Words.h"
@@ -65,8 +66,17 @@ const sSetUpStep* run_steps(std::span<const sSetUpStep> steps)
     return nullptr;
 }
 
+// Where the loaders looked before the area's folders were set: the front end's pictures are found there.
+struct sOutsideFolders {
+    sDataPaths paths;
+    std::string textures;
+};
+std::optional<sOutsideFolders> outside_area;
+
 void set_area_folders()
 {
+    if (!outside_area)
+        outside_area = {data_paths, std::string(texture_get_dir())};
     constexpr std::string_view AREA_FOLDERS[] = {"Bel\\", "Taj\\", "Sib\\"};
     const size_t index = static_cast<size_t>(game_settings.area) - static_cast<size_t>(Area::Bel);
     const std::string area(index < std::size(AREA_FOLDERS) ? AREA_FOLDERS[index] : "");
@@ -76,6 +86,19 @@ void set_area_folders()
     paths_set_terrain(terrain, terrain, terrain, terrain);
     paths_set_world_env(terrain, terrain);
 }
+
+}  // namespace
+
+void mission_leave_area_folders()
+{
+    if (!outside_area)
+        return;
+    data_paths = outside_area->paths;
+    texture_set_dir(outside_area->textures);
+    outside_area.reset();
+}
+
+namespace {
 
 // A replay and a network game need the same objects whatever this player's options are.
 void choose_detail()

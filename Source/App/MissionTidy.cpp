@@ -135,6 +135,7 @@ void game_tidy_mission()
     mission_free_world();
     if (std::exchange(game_state.mission_live, false))
         viewdb_tidyup();
+    mission_leave_area_folders();
 
     cultural_data_init(false);
     message_line_tidyup();

@@ -4,6 +4,8 @@
 #include <filesystem>
 
 #include "Platform/Files.h"
+#include "SDK/Render/Textures/TextureLoad.h"
+#include "Source/App/Modes.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Options.h"
 #include "Source/Gui/Controller.h"
@@ -171,6 +173,20 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(screen_name(), "combat");
     EXPECT_FALSE(find_region("replaycom")->is_disabled());
+    EXPECT_EQ(test_reports(), errors);
+}
+
+// The start-up picture, which a screen without a loading picture of its own shows, is the front end's: a flight
+// before leaves the area's folders behind it.
+TEST_F(Menus, AFlightAskedForAfterAnotherShowsTheStartUpPictureFromTheGamesFolder)
+{
+    ASSERT_TRUE(start_menus());
+    const u32 errors = test_reports();
+    const std::string textures(texture_get_dir());
+    fly_instant_action_and_come_back();
+    EXPECT_EQ(texture_get_dir(), textures);
+    game_request_mode(GameMode::Flight);  // from the main menu, which has no loading picture
+    ASSERT_TRUE(in_flight());
     EXPECT_EQ(test_reports(), errors);
 }
 

@@ -1,9 +1,11 @@
 // The real game from its main menu, under a hail of random keys, pointer moves (past the picture's edges too), clicks
 // and changes of focus on frames of random length: through the screens, into flights and out of them, and past
-// quitting, which starts it again. Nothing may break, report or turn to NaN. The short run is part of the suite; a
-// longer one takes a seed and a length from the environment:
+// quitting, which starts it again. The pointer is often aimed at what answers it, as a user's would be, so that even
+// the short run flies and sees several screens; it says how many. Nothing may break, report or turn to NaN. The short
+// run is part of the suite; a longer one takes a seed and a length from the environment:
 //     QUELM_RANDOM_SEED=7 QUELM_RANDOM_MINUTES=30 test.scenarios --gtest_filter='RandomInput.*'
 // and QUELM_RANDOM_OPTIONS, the game's command line in place of the quick one.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -28,6 +30,8 @@ constexpr int CHECK_INTERVAL = 50;  // frames
 constexpr int OFF_PICTURE = 60;     // pixels by which the pointer may stray past each edge of the picture
 constexpr double HELD_KEY_CHANCE = 0.3;
 constexpr int MAX_NUDGE = 40;  // pixels of a small mouse movement, which a flight reads as steering
+// What even the short run reaches, so that it shakes more than the main menu.
+constexpr size_t MIN_SCREENS = 4;
 // Without the terrain and the drawing, which is far quicker.
 constexpr const char* QUICK_OPTIONS = "-nomovie -dev:nul -noterrain -no_sound";
 
@@ -52,6 +56,7 @@ double environment_number(const char* name, double otherwise)
 
 enum class Action {
     Point,
+    Aim,
     Nudge,
     Click,
     RightClick,
@@ -65,7 +70,7 @@ enum class Action {
 };
 
 // How often each action comes, in the order above.
-constexpr double ACTION_WEIGHTS[] = {30, 10, 18, 4, 3, 3, 10, 10, 4, 1, 60};
+constexpr double ACTION_WEIGHTS[] = {30, 20, 10, 18, 4, 3, 3, 10, 10, 4, 1, 60};
 
 class RandomInput : public GameTest {
 protected:
@@ -113,6 +118,38 @@ protected:
         }
     }
 
+    // The regions that answer the pointer where it stands: the current screen's, or the pop-up's that holds the input,
+    // and the navigation bar's.
+    static void collect_targets(Handle handle, std::vector<const sRegion*>& targets)
+    {
+        const sRegion* region = obj_as<sRegion>(handle, form_Region);
+        if (!region || !region->is_shown() || region->is_disabled())
+            return;
+        if (std::ranges::any_of(region->events, [](const sRegionEvent* event) { return event != nullptr; }))
+            targets.push_back(region);
+        if (region->children) {
+            for (const Handle child : *region->children)
+                collect_targets(child, targets);
+        }
+    }
+
+    // The pointer onto something that a click would work, as a user would aim it.
+    void aim()
+    {
+        std::vector<const sRegion*> targets;
+        if (const sGuiController* controller = gui_get_controller()) {
+            collect_targets(controller->input_root, targets);
+            if (controller->navigation_enabled && controller->navigation) {
+                for (const Handle widget : *controller->navigation)
+                    collect_targets(widget, targets);
+            }
+        }
+        if (targets.empty())
+            return;
+        const sRect& area = targets[static_cast<size_t>(uniform(0, static_cast<int>(targets.size()) - 1))]->area;
+        point_at(area.x + area.width / 2, area.y + area.height / 2);
+    }
+
     // The user looks away to another window and comes back, keys still down.
     void refocus()
     {
@@ -127,6 +164,7 @@ protected:
             point_at(uniform(-OFF_PICTURE, GUI_LAYOUT_WIDTH + OFF_PICTURE),
                      uniform(-OFF_PICTURE, GUI_LAYOUT_HEIGHT + OFF_PICTURE));
             break;
+        case Action::Aim: aim(); break;
         case Action::Nudge: move_mouse(uniform(-MAX_NUDGE, MAX_NUDGE), uniform(-MAX_NUDGE, MAX_NUDGE)); break;
         case Action::Click: click(MouseButton::Left, false); break;
         case Action::RightClick: click(MouseButton::Right, false); break;
@@ -186,10 +224,14 @@ protected:
                 ASSERT_EQ(test_reports(), errors) << "after " << frame << " frames";
             }
         }
-        std::printf("%d restarts, %d flights, screens:", restarts, flights);
+        std::printf("%d restarts, %d flights, %zu screens:", restarts, flights, screens.size());
         for (const std::string& name : screens)
             std::printf(" %s", name.c_str());
         std::printf("\n");
+        RecordProperty("flights", flights);
+        RecordProperty("screens", static_cast<int>(screens.size()));
+        EXPECT_GE(flights, 1) << "the run never left the menus";
+        EXPECT_GE(screens.size(), MIN_SCREENS) << "the run saw too little of the front end";
     }
 
     std::mt19937 random;
