@@ -24,11 +24,13 @@ struct sPool : sHandle {
     u32 buffer_size;
     u32 blocks_in_use;
     sHandle* handles;  // of the movable blocks inside
+    u32 place;         // in its chain
 };
 
+// A block is taken from the first pool of the chain that has one free, so that the later pools can empty.
 struct sPoolChain {
     std::vector<std::unique_ptr<sPool>> pools;
-    std::vector<sPool*> open;  // those with a free block
+    std::vector<u64> open;  // bit n of word n / 64 for the pool at place n, while it has a free block
 };
 
 struct sHeapZone {

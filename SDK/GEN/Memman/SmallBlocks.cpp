@@ -1,5 +1,6 @@
 // Small blocks: pools of one size each, so that the many small records never fragment a zone.
 #include <algorithm>
+#include <bit>
 #include <span>
 
 #include "SDK/GEN/Memman/Heap.h"
@@ -24,6 +25,28 @@ void map_pages(sHeap& heap, const sPool& pool, sPool* owner)
     const auto start = static_cast<size_t>(pool.block - heap.base);
     for (size_t at = round_up(start, POOL_BUFFER_SIZE); at < start + pool.buffer_size; at += POOL_BUFFER_SIZE)
         heap.pool_at_page[at / POOL_BUFFER_SIZE] = owner;
+}
+
+constexpr size_t BITS = 64;
+
+void note_open(sPoolChain& chain, size_t place, bool open)
+{
+    u64& word = chain.open[place / BITS];
+    const u64 bit = u64{1} << (place % BITS);
+    word = open ? word | bit : word & ~bit;
+}
+
+// The pools from `from` on have moved in the chain, or their free lists have changed.
+void renumber(sPoolChain& chain, size_t from)
+{
+    const size_t count = chain.pools.size();
+    chain.open.resize((count + BITS - 1) / BITS);
+    for (size_t place = from; place < count; ++place) {
+        chain.pools[place]->place = static_cast<u32>(place);
+        note_open(chain, place, chain.pools[place]->first_free != END_OF_LIST);
+    }
+    if (count % BITS != 0)
+        chain.open.back() &= (u64{1} << (count % BITS)) - 1;
 }
 
 void push_free(sPool& pool, u32 offset)
@@ -66,8 +89,10 @@ sPool& add_pool(sHeapZone& zone, size_t block_size, size_t position, std::byte* 
     if (zone.movable)
         handle_chain_insert(*pool, zone.handles);
 
-    auto& pools = chain_for(zone, block_size).pools;
-    return **pools.insert(pools.begin() + static_cast<std::ptrdiff_t>(position), std::move(pool));
+    sPoolChain& chain = chain_for(zone, block_size);
+    sPool& added = **chain.pools.insert(chain.pools.begin() + static_cast<std::ptrdiff_t>(position), std::move(pool));
+    renumber(chain, position);
+    return added;
 }
 
 // In a zone that is nearly full, a pool takes at most half of what is left.
@@ -84,8 +109,8 @@ bool open_new_pool(size_t block_size, sHeapZone& zone)
     pool.first_free = END_OF_LIST;
     for (u32 offset = pool.buffer_size; offset > 0;)
         push_free(pool, offset -= pool.block_size);
+    note_open(chain, pool.place, true);
     map_pages(*zone.heap, pool, &pool);
-    chain.open.push_back(&pool);
     return true;
 }
 
@@ -97,8 +122,9 @@ void release_pool(sPool& pool, sHeapZone& zone)
     mem_zone_release_block(pool.block, zone);
 
     sPoolChain& chain = chain_for(zone, pool.block_size);
-    std::erase(chain.open, &pool);
-    std::erase_if(chain.pools, [&](const auto& other) { return other.get() == &pool; });
+    const size_t place = pool.place;
+    chain.pools.erase(chain.pools.begin() + static_cast<std::ptrdiff_t>(place));
+    renumber(chain, place);
 }
 
 // The chain runs from the highest address down, so those of the upper pool come first.
@@ -140,6 +166,15 @@ void mem_release_consecutive_free_small_blocks(size_t position, sHeapZone& zone,
     mem_zone_release_block(run, zone);
 }
 
+sPool* first_open_pool(const sPoolChain& chain)
+{
+    for (size_t word = 0; word < chain.open.size(); ++word) {
+        if (chain.open[word] != 0)
+            return chain.pools[word * BITS + static_cast<size_t>(std::countr_zero(chain.open[word]))].get();
+    }
+    return nullptr;
+}
+
 void reorganise_chain(sPoolChain& chain, sHeapZone& zone)
 {
     if (!chain.pools.empty() && chain.pools.front()->blocks_in_use == 0)
@@ -153,27 +188,26 @@ void reorganise_chain(sPoolChain& chain, sHeapZone& zone)
             mem_release_consecutive_free_small_blocks(i, zone, pool);
     }
 
-    chain.open.clear();
-    for (auto pool = chain.pools.rbegin(); pool != chain.pools.rend(); ++pool) {
-        if ((*pool)->first_free != END_OF_LIST)
-            chain.open.push_back(pool->get());
-    }
+    renumber(chain, 0);
 }
 
 }  // namespace
 
+// From the first pool of the chain that has room; a new pool goes at the end.
 std::byte* mem_alloc_small_block(size_t size, sHeapZone& zone)
 {
-    std::vector<sPool*>& open = chain_for(zone, size).open;
-    if (open.empty() && !open_new_pool(size, zone))
+    sPoolChain& chain = chain_for(zone, size);
+    sPool* pool = first_open_pool(chain);
+    if (!pool && open_new_pool(size, zone))
+        pool = first_open_pool(chain);  // making room may have reorganised the chain
+    if (!pool)
         return nullptr;
 
-    sPool& pool = *open.back();
-    std::byte* block = pool.block + pool.first_free;
-    pool.first_free = peek<u32>(block);
-    ++pool.blocks_in_use;
-    if (pool.first_free == END_OF_LIST)
-        open.pop_back();
+    std::byte* block = pool->block + pool->first_free;
+    pool->first_free = peek<u32>(block);
+    ++pool->blocks_in_use;
+    if (pool->first_free == END_OF_LIST)
+        note_open(chain, pool->place, false);
     return block;
 }
 
@@ -183,11 +217,11 @@ void mem_free_small_block(std::byte* block, size_t size, sHeapZone& zone)
     sPoolChain& chain = chain_for(zone, size);
     sPool& pool = *mem_find_pool(zone, block, size);
     if (pool.first_free == END_OF_LIST)
-        chain.open.push_back(&pool);
+        note_open(chain, pool.place, true);
     push_free(pool, static_cast<u32>(block - pool.block));
     poison(block, size);
 
-    if (--pool.blocks_in_use == 0 && (&pool != chain.pools.front().get() || pool.buffer_size < POOL_BUFFER_SIZE))
+    if (--pool.blocks_in_use == 0 && (pool.place != 0 || pool.buffer_size < POOL_BUFFER_SIZE))
         release_pool(pool, zone);
 }
 
