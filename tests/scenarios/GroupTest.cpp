@@ -32,14 +32,14 @@ std::string heli(const std::string& name, float x, float z, const std::string& g
 }
 
 // Bel's base is flat and open; the world is Bel's.
-constexpr float BASE_X = -4200, BASE_Z = -4800, PLACE_SPACING = 25;
+constexpr float BASE_X = -4200, BASE_Z = -4800, BASE_GROUND = 30, PLACE_SPACING = 25;
 
-// Twelve places in a row along x, from (x, z).
-std::string landing(float x, float z)
+// Twelve places in a row along x, from (x, z). The shipped missions give them the height of the ground.
+std::string landing(float x, float z, float height = 0)
 {
     std::string places;
     for (int i = 0; i < 12; ++i)
-        places += fmt::format("KR_Position ( {} 0 {} ) ", x + PLACE_SPACING * static_cast<float>(i), z);
+        places += fmt::format("KR_Position ( {} {} {} ) ", x + PLACE_SPACING * static_cast<float>(i), height, z);
     return "KR_Land ( " + places + ")";
 }
 
@@ -48,12 +48,12 @@ Vec3 landing_place(u32 join_index)
     return {BASE_X - 150 + PLACE_SPACING * static_cast<float>(join_index), 0, BASE_Z + 150};
 }
 
-const std::string ROUTE =
-    fmt::format("KR_WayPoint ( KR_Position ( {0} 0 {1} ) KR_Speed ( 150 ) KR_Height ( KR_Medium ) "
-                "KR_Formation ( Wedge ) ) "
-                "KR_WayPoint ( KR_Position ( {2} 0 {1} ) ) "
-                "KR_WayPoint ( KR_Position ( {3} 0 {4} ) KR_Order ( {5} ) ) ",
-                BASE_X, BASE_Z + 1200, BASE_X + 1200, BASE_X - 100, BASE_Z + 150, landing(BASE_X - 150, BASE_Z + 150));
+const std::string ROUTE = fmt::format(
+    "KR_WayPoint ( KR_Position ( {0} 0 {1} ) KR_Speed ( 150 ) KR_Height ( KR_Medium ) "
+    "KR_Formation ( Wedge ) ) "
+    "KR_WayPoint ( KR_Position ( {2} 0 {1} ) ) "
+    "KR_WayPoint ( KR_Position ( {3} 0 {4} ) KR_Order ( {5} ) ) ",
+    BASE_X, BASE_Z + 1200, BASE_X + 1200, BASE_X - 100, BASE_Z + 150, landing(BASE_X - 150, BASE_Z + 150, BASE_GROUND));
 
 std::string group(const std::string& name, const std::string& route, const std::string& extra = "")
 {

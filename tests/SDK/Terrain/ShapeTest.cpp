@@ -92,6 +92,20 @@ TEST_F(ShadowTest, HasItsShapesOutlineAtNoonAndFollowsTheSun)
     EXPECT_EQ(shadow_along(-12.0f, -3, 5), ".........");
 }
 
+TEST_F(ShadowTest, EveryObjectsShadowFollowsATurnOfTheLight)
+{
+    const Ref<sShapeInstance> second = shape_inst_create_simple(
+        *instance->shape, {instance->matrix().rotation, instance->matrix().position + AXIS_Z * 6});
+    ASSERT_TRUE(terrain_transfer_add(scene, *second, 128, 0));
+    point_sun(-AXIS_Y);
+    EXPECT_EQ(shadow_along(0.0f, -3, 5), "..##.##..");
+    EXPECT_EQ(shadow_along(6.0f, -3, 5), "..##.##..");
+
+    point_sun({1.0f, -1.0f, 0.0f});
+    EXPECT_EQ(shadow_along(0.0f, 7, 15), "..##.##..");
+    EXPECT_EQ(shadow_along(6.0f, 7, 15), "..##.##..");
+}
+
 TEST_F(ShadowTest, MovesWhenMarkedFadesWithAmbientLightAndGoesWithItsOwner)
 {
     point_sun(-AXIS_Y);

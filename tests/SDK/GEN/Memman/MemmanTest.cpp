@@ -118,6 +118,42 @@ TEST_F(Memman, TheFixedZoneGrowsIntoTheCompactedMovableOne)
     EXPECT_EQ(engine_last_error, ERR_OUT_OF_MEMORY);
 }
 
+// The movable zone's one free block lies above its blocks, where the fixed zone cannot reach it until they move up.
+TEST_F(Memman, TheFixedZoneGrowsPastMovableBlocksBelowTheOnlyFreeSpace)
+{
+    sHandle* high = mem_alloc_movable(30'000);
+    sHandle* low = mem_alloc_movable(20'000);
+    std::memcpy(low->block, "kept", 5);
+    ASSERT_TRUE(mem_alloc_fixed(heap->fixed.free_bytes));
+    ASSERT_TRUE(mem_alloc_fixed(heap->movable.free_bytes));
+    mem_free_movable(high, 30'000);
+    ASSERT_EQ(size_word(heap->movable.first_free), heap->movable.free_bytes) << "one free block";
+    ASSERT_NE(heap->movable.first_free, heap->movable.base + SIZE_WORD) << "not at the base";
+
+    EXPECT_TRUE(mem_alloc_fixed(20'000));
+    EXPECT_EQ(low->block + 20'000, heap->base + HEAP_SIZE);
+    EXPECT_STREQ(reinterpret_cast<char*>(low->block), "kept");
+}
+
+// Of the pools of one size, the first that has room serves, however recently another got a block back.
+TEST_F(Memman, SmallBlocksComeFromTheFirstPoolWithRoom)
+{
+    constexpr size_t SIZE = 16, PER_POOL = POOL_BUFFER_SIZE / SIZE;
+    std::vector<void*> blocks;
+    for (size_t i = 0; i < 2 * PER_POOL + 10; ++i)
+        blocks.push_back(mem_alloc_fixed(SIZE));
+    EXPECT_EQ(static_cast<std::byte*>(blocks[1]), static_cast<std::byte*>(blocks[0]) + SIZE);
+    ASSERT_EQ(heap->fixed.chains[SIZE / MEM_ALIGNMENT - 1].pools.size(), 3u);
+
+    void* in_first = blocks[5];
+    void* in_second = blocks[PER_POOL + 5];
+    mem_free_fixed(in_first, SIZE);
+    mem_free_fixed(in_second, SIZE);
+    EXPECT_EQ(mem_alloc_fixed(SIZE), in_first);
+    EXPECT_EQ(mem_alloc_fixed(SIZE), in_second);
+    EXPECT_EQ(mem_alloc_fixed(SIZE), static_cast<std::byte*>(blocks.back()) + SIZE);
+}
+
 TEST_F(Memman, SizesThatOverflowAreRefused)
 {
     EXPECT_FALSE(mem_alloc_fixed(SIZE_MAX - 2));

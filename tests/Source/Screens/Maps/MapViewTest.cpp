@@ -1,7 +1,11 @@
 // The map widgets' window onto the area's picture, their waypoint ETAs and the panel's texts.
+#include <set>
+
 #include <gtest/gtest.h>
 
+#include "Source/Gui/FrameTime.h"
 #include "Source/Screens/Maps/MapScreenParts.h"
+#include "Source/Screens/Maps/MapShades.h"
 #include "Source/Screens/Maps/MapView.h"
 #include "Source/Screens/Maps/MapWidget.h"
 
@@ -104,6 +108,32 @@ TEST(MapEtas, EachLegAddsItsTimeAndALegAtNoSpeedAddsNone)
     EXPECT_NEAR(state.groups[0].etas[1], 50.0f, 0.5f);
     EXPECT_NEAR(state.groups[0].etas[2], 70.0f, 0.5f);
     EXPECT_FALSE(state.etas_stale);
+}
+
+// The selected waypoint pulses in its group's colour: the channels that the shade lacks stay dark.
+TEST(MapPulse, EachGroupPulsesInItsOwnColourBetweenItsBounds)
+{
+    gui_frame_elapsed = 0.05f;
+    for (size_t group = 0; group < MAP_GROUPS; ++group) {
+        sMapState state{};
+        state.kind = MapKind::Flight;
+        state.pulse.state = 1;
+        state.selected_group = static_cast<u32>(group);
+        map_pulse_start(state, group);
+        const Colour shade = map_shade(MapKind::Flight, group, MapShade::Route);
+        std::set<Colour> seen;
+        for (int frame = 0; frame < 60; ++frame) {
+            map_pulse_step(state);
+            seen.insert(state.pulse.colour);
+            for (const int shift : {16, 8, 0}) {
+                const u32 had = (shade >> shift) & 0xFF, has = (state.pulse.colour >> shift) & 0xFF;
+                EXPECT_EQ(has == 0, had == 0) << "group " << group << " channel " << shift;
+                const bool within = has == 0 || (group == 2 ? has >= 1 && has <= 105 : has >= 150);
+                EXPECT_TRUE(within) << "group " << group << " channel " << shift;
+            }
+        }
+        EXPECT_GT(seen.size(), 10u) << "group " << group << " pulses";
+    }
 }
 
 TEST(MapPanel, TimesAndSpeedsReadAsThePanelShowsThem)
