@@ -43,6 +43,7 @@
 #include "Source/Screens/Maps/MapWidget.h"
 #include "Source/Screens/Maps/MissionPlan.h"
 #include "Source/Screens/Screens.h"
+#include "Source/Tutorial/Tutor.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/Mobile.h"
@@ -100,6 +101,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Debris, form_Debris, debris_register},
     {KR_Sm_Trail, form_Smoke_Trail, smoke_trail_register},
     {KR_Man, form_Man, man_register},
+    {KR_Tutor, form_Tutor, tutor_register, tutor_tidy},
     {KR_CMeasure, form_Chaff, chaff_register},
     {KR_Nav_Light, form_Navigation_Light, nav_light_register},
     {KR_Rocket_Glow, form_Rocket_Glow, rocket_glow_register},

@@ -19,6 +19,7 @@
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Ground/SquadView.h"
 #include "Source/Object/Heli/DamageStatus.h"
+#include "Source/Tutorial/Tutor.h"
 #include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/Pictures.h"
@@ -113,6 +114,7 @@ void render_scene_3d()
     render_world_pass();
 
     cockpit_draw();
+    tutorial_draw_highlights();
     hud_draw();
 
     radio_status_panel_draw();

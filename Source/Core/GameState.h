@@ -31,7 +31,8 @@ inline FlightAction gui_flight_action = FlightAction::None;
 
 inline Handle player_heli = 0;
 inline Handle main_camera = 0;
-inline Handle tutor_object = 0;  // while a tutorial runs
+inline Handle tutor_object = 0;             // while a tutorial runs
+inline bool tutor_landing_allowed = false;  // the lesson lets the player's group land him
 inline Handle cockpit_object = 0;
 
 inline GameMode game_get_mode()

@@ -50,9 +50,15 @@ void distance_step(sLanding& landing)
         landing.state = SETTLE;
 }
 
+// The player lands himself, unless a lesson lets his group bring him down.
+bool flown_by_player(const sHelis& heli)
+{
+    return heli.is_player() && !tutor_landing_allowed;
+}
+
 bool may_lower_gear(const sHelis& heli)
 {
-    return !heli.is_player() && !heli_out_of_action(heli);
+    return !flown_by_player(heli) && !heli_out_of_action(heli);
 }
 
 void formation_step(sLanding& landing)
@@ -102,7 +108,7 @@ void all_down_step(sLanding& landing)
 void dispatch(sLanding& landing)
 {
     const sOrderStep& step = landing.step;
-    const u32 state = step.heli.is_player() ? APPROACH : landing.state;
+    const u32 state = flown_by_player(step.heli) ? APPROACH : landing.state;
     const Vec3 spot = {landing.place.x, 0.0f, landing.place.z};
     switch (state) {
     case APPROACH: return send_task(step.heli, group_fly_to(step, landing.place, landing.order.approach_radius));

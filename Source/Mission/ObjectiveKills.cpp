@@ -124,6 +124,8 @@ void score_object_destroyed(Handle victim, Handle killer)
     book_combat_score(victim);
     if (killer && killer == player_heli)
         gunner_report_killed_something(victim);
+    if (killer && killer == player_heli && object && object->common.side != Side::Enemy)
+        handle_send(tutor_object, Friendly_Fire);
     book_tally(victim, killer);
     book_class(victim);
     if (!object || object->objective_target)

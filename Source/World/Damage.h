@@ -22,6 +22,9 @@ struct sArmour {
 // By HitSection.
 using ArmourTable = std::array<sArmour, 5>;
 
+// To the tutor: the player has destroyed one of his own side, or a bystander. Answers whether that changes the lesson.
+constexpr Method<bool()> Friendly_Fire{239};
+
 constexpr u32 DAMAGE_STATE_RUINED = 2;
 constexpr u32 DAMAGE_STATE_DESTROYED = 3;
 
