@@ -1,4 +1,5 @@
 #include "Source/Core/Folders.h"
+#include "Source/Gui/Cursor.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"
@@ -49,6 +50,37 @@ TEST_F(ShippedGuiTest, StartUpLoadsEveryObjectFileWithoutAReport)
     handle_send(find_region_handle("quitpopup"), CB_POPUP_SHOW, 0);
     EXPECT_NE(find_region_handle("quityes"), 0u);
     EXPECT_NE(find_region_handle("naviback"), 0u);
+    EXPECT_EQ(new_errors(), 0u);
+}
+
+bool overlap(const sRect& a, const sRect& b)
+{
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A pop-up opens with the pointer on its middle: no answer lies under the pointer's picture there, so that a stray
+// click answers nothing.
+TEST_F(ShippedGuiTest, NoAnswerOfAPopupLiesUnderThePointerThatItPlaces)
+{
+    ASSERT_TRUE(gui_init());
+    const sCursor* pointer = obj_as<sCursor>(find_region_handle("arrow"), form_Cursor);
+    ASSERT_NE(pointer, nullptr);
+    const std::pair<const char*, std::array<const char*, 2>> POPUPS[] = {{"quitpopup", {"quityes", "quitno"}},
+                                                                         {"leavedbrfdlg", {"leavesave", "leavego"}}};
+    for (const auto& [popup, answers] : POPUPS) {
+        handle_send(find_region_handle(popup), CB_POPUP_SHOW, 0);
+        const sGuiPoint at = gui_get_mouse_pos();
+        const sRect picture = {at.x - pointer->hotspot_x, at.y - pointer->hotspot_y, pointer->area.width,
+                               pointer->area.height};
+        const sRect& area = find_region(popup)->area;
+        EXPECT_EQ(at.x, area.x + area.width / 2) << popup;
+        EXPECT_EQ(at.y, area.y + area.height / 2) << popup;
+        for (const char* answer : answers) {
+            ASSERT_NE(find_region(answer), nullptr) << answer;
+            EXPECT_FALSE(overlap(find_region(answer)->area, picture)) << answer;
+        }
+        handle_send(find_region_handle(popup), CB_POPUP_EXIT, 0);
+    }
     EXPECT_EQ(new_errors(), 0u);
 }
 
