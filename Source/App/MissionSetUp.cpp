@@ -1,41 +1,25 @@
+// The set-up halves of the mission's steps, which `MissionSteps.cpp` takes in order.
 #include <optional>
-#include <utility>
 
 #include "Platform/Words.h"
-#include "SDK/GEN/Base/ScopeGuard.h"
 #include "SDK/GEN/Streams/DataPaths.h"
 #include "SDK/Render/Shapes/Shape.h"
 #include "SDK/Render/Textures/TextureLoad.h"
-#include "Source/App/Mission.h"
 #include "Source/App/MissionParts.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
-#include "Source/Cockpit/Cockpit.h"
-#include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Options.h"
-#include "Source/Core/Steps.h"
-#include "Source/Gui/Controller.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/LoadBar.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/PlayerLead.h"
-#include "Source/Object/Aircraft/AircraftTypes.h"
-#include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
-#include "Source/Object/Weapons/WeaponTypes.h"
-#include "Source/View/DynamicLights.h"
-#include "Source/View/MainCamera.h"
-#include "Source/View/MessageLine.h"
-#include "Source/View/SceneLights.h"
 #include "Source/View/ViewDb.h"
-#include "Source/World/CulturalData.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
 #include "Source/World/ShapeFiles.h"
@@ -44,97 +28,6 @@
 namespace {
 
 constexpr std::string_view REFERENCE_FILE = "ref_obj.dat";
-
-struct sSetUp {
-    bool shared;          // other machines load the same mission
-    Handle first_object;  // the first handle after those of the area
-} set_up;
-
-struct sSetUpStep {
-    std::string_view label;
-    bool (*run)();
-};
-
-// Answers the step that failed.
-const sSetUpStep* run_steps(std::span<const sSetUpStep> steps)
-{
-    for (const sSetUpStep& step : steps) {
-        world_log("{}", step.label);
-        if (!step.run())
-            return &step;
-    }
-    return nullptr;
-}
-
-// Where the loaders looked before the area's folders were set: the front end's pictures are found there.
-struct sOutsideFolders {
-    sDataPaths paths;
-    std::string textures;
-};
-std::optional<sOutsideFolders> outside_area;
-
-void set_area_folders()
-{
-    if (!outside_area)
-        outside_area = {data_paths, std::string(texture_get_dir())};
-    constexpr std::string_view AREA_FOLDERS[] = {"Bel\\", "Taj\\", "Sib\\"};
-    const size_t index = static_cast<size_t>(game_settings.area) - static_cast<size_t>(Area::Bel);
-    const std::string area(index < std::size(AREA_FOLDERS) ? AREA_FOLDERS[index] : "");
-    const std::string shapes = game_folders.shapes + area, terrain = "terrain\\" + area;
-    paths_set_shape_dirs(shapes, game_folders.shapes);
-    texture_set_dir(shapes + "Texture\\");
-    paths_set_terrain(terrain, terrain, terrain, terrain);
-    paths_set_world_env(terrain, terrain);
-}
-
-}  // namespace
-
-void mission_leave_area_folders()
-{
-    if (!outside_area)
-        return;
-    data_paths = outside_area->paths;
-    texture_set_dir(outside_area->textures);
-    outside_area.reset();
-}
-
-namespace {
-
-// A replay and a network game need the same objects whatever this player's options are.
-void choose_detail()
-{
-    const bool exact = set_up.shared || game_settings.replay_request != ReplayState::Idle;
-    game_settings.detail_level = static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high
-                                                        : std::min(game_options.world_detail, WORLD_DETAIL_RANGE.high));
-    shape_detail_dropped = static_cast<u32>(options_get_shape_lod_drop());
-}
-
-// The player's start, kept for the mission. A campaign names its missions without the extension.
-void scan_player_start()
-{
-    const std::string_view mission = game_settings.mission_file;
-    if (!mission.empty())
-        mission_scan_player(campaign_is_active() ? mission.substr(0, mission.find('.')) : mission, false);
-}
-
-bool start_view_database()
-{
-    return game_state.mission_live = viewdb_init();
-}
-
-// Before any object takes a timer or a random number.
-void reset_simulation()
-{
-    game_state.sim_time = 0.0f;
-    game_state.demo_timer = 0.0f;
-    game_state.restart_requested = false;
-    flight_keys_reset();
-    if (game_settings.replay_request == ReplayState::Idle)
-        random_seed_from_clock();
-    else
-        random_seed_for_replay();
-    obj_table_set_next_handle(set_up.first_object);
-}
 
 void check_shapes()
 {
@@ -156,6 +49,76 @@ bool load_objects(sWorldDb* db, std::string_view file)
     for (size_t count = created.size(); count; --count)
         loadbar_object_loaded();
     return true;
+}
+
+// Where the loaders looked before the area's folders were set: the front end's pictures are found there.
+struct sOutsideFolders {
+    sDataPaths paths;
+    std::string textures;
+};
+std::optional<sOutsideFolders> outside_area;
+
+}  // namespace
+
+namespace mission_step {
+
+void set_area_folders()
+{
+    if (!outside_area)
+        outside_area = {data_paths, std::string(texture_get_dir())};
+    constexpr std::string_view AREA_FOLDERS[] = {"Bel\\", "Taj\\", "Sib\\"};
+    const size_t index = static_cast<size_t>(game_settings.area) - static_cast<size_t>(Area::Bel);
+    const std::string area(index < std::size(AREA_FOLDERS) ? AREA_FOLDERS[index] : "");
+    const std::string shapes = game_folders.shapes + area, terrain = "terrain\\" + area;
+    paths_set_shape_dirs(shapes, game_folders.shapes);
+    texture_set_dir(shapes + "Texture\\");
+    paths_set_terrain(terrain, terrain, terrain, terrain);
+    paths_set_world_env(terrain, terrain);
+}
+
+void leave_area_folders()
+{
+    if (!outside_area)
+        return;
+    data_paths = outside_area->paths;
+    texture_set_dir(outside_area->textures);
+    outside_area.reset();
+}
+
+// A replay and a network game need the same objects whatever this player's options are.
+void choose_detail()
+{
+    const bool exact = mission_record.shared || game_settings.replay_request != ReplayState::Idle;
+    game_settings.detail_level = static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high
+                                                        : std::min(game_options.world_detail, WORLD_DETAIL_RANGE.high));
+    shape_detail_dropped = static_cast<u32>(options_get_shape_lod_drop());
+}
+
+bool start_view_database()
+{
+    return game_state.mission_live = viewdb_init();
+}
+
+// The player's start, kept for the mission. A campaign names its missions without the extension.
+void scan_player_start()
+{
+    const std::string_view mission = game_settings.mission_file;
+    if (!mission.empty())
+        mission_scan_player(campaign_is_active() ? mission.substr(0, mission.find('.')) : mission, false);
+}
+
+// Before any object takes a timer or a random number.
+void reset_simulation()
+{
+    game_state.sim_time = 0.0f;
+    game_state.demo_timer = 0.0f;
+    game_state.restart_requested = false;
+    flight_keys_reset();
+    if (game_settings.replay_request == ReplayState::Idle)
+        random_seed_from_clock();
+    else
+        random_seed_for_replay();
+    obj_table_set_next_handle(mission_record.first_object);
 }
 
 bool load_reference_objects()
@@ -234,101 +197,4 @@ void start_force_feedback()
     ff_enabled = ff_mission_start();
 }
 
-// clang-format off
-// Once for a mission, however often it starts again. `game_tidy_mission` undoes them.
-constexpr sSetUpStep AREA_STEPS[] = {
-    {"loading the GUI's strings", [] { return load_gui_strings(), true; }},  // a mission may fly without them
-    {"setting the area's folders", always<set_area_folders>},
-    {"choosing the detail", always<choose_detail>},
-    {"starting the message line", always<message_line_init>},
-    {"reading the scenery's tables", [] { return cultural_data_init(true), true; }},
-
-    // Weapons and aircraft data.
-    {"reading the weapons", read_weapon_data},
-    {"reading the aircraft", [] { return read_aircraft_data(data_path("aircraft.dat")), true; }},
-
-    // The view.
-    {"starting the view database", start_view_database},
-    {"reading the player's start", always<scan_player_start>},
-    {"creating the camera", main_camera_create},
-    {"loading the terrain", mission_load_world},
-};
-
-// `mission_subsystems_tidyup` undoes them.
-constexpr sSetUpStep MISSION_STEPS[] = {
-    {"resetting the simulation", always<reset_simulation>},
-    {"starting dynamic lights", always<dynlight_init>},
-    {"starting the effects", effects_start},
-    {"creating refobj world database", load_reference_objects},
-    {"Setup the terrain", mission_load_all_tiles},
-    {"creating cockpit", cockpit_init},
-
-    // The objects.
-    {"emptying the radio channels", always<groups_mission_reset>},
-    {"resetting the flight roster's links", always<flight_roster_reset_links>},
-    {"loading world file", load_world_file},
-    {"loading mission file", load_mission_file},
-    {"resolving names", always<resolve_names>},
-
-    // The campaign, the player's group and the score.
-    {"leading the player's group", always<take_the_lead>},
-    {"reading the score file", always<read_score_file>},
-    {"removing helicopters that nobody flies", always<remove_unflown_helis>},
-    {"starting the team's mission", always<begin_team_mission>},
-
-    // The last touches.
-    {"dropping mip levels", always<drop_mip_levels>},
-    {"binding the controls", [] { return bind_game_controls(true); }},
-    {"choosing the view", always<main_camera_choose_first_view>},
-    {"setting up lights", scene_lights_init},
-    {"starting force feedback", always<start_force_feedback>},
-    {"loading tiles by distance", always<mission_load_tiles_by_distance>},
-};
-// clang-format on
-
-bool setup_mission_area()
-{
-    const sSetUpStep* failed = run_steps(AREA_STEPS);
-    set_up.first_object = std::max(set_up.first_object, obj_table_highest_handle() + 1);
-    return !failed || report_failure("problem in setup_mission_area ({})", failed->label);
-}
-
-bool setup_mission()
-{
-    const sSetUpStep* failed = run_steps(MISSION_STEPS);
-    mission_record.flown = !failed;
-    return !failed || report_failure("problem in setup_mission ({})", failed->label);
-}
-
-bool give_up_mission()
-{
-    game_tidy_mission();
-    return false;
-}
-
-}  // namespace
-
-bool game_start_mission(std::string_view world_file, std::string_view mission_file, Area area, Handle first_handle)
-{
-    game_tidy_mission();
-    game_settings.world_file = std::string(world_file);
-    game_settings.mission_file = std::string(mission_file);
-    game_settings.area = area;
-    world_log("Starting <{}> in <{}>", game_settings.mission_file, game_settings.world_file);
-
-    mission_record = {
-        .started = true, .flown = false, .permanent_mark = obj_table_highest_handle(), .reference_db = nullptr};
-    set_up = {first_handle > 1, std::max(first_handle, mission_record.permanent_mark + 1)};
-    if (gui_controller && loadbar_start(data_path(mission_file)))  // after the front end's loading picture
-        loadbar_show();
-    const ScopeGuard bar_done(loadbar_reset);
-    return (obj_table_set_next_handle(set_up.first_object) && setup_mission_area()
-            && (loadbar_stage_done(LoadStage::First), setup_mission()))
-           || give_up_mission();
-}
-
-bool game_restart_mission()
-{
-    mission_subsystems_tidyup();
-    return setup_mission() || give_up_mission();
-}
+}  // namespace mission_step

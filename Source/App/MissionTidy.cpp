@@ -1,17 +1,13 @@
+// The tidy-up halves of the mission's steps, and those that clear what the flight made. `MissionSteps.cpp` takes
+// them in the reverse of the set-up's order.
 #include <utility>
 
 #include "Source/App/FlightMode.h"
 #include "Source/App/FrameStep.h"
-#include "Source/App/Mission.h"
 #include "Source/App/MissionParts.h"
-#include "Source/App/MissionWorld.h"
-#include "Source/App/Replay.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
-#include "Source/Cockpit/Cockpit.h"
-#include "Source/Controls/Controls.h"
-#include "Source/Controls/ForceFeedback.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/CombatRecord.h"
@@ -22,13 +18,11 @@
 #include "Source/Object/Weapons/Weapon.h"
 #include "Source/Screens/Debrief.h"
 #include "Source/View/Craters.h"
-#include "Source/View/DynamicLights.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
-#include "Source/View/SceneLights.h"
 #include "Source/View/ViewDb.h"
-#include "Source/World/CulturalData.h"
+#include "Source/World/LocationGrid.h"
 #include "Source/World/World.h"
 
 namespace {
@@ -51,6 +45,17 @@ void report_leftover(Handle form)
         app_error_text(text);
 }
 
+}  // namespace
+
+namespace mission_step {
+
+void stop_view_database()
+{
+    if (std::exchange(game_state.mission_live, false))
+        viewdb_tidyup();
+}
+
+// The objects above the permanent mark that no database held. Their shapes stand in the view database.
 void delete_leftovers()
 {
     for (Handle handle = obj_table_highest_handle(); handle > mission_record.permanent_mark; --handle) {
@@ -59,11 +64,55 @@ void delete_leftovers()
     }
     if (const Handle last = obj_table_highest_handle(); last > mission_record.permanent_mark)
         report_leftover(obj_get(last)->form);
+    obj_table_set_next_handle(1);
+}
+
+// The renderer looks through the default view until the next mission's camera.
+void drop_camera()
+{
+    main_camera_destroy();
+    display_use_default_view();
+}
+
+void free_reference_objects()
+{
+    free_database(mission_record.reference_db);
+}
+
+void free_world_objects()
+{
+    free_database(world_db);
+    player_heli = 0;
+    frame_viewpoint = {};
+}
+
+// Before the objects that they follow or belong to.
+void clear_the_flights_effects()
+{
+    effects_clear();
+    crater_tidy();
+    weapon_shapes_tidy();
+}
+
+// After the objects, which stop their own sounds and leave the grid as they go.
+void stop_sounds_and_places()
+{
+    sound_stop_all();
+    locgrid_clear();
+}
+
+// The steps of a flight's result count only a flight whose set-up was completed (`mission_record.flown`).
+void add_to_combat_record()
+{
+    if (mission_record.flown && game_state.campaign_active)
+        combat_record_add_mission();
 }
 
 // Into the team, and into the list of combat missions.
-void record_result()
+void record_team_result()
 {
+    if (!mission_record.flown)
+        return;
     const sMissionRating rating = mission_rating_get();
     const auto& objectives = mission_score.objectives;
     loaded_team().experience_threshold = mission_score.experience_threshold;
@@ -73,71 +122,19 @@ void record_result()
         combat_score_update_best(rating.level);
 }
 
-}  // namespace
+void build_debrief_lists()
+{
+    if (mission_record.flown)
+        debrief_build_lists();
+}
 
-void mission_subsystems_tidyup()
+// What the player's keys changed while flying.
+void end_the_flight()
 {
     game_set_paused(false);
     message_line_layout();
     gui_world_lists_free();
-
-    // Effects.
-    effects_tidy();
-    crater_tidy();
-
-    // The mission's result, if `mission_record.flown`.
-    if (mission_record.flown)
-        record_result();
-
-    // Groups, and the pools of weapons.
-    weapon_shapes_tidy();
-
-    // The objects.
-    free_database(world_db);
-    free_database(mission_record.reference_db);
-    player_heli = 0;
-    frame_viewpoint = {};
-    cockpit_tidyup();
-
-    // Scores and controls.
-    if (mission_record.flown && game_state.campaign_active)
-        combat_record_add_mission();
-    if (mission_record.flown)
-        debrief_build_lists();
-    mission_score_free();
     autopilot_reset();
-    bind_game_controls(false);
-    ff_tidy();
-
-    // Sound and lights.
-    sound_stop_all();
-    locgrid_clear();
-    dynlight_tidyup();
-    scene_light_release_all();
-    mission_record.flown = false;
 }
 
-void game_tidy_mission()
-{
-    if (!mission_record.started)
-        return;
-    world_log("Tidying the mission");
-    replay_set_state(ReplayState::Idle);
-    mission_subsystems_tidyup();
-
-    // Objects first, as their shapes stand on the terrain and in the view database.
-    main_camera_destroy();
-    delete_leftovers();
-    obj_table_set_next_handle(1);
-    display_use_default_view();
-
-    // The area.
-    mission_free_world();
-    if (std::exchange(game_state.mission_live, false))
-        viewdb_tidyup();
-    mission_leave_area_folders();
-
-    cultural_data_init(false);
-    message_line_tidyup();
-    mission_record = {};
-}
+}  // namespace mission_step

@@ -1,4 +1,5 @@
 // Missions starting, running, starting again, failing and being replayed.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Files.h"
@@ -12,8 +13,10 @@
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/View/MainCamera.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/Random.h"
+#include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
@@ -78,6 +81,33 @@ TEST_F(MissionTest, TwentyRestartsLeaveHandlesAndHeapWhereTheyWere)
     }
     EXPECT_EQ(handles_and_heap(), at_first);
     EXPECT_EQ(test_reports(), 0u);
+}
+
+// Each step that fails is undone with those before it, wherever in the set-up it stands.
+TEST_F(MissionTest, ASetUpThatFailsAtAnyStepLeavesNoHandleOrHeapBlockBehind)
+{
+    write_user_file("data/eng/broken.mis", "no token file");
+    ASSERT_TRUE(start_flight(VILLAGE, QUICK + "-mission:patrol"));
+    struct sFailure {
+        std::string_view world, mission, step;
+    };
+    constexpr sFailure FAILURES[] = {{"absent.dat", "patrol.mis", "loading world file"},
+                                     {"test.dat", "broken.mis", "loading mission file"}};
+    for (const sFailure& failure : FAILURES) {
+        EXPECT_FALSE(game_start_mission(failure.world, failure.mission, Area::Bel));  // blocks may go into old holes
+        const auto at_first = handles_and_heap();
+        const size_t reports = test_reports();
+        testing::internal::CaptureStderr();
+        for (int again = 0; again < 3; ++again)
+            EXPECT_FALSE(game_start_mission(failure.world, failure.mission, Area::Bel));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(handles_and_heap(), at_first) << failure.step;
+        EXPECT_EQ(test_reports(), reports + 6) << said;  // the file, and the step that read it
+        EXPECT_THAT(said, HasSubstr(fmt::format("problem in setup_mission ({})", failure.step)));
+        EXPECT_FALSE(game_state.mission_live || world_db || main_camera);
+    }
+    ASSERT_TRUE(game_start_mission("test.dat", "patrol.mis", Area::Bel) && run_frames(2));
+    EXPECT_NE(world_find_object("Scout"), 0u);
 }
 
 TEST_F(MissionTest, ThePlayersStartIsReadWhenTheMissionStartsAndOutlastsARestart)

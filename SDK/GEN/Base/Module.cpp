@@ -18,9 +18,16 @@ bool CountedModule::init()
 {
     if (count_++ > 0)
         return true;
+    failed_ = nullptr;
     for (size_t i = 0; i < steps_.size(); ++i) {
-        if (steps_[i].init && !steps_[i].init()) {
-            undo(steps_.first(i));
+        const sModuleStep& step = steps_[i];
+        if (!step.init)
+            continue;
+        if (options_.trace)
+            options_.trace(step.label);
+        if (!step.init()) {
+            failed_ = &step;
+            undo(steps_.first(options_.undo_failed_step ? i + 1 : i));
             count_ = 0;
             return false;
         }

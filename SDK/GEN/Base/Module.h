@@ -8,18 +8,23 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "SDK/GEN/Base/Fatal.h"
 
-// Either half may be null. A step that fails undoes its own work.
+// Either half may be null: a step with only a tidy-up clears, at its place in the order, what was made while the
+// module ran. A step that fails undoes its own work, unless the module's options say that its tidy-up does.
 struct sModuleStep {
     bool (*init)();
     void (*tidyup)();
+    std::string_view label = {};  // for the trace and the report of a failure
 };
 
 struct sModuleOptions {
     StopFunc stop = nullptr;            // registered while the module runs
     const char* tidyup_name = nullptr;  // with a name, a tidy-up too many is fatal; without, it does nothing
+    void (*trace)(std::string_view label) = nullptr;  // told of each start step before it is taken
+    bool undo_failed_step = false;                    // a step that fails is tidied up with those before it
 };
 
 class CountedModule {
@@ -35,9 +40,12 @@ public:
     int tidyup();
 
     bool started() const { return count_ > 0; }
+    // The step that failed the last start, or null.
+    const sModuleStep* failed_step() const { return failed_; }
 
 private:
     std::span<const sModuleStep> steps_;
     sModuleOptions options_;
     int count_ = 0;
+    const sModuleStep* failed_ = nullptr;
 };

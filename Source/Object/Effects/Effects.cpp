@@ -35,7 +35,7 @@ bool effects_start()
     return sprites_init();
 }
 
-void effects_tidy()
+void effects_clear()
 {
     triggers_tidy();
     shards_tidy();
@@ -46,7 +46,17 @@ void effects_tidy()
     muzzle_flashes_tidy();
     ribbons_tidy();
     puffs_tidy();
+}
+
+void effects_stop()
+{
     sprites_tidyup();
+}
+
+void effects_tidy()
+{
+    effects_clear();
+    effects_stop();
 }
 
 void effects_update()

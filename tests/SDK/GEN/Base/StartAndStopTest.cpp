@@ -65,4 +65,30 @@ TEST(CountedModule, AFailedStartIsUndoneAndCanBeTriedAgain)
                  "lists_tidyup called when already uninitialised");
 }
 
+// A table whose failed step tidies itself with the others, as the mission's set-up has it, and whose steps with only
+// a tidy-up clear at their place in the order.
+TEST(CountedModule, TracesItsStepsAndCanUndoTheOneThatFailed)
+{
+    static bool second_works;
+    constexpr sModuleStep STEPS[] = {{[] { return trace += "A", true; }, [] { trace += "a"; }, "first"},
+                                     {nullptr, [] { trace += "x"; }},
+                                     {[] { return trace += "B", second_works; }, [] { trace += "b"; }, "second"},
+                                     {nullptr, [] { trace += "y"; }}};
+    const auto note = [](std::string_view label) { trace += "(" + std::string(label) + ")"; };
+    trace.clear();
+    CountedModule module(STEPS, {.trace = note, .undo_failed_step = true});
+    EXPECT_FALSE(module.init());
+    ASSERT_TRUE(module.failed_step());
+    EXPECT_EQ(module.failed_step()->label, "second");
+    EXPECT_EQ(module.tidyup(), 0);
+    EXPECT_EQ(trace, "(first)A(second)Bbxa");
+
+    trace.clear();
+    second_works = true;
+    EXPECT_TRUE(module.init());
+    EXPECT_FALSE(module.failed_step());
+    module.tidyup();
+    EXPECT_EQ(trace, "(first)A(second)Bybxa");
+}
+
 }  // namespace
