@@ -27,5 +27,10 @@ constexpr double MOST_FRAMES_A_SECOND = 200;  // the game takes no frame to be s
 
 // Called once a frame, keeps frames to the limit. It sleeps in real time, whether the clock is held or not.
 void clock_pace_frame();
-// A menu that waits for the player needs fewer.
-void clock_set_frame_limit(double frames_a_second = MOST_FRAMES_A_SECOND);
+// Seconds of real time until the limit lets the next frame begin; 0 when it may begin now.
+double clock_frame_wait_left();
+// The same for a frame that answers input, which may come sooner: at once, or as soon as its own limit allows.
+void clock_pace_answer();
+// A menu that waits for the player needs fewer frames, though it answers input within `answers_a_second`.
+void clock_set_frame_limit(double frames_a_second = MOST_FRAMES_A_SECOND,
+                           double answers_a_second = MOST_FRAMES_A_SECOND);

@@ -4,6 +4,7 @@
 #include <deque>
 #include <string_view>
 
+#include "Platform/Gpu/Gpu.h"
 #include "Platform/Input/Sources.h"
 #include "Platform/SdlWindow.h"
 #include "Platform/Window.h"
@@ -51,7 +52,7 @@ void translate_window(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED: return queue.push_back({EventKind::Restored});
     case SDL_WINDOWEVENT_MOVED: return queue.push_back({EventKind::Moved});
     case SDL_WINDOWEVENT_SIZE_CHANGED: return queue.push_back({EventKind::Resized});
-    case SDL_WINDOWEVENT_EXPOSED: return queue.push_back({EventKind::Exposed});
+    case SDL_WINDOWEVENT_EXPOSED: gpu_show_again(); return queue.push_back({EventKind::Exposed});
     case SDL_WINDOWEVENT_LEAVE: pointer = POINTER_AWAY; return;
     }
 }
@@ -154,6 +155,14 @@ void window_wait_event()
 {
     if (queue.empty())
         SDL_WaitEventTimeout(nullptr, LONGEST_WAIT_MS);
+}
+
+bool window_wait_event_for(double seconds)
+{
+    if (!queue.empty())
+        return true;
+    const auto milliseconds = static_cast<int>(std::floor(seconds * 1000.0));
+    return milliseconds > 0 && SDL_WasInit(SDL_INIT_EVENTS) && SDL_WaitEventTimeout(nullptr, milliseconds) == 1;
 }
 
 void window_inject_event(const sWindowEvent& event)

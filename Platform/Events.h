@@ -48,6 +48,8 @@ std::optional<sWindowEvent> window_poll_event();
 
 // Sleeps until an event is waiting, or for a tenth of a second.
 void window_wait_event();
+// Sleeps until an event is waiting, or for at most `seconds`, and answers whether one is.
+bool window_wait_event_for(double seconds);
 
 // Queues an event as if the system had sent it.
 void window_inject_event(const sWindowEvent& event);

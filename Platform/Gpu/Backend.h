@@ -60,6 +60,11 @@ void batches_submit(std::span<const sBatch> batches);
 
 // Sends what has been held back. Comes before anything that touches an image.
 void batch_flush();
+// Something other than the draws held back changed an image, or is drawn at once: the frame cannot repeat the last.
+void batch_images_changed();
+// At the end of a frame: sends what has been held back, unless it is the frame sent last again, with the same images
+// as that left them. Answers whether it was, so that the picture stands as it is.
+bool batch_end_frame();
 
 constexpr std::array<float, 4> colour_to_floats(u32 colour)
 {

@@ -2,6 +2,10 @@
 // them back until something needs the pictures. Opaque draws that test and write depth come out the same in any order,
 // short of two surfaces at exactly the same depth; each joins the earlier list of its state, back to the last draw that
 // depends on what came before it. Every other draw keeps its place.
+//
+// A frame that is the last one again is not sent at all: while nothing moves, a menu costs the renderer nothing. Only a
+// frame that alone decides its pictures may be taken for its predecessor: it fills each target all over before drawing
+// on it, reads no picture that it draws on later, tests no depth, and writes, makes or destroys no image.
 #include <cmath>
 
 #include "Platform/Gpu/Backend.h"
@@ -31,6 +35,21 @@ struct sQueue {
 
 sBatch* batch = nullptr;  // the one being filled
 sFill open_fill;
+
+// What the frame held back since the last picture did to the images.
+struct sFrameUse {
+    bool whole = true;                     // nothing of it has been sent, and no image was written, made or destroyed
+    bool repeatable = true;                // its pictures depend on nothing from before
+    std::vector<const sGpuImage*> filled;  // all over, before anything else was drawn on them
+    std::vector<const sGpuImage*> read;
+} frame_use;
+
+// The frame that was sent last, while it may yet be repeated.
+struct sLastFrame {
+    std::vector<sBatch> batches;
+    size_t used = 0;
+    bool comparable = false;
+} last_frame;
 
 constexpr u32 corners_of(Primitive primitive)
 {
@@ -71,15 +90,66 @@ void for_each_sound_primitive(Primitive primitive, u32 vertex_count, std::span<c
     });
 }
 
-void submit()
+std::span<sBatch> held_batches()
 {
-    batches_submit(std::span(queue.batches).first(queue.used));
-    for (sBatch& held : std::span(queue.batches).first(queue.used)) {
+    return std::span(queue.batches).first(queue.used);
+}
+
+void empty_queue()
+{
+    for (sBatch& held : queue.batches) {
         held.vertices.clear();
         held.indices.clear();
     }
     queue.used = queue.free_from = queue.bytes = 0;
     batch = nullptr;
+}
+
+void submit()
+{
+    if (queue.used)
+        frame_use.whole = false;
+    batches_submit(held_batches());
+    empty_queue();
+}
+
+bool listed(const std::vector<const sGpuImage*>& images, const sGpuImage* image)
+{
+    return std::ranges::find(images, image) != images.end();
+}
+
+void note_use(const sGpuState& state)
+{
+    if ((state.depth_buffer && state.depth_mode != DepthMode::Off) || !listed(frame_use.filled, state.target))
+        frame_use.repeatable = false;
+    for (const sGpuTexture& texture : state.textures) {
+        if (texture.image && !listed(frame_use.read, texture.image))
+            frame_use.read.push_back(texture.image);
+    }
+}
+
+// A fill over the whole of an image, before anything else of the frame drew on it or read it.
+void note_fill(const sFill& fill)
+{
+    const sGpuImage& target = *fill.target;
+    if (listed(frame_use.filled, &target)
+        || rect_intersect(fill.area, {0, 0, target.width, target.height}) != sRect{0, 0, target.width, target.height})
+        return;
+    if (listed(frame_use.read, &target))
+        frame_use.repeatable = false;
+    frame_use.filled.push_back(&target);
+}
+
+bool same_batch(const sBatch& one, const sBatch& other)
+{
+    return one.corners == other.corners && one.stride == other.stride && one.state == other.state
+           && one.vertices == other.vertices && one.indices == other.indices;
+}
+
+bool repeats_last_frame()
+{
+    return frame_use.whole && frame_use.repeatable && last_frame.comparable && last_frame.used == queue.used
+           && std::ranges::equal(held_batches(), std::span(last_frame.batches).first(last_frame.used), same_batch);
 }
 
 bool in_any_order(const sGpuState& state)
@@ -111,6 +181,7 @@ void select_batch(const sGpuState& state, u32 corners, u32 stride)
 {
     if (queue.bytes >= FULL_QUEUE_BYTES)
         submit();
+    note_use(state);
     const bool free = in_any_order(state);
     const sBatch* last = queue.used ? &queue.batches[queue.used - 1] : nullptr;
     if (!free || (last && last->state.target != state.target))
@@ -249,6 +320,8 @@ sGpuState plain_state(sGpuImage& target)
 void close_fill()
 {
     if (open_fill.target)
+        note_fill(open_fill);
+    if (open_fill.target)
         append_quad(plain_state(*open_fill.target), open_fill.area, open_fill.colour, {});
     open_fill.target = nullptr;
 }
@@ -279,6 +352,30 @@ void batch_flush()
 {
     close_fill();
     submit();
+}
+
+void batch_images_changed()
+{
+    frame_use.whole = false;
+}
+
+// The frame is kept for the next to be compared with only when that could show it again.
+bool batch_end_frame()
+{
+    close_fill();
+    const bool repeats = repeats_last_frame();
+    const bool comparable = frame_use.whole && frame_use.repeatable && queue.used;
+    if (!repeats) {
+        batches_submit(held_batches());
+        if (comparable) {
+            std::swap(queue.batches, last_frame.batches);
+            last_frame.used = queue.used;
+        }
+    }
+    last_frame.comparable = comparable;
+    empty_queue();
+    frame_use = {};
+    return repeats;
 }
 
 void gpu_draw(const sGpuState& state, Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices)

@@ -27,6 +27,10 @@ struct sContext {
     std::optional<sLayout> layout;  // as last described
     std::vector<sPlace> places;
     std::array<GLuint, TEXTURE_STAGES> samplers{};
+    sSize shown_size{};   // of the window, at the last picture shown
+    u64 shown_image = 0;  // whose serial
+    bool show_again = false;
+    bool picture_still = false;  // the last frame presented was the one before again
 } context;
 
 void set_enabled(GLenum capability, bool on)
@@ -312,6 +316,7 @@ void gpu_clear(sGpuImage& target, sGpuImage* depth_buffer, const sRect& area, st
                std::optional<float> depth)
 {
     batch_flush();
+    batch_images_changed();
     bind_target(target, depth_buffer, area);
     if (colour)
         clear_colour(*colour);
@@ -322,15 +327,31 @@ void gpu_clear(sGpuImage& target, sGpuImage* depth_buffer, const sRect& area, st
 }
 
 // A driver may learn of the window's new size only by a swap, and would crop a picture that is to stand for a while.
+// A frame that repeats the last is not shown again: the window holds it still, unless it has to be drawn anew.
 void gpu_present(sGpuImage& image, bool wait_for_refresh)
 {
-    static sSize last_size;
-    batch_flush();
+    const bool repeats = batch_end_frame();
     const sSize size = window_drawable_size();
-    if (size != last_size)
+    context.picture_still =
+        repeats && !context.show_again && size == context.shown_size && image.serial == context.shown_image;
+    if (context.picture_still)
+        return;
+    if (size != context.shown_size)
         show_scaled(image, size, wait_for_refresh);
-    last_size = size;
     show_scaled(image, size, wait_for_refresh);
+    context.shown_size = size;
+    context.shown_image = image.serial;
+    context.show_again = false;
+}
+
+bool gpu_picture_still()
+{
+    return context.picture_still;
+}
+
+void gpu_show_again()
+{
+    context.show_again = true;
 }
 
 void gpu_finish()

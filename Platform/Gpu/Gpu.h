@@ -110,8 +110,14 @@ struct sGpuCopySource {
 // Stretches without filtering.
 void gpu_copy(sGpuImage& target, const sRect& area, const sGpuCopySource& source);
 
-// Shows the image in the window, as large as fits: at the next refresh, or else at once.
+// Shows the image in the window, as large as fits: at the next refresh, or else at once. A frame that draws exactly
+// what the last one drew, from the same images, is neither drawn nor shown: the picture stands.
 void gpu_present(sGpuImage& image, bool wait_for_refresh = true);
+// Whether the last present left the picture as it stood.
+bool gpu_picture_still();
+// The window lost its picture, or something outside the device drew on it: the next present shows the picture whether
+// it changed or not.
+void gpu_show_again();
 
 // Returns when everything has been drawn.
 void gpu_finish();

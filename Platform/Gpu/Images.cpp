@@ -26,6 +26,7 @@ i32 gpu_max_image_size()
 
 sGpuImage* gpu_image_create(ImageKind kind, i32 width, i32 height, i32 levels)
 {
+    batch_images_changed();
     auto* image = new sGpuImage{width, height, levels, ++last_serial};
     glGenTextures(1, &image->texture);
     glBindTexture(GL_TEXTURE_2D, image->texture);
@@ -40,6 +41,7 @@ void gpu_image_destroy(sGpuImage* image)
     if (!image)
         return;
     batch_flush();
+    batch_images_changed();
     glDeleteFramebuffers(1, &image->framebuffer);
     glDeleteTextures(1, &image->texture);
     delete image;
@@ -48,6 +50,7 @@ void gpu_image_destroy(sGpuImage* image)
 void gpu_image_write(sGpuImage& image, i32 level, const u32* pixels)
 {
     batch_flush();
+    batch_images_changed();
     glBindTexture(GL_TEXTURE_2D, image.texture);
     glTexSubImage2D(GL_TEXTURE_2D, level, 0, 0, level_size(image.width, level), level_size(image.height, level),
                     GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);

@@ -12,6 +12,8 @@
 namespace {
 
 constexpr double FRONT_END_FRAMES_A_SECOND = 30;  // so that a menu that waits leaves the processor free
+// A click on a menu at rest is answered by a frame that begins so soon after the last, that the GUI's frame is due.
+constexpr double FRONT_END_ANSWERS_A_SECOND = 0.8 / GUI_FRAME_TIME;
 
 }  // namespace
 
@@ -25,7 +27,7 @@ bool frontend_mode_enter(GameMode)
     }
     window_show_cursor(false);
     handle_send(gui_controller, MSG_GUI_START);
-    clock_set_frame_limit(FRONT_END_FRAMES_A_SECOND);
+    clock_set_frame_limit(FRONT_END_FRAMES_A_SECOND, FRONT_END_ANSWERS_A_SECOND);
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "Platform/Files.h"
+#include "Platform/Gpu/Gpu.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 #include "Source/App/Modes.h"
 #include "Source/Core/GameState.h"
@@ -84,6 +85,15 @@ protected:
             }
         }
         return UnitClass::None;
+    }
+
+    // How many frames of so many seconds the device drew and showed, rather than found to be the last again.
+    int frames_drawn(double seconds)
+    {
+        int drawn = 0;
+        for (int frame = 0; frame < std::lround(seconds / frame_time); ++frame)
+            drawn += run_frames() && !gpu_picture_still();
+        return drawn;
     }
 
     bool click(sPoint at)
@@ -243,6 +253,33 @@ TEST_F(Menus, AHintShowsOnceThePointerHasRestedOnItsRegionAndGoesAfterAWhile)
     point_at(300, 300);  // the menu's picture, which has no hint
     ASSERT_TRUE(run_seconds(1.0));
     EXPECT_FALSE(gui_overlay_visible());
+}
+
+TEST_F(Menus, TheMenuLeftAloneIsNotDrawnAgainButWhatMovesIsAndAClickIsAnsweredByTheNextFrame)
+{
+    ASSERT_TRUE(start("-appstop -nomovie -noterrain -vm:w,640,480,32") && run_seconds(1.0));
+    EXPECT_EQ(frames_drawn(2.0), 0);
+
+    point_at(622, 20);                 // the quit icon, whose hint waits for the pointer to rest
+    EXPECT_EQ(frames_drawn(0.5), 15);  // the pointer, and the icon's light fading in
+    int still = 0;
+    while (run_frames() && gpu_picture_still() && still < 60)
+        ++still;
+    EXPECT_GT(still, 0);
+    EXPECT_TRUE(gui_overlay_visible());  // the first frame drawn again
+
+    point_at(COMBAT_BUTTON.x, COMBAT_BUTTON.y);
+    ASSERT_TRUE(run_seconds(1.0));
+    point_at(300, 300);
+    EXPECT_EQ(frames_drawn(1.0), 30);  // the button's light fades out over more than a second
+    ASSERT_TRUE(run_seconds(1.0));
+    EXPECT_EQ(frames_drawn(1.0), 0);
+
+    point_at(OPTIONS_BUTTON.x, OPTIONS_BUTTON.y);
+    tap(MouseButton::Left);
+    ASSERT_TRUE(run_frames());
+    EXPECT_EQ(screen_name(), "options");
+    EXPECT_FALSE(gpu_picture_still());
 }
 
 // Each test starts with an empty user folder; what the game writes goes there, and never into its own folder.

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Clock.h"
+#include "Platform/Gpu/Gpu.h"
 #include "Platform/Splash.h"
 #include "SDK/GEN/Memman/Memman.h"
 #include "SDK/GEN/Shell/Activity.h"
@@ -129,14 +130,20 @@ int app_finish()
     return app.exit_code;
 }
 
+// A picture that stands still costs nothing to show again, so the loop waits for the user, and answers at once.
+void app_pace_frame()
+{
+    if (!app_is_active())
+        return window_wait_event();
+    if (gpu_picture_still() && window_wait_event_for(clock_frame_wait_left()))
+        return clock_pace_answer();
+    clock_pace_frame();
+}
+
 int app_main(AppDescribe describe, std::string command_line)
 {
     app_start(describe, std::move(command_line));
-    while (app_step()) {
-        if (app_is_active())
-            clock_pace_frame();
-        else
-            window_wait_event();
-    }
+    while (app_step())
+        app_pace_frame();
     return app_finish();
 }

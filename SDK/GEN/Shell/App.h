@@ -56,3 +56,7 @@ int app_main(AppDescribe describe, std::string command_line);
 bool app_start(AppDescribe describe, std::string command_line);
 bool app_step();
 int app_finish();
+
+// Between two passes of the loop: keeps frames to the limit, and sleeps while the application is inactive. While the
+// picture stands still it waits for events instead, and an event begins the next frame at once.
+void app_pace_frame();
