@@ -3,6 +3,8 @@
 #include <ctime>
 
 #include "Platform/Clock.h"
+#include "Platform/Events.h"
+#include "SDK/GEN/Shell/App.h"
 #include "Source/App/Application.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
@@ -13,7 +15,10 @@
 namespace {
 
 constexpr const char* MENU_OPTIONS = "Quelm -nomovie -no_sound -vm:w,640,480,32";
-constexpr int IDLE_FRAMES = 60;
+constexpr int SETTLING_FRAMES = 60;              // until every picture is on the device
+constexpr double IDLE_SECONDS = 10.0;            // of the wall clock, left alone
+constexpr int OPTIONS_X = 500, OPTIONS_Y = 274;  // the main menu's button, in the pixels of the picture
+constexpr double FRONT_END_FRAME = 1.0 / 30;
 
 bool in_the_menu()
 {
@@ -66,31 +71,59 @@ double cpu_seconds()
     return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
-// The figure is the processor's seconds for each second of the wall clock.
+double wall_seconds_since(u64 start)
+{
+    return static_cast<double>(clock_elapsed(start)) / static_cast<double>(clock_frequency());
+}
+
+Handle current_screen()
+{
+    return gui_get_controller()->current_screen;
+}
+
+// From a click on the resting menu to the start of the frame that answers it by leaving the menu; a second as the
+// figure when that frame does not.
+double click_answer_seconds()
+{
+    const Handle menu = current_screen();
+    app_step();  // a frame has just begun
+    window_inject_event({.kind = EventKind::MouseMove, .x = OPTIONS_X, .y = OPTIONS_Y});
+    window_inject_event({.kind = EventKind::MouseDown, .button = MouseButton::Left});
+    window_inject_event({.kind = EventKind::MouseUp, .button = MouseButton::Left});
+    const u64 start = clock_read();
+    app_pace_frame();
+    const double waited = wall_seconds_since(start);
+    app_step();
+    return current_screen() != menu ? waited : 1.0;
+}
+
+// The figure is the processor's seconds for each second of the wall clock, paced as the program's own loop is.
 void idle_menu(benchmark::State& state)
 {
     if (!start_to_menu())
         std::abort();
-    for (int frame = 0; frame < IDLE_FRAMES; ++frame)  // until every picture is on the device
+    for (int frame = 0; frame < SETTLING_FRAMES; ++frame)
         app_step();
     for (auto _ : state) {
         const double cpu = cpu_seconds();
         const u64 start = clock_read();
-        for (int frame = 0; frame < IDLE_FRAMES; ++frame) {
+        while (wall_seconds_since(start) < IDLE_SECONDS) {
             app_step();
-            clock_pace_frame();  // as the program's own loop does
+            app_pace_frame();
         }
-        const double wall = static_cast<double>(clock_elapsed(start)) / static_cast<double>(clock_frequency());
-        state.SetIterationTime((cpu_seconds() - cpu) / wall);
+        state.SetIterationTime((cpu_seconds() - cpu) / wall_seconds_since(start));
     }
+    state.counters["click"] = click_answer_seconds();
     bench_finish_game();
 }
 
 BENCHMARK(menu_start)->Name("menu_start")->UseRealTime()->Iterations(3);
 BENCHMARK(screen_change)->Name("screen_change")->UseRealTime()->Iterations(40);
-BENCHMARK(idle_menu)->Name("idle_menu")->UseManualTime()->Iterations(3);
+BENCHMARK(idle_menu)->Name("idle_menu")->UseManualTime()->Iterations(1)->Repetitions(1);
 const Limit menu_start_limit("From the start of the program to the main menu", "menu_start", 1.0);
 const Limit screen_change_limit("A change of screen in the front end", "screen_change", 0.1);
-const Limit idle_menu_limit("A core's share that the idle main menu takes (s a s)", "idle_menu", 0.5);
+const Limit click_limit("From a click on the idle main menu to the frame that answers it", "idle_menu/click",
+                        FRONT_END_FRAME, LimitUnit::Seconds);
+const Limit idle_menu_limit("A core's share that the idle main menu takes over 10 s (s a s)", "idle_menu", 0.05);
 
 }  // namespace
