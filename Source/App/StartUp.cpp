@@ -38,7 +38,7 @@
 namespace {
 
 constexpr std::string_view LANGUAGE_FOLDERS[] = {"eng\\", "fre\\", "ger\\", "ita\\", "spa\\"};
-constexpr size_t WORLD_NAME_CAPACITY = 1000;
+constexpr size_t WORLD_NAME_CAPACITY = 4000;  // a world and a campaign's counters, groups and objectives
 constexpr size_t GAME_DATA_CAPACITY = 1024;
 
 constexpr u32 SORT_BUCKETS = 1024;

@@ -25,3 +25,9 @@ float time_decay_percent_b(float seconds, float value)
 {
     return decay(seconds, value, 1.09f, 0.33666566f);
 }
+
+float time_recover_percent(float seconds, float value)
+{
+    const float gained = (std::pow(1.2f, seconds / SECONDS_PER_HOUR) - 1.0f) * 100.0f * 0.057180673f;
+    return std::clamp(value + gained, 0.0f, 100.0f);
+}

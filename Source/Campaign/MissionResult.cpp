@@ -43,7 +43,7 @@ constexpr u32 ONE_IN_FOUR_BITS = 0x18;
 
 struct sResultStep {
     const sMissionOutcome& outcome;
-    float now;
+    double now;
     bool campaign;
     bool repeat;
     bool rescued;
@@ -227,7 +227,7 @@ void team_apply_mission_result(const sMissionOutcome& outcome)
 
 void crew_apply_pairing(sCrewRecord& crew)
 {
-    const float now = camp_get_clock();
+    const double now = camp_get_clock();
     if (campaign_get_team_mode()) {
         crew.fitness = crew.stored_fitness = time_decay_percent_a(now - crew.fitness_time, crew.stored_fitness);
         crew.fitness_time = now;

@@ -23,7 +23,7 @@ SymbolStatus insert(std::string_view name, Handle object, SymbolKind kind)
     if (table.symbols.size() >= table.limit)
         return SymbolStatus::TableFull;
     auto& [key, symbol] = *table.symbols.try_emplace(std::string(name)).first;
-    symbol = {key, object, kind};
+    symbol = {key, object, kind, 0};
     return SymbolStatus::Done;
 }
 
@@ -57,6 +57,17 @@ SymbolStatus world_symbol_remove(std::string_view name)
         return table.users == 0 ? SymbolStatus::NoTable : SymbolStatus::NotThere;
     table.symbols.erase(found);
     return SymbolStatus::Done;
+}
+
+bool world_symbol_set_value(std::string_view name, SymbolKind kind, i32 value)
+{
+    const auto found = table.symbols.find(name);
+    if (found == table.symbols.end() && world_symbol_add(name, 0, kind) != SymbolStatus::Done)
+        return false;
+    sWorldSymbol& symbol = table.symbols.find(name)->second;
+    symbol.kind = kind;
+    symbol.value = value;
+    return true;
 }
 
 const sWorldSymbol* world_symbol_find(std::string_view name)

@@ -5,12 +5,14 @@
 
 #include "SDK/GEN/Objects/ObjectTable.h"
 
-enum class SymbolKind { Object, ReferenceObject };
+// A campaign also keeps its script groups, counters and mission objectives' results here, by value.
+enum class SymbolKind { Object, ReferenceObject, Group, Counter, Objective };
 
 struct sWorldSymbol {
     std::string_view name;
     Handle object;
     SymbolKind kind;
+    i32 value;  // of a counter or an objective: 1 open, 2 failed, 3 achieved
 };
 
 enum class SymbolStatus { Done, NoTable, AlreadyThere, TableFull, NotThere = 5 };
@@ -22,6 +24,9 @@ void world_symbol_table_tidyup();
 // A refusal is reported.
 SymbolStatus world_symbol_add(std::string_view name, Handle object, SymbolKind kind = SymbolKind::Object);
 SymbolStatus world_symbol_remove(std::string_view name);
+
+// A counter's or an objective's value; a name not yet there is added. False when the table refuses it.
+bool world_symbol_set_value(std::string_view name, SymbolKind kind, i32 value);
 
 // The record stays where it is until its name is removed.
 const sWorldSymbol* world_symbol_find(std::string_view name);
