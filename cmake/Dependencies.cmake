@@ -7,6 +7,7 @@ find_package(ZLIB REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec vorbis ogg)  # the movies
+pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)  # network play
 
 # For making the content only.
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)

@@ -1,0 +1,290 @@
+// Dispatch: the layer's events go to its own handler and to the game's, a message to the handler of its type. What a
+// peer sends is checked first: a message shorter than its registered size, an item that overruns its container and a
+// text without its terminator are dropped, and no peer may send one of the layer's events but a text.
+#include "SDK/GEN/Base/Bytes.h"
+#include "SDK/Network/Layer.h"
+
+namespace {
+
+constexpr size_t ITEM_HEADER = 4;
+constexpr size_t TEXT_HEADER = 12;
+
+bool is_deletion(u16 event)
+{
+    return event >= 0x0105 && event <= 0x0108;
+}
+
+bool layer_accepts(const sNetReceived&)
+{
+    return true;
+}
+
+bool layer_player_created(const sNetReceived& received)
+{
+    const sNetEventData& event = *received.event;
+    if (!net_find_player(*received.session, event.player))
+        net_add_player(*received.session, event.player, event.name, 0, event.data, false);
+    return true;
+}
+
+bool layer_group_created(const sNetReceived& received)
+{
+    const sNetEventData& event = *received.event;
+    if (!net_find_group(*received.session, event.group))
+        net_add_group(*received.session, event.group, event.name, 0);
+    return true;
+}
+
+bool layer_member_added(const sNetReceived& received)
+{
+    sNetGroupEntry* group = net_find_group(*received.session, received.event->group);
+    sNetPlayerEntry* player = net_find_player(*received.session, received.event->player);
+    if (!group || !player)
+        return false;
+    if (!group->has(*player)) {
+        group->members.insert(group->members.begin(), player);
+        player->add_ref();
+    }
+    return true;
+}
+
+bool layer_member_removed(const sNetReceived& received)
+{
+    sNetGroupEntry* group = net_find_group(*received.session, received.event->group);
+    sNetPlayerEntry* player = net_find_player(*received.session, received.event->player);
+    if (!group)
+        return false;
+    if (player && group->has(*player)) {
+        std::erase(group->members, player);
+        player->release();
+    }
+    return true;
+}
+
+bool layer_player_destroyed(const sNetReceived& received)
+{
+    if (sNetPlayerEntry* player = net_find_player(*received.session, received.event->player))
+        net_drop_player(*received.session, *player);
+    return true;
+}
+
+bool layer_group_destroyed(const sNetReceived& received)
+{
+    if (sNetGroupEntry* group = net_find_group(*received.session, received.event->group))
+        net_drop_group(*received.session, *group);
+    return true;
+}
+
+bool layer_player_data(const sNetReceived& received)
+{
+    sNetPlayerEntry* player = net_find_player(*received.session, received.event->player);
+    if (!player)
+        return false;
+    player->data.assign(received.event->data.begin(), received.event->data.end());
+    return true;
+}
+
+bool layer_session_lost(const sNetReceived& received)
+{
+    received.session->state &= ~NET_RECORD_VALID;
+    net_drop_all(*received.session);
+    return true;
+}
+
+struct sLayerHandler {
+    u16 event;
+    NetHandler handler;
+};
+
+constexpr sLayerHandler LAYER_HANDLERS[] = {
+    {NET_EVENT_MEMBER_ADDED, layer_member_added},       {NET_EVENT_TEXT, layer_accepts},
+    {NET_EVENT_PLAYER_CREATED, layer_player_created},   {NET_EVENT_GROUP_CREATED, layer_group_created},
+    {NET_EVENT_MEMBER_REMOVED, layer_member_removed},   {NET_EVENT_PLAYER_DESTROYED, layer_player_destroyed},
+    {NET_EVENT_GROUP_DESTROYED, layer_group_destroyed}, {NET_EVENT_SESSION_LOST, layer_session_lost},
+    {NET_EVENT_PLAYER_DATA, layer_player_data},         {NET_EVENT_DESCRIPTION, layer_accepts},
+};
+
+bool call(const sNetHandlerEntry& entry, const sNetReceived& received, u32* counter)
+{
+    const bool handled = entry.handler && entry.handler(received);
+    if (handled && counter)
+        ++*counter;
+    return handled;
+}
+
+bool is_layer_type(u16 type)
+{
+    return type == NET_MSG_COMPRESSED || type == NET_MSG_CONTAINER
+           || (type >= NET_EVENT_FIRST && type <= NET_EVENT_LAST);
+}
+
+struct sDelivery {
+    sNetSessionEntry& session;
+    sNetPlayerEntry& sender;
+    sNetPlayerEntry& receiver;
+    u32* counter;
+    uintptr_t extra;
+};
+
+// Nothing when the text is not whole: its length must cover a terminated text inside the message.
+std::optional<size_t> text_length(std::span<const std::byte> message)
+{
+    if (message.size() < TEXT_HEADER)
+        return std::nullopt;
+    const u16 length = load_number<u16>(message.data() + 10);
+    if (length == 0 || length > NET_MAX_TEXT + 1 || TEXT_HEADER + length > message.size()
+        || message[TEXT_HEADER + length - 1] != std::byte{0})
+        return std::nullopt;
+    return TEXT_HEADER + length;
+}
+
+bool deliver_text(const sDelivery& delivery, std::span<const std::byte> message)
+{
+    const std::string_view whole = text_of(message.subspan(TEXT_HEADER));
+    const u32 group = load_number<u32>(message.data() + 6);
+    delivery.sender.text_group = group;
+    const sNetEventData event{
+        .player = load_number<u32>(message.data() + 2), .group = group, .text = whole.substr(0, whole.find('\0'))};
+    return net_dispatch_event(delivery.session, NET_EVENT_TEXT, event, &delivery.sender, delivery.counter,
+                              delivery.extra);
+}
+
+bool deliver_game_message(const sDelivery& delivery, const sNetHandlerEntry& entry, std::span<const std::byte> message)
+{
+    delivery.sender.add_ref();
+    delivery.receiver.add_ref();
+    const sNetReceived received{.session = &delivery.session,
+                                .sender = &delivery.sender,
+                                .receiver = &delivery.receiver,
+                                .type = entry.id,
+                                .message = message,
+                                .event = nullptr,
+                                .extra = delivery.extra};
+    const bool handled = call(entry, received, delivery.counter);
+    delivery.sender.release();
+    delivery.receiver.release();
+    return handled;
+}
+
+// Each item in turn; a handler's 0 goes on with the next. An unregistered type ends the container and the receive,
+// as its length is not known.
+bool deliver_container(const sDelivery& delivery, std::span<const std::byte> container)
+{
+    size_t at = 2;
+    while (at < container.size()) {
+        const std::span<const std::byte> rest = container.subspan(at);
+        if (rest.size() < ITEM_HEADER + 2) {
+            net_log("A network container ends inside an item: the rest is dropped");
+            return true;
+        }
+        const std::span<const std::byte> item = rest.subspan(ITEM_HEADER);
+        const u16 type = load_number<u16>(item.data());
+        if (type == NET_EVENT_TEXT) {
+            const std::optional<size_t> length = text_length(item);
+            if (!length) {
+                net_log("A network text overruns its container: the rest is dropped");
+                return true;
+            }
+            deliver_text(delivery, item.first(*length));
+            at += ITEM_HEADER + *length;
+            continue;
+        }
+        if (is_layer_type(type)) {
+            net_log(fmt::format("A network container holds the layer's own type {:#x}: the rest is dropped", type));
+            return true;
+        }
+        const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
+        if (!entry) {
+            net_log(fmt::format("No handler takes network message {:#x}: the rest of its container is dropped", type));
+            return fail(NET_ERR_NO_HANDLER);
+        }
+        const size_t size = std::max<size_t>(entry->size, 2);
+        if (size > item.size()) {
+            net_log(fmt::format("Network message {:#x} overruns its container: the rest is dropped", type));
+            return true;
+        }
+        const sNetHandlerEntry copy = *entry;  // a handler may register others
+        deliver_game_message(delivery, copy, item.first(size));
+        at += ITEM_HEADER + size;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool net_register_layer_handlers()
+{
+    for (const sLayerHandler& entry : LAYER_HANDLERS) {
+        if (net_register_system_handler(entry.event, 0, entry.handler))
+            return false;
+    }
+    return true;
+}
+
+bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventData& data, sNetPlayerEntry* sender,
+                        u32* counter, uintptr_t extra)
+{
+    sNetLayer& layer = net_layer();
+    const sNetHandlerEntry* found = net_find_handler(layer.system, event);
+    if (!found)
+        return fail(NET_ERR_NO_HANDLER);
+    const sNetHandlerEntry own = *found;
+    const sNetHandlerEntry* game = net_find_handler(layer.messages, event);
+    const std::optional<sNetHandlerEntry> theirs = game ? std::optional(*game) : std::nullopt;
+    const sNetReceived received{.session = &session,
+                                .sender = sender,
+                                .receiver = session.find_local_player(),
+                                .type = event,
+                                .message = {},
+                                .event = &data,
+                                .extra = extra};
+    session.add_ref();
+    bool handled = true;
+    if (is_deletion(event)) {
+        // The game hears of it while the records still hold it; the layer's own work is always done.
+        handled = !theirs || call(*theirs, received, counter);
+        handled = call(own, received, counter) && handled;
+    } else {
+        handled = call(own, received, counter);
+        if (theirs)
+            handled = call(*theirs, received, counter);
+    }
+    session.release();
+    return handled;
+}
+
+bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sNetPlayerEntry& receiver,
+                          std::span<const std::byte> payload, u32* counter, uintptr_t extra)
+{
+    const sDelivery delivery{session, sender, receiver, counter, extra};
+    if (payload.size() < 2) {
+        net_log("A network message without a type is dropped");
+        return true;
+    }
+    const u16 type = load_number<u16>(payload.data());
+    if (type == NET_MSG_CONTAINER)
+        return deliver_container(delivery, payload);
+    if (type == NET_EVENT_TEXT) {
+        const std::optional<size_t> length = text_length(payload);
+        if (!length) {
+            net_log("A network text that is not whole is dropped");
+            return true;
+        }
+        return deliver_text(delivery, payload.first(*length));
+    }
+    if (is_layer_type(type)) {
+        net_log(fmt::format("A peer's message of the layer's own type {:#x} is dropped", type));
+        return true;
+    }
+    const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
+    if (!entry) {
+        net_log(fmt::format("No handler takes network message {:#x}", type));
+        return fail(NET_ERR_NO_HANDLER);
+    }
+    if (payload.size() < entry->size) {
+        net_log(fmt::format("Network message {:#x} is shorter than its {} bytes: it is dropped", type, entry->size));
+        return true;
+    }
+    const sNetHandlerEntry copy = *entry;
+    return deliver_game_message(delivery, copy, entry->size ? payload.first(entry->size) : payload);
+}

@@ -1,0 +1,234 @@
+#include "SDK/Network/Frames.h"
+
+#include "SDK/GEN/Base/Bytes.h"
+
+namespace {
+
+constexpr std::array<std::byte, 4> MAGIC = {std::byte{'Q'}, std::byte{'l'}, std::byte{'m'}, std::byte{'D'}};
+constexpr u8 PROBE = 'p', ANSWER = 'a';
+
+// Writes or reads each field, as it was made for; a read checks the limits of what it reads.
+class FrameIo {
+public:
+    FrameIo() = default;
+    explicit FrameIo(std::span<const std::byte> bytes) : reader_(bytes) {}
+
+    template <Scalar T>
+    void number(T& value)
+    {
+        if (reader_)
+            value = reader_->read<T>();
+        else
+            writer_.write<T>(value);
+    }
+    void guid(sNetGuid& guid)
+    {
+        for (u8& byte : guid.bytes)
+            number(byte);
+    }
+    void words(std::array<u32, 4>& words)
+    {
+        for (u32& word : words)
+            number(word);
+    }
+    void text(std::string& text)
+    {
+        u8 length = static_cast<u8>(std::min(text.size(), NET_MAX_NAME));
+        number(length);
+        if (!reader_) {
+            writer_.append(bytes_of(std::string_view(text).substr(0, length)));
+            return;
+        }
+        ok_ = ok_ && length <= NET_MAX_NAME;
+        text = std::string(text_of(reader_->take(length)));
+    }
+    // A player's data, with a u16 length; or with `rest`, every byte that is left.
+    void blob(std::vector<std::byte>& bytes, bool rest = false)
+    {
+        if (!reader_) {
+            if (!rest)
+                writer_.write<u16>(static_cast<u16>(bytes.size()));
+            writer_.append(bytes);
+            return;
+        }
+        u16 length = rest ? static_cast<u16>(std::min<size_t>(reader_->remaining(), NET_MAX_MESSAGE + 1)) : 0;
+        if (!rest)
+            number(length);
+        ok_ = ok_ && length <= (rest ? NET_MAX_MESSAGE : NET_MAX_DATA);
+        const auto taken = reader_->take(length);
+        bytes.assign(taken.begin(), taken.end());
+    }
+
+    bool read_whole() const { return reader_ && ok_ && reader_->ok() && reader_->remaining() == 0; }
+    std::vector<std::byte> written() const { return {writer_.bytes().begin(), writer_.bytes().end()}; }
+
+private:
+    std::optional<ByteReader> reader_;
+    ByteWriter writer_;
+    bool ok_ = true;
+};
+
+void description_fields(FrameIo& io, sNetFrame& frame)
+{
+    io.number(frame.max_players);
+    io.number(frame.flags);
+    io.words(frame.user);
+    io.text(frame.name);
+}
+
+// False for a type that is no frame.
+bool frame_fields(FrameIo& io, sNetFrame& frame)
+{
+    switch (frame.type) {
+    case NetFrame::Join:
+        io.number(frame.version);
+        io.guid(frame.application);
+        io.guid(frame.instance);
+        return true;
+    case NetFrame::CreatePlayer:
+        io.number(frame.request);
+        io.number(frame.flags);
+        io.text(frame.name);
+        io.blob(frame.data);
+        return true;
+    case NetFrame::Welcome:
+        io.guid(frame.instance);
+        description_fields(io, frame);
+        return true;
+    case NetFrame::Refused:
+        io.number(frame.request);
+        io.number(frame.reason);
+        return true;
+    case NetFrame::Player:
+        io.number(frame.request);
+        io.number(frame.id);
+        io.number(frame.flags);
+        io.text(frame.name);
+        io.blob(frame.data);
+        return true;
+    case NetFrame::PlayerGone: io.number(frame.id); return true;
+    case NetFrame::PlayerData:
+        io.number(frame.id);
+        io.blob(frame.data);
+        return true;
+    case NetFrame::Group:
+        io.number(frame.id);
+        io.number(frame.flags);
+        io.text(frame.name);
+        return true;
+    case NetFrame::MemberAdded:
+    case NetFrame::MemberRemoved:
+        io.number(frame.group);
+        io.number(frame.id);
+        return true;
+    case NetFrame::Description: description_fields(io, frame); return true;
+    case NetFrame::Ready: return true;
+    case NetFrame::Message:
+        io.number(frame.from);
+        io.number(frame.to);
+        io.number(frame.group);
+        io.blob(frame.data, true);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::byte> net_frame_encode(const sNetFrame& frame)
+{
+    FrameIo io;
+    sNetFrame copy = frame;
+    io.number(copy.type);
+    frame_fields(io, copy);
+    return io.written();
+}
+
+std::optional<sNetFrame> net_frame_decode(std::span<const std::byte> bytes)
+{
+    FrameIo io(bytes);
+    sNetFrame frame;
+    io.number(frame.type);
+    if (!frame_fields(io, frame) || !io.read_whole())
+        return std::nullopt;
+    if (frame.type == NetFrame::Refused && frame.reason > NetRefusal::Version)
+        return std::nullopt;
+    return frame;
+}
+
+std::span<const std::byte> net_discovery_magic()
+{
+    return MAGIC;
+}
+
+std::vector<std::byte> net_probe_encode(const sNetGuid& application)
+{
+    FrameIo io;
+    sNetGuid id = application;
+    u16 version = NET_PROTOCOL_VERSION;
+    u8 kind = PROBE;
+    for (std::byte byte : MAGIC)
+        io.number(byte);
+    io.number(kind);
+    io.number(version);
+    io.guid(id);
+    return io.written();
+}
+
+std::vector<std::byte> net_answer_encode(const sNetAnswer& answer)
+{
+    FrameIo io;
+    sNetAnswer copy = answer;
+    u16 version = NET_PROTOCOL_VERSION;
+    u8 kind = ANSWER;
+    u8 count = static_cast<u8>(std::min<size_t>(copy.players.size(), NET_MAX_PLAYERS));
+    for (std::byte byte : MAGIC)
+        io.number(byte);
+    io.number(kind);
+    io.number(version);
+    io.guid(copy.application);
+    io.guid(copy.instance);
+    io.number(copy.port);
+    io.number(copy.max_players);
+    io.number(copy.flags);
+    io.words(copy.user);
+    io.text(copy.name);
+    io.number(count);
+    for (u8 i = 0; i < count; ++i) {
+        io.number(copy.players[i].first);
+        io.text(copy.players[i].second);
+    }
+    return io.written();
+}
+
+std::optional<sNetAnswer> net_answer_decode(std::span<const std::byte> bytes)
+{
+    FrameIo io(bytes);
+    std::array<std::byte, 4> magic{};
+    u8 kind = 0;
+    u16 version = 0;
+    u8 count = 0;
+    sNetAnswer answer;
+    for (std::byte& byte : magic)
+        io.number(byte);
+    io.number(kind);
+    io.number(version);
+    io.guid(answer.application);
+    io.guid(answer.instance);
+    io.number(answer.port);
+    io.number(answer.max_players);
+    io.number(answer.flags);
+    io.words(answer.user);
+    io.text(answer.name);
+    io.number(count);
+    if (magic != MAGIC || kind != ANSWER || version != NET_PROTOCOL_VERSION || count > NET_MAX_PLAYERS)
+        return std::nullopt;
+    answer.players.resize(count);
+    for (auto& [id, name] : answer.players) {
+        io.number(id);
+        io.text(name);
+    }
+    if (!io.read_whole() || answer.max_players > NET_MAX_PLAYERS)
+        return std::nullopt;
+    return answer;
+}

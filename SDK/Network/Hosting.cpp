@@ -1,0 +1,249 @@
+// Hosting a session, joining one, and making its players and groups: on the host at once, on a client by asking the
+// host and waiting for its answer.
+#include "Platform/Net/Transport.h"
+#include "SDK/Network/Layer.h"
+
+namespace {
+
+sTransport* open_host_link(u32 max_players)
+{
+    const sNetConfig& config = net_config();
+    for (u16 i = 0; i < config.port_count; ++i) {
+        sTransport* link = transport_open({.bind = {config.bind_host, static_cast<u16>(config.first_port + i)},
+                                           .peers = max_players + 2,  // room to refuse a machine too many
+                                           .timeout_ms = config.peer_timeout_ms});
+        if (link)
+            return link;
+    }
+    return nullptr;
+}
+
+bool session_usable(sNetSessionEntry& session)
+{
+    if (!net_check_started())
+        return false;
+    return (session.is_open() && net_layer().current == &session && session.live && !session.live->lost)
+           || fail(NET_ERR_WRONG_SESSION);
+}
+
+// Where the first thing that `match` takes (or the loss of the link) waits in the queue; waits for it until the
+// deadline.
+template <class Match>
+std::optional<size_t> wait_for_index(sNetSessionEntry& session, u64 deadline, Match match)
+{
+    do {
+        const std::deque<sNetInbound>& inbound = session.live->inbound;
+        for (size_t i = 0; i < inbound.size(); ++i) {
+            if (inbound[i].kind == sNetInbound::Kind::Disconnected || match(inbound[i]))
+                return i;
+        }
+    } while (net_wait_until(deadline, session.live->link));
+    return std::nullopt;
+}
+
+// The same, taken out of the queue.
+template <class Match>
+std::optional<sNetInbound> wait_for(sNetSessionEntry& session, u64 deadline, Match match)
+{
+    const std::optional<size_t> index = wait_for_index(session, deadline, match);
+    if (!index)
+        return std::nullopt;
+    std::deque<sNetInbound>& inbound = session.live->inbound;
+    sNetInbound found = std::move(inbound[*index]);
+    inbound.erase(inbound.begin() + static_cast<std::ptrdiff_t>(*index));
+    return found;
+}
+
+bool is_frame(const sNetInbound& item, NetFrame type)
+{
+    return item.kind == sNetInbound::Kind::Frame && item.frame.type == type;
+}
+
+void apply_picture(sNetSessionEntry& session, const sNetFrame& frame)
+{
+    switch (frame.type) {
+    case NetFrame::Player: net_add_player(session, frame.id, frame.name, frame.flags, frame.data, false); break;
+    case NetFrame::Group: net_add_group(session, frame.id, frame.name, frame.flags); break;
+    case NetFrame::MemberAdded: {
+        sNetGroupEntry* group = net_find_group(session, frame.group);
+        sNetPlayerEntry* player = net_find_player(session, frame.id);
+        if (group && player && !group->has(*player)) {
+            group->members.push_back(player);
+            player->add_ref();
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+// The host's picture of the session: Welcome, the players, groups and members, Ready. They come before anything else.
+bool take_picture(sNetSessionEntry& session, u64 deadline)
+{
+    const std::optional<size_t> ready = wait_for_index(session, deadline, [](const sNetInbound& item) {
+        return is_frame(item, NetFrame::Ready) || is_frame(item, NetFrame::Refused);
+    });
+    std::deque<sNetInbound>& inbound = session.live->inbound;
+    if (!ready || !is_frame(inbound[*ready], NetFrame::Ready) || !is_frame(inbound.front(), NetFrame::Welcome)
+        || inbound.front().frame.instance != session.desc.instance)
+        return false;
+    const sNetFrame& welcome = inbound.front().frame;
+    net_drop_all(session);
+    session.desc.max_players = welcome.max_players;
+    session.desc.flags = welcome.flags;
+    session.desc.user = welcome.user;
+    session.desc.name = welcome.name;
+    for (size_t i = 1; i < *ready; ++i)
+        apply_picture(session, inbound[i].frame);
+    std::ranges::stable_sort(session.players, {}, &sNetPlayerEntry::name);
+    std::ranges::stable_sort(session.groups, {}, &sNetGroupEntry::name);
+    inbound.erase(inbound.begin(), inbound.begin() + static_cast<std::ptrdiff_t>(*ready + 1));
+    return true;
+}
+
+}  // namespace
+
+void net_refresh_answer(sNetSessionEntry& session)
+{
+    if (!session.is_host() || !session.live)
+        return;
+    sNetAnswer answer{.application = session.desc.application,
+                      .instance = session.desc.instance,
+                      .port = transport_address(*session.live->link).port,
+                      .max_players = session.desc.max_players,
+                      .flags = session.desc.flags,
+                      .user = session.desc.user,
+                      .name = session.desc.name};
+    for (const sNetPlayerEntry* player : session.players)
+        answer.players.emplace_back(player->id, player->name);
+    transport_set_discovery(*session.live->link, net_discovery_magic(), net_probe_encode(session.desc.application),
+                            net_answer_encode(answer));
+}
+
+sNetSessionEntry* sNetConnectionEntry::host(std::string_view session_name, u32 max_players,
+                                            const std::array<u32, 4>& user_words)
+{
+    if (!net_check_started())
+        return nullptr;
+    if (max_players > NET_MAX_PLAYERS)
+        return fail(NET_ERR_TOO_MANY_PLAYERS);
+    if (net_layer().current)
+        return fail(NET_ERR_WRONG_SESSION);
+    sTransport* own = open_host_link(max_players);
+    if (!own)
+        return fail(NET_ERR_HOST_FAILED);
+    auto* session = new sNetSessionEntry;
+    session->connection = this;
+    add_ref();
+    session->desc = {.instance = net_random_guid(),
+                     .application = net_application(),
+                     .name = std::string(session_name.substr(0, NET_MAX_NAME)),
+                     .max_players = max_players,
+                     .user = user_words};
+    session->state = NET_RECORD_VALID | NET_SESSION_OPEN | NET_SESSION_HOST;
+    session->address = transport_address(*own);
+    session->live = std::make_unique<sNetLive>();
+    session->live->link = own;
+    session->live->own_link = true;
+    net_pack_set(session->pack, NET_PACK_ON);
+    add_session(*session);
+    net_layer().current = session;
+    net_refresh_answer(*session);
+    return session;
+}
+
+bool sNetSessionEntry::join()
+{
+    if (!net_check_started())
+        return false;
+    if (net_layer().current)
+        return fail(NET_ERR_WRONG_SESSION);
+    if (!connection || !connection->link || is_host())
+        return fail(NET_ERR_JOIN_FAILED);
+    live = std::make_unique<sNetLive>();
+    live->link = connection->link;
+    live->host_peer = transport_connect(*connection->link, address);
+    const u64 deadline = net_now_ms() + net_config().wait_ms;
+    const auto connected =
+        wait_for(*this, deadline, [](const sNetInbound& item) { return item.kind == sNetInbound::Kind::Connected; });
+    bool joined = false;
+    if (live->host_peer && connected && connected->kind == sNetInbound::Kind::Connected) {
+        net_send_frame(*this, live->host_peer,
+                       {.type = NetFrame::Join, .application = desc.application, .instance = desc.instance});
+        joined = take_picture(*this, deadline);
+    }
+    if (!joined) {
+        if (live->host_peer)
+            transport_drop(*live->link, live->host_peer);
+        live.reset();
+        return fail(NET_ERR_JOIN_FAILED);
+    }
+    state |= NET_RECORD_VALID | NET_SESSION_OPEN;
+    net_layer().current = this;
+    return true;
+}
+
+bool sNetSessionEntry::allow_new_players(bool allow)
+{
+    if (!session_usable(*this))
+        return false;
+    if (!is_host())
+        return fail(NET_ERR_WRONG_SESSION);
+    if (closed_to_new_players() == !allow)
+        return true;
+    desc.flags ^= NET_DESC_CLOSED;
+    net_broadcast(*this, {.type = NetFrame::Description,
+                          .flags = desc.flags,
+                          .max_players = desc.max_players,
+                          .user = desc.user,
+                          .name = desc.name});
+    net_refresh_answer(*this);
+    return true;
+}
+
+sNetGroupEntry* sNetSessionEntry::create_group(std::string_view name, u32 flags, std::span<const std::byte> data)
+{
+    if (!session_usable(*this))
+        return nullptr;
+    if (!is_host() || !data.empty())
+        return fail(NET_ERR_NOT_OFFERED);
+    sNetGroupEntry* group = net_add_group(*this, live->next_id++, name, flags);
+    group->ownership |= NET_GROUP_MADE_HERE;
+    net_broadcast(*this, {.type = NetFrame::Group, .id = group->id, .flags = flags, .name = group->name});
+    return group;
+}
+
+sNetPlayerEntry* sNetSessionEntry::create_player(std::string_view name, u32 flags, std::span<const std::byte> data)
+{
+    if (!session_usable(*this))
+        return nullptr;
+    if (data.size() > NET_MAX_DATA)
+        return fail(NET_ERR_PLAYER_FAILED);
+    if (is_host()) {
+        if (closed_to_new_players() || players.size() >= desc.max_players)
+            return fail(NET_ERR_PLAYER_FAILED);
+        sNetPlayerEntry* player = net_add_player(*this, live->next_id++, name, flags, data, true);
+        net_broadcast(
+            *this,
+            {.type = NetFrame::Player, .id = player->id, .flags = flags, .name = player->name, .data = player->data});
+        net_refresh_answer(*this);
+        return player;
+    }
+    const u32 request = live->next_request++;
+    net_send_frame(*this, live->host_peer,
+                   {.type = NetFrame::CreatePlayer,
+                    .request = request,
+                    .flags = flags,
+                    .name = std::string(name.substr(0, NET_MAX_NAME)),
+                    .data = {data.begin(), data.end()}});
+    const auto answer = wait_for(*this, net_now_ms() + net_config().wait_ms, [&](const sNetInbound& item) {
+        return (is_frame(item, NetFrame::Player) || is_frame(item, NetFrame::Refused)) && item.frame.request == request;
+    });
+    if (!answer || answer->kind != sNetInbound::Kind::Frame || answer->frame.type != NetFrame::Player) {
+        if (answer && answer->kind == sNetInbound::Kind::Disconnected)
+            live->inbound.push_front(*answer);  // the receive tells the game
+        return fail(NET_ERR_PLAYER_FAILED);
+    }
+    const sNetFrame& made = answer->frame;
+    return net_add_player(*this, made.id, made.name, made.flags, made.data, true);
+}

@@ -1,0 +1,101 @@
+// The layer's own state, shared by its files: the handler tables, the one connection, the open session's link and
+// what waits in it to be dispatched.
+#pragma once
+
+#include <deque>
+#include <map>
+
+#include "SDK/Network/Frames.h"
+#include "SDK/Network/Records.h"
+
+struct sTransport;
+
+struct sNetHandlerEntry {
+    u16 id;
+    u32 size;
+    NetHandler handler;
+};
+
+// One thing that arrived, in the order of arrival.
+struct sNetInbound {
+    enum class Kind { Frame, Connected, Disconnected, Local } kind;
+    u32 peer = 0;  // 0: this machine's own message to one of its players
+    bool reliable = true;
+    sNetFrame frame;
+};
+
+struct sNetPeer {
+    bool joined = false;
+};
+
+struct sNetLive {
+    sTransport* link = nullptr;
+    bool own_link = false;          // the host's; a client borrows its connection's
+    u32 host_peer = 0;              // a client's link to its host
+    std::map<u32, sNetPeer> peers;  // on the host: the machines that joined or are joining
+    std::deque<sNetInbound> inbound;
+    u32 next_id = 1;       // on the host: the next player's or group's id
+    u32 next_request = 1;  // on a client
+    bool lost = false;
+};
+
+struct sNetLayer {
+    int started = 0;
+    std::optional<sNetGuid> application;
+    sNetConfig config;
+    std::vector<sNetHandlerEntry> system, messages;
+    sNetConnectionEntry* connection = nullptr;
+    sNetSessionEntry* current = nullptr;
+    NetSessionEndHook end_hook = nullptr;
+};
+
+sNetLayer& net_layer();    // this thread's
+bool net_check_started();  // else ERR_NOT_STARTED
+u64 net_now_ms();
+sNetGuid net_application();
+const sNetHandlerEntry* net_find_handler(std::vector<sNetHandlerEntry>& table, u16 id);
+void net_log(std::string_view text);
+
+// Takes in what every link holds: answers for the connection, frames for the open session.
+void net_pump();
+// Waits for something to arrive on `link` until `deadline`, then takes it in; false once the deadline has passed.
+bool net_wait_until(u64 deadline, sTransport* link);
+// A search's answer (Search.cpp).
+void net_take_answer(sNetConnectionEntry& connection, sNetAddress from, std::span<const std::byte> bytes);
+void net_end_search_if_due(sNetConnectionEntry& connection);
+
+// Making and dropping records, as the layer's handlers and the join do.
+sNetPlayerEntry* net_add_player(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags,
+                                std::span<const std::byte> data, bool local);
+sNetGroupEntry* net_add_group(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags);
+void net_drop_player(sNetSessionEntry& session, sNetPlayerEntry& player);
+void net_drop_group(sNetSessionEntry& session, sNetGroupEntry& group);
+void net_drop_all(sNetSessionEntry& session);
+void net_release_list(std::vector<sNetPlayerEntry*>& players);
+
+// Frames between this machine and the others.
+bool net_send_frame(sNetSessionEntry& session, u32 peer, const sNetFrame& frame, bool reliable = true);
+// To every joined machine but `except`.
+void net_broadcast(sNetSessionEntry& session, const sNetFrame& frame, u32 except = 0, bool reliable = true);
+// A host tells the search what its session is now.
+void net_refresh_answer(sNetSessionEntry& session);
+// What this machine sends on its own players' behalf: to `to`, to `group`, or with both 0 to everybody.
+bool net_send_message(sNetSessionEntry& session, u32 from, u32 to, u32 group, std::span<const std::byte> bytes,
+                      bool reliable);
+bool net_pack_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to, u32 group,
+                   std::span<const std::byte> bytes, bool reliable);
+bool net_pack_flush(sNetSessionEntry& session, sNetPack& pack, u32 to, u32 group);
+void net_pack_set(sNetPack& pack, u32 mode);
+
+// Dispatch (Dispatch.cpp).
+bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventData& data, sNetPlayerEntry* sender,
+                        u32* counter, uintptr_t extra);
+bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sNetPlayerEntry& receiver,
+                          std::span<const std::byte> payload, u32* counter, uintptr_t extra);
+bool net_register_layer_handlers();
+bool net_receive(sNetSessionEntry& session, sNetPlayerEntry* sender, sNetPlayerEntry* receiver, u32* counter,
+                 uintptr_t extra);
+// The host's part of one thing from a client (Relay.cpp). False when a handler said 0.
+bool net_host_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra);
+bool net_client_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra);
+void net_lose_session(sNetSessionEntry& session, u32* counter, uintptr_t extra);

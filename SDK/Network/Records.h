@@ -1,0 +1,180 @@
+// The records of the session layer: the connection, its sessions, their players and groups. Each is counted: the lists
+// that hold a record hold a reference, and whoever keeps a pointer beyond the call that gave it takes one. A player or
+// group that has left its session's list keeps no session, and its operations fail. Operations fail with the codes of
+// Net.h; none is called from another thread.
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "SDK/Network/Net.h"
+
+constexpr u32 NET_RECORD_VALID = 0x1;  // its information is current
+constexpr u32 NET_SESSION_OPEN = 0x2;  // the current session, hosted or joined
+constexpr u32 NET_SESSION_HOST = 0x4;  // hosted by this machine
+constexpr u32 NET_GROUP_TOP = 0x2;     // a group's state: it has no parent (always)
+constexpr u32 NET_GROUP_MADE_HERE = 0x4;
+
+constexpr u32 NET_DESC_CLOSED = 0x1;  // no new players: a join and creating a player are refused
+
+constexpr u32 NET_PACK_ON = 0x1;
+constexpr u32 NET_PACK_COMPRESSED = 0x2;  // never available
+
+// Small messages to one receiver wait here and go out as one container: at a flush, or when it is full.
+struct sNetPack {
+    u32 mode = 0;
+    std::vector<std::byte> guaranteed, other;
+};
+
+struct sNetPlayerEntry {
+    u32 id = 0;          // session-wide, never 0
+    u32 object = 0;      // the game's word: the handle of the player's helicopter
+    u32 text_group = 0;  // the group that the player's last text went to
+    u32 state = 0;
+    bool local = false;  // created on this machine
+    u32 refs = 1;
+    sNetSessionEntry* session = nullptr;
+    std::string name;
+    u32 flags = 0;
+    std::vector<std::byte> data;
+    sNetPack pack;
+    u32 peer = 0;  // on the host: the link of the machine that created it, 0 for the host's own
+
+    void add_ref();
+    u32 release();
+    bool read_info();
+    void clear_info();
+    // Null when the player is not valid or has no data.
+    const std::byte* get_data(u32* size);
+    // Reliably, to every machine; this machine's copy is the new data at once. Empty clears it.
+    bool set_data(std::span<const std::byte> data);
+    // From this player, never back to it. Flags NET_SEND_*; the priority and time-out are not used.
+    bool send(sNetPlayerEntry& to, std::span<const std::byte> message, u32 flags, u32 priority = 0, u32 timeout = 0);
+    bool send_group(sNetGroupEntry& to, std::span<const std::byte> message, u32 flags, u32 priority = 0,
+                    u32 timeout = 0);
+    bool send_all(std::span<const std::byte> message, u32 flags, u32 priority = 0, u32 timeout = 0);
+    // Dispatches the messages sent to this player (from `sender` only, when given).
+    bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
+    bool set_pack_mode(u32 mode);
+    bool flush();
+
+    bool valid() const { return state & NET_RECORD_VALID; }
+};
+
+struct sNetGroupEntry {
+    u32 id = 0;
+    u32 state = 0;
+    u32 refs = 1;
+    u32 ownership = 0;
+    sNetSessionEntry* session = nullptr;
+    std::string name;
+    u32 flags = 0;
+    std::vector<sNetPlayerEntry*> members;
+    sNetPack pack;
+
+    void add_ref();
+    u32 release();
+    bool read_info();
+    void clear_info();
+    const std::byte* get_data(u32* size);                                                             // refused
+    bool set_data(std::span<const std::byte> data);                                                   // refused
+    sNetGroupEntry* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);  // refused
+    // A client adds and removes only its own players; the host any.
+    bool add_player(sNetPlayerEntry& player);
+    bool remove_player(sNetPlayerEntry& player);
+    bool add_group(sNetGroupEntry& group);     // refused
+    bool remove_group(sNetGroupEntry& group);  // refused
+    sNetPlayerEntry* next_player(const sNetPlayerEntry* previous);
+    sNetGroupEntry* next_group(const sNetGroupEntry* previous);  // none: there are no sub-groups
+    // Each member's receive, until one fails.
+    bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
+    bool set_pack_mode(u32 mode);
+    // Sends what waits for the group to the group; with `members`, the members' too.
+    bool flush(bool members);
+
+    bool valid() const { return state & NET_RECORD_VALID; }
+    bool has(const sNetPlayerEntry& player) const;
+};
+
+struct sNetSessionDesc {
+    sNetGuid instance;  // made anew each time a session is hosted
+    sNetGuid application;
+    std::string name;
+    u32 max_players = 0;
+    u32 current_players = 0;
+    u32 flags = 0;
+    std::array<u32, 4> user{};
+};
+
+struct sNetLive;  // what an open session needs: its link and what waits to be dispatched
+
+struct sNetSessionEntry {
+    u32 state = 0;
+    u32 refs = 1;
+    sNetConnectionEntry* connection = nullptr;
+    sNetSessionDesc desc;
+    std::vector<sNetPlayerEntry*> players;
+    std::vector<sNetGroupEntry*> groups;
+    sNetPack pack;
+    sNetAddress address;  // of its host
+    u32 heard_in = 0;     // the last search that heard it
+    std::unique_ptr<sNetLive> live;
+
+    sNetSessionEntry();
+    ~sNetSessionEntry();
+
+    void add_ref();
+    u32 release();
+    // A listed session's players are those that its host last told; an open session's are always current.
+    bool enum_players();
+    bool forget_players();
+    // The host's groups; a client makes none.
+    sNetGroupEntry* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);
+    // On a client it waits for the host's answer (net_config().wait_ms).
+    sNetPlayerEntry* create_player(std::string_view name, u32 flags, std::span<const std::byte> data);
+    sNetPlayerEntry* next_player(const sNetPlayerEntry* previous);
+    sNetGroupEntry* next_group(const sNetGroupEntry* previous);
+    // Waits until the players, groups, memberships and data are known, or net_config().wait_ms.
+    bool join();
+    bool close();
+    // Dispatches whatever has arrived (from `sender` only, when given). On the host this relays too.
+    bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
+    bool set_pack_mode(u32 mode);
+    bool flush(bool members);
+    bool get_user_words(std::array<u32, 4>& out);
+    bool allow_new_players(bool allow);
+    bool add_player_to_list(sNetPlayerEntry& player);
+    bool add_group_to_list(sNetGroupEntry& group);
+    bool remove_player_from_list(sNetPlayerEntry& player);
+    bool remove_group_from_list(sNetGroupEntry& group);
+    sNetPlayerEntry* find_local_player();
+
+    bool valid() const { return state & NET_RECORD_VALID; }
+    bool is_open() const { return state & NET_SESSION_OPEN; }
+    bool is_host() const { return state & NET_SESSION_HOST; }
+    bool closed_to_new_players() const { return desc.flags & NET_DESC_CLOSED; }
+};
+
+struct sNetConnectionEntry {
+    std::string name;
+    sNetGuid provider;
+    u32 state = 0;  // NET_RECORD_VALID: usable
+    u32 refs = 1;
+    std::vector<sNetSessionEntry*> sessions;
+    struct sTransport* link = nullptr;  // searches and joins go through it
+    u32 search = 0;                     // the number of the last search
+    u64 search_ends = 0;                // when its answers are all in, in the layer's milliseconds; 0 when it ended
+
+    void add_ref();
+    u32 release();
+    // Finds the sessions of this application: waits `timeout_ms` for their answers, or with NET_SEARCH_ASYNC takes
+    // them in as they come. Sessions that do not answer a search drop out once it ends. Answers the first listed.
+    sNetSessionEntry* enum_sessions(u32 mode, u32 timeout_ms, u32 flags);
+    sNetSessionEntry* next_session(const sNetSessionEntry* previous);
+    sNetSessionEntry* host(std::string_view name, u32 max_players, const std::array<u32, 4>& user_words);
+    bool add_session(sNetSessionEntry& session);
+    bool remove_session(sNetSessionEntry& session);
+};
+
+sNetPlayerEntry* net_find_player(sNetSessionEntry& session, u32 id);
+sNetGroupEntry* net_find_group(sNetSessionEntry& session, u32 id);

@@ -1,0 +1,252 @@
+// What a host does with what a client sends, and what a client does with what its host sends. A client speaks only
+// for its own players: anything else from it is dropped. The host hands out the ids and passes every change on.
+#include "Platform/Net/Transport.h"
+#include "SDK/Network/Layer.h"
+
+namespace {
+
+void refuse(sNetSessionEntry& session, u32 peer, u32 request, NetRefusal reason)
+{
+    net_send_frame(session, peer, {.type = NetFrame::Refused, .request = request, .reason = reason});
+}
+
+NetRefusal join_refusal(const sNetSessionEntry& session, const sNetFrame& join)
+{
+    if (join.version != NET_PROTOCOL_VERSION)
+        return NetRefusal::Version;
+    if (join.application != session.desc.application)
+        return NetRefusal::Application;
+    if (join.instance != session.desc.instance)
+        return NetRefusal::Instance;
+    if (session.closed_to_new_players())
+        return NetRefusal::Closed;
+    if (session.players.size() >= session.desc.max_players)
+        return NetRefusal::Full;
+    return NetRefusal::None;
+}
+
+void welcome(sNetSessionEntry& session, u32 peer, const sNetFrame& join)
+{
+    const NetRefusal refusal = join_refusal(session, join);
+    if (refusal != NetRefusal::None) {
+        refuse(session, peer, 0, refusal);
+        transport_drop(*session.live->link, peer);
+        return;
+    }
+    const sNetSessionDesc& desc = session.desc;
+    net_send_frame(session, peer,
+                   {.type = NetFrame::Welcome,
+                    .instance = desc.instance,
+                    .flags = desc.flags,
+                    .max_players = desc.max_players,
+                    .user = desc.user,
+                    .name = desc.name});
+    for (const sNetPlayerEntry* player : session.players) {
+        net_send_frame(session, peer,
+                       {.type = NetFrame::Player,
+                        .id = player->id,
+                        .flags = player->flags,
+                        .name = player->name,
+                        .data = player->data});
+    }
+    for (const sNetGroupEntry* group : session.groups)
+        net_send_frame(session, peer,
+                       {.type = NetFrame::Group, .id = group->id, .flags = group->flags, .name = group->name});
+    for (const sNetGroupEntry* group : session.groups) {
+        for (const sNetPlayerEntry* member : group->members)
+            net_send_frame(session, peer, {.type = NetFrame::MemberAdded, .id = member->id, .group = group->id});
+    }
+    net_send_frame(session, peer, {.type = NetFrame::Ready});
+    session.live->peers[peer].joined = true;
+}
+
+bool create_player(sNetSessionEntry& session, u32 peer, const sNetFrame& request, u32* counter, uintptr_t extra)
+{
+    if (session.closed_to_new_players() || session.players.size() >= session.desc.max_players) {
+        refuse(session, peer, request.request, session.closed_to_new_players() ? NetRefusal::Closed : NetRefusal::Full);
+        return true;
+    }
+    sNetPlayerEntry* player =
+        net_add_player(session, session.live->next_id++, request.name, request.flags, request.data, false);
+    player->peer = peer;
+    sNetFrame made{.type = NetFrame::Player,
+                   .request = request.request,
+                   .id = player->id,
+                   .flags = player->flags,
+                   .name = player->name,
+                   .data = player->data};
+    net_send_frame(session, peer, made);
+    made.request = 0;
+    net_broadcast(session, made, peer);
+    net_refresh_answer(session);
+    return net_dispatch_event(session, NET_EVENT_PLAYER_CREATED,
+                              {.player = player->id, .name = player->name, .data = player->data}, nullptr, counter,
+                              extra);
+}
+
+// Its players go, as if each had been destroyed.
+bool machine_gone(sNetSessionEntry& session, u32 peer, u32* counter, uintptr_t extra)
+{
+    session.live->peers.erase(peer);
+    std::vector<u32> gone;
+    for (const sNetPlayerEntry* player : session.players) {
+        if (!player->local && player->peer == peer)
+            gone.push_back(player->id);
+    }
+    bool handled = true;
+    for (const u32 id : gone) {
+        net_broadcast(session, {.type = NetFrame::PlayerGone, .id = id});
+        handled =
+            net_dispatch_event(session, NET_EVENT_PLAYER_DESTROYED, {.player = id}, nullptr, counter, extra) && handled;
+    }
+    net_refresh_answer(session);
+    return handled;
+}
+
+// A player of that machine, or nothing.
+sNetPlayerEntry* own_player(sNetSessionEntry& session, u32 peer, u32 id)
+{
+    sNetPlayerEntry* player = net_find_player(session, id);
+    return player && !player->local && player->peer == peer ? player : nullptr;
+}
+
+bool membership(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uintptr_t extra)
+{
+    const sNetFrame& frame = item.frame;
+    sNetPlayerEntry* player = own_player(session, item.peer, frame.id);
+    sNetGroupEntry* group = net_find_group(session, frame.group);
+    const bool adding = frame.type == NetFrame::MemberAdded;
+    if (!player || !group || group->has(*player) == adding) {
+        net_log("A client's change to a group that it may not make is dropped");
+        return true;
+    }
+    net_broadcast(session, frame, item.peer);
+    return net_dispatch_event(session, adding ? NET_EVENT_MEMBER_ADDED : NET_EVENT_MEMBER_REMOVED,
+                              {.player = player->id, .group = group->id}, nullptr, counter, extra);
+}
+
+bool player_data(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uintptr_t extra)
+{
+    sNetPlayerEntry* player = own_player(session, item.peer, item.frame.id);
+    if (!player) {
+        net_log("A client's data for a player not its own is dropped");
+        return true;
+    }
+    net_broadcast(session, item.frame, item.peer);
+    return net_dispatch_event(session, NET_EVENT_PLAYER_DATA, {.player = player->id, .data = item.frame.data}, nullptr,
+                              counter, extra);
+}
+
+// To each player that it is for, but never back to the machine that sent it; this machine's players get it now.
+bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uintptr_t extra)
+{
+    const sNetFrame& frame = item.frame;
+    sNetPlayerEntry* sender = own_player(session, item.peer, frame.from);
+    const sNetGroupEntry* group = frame.group ? net_find_group(session, frame.group) : nullptr;
+    if (!sender || (frame.group && !group) || (frame.to && !net_find_player(session, frame.to))) {
+        net_log("A client's message that it may not send is dropped");
+        return true;
+    }
+    const std::vector<sNetPlayerEntry*> players = session.players;
+    bool handled = true;
+    for (sNetPlayerEntry* player : players) {
+        const bool addressed = frame.to ? player->id == frame.to : group ? group->has(*player) : true;
+        if (!addressed || player == sender || (!player->local && player->peer == item.peer))
+            continue;
+        if (player->local) {
+            handled = net_dispatch_payload(session, *sender, *player, frame.data, counter, extra) && handled;
+            continue;
+        }
+        sNetFrame copy = frame;
+        copy.to = player->id;
+        net_send_frame(session, player->peer, copy, item.reliable);
+    }
+    return handled;
+}
+
+bool joined(const sNetSessionEntry& session, u32 peer)
+{
+    const auto found = session.live->peers.find(peer);
+    return found != session.live->peers.end() && found->second.joined;
+}
+
+}  // namespace
+
+bool net_host_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra)
+{
+    switch (item.kind) {
+    case sNetInbound::Kind::Connected: session.live->peers[item.peer]; return true;
+    case sNetInbound::Kind::Disconnected: return machine_gone(session, item.peer, counter, extra);
+    case sNetInbound::Kind::Local: return true;
+    case sNetInbound::Kind::Frame: break;
+    }
+    const NetFrame type = item.frame.type;
+    if (type == NetFrame::Join) {
+        if (!joined(session, item.peer))
+            welcome(session, item.peer, item.frame);
+        return true;
+    }
+    if (!joined(session, item.peer)) {
+        net_log("A frame from a machine that has not joined is dropped");
+        return true;
+    }
+    switch (type) {
+    case NetFrame::CreatePlayer: return create_player(session, item.peer, item.frame, counter, extra);
+    case NetFrame::PlayerData: return player_data(session, item, counter, extra);
+    case NetFrame::MemberAdded:
+    case NetFrame::MemberRemoved: return membership(session, item, counter, extra);
+    case NetFrame::Message: return relay(session, item, counter, extra);
+    default: net_log("A frame that only a host sends came from a client: it is dropped"); return true;
+    }
+}
+
+bool net_client_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra)
+{
+    if (item.kind == sNetInbound::Kind::Disconnected) {
+        net_lose_session(session, counter, extra);
+        return true;
+    }
+    if (item.kind != sNetInbound::Kind::Frame)
+        return true;
+    const sNetFrame& frame = item.frame;
+    switch (frame.type) {
+    case NetFrame::Player:
+        if (frame.request) {
+            // A creation that this machine gave up waiting for: the player is not wanted.
+            return true;
+        }
+        return net_dispatch_event(session, NET_EVENT_PLAYER_CREATED,
+                                  {.player = frame.id, .name = frame.name, .data = frame.data}, nullptr, counter,
+                                  extra);
+    case NetFrame::PlayerGone:
+        return net_dispatch_event(session, NET_EVENT_PLAYER_DESTROYED, {.player = frame.id}, nullptr, counter, extra);
+    case NetFrame::PlayerData:
+        return net_dispatch_event(session, NET_EVENT_PLAYER_DATA, {.player = frame.id, .data = frame.data}, nullptr,
+                                  counter, extra);
+    case NetFrame::Group:
+        return net_dispatch_event(session, NET_EVENT_GROUP_CREATED, {.group = frame.id, .name = frame.name}, nullptr,
+                                  counter, extra);
+    case NetFrame::MemberAdded:
+        return net_dispatch_event(session, NET_EVENT_MEMBER_ADDED, {.player = frame.id, .group = frame.group}, nullptr,
+                                  counter, extra);
+    case NetFrame::MemberRemoved:
+        return net_dispatch_event(session, NET_EVENT_MEMBER_REMOVED, {.player = frame.id, .group = frame.group},
+                                  nullptr, counter, extra);
+    case NetFrame::Description:
+        session.desc.flags = frame.flags;
+        session.desc.max_players = frame.max_players;
+        session.desc.user = frame.user;
+        session.desc.name = frame.name;
+        return net_dispatch_event(session, NET_EVENT_DESCRIPTION, {.name = frame.name}, nullptr, counter, extra);
+    case NetFrame::Message: {
+        sNetPlayerEntry* sender = net_find_player(session, frame.from);
+        sNetPlayerEntry* receiver = net_find_player(session, frame.to);
+        if (!sender || !receiver || !receiver->local || sender == receiver) {
+            net_log("A message for no player of this machine is dropped");
+            return true;
+        }
+        return net_dispatch_payload(session, *sender, *receiver, frame.data, counter, extra);
+    }
+    default: return true;
+    }
+}

@@ -1,0 +1,181 @@
+// The connection and its search: probes to every address that may hear one, and the sessions that answer. Each search
+// hears its sessions afresh, and a session that no longer answers drops out when the search ends.
+#include "Platform/Net/Transport.h"
+#include "SDK/Network/Layer.h"
+
+namespace {
+
+thread_local u32 search_flags = 0;
+
+bool open_link(sNetConnectionEntry& connection)
+{
+    if (connection.link)
+        return true;
+    const sNetConfig& config = net_config();
+    connection.link = transport_open({.bind = {config.bind_host, 0},
+                                      .peers = 4,
+                                      .timeout_ms = config.peer_timeout_ms,
+                                      .broadcast = config.broadcast});
+    if (!connection.link)
+        return fail(NET_ERR_NO_CONNECTION);
+    transport_set_discovery(*connection.link, net_discovery_magic(), {}, {});
+    return true;
+}
+
+void send_probes(sNetConnectionEntry& connection)
+{
+    const sNetConfig& config = net_config();
+    std::vector<u32> hosts = config.search_hosts;
+    if (config.broadcast)
+        std::ranges::copy(ip_broadcast_addresses(), std::back_inserter(hosts));
+    const std::vector<std::byte> probe = net_probe_encode(net_application());
+    for (const u32 host : hosts) {
+        for (u16 i = 0; i < config.port_count; ++i)
+            transport_send_datagram(*connection.link, {host, static_cast<u16>(config.first_port + i)}, probe);
+    }
+}
+
+sNetSessionEntry* find_instance(sNetConnectionEntry& connection, const sNetGuid& instance)
+{
+    for (sNetSessionEntry* session : connection.sessions) {
+        if (session->desc.instance == instance)
+            return session;
+    }
+    return nullptr;
+}
+
+void describe(sNetSessionEntry& session, const sNetAnswer& answer, sNetAddress from)
+{
+    session.desc.instance = answer.instance;
+    session.desc.application = answer.application;
+    session.desc.name = answer.name;
+    session.desc.max_players = answer.max_players;
+    session.desc.flags = answer.flags;
+    session.desc.user = answer.user;
+    session.desc.current_players = static_cast<u32>(answer.players.size());
+    session.address = {from.host, answer.port};
+    net_drop_all(session);
+    for (const auto& [id, name] : answer.players)
+        net_add_player(session, id, name, 0, {}, false);
+    std::ranges::sort(session.players, {}, &sNetPlayerEntry::name);
+    session.state |= NET_RECORD_VALID;
+}
+
+bool wanted(const sNetAnswer& answer)
+{
+    const bool open = !(answer.flags & NET_DESC_CLOSED) && answer.players.size() < answer.max_players;
+    return answer.application == net_application() && (open || (search_flags & NET_SEARCH_ALL));
+}
+
+sNetSessionEntry* first_listed(sNetConnectionEntry& connection)
+{
+    return connection.sessions.empty() ? fail(NET_ERR_NO_SESSIONS) : connection.sessions.front();
+}
+
+}  // namespace
+
+void net_take_answer(sNetConnectionEntry& connection, sNetAddress from, std::span<const std::byte> bytes)
+{
+    const std::optional<sNetAnswer> answer = net_answer_decode(bytes);
+    if (!answer || !wanted(*answer))
+        return;
+    sNetSessionEntry* session = find_instance(connection, answer->instance);
+    if (!session) {
+        session = new sNetSessionEntry;
+        session->connection = &connection;
+        connection.add_ref();
+        connection.sessions.push_back(session);
+        net_pack_set(session->pack, NET_PACK_ON);
+    }
+    session->heard_in = connection.search;
+    if (!session->is_open())
+        describe(*session, *answer, from);
+}
+
+void net_end_search_if_due(sNetConnectionEntry& connection)
+{
+    if (!connection.search_ends || net_now_ms() < connection.search_ends)
+        return;
+    connection.search_ends = 0;
+    std::vector<sNetSessionEntry*> vanished;
+    for (sNetSessionEntry* session : connection.sessions) {
+        if (session->heard_in != connection.search && !session->is_open())
+            vanished.push_back(session);
+    }
+    for (sNetSessionEntry* session : vanished)
+        connection.remove_session(*session);
+    std::ranges::stable_sort(connection.sessions, {}, [](const sNetSessionEntry* s) { return s->desc.name; });
+}
+
+void sNetConnectionEntry::add_ref()
+{
+    ++refs;
+}
+
+u32 sNetConnectionEntry::release()
+{
+    if (--refs > 0)
+        return refs;
+    while (!sessions.empty())
+        remove_session(*sessions.back());
+    transport_close(std::exchange(link, nullptr));
+    delete this;
+    return 0;
+}
+
+sNetSessionEntry* sNetConnectionEntry::enum_sessions(u32 mode, u32 timeout_ms, u32 flags)
+{
+    if (!net_check_started())
+        return nullptr;
+    if (!open_link(*this))
+        return nullptr;
+    if (mode == NET_SEARCH_FRESH) {
+        std::vector<sNetSessionEntry*> earlier;
+        std::ranges::copy_if(sessions, std::back_inserter(earlier), [](auto* s) { return !s->is_open(); });
+        for (sNetSessionEntry* session : earlier)
+            remove_session(*session);
+    }
+    net_pump();  // answers to the search before belong to it
+    search_flags = flags;
+    ++search;
+    search_ends = net_now_ms() + timeout_ms;
+    send_probes(*this);
+    if (!(flags & NET_SEARCH_ASYNC)) {
+        while (net_wait_until(search_ends, link)) {
+        }
+    }
+    net_pump();
+    return first_listed(*this);
+}
+
+sNetSessionEntry* sNetConnectionEntry::next_session(const sNetSessionEntry* previous)
+{
+    if (!net_check_started())
+        return nullptr;
+    net_pump();
+    if (sessions.empty())
+        return fail(NET_ERR_NO_SESSIONS);
+    if (!previous)
+        return sessions.front();
+    const auto found = std::ranges::find(sessions, previous);
+    return found == sessions.end() || found + 1 == sessions.end() ? nullptr : *(found + 1);
+}
+
+bool sNetConnectionEntry::add_session(sNetSessionEntry& session)
+{
+    if (std::ranges::find(sessions, &session) != sessions.end())
+        return fail(NET_ERR_REFUSED);
+    sessions.push_back(&session);
+    session.add_ref();
+    return true;
+}
+
+bool sNetConnectionEntry::remove_session(sNetSessionEntry& session)
+{
+    const auto found = std::ranges::find(sessions, &session);
+    if (found == sessions.end())
+        return fail(NET_ERR_REFUSED);
+    sessions.erase(found);
+    session.release();
+    return true;
+}

@@ -1,0 +1,212 @@
+// A session's lists, its close and its release.
+#include "Platform/Net/Transport.h"
+#include "SDK/Network/Layer.h"
+
+sNetSessionEntry::sNetSessionEntry() = default;
+sNetSessionEntry::~sNetSessionEntry() = default;
+
+sNetPlayerEntry* net_find_player(sNetSessionEntry& session, u32 id)
+{
+    const auto found = std::ranges::find(session.players, id, &sNetPlayerEntry::id);
+    return found == session.players.end() || id == 0 ? nullptr : *found;
+}
+
+sNetGroupEntry* net_find_group(sNetSessionEntry& session, u32 id)
+{
+    const auto found = std::ranges::find(session.groups, id, &sNetGroupEntry::id);
+    return found == session.groups.end() || id == 0 ? nullptr : *found;
+}
+
+sNetPlayerEntry* net_add_player(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags,
+                                std::span<const std::byte> data, bool local)
+{
+    auto* player = new sNetPlayerEntry;
+    player->id = id;
+    player->name = name.substr(0, NET_MAX_NAME);
+    player->flags = flags;
+    player->data.assign(data.begin(), data.end());
+    player->local = local;
+    player->state = NET_RECORD_VALID;
+    player->session = &session;
+    session.players.push_back(player);
+    session.desc.current_players = static_cast<u32>(session.players.size());
+    return player;
+}
+
+sNetGroupEntry* net_add_group(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags)
+{
+    auto* group = new sNetGroupEntry;
+    group->id = id;
+    group->name = name.substr(0, NET_MAX_NAME);
+    group->flags = flags;
+    group->state = NET_RECORD_VALID | NET_GROUP_TOP;
+    group->session = &session;
+    net_pack_set(group->pack, NET_PACK_ON);
+    session.groups.push_back(group);
+    return group;
+}
+
+void net_drop_player(sNetSessionEntry& session, sNetPlayerEntry& player)
+{
+    for (sNetGroupEntry* group : session.groups) {
+        if (group->has(player)) {
+            std::erase(group->members, &player);
+            player.release();
+        }
+    }
+    session.remove_player_from_list(player);
+}
+
+void net_drop_group(sNetSessionEntry& session, sNetGroupEntry& group)
+{
+    group.clear_info();
+    session.remove_group_from_list(group);
+}
+
+void net_drop_all(sNetSessionEntry& session)
+{
+    while (!session.groups.empty())
+        net_drop_group(session, *session.groups.back());
+    while (!session.players.empty())
+        net_drop_player(session, *session.players.back());
+}
+
+void sNetSessionEntry::add_ref()
+{
+    ++refs;
+}
+
+u32 sNetSessionEntry::release()
+{
+    if (--refs > 0)
+        return refs;
+    ++refs;  // closing takes and gives back references of its own
+    if (is_open())
+        close();
+    net_drop_all(*this);
+    net_pack_set(pack, 0);
+    if (connection) {
+        if (std::ranges::find(connection->sessions, this) != connection->sessions.end())
+            std::erase(connection->sessions, this);
+        std::exchange(connection, nullptr)->release();
+    }
+    delete this;
+    return 0;
+}
+
+bool sNetSessionEntry::enum_players()
+{
+    if (!net_check_started())
+        return false;
+    sNetSessionEntry* current = net_layer().current;
+    if (current && current != this)
+        return fail(NET_ERR_WRONG_SESSION);
+    net_pump();
+    if (!valid())
+        return fail(ERR_FAILED);
+    std::ranges::stable_sort(players, {}, &sNetPlayerEntry::name);
+    std::ranges::stable_sort(groups, {}, &sNetGroupEntry::name);
+    return true;
+}
+
+bool sNetSessionEntry::forget_players()
+{
+    net_drop_all(*this);
+    return true;
+}
+
+sNetPlayerEntry* sNetSessionEntry::next_player(const sNetPlayerEntry* previous)
+{
+    if (!previous)
+        return players.empty() ? nullptr : players.front();
+    const auto found = std::ranges::find(players, previous);
+    return found == players.end() || found + 1 == players.end() ? nullptr : *(found + 1);
+}
+
+sNetGroupEntry* sNetSessionEntry::next_group(const sNetGroupEntry* previous)
+{
+    if (!previous)
+        return groups.empty() ? nullptr : groups.front();
+    const auto found = std::ranges::find(groups, previous);
+    return found == groups.end() || found + 1 == groups.end() ? nullptr : *(found + 1);
+}
+
+bool sNetSessionEntry::close()
+{
+    if (!net_check_started())
+        return false;
+    if (!is_open() || net_layer().current != this)
+        return fail(NET_ERR_WRONG_SESSION);
+    add_ref();
+    net_drop_all(*this);
+    net_layer().current = nullptr;
+    std::unique_ptr<sNetLive> ended = std::move(live);
+    if (ended->own_link)
+        transport_close(ended->link);
+    else if (ended->host_peer)
+        transport_drop(*ended->link, ended->host_peer);
+    const bool hosted = is_host();
+    state &= ~(NET_SESSION_OPEN | NET_SESSION_HOST);
+    if (hosted && connection)
+        connection->remove_session(*this);  // nobody can find it now
+    release();
+    return true;
+}
+
+bool sNetSessionEntry::get_user_words(std::array<u32, 4>& out)
+{
+    if (!net_check_started())
+        return false;
+    if (!valid())
+        return fail(NET_ERR_WRONG_SESSION);
+    out = desc.user;
+    return true;
+}
+
+bool sNetSessionEntry::add_player_to_list(sNetPlayerEntry& player)
+{
+    if (std::ranges::find(players, &player) != players.end())
+        return false;
+    players.push_back(&player);
+    player.add_ref();
+    desc.current_players = static_cast<u32>(players.size());
+    return true;
+}
+
+bool sNetSessionEntry::add_group_to_list(sNetGroupEntry& group)
+{
+    if (std::ranges::find(groups, &group) != groups.end())
+        return false;
+    groups.push_back(&group);
+    group.add_ref();
+    return true;
+}
+
+bool sNetSessionEntry::remove_player_from_list(sNetPlayerEntry& player)
+{
+    if (std::ranges::find(players, &player) == players.end())
+        return false;
+    std::erase(players, &player);
+    desc.current_players = static_cast<u32>(players.size());
+    player.state &= ~NET_RECORD_VALID;
+    player.session = nullptr;
+    player.release();
+    return true;
+}
+
+bool sNetSessionEntry::remove_group_from_list(sNetGroupEntry& group)
+{
+    if (std::ranges::find(groups, &group) == groups.end())
+        return false;
+    std::erase(groups, &group);
+    group.state &= ~NET_RECORD_VALID;
+    group.session = nullptr;
+    group.release();
+    return true;
+}
+
+sNetPlayerEntry* sNetSessionEntry::find_local_player()
+{
+    const auto found = std::ranges::find_if(players, [](const sNetPlayerEntry* p) { return p->valid() && p->local; });
+    return found == players.end() ? nullptr : *found;
+}

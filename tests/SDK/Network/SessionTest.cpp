@@ -1,0 +1,446 @@
+#include <chrono>
+#include <numeric>
+
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "tests/SDK/Network/Machine.h"
+
+namespace {
+
+using namespace std::chrono;
+using testing::ElementsAre;
+
+// A window of eight ports of its own for each test process, well away from the game's.
+u16 test_ports()
+{
+    return static_cast<u16>(20000 + (getpid() % 2000) * 16);
+}
+
+const std::array<u32, 4> WORDS = {1, 2, 1, 0};
+
+struct Lan {
+    sNetGuid application = net_random_guid();
+    sNetConfig config = test_net_config(test_ports());
+
+    std::unique_ptr<NetMachine> machine() { return std::make_unique<NetMachine>(config, application); }
+};
+
+sNetGroupEntry* group_named(sNetSessionEntry& session, std::string_view name)
+{
+    for (sNetGroupEntry* g = session.next_group(nullptr); g; g = session.next_group(g)) {
+        if (g->name == name)
+            return g;
+    }
+    return nullptr;
+}
+
+// Hosts a session with a player in three groups, as a lobby would.
+sNetPlayerEntry* host_with_player(NetMachine& machine, std::string_view session, std::string_view player)
+{
+    return machine.run([&]() -> sNetPlayerEntry* {
+        sNetSessionEntry* hosted = machine.connection().host(session, 8, WORDS);
+        if (!hosted)
+            return nullptr;
+        sNetPlayerEntry* me = hosted->create_player(player, 0, {});
+        for (const char* name : {"GUI", "CON", "GAME"})
+            hosted->create_group(name, 0, {});
+        return me && group_named(*hosted, "GUI")->add_player(*me) ? me : nullptr;
+    });
+}
+
+sNetSessionEntry* find_session(NetMachine& machine, std::string_view name, u32 flags = 0)
+{
+    return machine.run([&]() -> sNetSessionEntry* {
+        for (sNetSessionEntry* s = machine.connection().enum_sessions(0, 200, flags); s;
+             s = machine.connection().next_session(s)) {
+            if (s->desc.name == name)
+                return s;
+        }
+        return nullptr;
+    });
+}
+
+// Joins the session of that name and makes a player in the group "GUI".
+sNetPlayerEntry* join_with_player(NetMachine& machine, std::string_view session, std::string_view player)
+{
+    sNetSessionEntry* found = find_session(machine, session);
+    return machine.run([&]() -> sNetPlayerEntry* {
+        if (!found || !found->join())
+            return nullptr;
+        sNetPlayerEntry* me = found->create_player(player, 0, {});
+        sNetGroupEntry* gui = group_named(*found, "GUI");
+        return me && gui && gui->add_player(*me) ? me : nullptr;
+    });
+}
+
+std::vector<std::string> names_of(sNetSessionEntry& session)
+{
+    std::vector<std::string> names;
+    for (sNetPlayerEntry* p = session.next_player(nullptr); p; p = session.next_player(p))
+        names.push_back(p->name);
+    return names;
+}
+
+std::vector<std::string> member_names(sNetSessionEntry& session, std::string_view group)
+{
+    std::vector<std::string> names;
+    for (sNetGroupEntry* g = session.next_group(nullptr); g; g = session.next_group(g)) {
+        if (g->name == group) {
+            for (sNetPlayerEntry* p = g->next_player(nullptr); p; p = g->next_player(p))
+                names.push_back(p->name);
+        }
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+auto count_of(u16 type, size_t wanted)
+{
+    return [=](const std::vector<sHeard>& heard) {
+        return static_cast<size_t>(std::ranges::count(heard, type, &sHeard::type)) >= wanted;
+    };
+}
+
+std::vector<u32> numbers_from(const std::vector<sHeard>& heard, u32 sender)
+{
+    std::vector<u32> numbers;
+    for (const sHeard& h : heard) {
+        if (h.type == TEST_MSG && h.sender == sender)
+            numbers.push_back(h.number);
+    }
+    return numbers;
+}
+
+TEST(NetSession, IsFoundBeforeJoiningAndKnownWholeAfter)
+{
+    Lan lan;
+    auto host = lan.machine();
+    auto client = lan.machine();
+    sNetPlayerEntry* anna = host_with_player(*host, "Alpha", "ANNA");
+    ASSERT_TRUE(anna);
+    host->run([&] { return anna->set_data(bytes_of("step 3")); });
+
+    // Found by a search that waits, and by one that does not, in under 200 ms each.
+    const auto started = steady_clock::now();
+    sNetSessionEntry* found = find_session(*client, "Alpha");
+    EXPECT_LT(steady_clock::now() - started, milliseconds(400));  // the search's own 200 ms and the answer
+    ASSERT_TRUE(found);
+    client->run([&] {
+        EXPECT_EQ(found->desc.max_players, 8u);
+        EXPECT_EQ(found->desc.current_players, 1u);
+        EXPECT_EQ(found->desc.user, WORDS);
+        EXPECT_FALSE(found->closed_to_new_players());
+        EXPECT_THAT(names_of(*found), ElementsAre("ANNA"));
+    });
+    auto other = lan.machine();
+    const auto asked = steady_clock::now();
+    const bool listed = other->run([&] {
+        other->connection().enum_sessions(0, 3000, NET_SEARCH_ASYNC);
+        while (steady_clock::now() - asked < milliseconds(200)) {
+            if (other->connection().next_session(nullptr))
+                return true;
+        }
+        return false;
+    });
+    EXPECT_TRUE(listed) << "an asynchronous search lists the session within 200 ms";
+
+    // Joined, the players, groups, members and data are known at once.
+    sNetPlayerEntry* boris = join_with_player(*client, "Alpha", "BORIS");
+    ASSERT_TRUE(boris);
+    client->run([&] {
+        sNetSessionEntry& joined = *boris->session;
+        EXPECT_THAT(names_of(joined), ElementsAre("ANNA", "BORIS"));
+        EXPECT_THAT(member_names(joined, "GUI"), ElementsAre("ANNA", "BORIS"));
+        sNetPlayerEntry* seen = net_find_player(joined, anna->id);
+        u32 size = 0;
+        const std::byte* data = seen->get_data(&size);
+        EXPECT_EQ(text_of({data, size}), "step 3");
+        EXPECT_NE(boris->id, 0u);
+        EXPECT_NE(boris->id, anna->id);
+        // The setter's own copy is the new data at once.
+        EXPECT_TRUE(boris->set_data(bytes_of("step 4")));
+        EXPECT_EQ(text_of({boris->get_data(&size), size}), "step 4");
+    });
+    EXPECT_TRUE(host->wait_until(count_of(NET_EVENT_PLAYER_DATA, 1)));
+    host->run([&] {
+        sNetSessionEntry& hosted = *anna->session;
+        EXPECT_THAT(names_of(hosted), ElementsAre("ANNA", "BORIS"));
+        EXPECT_THAT(member_names(hosted, "GUI"), ElementsAre("ANNA", "BORIS"));
+        u32 size = 0;
+        const std::byte* data = net_find_player(hosted, boris->id)->get_data(&size);
+        EXPECT_EQ(text_of({data, size}), "step 4");
+    });
+}
+
+// Three machines, each with a player in "GAME": who gets what, and in which order.
+struct Table : testing::Test {
+    Lan lan;
+    std::unique_ptr<NetMachine> a = lan.machine(), b = lan.machine(), c = lan.machine();
+    sNetPlayerEntry *anna = nullptr, *boris = nullptr, *clara = nullptr;
+
+    void SetUp() override
+    {
+        anna = host_with_player(*a, "Table", "ANNA");
+        boris = join_with_player(*b, "Table", "BORIS");
+        clara = join_with_player(*c, "Table", "CLARA");
+        ASSERT_TRUE(anna && boris && clara);
+        for (auto [machine, player] : {std::pair{a.get(), anna}, {b.get(), boris}, {c.get(), clara}})
+            ASSERT_TRUE(machine->run([&] { return game_group(*player)->add_player(*player); }));
+        ASSERT_TRUE(b->wait_until(count_of(NET_EVENT_MEMBER_ADDED, 3)));  // CLARA in GUI, the others in GAME
+        ASSERT_TRUE(c->wait_until(count_of(NET_EVENT_MEMBER_ADDED, 2)));
+    }
+
+    static sNetGroupEntry* game_group(sNetPlayerEntry& player) { return group_named(*player.session, "GAME"); }
+};
+
+TEST_F(Table, SendsReachTheirPlayersAndNeverTheSender)
+{
+    b->run([&] {
+        sNetSessionEntry& s = *boris->session;
+        // Each buffer of packed messages goes out at a flush of its own: flushing after each keeps their order.
+        EXPECT_TRUE(boris->send(*net_find_player(s, clara->id), test_message(1), NET_SEND_GUARANTEED));
+        EXPECT_TRUE(boris->send_group(*game_group(*boris), test_message(2), NET_SEND_GUARANTEED));
+        EXPECT_TRUE(s.flush(true));
+        EXPECT_TRUE(boris->send_all(test_message(3), NET_SEND_GUARANTEED));
+        EXPECT_TRUE(s.flush(true));
+    });
+    a->run([&] {
+        EXPECT_TRUE(anna->send(*net_find_player(*anna->session, boris->id), test_message(4), NET_SEND_GUARANTEED));
+        EXPECT_TRUE(anna->send_group(*game_group(*anna), test_message(5), NET_SEND_GUARANTEED));
+        EXPECT_TRUE(anna->session->flush(true));
+    });
+    ASSERT_TRUE(a->wait_until(count_of(TEST_MSG, 2)));
+    ASSERT_TRUE(b->wait_until(count_of(TEST_MSG, 2)));
+    ASSERT_TRUE(c->wait_until(count_of(TEST_MSG, 4)));
+    std::this_thread::sleep_for(milliseconds(100));  // time for a copy that should not come
+    EXPECT_THAT(numbers_from(a->heard(), boris->id), ElementsAre(2, 3));
+    EXPECT_THAT(numbers_from(c->heard(), boris->id), ElementsAre(1, 2, 3));
+    EXPECT_THAT(numbers_from(b->heard(), anna->id), ElementsAre(4, 5));
+    EXPECT_THAT(numbers_from(c->heard(), anna->id), ElementsAre(5));
+    EXPECT_THAT(numbers_from(a->heard(), anna->id), ElementsAre());
+    EXPECT_THAT(numbers_from(b->heard(), boris->id), ElementsAre());
+    for (const sHeard& heard : c->heard()) {
+        if (heard.type == TEST_MSG) {
+            EXPECT_EQ(heard.receiver, clara->id);
+        }
+    }
+}
+
+TEST_F(Table, GuaranteedMessagesArriveOnceAndInOrder)
+{
+    constexpr u32 COUNT = 600;
+    b->run([&] {
+        sNetGroupEntry& game = *game_group(*boris);
+        sNetPlayerEntry& to_clara = *net_find_player(*boris->session, clara->id);
+        for (u32 i = 0; i < COUNT; ++i) {
+            // Packed for the group, alone for the player: the receiver sees one order either way.
+            if (i % 3 == 0)
+                EXPECT_TRUE(boris->send(to_clara, test_message(i), NET_SEND_GUARANTEED));
+            else
+                EXPECT_TRUE(boris->send_group(game, test_message(i), NET_SEND_GUARANTEED));
+            EXPECT_TRUE(game.flush(false));
+        }
+    });
+    ASSERT_TRUE(c->wait_until(count_of(TEST_MSG, COUNT), 10000));
+    std::vector<u32> expected(COUNT);
+    std::iota(expected.begin(), expected.end(), 0);
+    EXPECT_EQ(numbers_from(c->heard(), boris->id), expected);
+}
+
+TEST_F(Table, TextReachesTheGroupWithItsGroup)
+{
+    const u32 gui = b->run([&] {
+        for (sNetGroupEntry* g = boris->session->next_group(nullptr); g; g = boris->session->next_group(g)) {
+            if (g->name == "GUI") {
+                boris->send_group(*g, bytes_of(std::string_view("Hello\0", 6)), NET_SEND_CHAT);
+                return g->id;
+            }
+        }
+        return 0u;
+    });
+    ASSERT_TRUE(a->wait_until(count_of(NET_EVENT_TEXT, 1)));
+    ASSERT_TRUE(c->wait_until(count_of(NET_EVENT_TEXT, 1)));
+    for (NetMachine* machine : {a.get(), c.get()}) {
+        const auto heard = machine->heard();
+        const auto text = std::ranges::find(heard, NET_EVENT_TEXT, &sHeard::type);
+        EXPECT_EQ(text->text, "Hello");
+        EXPECT_EQ(text->sender, boris->id);
+        EXPECT_EQ(text->number, gui);
+    }
+}
+
+TEST_F(Table, BadMessagesFromAPeerAreDroppedAndTheRestArrives)
+{
+    ByteWriter container;
+    container.write<u16>(NET_MSG_CONTAINER);
+    for (const auto& message : {test_message(10), test_message(11, REFUSING_MSG), test_message(12)}) {
+        container.write<u32>(0);
+        container.append(message);
+    }
+    const std::vector<std::byte> destroy_anna = [&] {
+        ByteWriter event;
+        event.write<u16>(NET_EVENT_PLAYER_DESTROYED);
+        event.write<u32>(anna->id);
+        return std::vector<std::byte>(event.bytes().begin(), event.bytes().end());
+    }();
+    std::vector<std::byte> short_message = test_message(13);
+    short_message.pop_back();
+    const std::vector<std::byte> unterminated = [] {
+        ByteWriter text;
+        text.write<u16>(NET_EVENT_TEXT);
+        text.write<u32>(0);
+        text.write<u32>(0);
+        text.write<u16>(3);
+        text.append(bytes_of("abc"));
+        return std::vector<std::byte>(text.bytes().begin(), text.bytes().end());
+    }();
+    b->run([&] {
+        boris->session->set_pack_mode(0);  // each goes alone
+        for (const auto& bad : {destroy_anna, short_message, unterminated})
+            EXPECT_TRUE(boris->send_all(bad, NET_SEND_GUARANTEED));
+        EXPECT_TRUE(boris->send_all({container.bytes().begin(), container.bytes().end()}, NET_SEND_GUARANTEED));
+        EXPECT_TRUE(boris->send_all(test_message(14), NET_SEND_GUARANTEED));
+        boris->session->flush(true);
+    });
+    for (NetMachine* machine : {a.get(), c.get()}) {
+        ASSERT_TRUE(machine->wait_until([&](const auto& heard) { return numbers_from(heard, boris->id).size() >= 3; }));
+        EXPECT_THAT(numbers_from(machine->heard(), boris->id), ElementsAre(10, 12, 14));
+        EXPECT_EQ(std::ranges::count(machine->heard(), REFUSING_MSG, &sHeard::type), 1)
+            << "a handler's 0 goes on with the next item";
+        EXPECT_EQ(std::ranges::count(machine->heard(), NET_EVENT_PLAYER_DESTROYED, &sHeard::type), 0);
+        EXPECT_EQ(std::ranges::count(machine->heard(), NET_EVENT_TEXT, &sHeard::type), 0);
+    }
+    EXPECT_TRUE(c->run([&] { return net_find_player(*clara->session, anna->id) != nullptr; }));
+}
+
+bool refuse_departure(const sNetReceived&)
+{
+    return false;
+}
+
+TEST_F(Table, AClientThatLeavesIsGoneEverywhere)
+{
+    c->run([] { net_register_message(NET_EVENT_PLAYER_DESTROYED, 0, refuse_departure); });
+    const u32 boris_id = boris->id;
+    b->run([&] { return boris->session->close(); });
+    ASSERT_TRUE(a->wait_until(count_of(NET_EVENT_PLAYER_DESTROYED, 1)));
+    const auto heard = a->heard();
+    const auto gone = std::ranges::find(heard, NET_EVENT_PLAYER_DESTROYED, &sHeard::type);
+    EXPECT_EQ(gone->number, boris_id);
+    EXPECT_EQ(gone->text, "BORIS") << "the game hears of it while the record is there";
+    a->run([&] { EXPECT_THAT(names_of(*anna->session), ElementsAre("ANNA", "CLARA")); });
+    // Though the game's handler answers 0, the layer drops the player.
+    bool dropped = false;
+    for (int tries = 0; tries < 300 && !dropped; ++tries) {
+        dropped = c->run([&] { return net_find_player(*clara->session, boris_id) == nullptr; });
+        std::this_thread::sleep_for(milliseconds(10));
+    }
+    EXPECT_TRUE(dropped);
+}
+
+TEST_F(Table, LosingTheHostEndsTheSessionOnEveryClient)
+{
+    a->run([&] { return anna->session->close(); });
+    for (NetMachine* machine : {b.get(), c.get()}) {
+        ASSERT_TRUE(machine->wait_until(count_of(NET_EVENT_SESSION_LOST, 1)));
+        EXPECT_EQ(machine->session_ends(), 1);
+        machine->run([&] {
+            sNetSessionEntry* lost = machine->session();
+            ASSERT_TRUE(lost);
+            EXPECT_TRUE(lost->is_open());
+            EXPECT_FALSE(lost->valid());
+            EXPECT_EQ(lost->next_player(nullptr), nullptr);
+            EXPECT_EQ(lost->next_group(nullptr), nullptr);
+            EXPECT_TRUE(lost->close());
+        });
+    }
+}
+
+TEST(NetSession, ClosedToNewPlayersRefusesJoinsAndNewPlayers)
+{
+    Lan lan;
+    auto host = lan.machine();
+    auto early = lan.machine();
+    auto late = lan.machine();
+    sNetPlayerEntry* anna = host_with_player(*host, "Shut", "ANNA");
+    ASSERT_TRUE(anna);
+    sNetSessionEntry* joined = find_session(*early, "Shut");
+    ASSERT_TRUE(early->run([&] { return joined->join(); }));
+    ASSERT_TRUE(host->run([&] { return anna->session->allow_new_players(false); }));
+
+    EXPECT_FALSE(find_session(*late, "Shut")) << "a search for available sessions leaves it out";
+    sNetSessionEntry* listed = find_session(*late, "Shut", NET_SEARCH_ALL);
+    ASSERT_TRUE(listed);
+    late->run([&] {
+        EXPECT_TRUE(listed->closed_to_new_players());
+        EXPECT_FALSE(listed->join());
+        EXPECT_EQ(engine_last_error, NET_ERR_JOIN_FAILED);
+        EXPECT_EQ(net_get_current_session(), nullptr);
+    });
+    early->run([&] {
+        EXPECT_EQ(joined->create_player("BORIS", 0, {}), nullptr);
+        EXPECT_EQ(engine_last_error, NET_ERR_PLAYER_FAILED);
+    });
+    EXPECT_FALSE(host->run([&] { return anna->session->create_player("CARL", 0, {}) != nullptr; }));
+}
+
+TEST(NetSession, AHostThatHostsAgainIsNotJoinedThroughItsOldSession)
+{
+    Lan lan;
+    auto host = lan.machine();
+    auto client = lan.machine();
+    sNetPlayerEntry* anna = host_with_player(*host, "Again", "ANNA");
+    sNetSessionEntry* old = find_session(*client, "Again");
+    ASSERT_TRUE(old);
+    client->run([&] { old->add_ref(); });
+    host->run([&] { anna->session->close(); });
+    ASSERT_TRUE(host_with_player(*host, "Again", "ANNA"));
+
+    client->run([&] {
+        EXPECT_FALSE(old->join()) << "the old session's id is not the new one's";
+        EXPECT_EQ(net_get_current_session(), nullptr);
+    });
+    sNetSessionEntry* fresh = find_session(*client, "Again");
+    ASSERT_TRUE(fresh);
+    client->run([&] {
+        EXPECT_NE(fresh, old);
+        EXPECT_NE(fresh->desc.instance, old->desc.instance);
+        EXPECT_EQ(std::ranges::count(client->connection().sessions, old), 0) << "the vanished session dropped out";
+        EXPECT_TRUE(fresh->join());
+        old->release();
+    });
+}
+
+TEST(NetSession, ThreeHostsOnOneMachineAreListedApart)
+{
+    Lan lan;
+    std::vector<std::unique_ptr<NetMachine>> hosts;
+    for (const char* name : {"One", "Two", "Three"}) {
+        hosts.push_back(lan.machine());
+        ASSERT_TRUE(host_with_player(*hosts.back(), name, name));
+    }
+    auto client = lan.machine();
+    client->run([&] {
+        client->connection().enum_sessions(NET_SEARCH_FRESH, 300, 0);
+        std::vector<std::string> names;
+        std::vector<u16> ports;
+        for (sNetSessionEntry* s = client->connection().next_session(nullptr); s;
+             s = client->connection().next_session(s)) {
+            names.push_back(s->desc.name);
+            ports.push_back(s->address.port);
+            EXPECT_EQ(s->address.host, IP_LOOPBACK);
+        }
+        EXPECT_THAT(names, ElementsAre("One", "Three", "Two"));
+        std::ranges::sort(ports);
+        EXPECT_EQ(std::ranges::unique(ports).begin(), ports.end());
+    });
+    // And a host that is gone drops out of the next search.
+    hosts[1].reset();
+    client->run([&] {
+        client->connection().enum_sessions(0, 300, 0);
+        EXPECT_EQ(client->connection().sessions.size(), 2u);
+    });
+}
+
+}  // namespace
