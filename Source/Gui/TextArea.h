@@ -38,4 +38,8 @@ void textarea_up(sTextArea& area, i32);
 void textarea_down(sTextArea& area, i32);
 void textarea_hold_up(sTextArea& area, i32);
 void textarea_hold_down(sTextArea& area, i32);
+// A step to the next or the previous paragraph (the first line, and each after an empty one), so that the first line
+// shown begins one; a paragraph longer than the area is stepped through an area at a time. Greys the arrows as the
+// ends are reached.
+void textarea_step_paragraph(sTextArea& area, bool down);
 void textarea_scroll_to(sTextArea& area, u32 line, i32 mode);

@@ -1,4 +1,6 @@
-// Scrolling a text area line by line, and greying its arrows at the ends.
+// Scrolling a text area line by line or by paragraphs, and greying its arrows at the ends.
+#include <algorithm>
+
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/TextArea.h"
@@ -25,6 +27,30 @@ void hold_step(sTextArea& area, Step step)
         if (steps <= line_count(area))
             step(area, 0);
     }
+}
+
+bool starts_paragraph(const sTextArea& area, u32 line)
+{
+    if (line == 0)
+        return true;
+    const u32 before = area.line_starts[line - 1];
+    return area.text && area.line_starts[line] == before + 1 && area.text[before] == '\n';
+}
+
+u32 next_paragraph(const sTextArea& area)
+{
+    u32 line = area.first_line + 1;
+    while (line < line_count(area) && !starts_paragraph(area, line))
+        ++line;
+    return std::min(line, area.first_line + area.visible_lines);
+}
+
+u32 previous_paragraph(const sTextArea& area)
+{
+    u32 line = area.first_line - 1;
+    while (line > 0 && !starts_paragraph(area, line))
+        --line;
+    return area.first_line > area.visible_lines ? std::max(line, area.first_line - area.visible_lines) : line;
 }
 
 }  // namespace
@@ -81,4 +107,14 @@ void textarea_scroll_to(sTextArea& area, u32 line, i32 mode)
         listbox_set_arrow(area.down_button, false);
         break;
     }
+}
+
+void textarea_step_paragraph(sTextArea& area, bool down)
+{
+    if (down && area.first_line + area.visible_lines < line_count(area))
+        area.first_line = next_paragraph(area);
+    else if (!down && area.first_line > 0)
+        area.first_line = previous_paragraph(area);
+    listbox_set_arrow(area.up_button, area.first_line > 0);
+    listbox_set_arrow(area.down_button, area.first_line + area.visible_lines < line_count(area));
 }

@@ -5,6 +5,7 @@
 #include "Platform/Keys.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/Listbox.h"
+#include "Source/Gui/TextArea.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Debrief.h"
 #include "Source/Screens/ScreenParts.h"
@@ -16,6 +17,7 @@ constexpr i32 NO_LOSSES_STRING = 154;
 constexpr std::string_view TEAM_SAVE_BUTTON = "odbteamsave";
 constexpr std::string_view LEAVE_POPUP = "leavedbrfdlg";
 constexpr std::string_view COMBAT_SCREEN = "combat", MAIN_MENU = "mainmenu";
+constexpr i32 OBJECTIVE_ARROWS = 4;  // the argument of the list callbacks from the objectives' arrows
 
 struct sLossLists {
     std::string_view names, counts;
@@ -112,10 +114,22 @@ void debrief_specific(sScreen&, i32 argument)
     }
 }
 
-// 1 the friendly lists, 2 the enemy lists, 3 the crew with their states: a name and its state move together.
-template <Method<void(i32)> WHICH>
+// The objectives' arrows step from objective to objective, so that none shows without its heading. A held arrow
+// steps no further: the objectives are few.
+void step_objectives(int step)
+{
+    sTextArea* objectives = obj_as<sTextArea>(find_region_handle(prefixed("dbobj")), form_TextArea);
+    if (objectives && step != 0)
+        textarea_step_paragraph(*objectives, step > 0);
+}
+
+// 1 the friendly lists, 2 the enemy lists, 3 the crew with their states: a name and its state move together; 4 the
+// objectives, by STEP.
+template <Method<void(i32)> WHICH, int STEP>
 void forward_to_lists(sScreen&, i32 argument)
 {
+    if (argument == OBJECTIVE_ARROWS)
+        return step_objectives(STEP);
     std::array<std::string, 2> lists;
     if (argument == 1 || argument == 2)
         lists = {prefixed(LOSS_LISTS[argument - 1].names), prefixed(LOSS_LISTS[argument - 1].counts)};
@@ -155,7 +169,8 @@ bool debrief_register()
                form_Screen_Debrief, "Screen_Debrief", form_Screen,
                {method<debrief_enter>(MSG_SCREEN_ENTER), method<debrief_specific>(CB_SCREEN_SPECIFIC),
                 method<debrief_leave>(MSG_SCREEN_LEAVE), method<debrief_key>(MSG_GUI_KEY),
-                method<forward_to_lists<CB_LIST_UP>>(CB_LIST_UP), method<forward_to_lists<CB_LIST_DN>>(CB_LIST_DN),
-                method<forward_to_lists<CB_LIST_SCROLL_UP>>(CB_LIST_SCROLL_UP),
-                method<forward_to_lists<CB_LIST_SCROLL_DN>>(CB_LIST_SCROLL_DN)});
+                method<forward_to_lists<CB_LIST_UP, -1>>(CB_LIST_UP),
+                method<forward_to_lists<CB_LIST_DN, 1>>(CB_LIST_DN),
+                method<forward_to_lists<CB_LIST_SCROLL_UP, 0>>(CB_LIST_SCROLL_UP),
+                method<forward_to_lists<CB_LIST_SCROLL_DN, 0>>(CB_LIST_SCROLL_DN)});
 }

@@ -10,6 +10,7 @@
 #include "Source/Core/Settings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Screen.h"
+#include "Source/Gui/TextArea.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Weapons/Launch.h"
@@ -188,6 +189,9 @@ TEST_P(Winnable, ItsObjectivesAreMetAndTheDebriefingSaysSo)
          at = objectives.find("[ ACHIEVED ]", at + 1))
         ++achieved;
     EXPECT_EQ(achieved, to_achieve) << objectives;
+    const sTextArea* shown = obj_as<sTextArea>(find_region_handle("idbobj"), form_TextArea);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_LE(shown->line_starts_count - 1, shown->visible_lines) << "every objective shows at once";
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -65,6 +65,31 @@ TEST_F(TextAreas, ScrollsLineByLineAndGreysItsArrowsAtTheEnds)
     EXPECT_TRUE(disabled("down"));
 }
 
+// Paragraphs begin at lines 0, 4 and 7; the last, of seven lines, is longer than the area.
+TEST_F(TextAreas, StepsByParagraphsSoThatEachShowsFromItsFirstLine)
+{
+    show_area(5);
+    set_text("1a\n1b\n1c\n\n2a\n2b\n\n3a\n3b\n3c\n3d\n3e\n3f\n3g\n");
+    const auto step = [&](bool down) {
+        textarea_step_paragraph(area(), down);
+        return area().first_line;
+    };
+    EXPECT_EQ(step(false), 0u);
+    EXPECT_EQ(step(true), 4u);
+    EXPECT_FALSE(disabled("up"));
+    EXPECT_EQ(step(true), 7u);
+    EXPECT_FALSE(disabled("down"));
+    EXPECT_EQ(step(true), 12u) << "the rest of the long one";
+    EXPECT_EQ(textarea_shown_text(area()), "3f\n3g\n");
+    EXPECT_TRUE(disabled("down"));
+    EXPECT_EQ(step(true), 12u);
+    EXPECT_EQ(step(false), 7u);
+    EXPECT_EQ(step(false), 4u);
+    EXPECT_EQ(step(false), 0u);
+    EXPECT_TRUE(disabled("up"));
+    EXPECT_FALSE(disabled("down"));
+}
+
 TEST_F(TextAreas, TypesOutAHundredCharactersASecondAtAnyFrameRate)
 {
     show_area(5, "KR_Footie_Results ( )");
