@@ -2,6 +2,7 @@
 // (docs/formats/mission-sets.md). The combat sets also keep which missions are done.
 #pragma once
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,9 @@ constexpr size_t MISSION_SET_MOST = 100;  // entries that a set holds; more are 
 constexpr size_t MISSION_DISPLAY_LENGTH = 31;
 constexpr size_t MISSION_FILE_LENGTH = 15;
 constexpr char MISSION_SET_FILE_TYPE = 1, MISSION_SET_FILE_VERSION = 1;
+
+// Instant action's lists of Bel and Taj, without done flags. The combat sets are COMBAT_SET_FILES.
+constexpr std::array<std::string_view, 2> INSTANT_SET_FILES = {"iab_miss.dat", "iat_miss.dat"};
 
 enum class MissionWeather : i32 { Clear, Rain, Snow };
 enum class MissionDifficulty : i32 { Easy, Medium, Hard };

@@ -18,8 +18,8 @@ struct sInstantSet {
 };
 
 constexpr std::array<sInstantSet, 2> INSTANT_SETS = {{
-    {"iab_miss.dat", "flybel", "Failed to load iab mission data"},
-    {"iat_miss.dat", "flytaj", "Failed to load iat mission data"},
+    {INSTANT_SET_FILES[0], "flybel", "Failed to load iab mission data"},
+    {INSTANT_SET_FILES[1], "flytaj", "Failed to load iat mission data"},
 }};
 
 struct sInstantAction {

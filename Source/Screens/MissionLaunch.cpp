@@ -8,7 +8,7 @@ bool mission_launch(const sMissionSetEntry& entry, i32 area, LaunchLight light)
     if (area != static_cast<i32>(Area::Bel) && area != static_cast<i32>(Area::Taj))
         return false;
     game_settings.area = static_cast<Area>(area);
-    game_settings.world_file = std::string(area == static_cast<i32>(Area::Bel) ? BEL_WORLD_FILE : TAJ_WORLD_FILE);
+    game_settings.world_file = std::string(area_world_file(game_settings.area));
     game_settings.terrain_name = entry.terrain;
     game_settings.mission_file = entry.mission_file;
     game_settings.time_of_day = entry.time_of_day;

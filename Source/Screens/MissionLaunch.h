@@ -1,10 +1,17 @@
 // Hands a mission of a set to the flight: what the game's start-up settings take from the entry.
 #pragma once
 
+#include "Source/Core/Settings.h"
 #include "Source/Mission/MissionSet.h"
 
 constexpr std::string_view BEL_WORLD_FILE = "belworld.dat";
 constexpr std::string_view TAJ_WORLD_FILE = "tajworld.dat";
+
+// The world that a mission of the area's lists is flown in.
+constexpr std::string_view area_world_file(Area area)
+{
+    return area == Area::Taj ? TAJ_WORLD_FILE : BEL_WORLD_FILE;
+}
 
 enum class LaunchLight { Kept, FromEntry };
 

@@ -13,7 +13,9 @@ class SandboxForEachTest : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv)
 {
+    sandbox_enter(QUELM_GAME_DIR);  // some tests take their cases from the built game as they are listed
     testing::InitGoogleMock(&argc, argv);
+    sandbox_leave();
     testing::UnitTest::GetInstance()->listeners().Append(new SandboxForEachTest);
     return RUN_ALL_TESTS();
 }

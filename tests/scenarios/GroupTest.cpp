@@ -19,6 +19,7 @@
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
+#include "tests/Support/ShippedMissions.h"
 
 namespace {
 
@@ -492,15 +493,16 @@ TEST_F(GroupTest, AMemberTellsTheBearingAndDistanceOfItsGroupsWaypoints)
 
 namespace {
 
-class ShippedRoutes : public GameTest, public testing::WithParamInterface<const char*> {};
+class ShippedRoutes : public GameTest, public testing::WithParamInterface<sShippedMission> {};
 
 }  // namespace
 
 // Past its last waypoint a member has its engines cut wherever it is, so every shipped route ends on the ground.
 TEST_P(ShippedRoutes, EveryGroupEndsItsRouteWithALanding)
 {
-    ASSERT_TRUE(start_flight("", fmt::format("-noterrain -dev:nul -no_sound -mission:{}", GetParam())));
-    ASSERT_NE(group_globals.group_list, nullptr);
+    ASSERT_TRUE(start_flight("", fmt::format("-noterrain -dev:nul -no_sound -mission:{}", GetParam().name)));
+    if (!group_globals.group_list)
+        GTEST_SKIP() << "no flights of helicopters";
     u32 groups = 0;
     for (const Handle handle : *group_globals.group_list) {
         const sGroupAI& group = *group_object(handle);
@@ -518,5 +520,4 @@ TEST_P(ShippedRoutes, EveryGroupEndsItsRouteWithALanding)
     EXPECT_EQ(test_reports(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, ShippedRoutes,
-                         testing::Values("strike", "lift", "battle", "bel_c01", "taj_c01", "taj_c02", "taj_c03"));
+INSTANTIATE_TEST_SUITE_P(Missions, ShippedRoutes, testing::ValuesIn(shipped_missions()), shipped_mission_name);

@@ -14,75 +14,63 @@
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/ShippedMissions.h"
 
 namespace {
-
-struct sInstantArea {
-    std::string_view name;
-    std::string_view set_file;
-    std::string_view world;
-};
-
-constexpr sInstantArea BEL = {"bel", "iab_miss.dat", "belworld"}, TAJ = {"taj", "iat_miss.dat", "tajworld"};
-
-struct sInstantMission {
-    const sInstantArea& area;
-    std::string_view name;
-};
-
-constexpr sInstantMission INSTANT_MISSIONS[] = {{BEL, "first"}, {BEL, "bel_c01"}, {TAJ, "taj_c01"}, {TAJ, "taj_c02"}};
 
 constexpr float FIGHT_BY = 120;        // seconds after the start
 constexpr double LOOK_INTERVAL = 0.1;  // seconds: shorter than any round's flight
 constexpr float SECONDS_PER_HOUR = 3600;
 
-std::string_view stem(std::string_view file)
+std::string_view set_file_of(Area area)
 {
-    return file.substr(0, file.find('.'));
+    return INSTANT_SET_FILES[area == Area::Taj ? 1 : 0];
 }
 
 class InstantActionTest : public GameTest {
 protected:
     // The area's list, as the screen reads it.
-    MissionSet offered(const sInstantArea& area)
+    MissionSet offered(Area area)
     {
         if (!start("-appstop -nomovie -no_sound -dev:nul") || !run_frames(2))
             return {};
-        MissionSet missions = mission_set_read(area.set_file, false);
+        MissionSet missions = mission_set_read(set_file_of(area), false);
         stop();
         return missions;
     }
 };
 
-// So that a mission added to a list cannot miss the test below.
+// The test below takes its missions from the built game's lists: each area's list offers some.
 TEST_F(InstantActionTest, TakesEveryMissionOfBothLists)
 {
-    for (const sInstantArea& area : {BEL, TAJ}) {
+    for (const Area area : {Area::Bel, Area::Taj}) {
         std::vector<std::string> listed, tested;
         for (const auto& entry : offered(area))
-            listed.emplace_back(stem(entry->mission_file));
-        for (const sInstantMission& mission : INSTANT_MISSIONS) {
-            if (mission.area.name == area.name)
+            listed.emplace_back(mission_stem(entry->mission_file));
+        for (const sShippedMission& mission : instant_missions()) {
+            if (mission.area == area)
                 tested.emplace_back(mission.name);
         }
-        EXPECT_THAT(listed, testing::UnorderedElementsAreArray(tested)) << area.name;
+        EXPECT_THAT(listed, testing::UnorderedElementsAreArray(tested)) << set_file_of(area);
+        EXPECT_FALSE(listed.empty()) << set_file_of(area);
     }
 }
 
-class InstantAction : public InstantActionTest, public testing::WithParamInterface<sInstantMission> {
+class InstantAction : public InstantActionTest, public testing::WithParamInterface<sShippedMission> {
 protected:
     // The game's parameters that the screen sets for the entry, as options.
-    static std::string flight_options(const sInstantArea& area, const sMissionSetEntry& entry)
+    static std::string flight_options(Area area, const sMissionSetEntry& entry)
     {
         return fmt::format(
-            "-skipgui -nomovie -appstop -no_sound -dev:nul -area:{} -world:{} -mission:{} -tod:{} -env:{}", area.name,
-            area.world, stem(entry.mission_file), entry.time_of_day / SECONDS_PER_HOUR, stem(entry.world_file));
+            "-skipgui -nomovie -appstop -no_sound -dev:nul -area:{} -world:{} -mission:{} -tod:{} -env:{}",
+            area_option(area), mission_stem(area_world_file(area)), mission_stem(entry.mission_file),
+            entry.time_of_day / SECONDS_PER_HOUR, mission_stem(entry.world_file));
     }
 
     const sMissionSetEntry* entry_of(const MissionSet& missions)
     {
         for (const auto& entry : missions) {
-            if (stem(entry->mission_file) == GetParam().name)
+            if (mission_stem(entry->mission_file) == GetParam().name)
                 return entry.get();
         }
         return nullptr;
@@ -107,7 +95,7 @@ TEST_P(InstantAction, IsBriefedAndTheEnemyOpensFireWithinTwoMinutesOfTheStart)
 {
     const MissionSet missions = offered(GetParam().area);
     const sMissionSetEntry* entry = entry_of(missions);
-    ASSERT_TRUE(entry) << "not in " << GetParam().area.set_file;
+    ASSERT_TRUE(entry) << "not in " << set_file_of(GetParam().area);
     ASSERT_TRUE(start(flight_options(GetParam().area, *entry)) && run_frames(2));
     EXPECT_GT(load_briefing_text(briefing_path(entry->mission_file)), 0u);
     ASSERT_TRUE(player_heli_object());
@@ -134,5 +122,4 @@ TEST_P(InstantAction, IsBriefedAndTheEnemyOpensFireWithinTwoMinutesOfTheStart)
     RecordProperty("enemy_fires_at", std::to_string(enemy_fires_at));
 }
 
-INSTANTIATE_TEST_SUITE_P(Missions, InstantAction, testing::ValuesIn(INSTANT_MISSIONS),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Missions, InstantAction, testing::ValuesIn(instant_missions()), shipped_mission_name);

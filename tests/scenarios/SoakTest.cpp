@@ -19,28 +19,18 @@
 #include "tests/Support/KeyboardPilot.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
+#include "tests/Support/ShippedMissions.h"
 
 namespace {
-
-struct sShippedMission {
-    std::string_view name;
-    std::string_view world;
-    std::string_view area;
-};
-
-constexpr sShippedMission SHIPPED_MISSIONS[] = {
-    {"first", "belworld", "bel"},   {"strike", "belworld", "bel"},  {"lift", "belworld", "bel"},
-    {"battle", "belworld", "bel"},  {"bel_c01", "belworld", "bel"}, {"taj_c01", "tajworld", "taj"},
-    {"taj_c02", "tajworld", "taj"}, {"taj_c03", "tajworld", "taj"},
-};
 
 constexpr double SOAK_SECONDS = 600;
 constexpr double LONG_FRAME = 0.25;  // the simulation steps no further than this in one frame
 
 std::string flight_options(const sShippedMission& mission)
 {
-    return fmt::format("-skipgui -nomovie -appstop -no_sound -dev:nul -world:{} -area:{} -mission:{}", mission.world,
-                       mission.area, mission.name);
+    const std::string_view world = area_world_file(mission.area);
+    return fmt::format("-skipgui -nomovie -appstop -no_sound -dev:nul -world:{} -area:{} -mission:{}",
+                       world.substr(0, world.find('.')), area_option(mission.area), mission.name);
 }
 
 // The first name of what has lost its place or its speed to a NaN, or nothing.
@@ -78,16 +68,27 @@ TEST_P(Soak, TenMinutesOnTheAutopilotRaiseNoReportAndNoNaN)
     EXPECT_EQ(test_reports(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedMissions, Soak, testing::ValuesIn(SHIPPED_MISSIONS),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, Soak, testing::ValuesIn(shipped_missions()), shipped_mission_name);
 
-// So that a mission added to the game cannot miss the soak.
-TEST(Soak, TakesEveryShippedMission)
+// The soak, the winning and instant action take their missions from the built game: its sets must offer only what it
+// ships, in the area of the set.
+TEST_F(Soak, TheMissionSetsOfferOnlyShippedMissionsOfTheirArea)
 {
-    std::vector<std::string> soaked;
-    for (const sShippedMission& mission : SHIPPED_MISSIONS)
-        soaked.push_back(fmt::format("{}.mis", mission.name));
-    EXPECT_THAT(files_list("data/eng", ".mis"), testing::UnorderedElementsAreArray(soaked));
+    ASSERT_THAT(shipped_missions(), testing::SizeIs(testing::Ge(8u)));
+    ASSERT_TRUE(start("-appstop -nomovie -no_sound -dev:nul") && run_frames(2));
+    for (const auto& set_files : {COMBAT_SET_FILES, INSTANT_SET_FILES}) {
+        for (const Area area : {Area::Bel, Area::Taj}) {
+            const std::string_view set_file = set_files[area == Area::Bel ? 0 : 1];
+            const MissionSet missions = mission_set_read(set_file, false);
+            EXPECT_FALSE(missions.empty()) << set_file;
+            for (const auto& entry : missions) {
+                EXPECT_TRUE(files_exist("data/eng/" + entry->mission_file)) << set_file << ": " << entry->mission_file;
+                EXPECT_EQ(shipped_mission(mission_stem(entry->mission_file)).area, area) << entry->mission_file;
+                EXPECT_EQ(entry->area, static_cast<i32>(area)) << set_file << ": " << entry->mission_file;
+            }
+        }
+    }
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 // The program itself, as a player starts it: it flies until a grabbed frame shows that a hundred have gone by, and
@@ -95,7 +96,7 @@ TEST(Soak, TakesEveryShippedMission)
 TEST(Program, FliesAShippedMissionAndEndsCleanly)
 {
     const sCommandResult result =
-        run_command("timeout -k 5 60 Quelm -worldlog -pjrecord:shot,100,102 " + flight_options(SHIPPED_MISSIONS[0])
+        run_command("timeout -k 5 60 Quelm -worldlog -pjrecord:shot,100,102 " + flight_options(shipped_mission("first"))
                     + " & while [ ! -e shot00101.pcx ] && kill -0 $!; do sleep 0.05; done; kill -TERM $!; wait $!");
     EXPECT_EQ(result.exit_code, 0) << result.output;
     EXPECT_TRUE(user_file_exists("shot00101.pcx"));
@@ -108,7 +109,7 @@ namespace {
 // A mission won as a player would win it: up from the pad to a place short of the targets' guns, and a missile or a
 // pair of rockets at whichever target the target key comes to, every few seconds, while the helicopter hovers there.
 struct sScriptedWin {
-    const sShippedMission& mission;
+    std::string_view mission;
     Vec3 from_the_pad_to_the_wait;
     std::array<std::string_view, 2> targets;  // the starts of the names of those worth a shot
     std::string_view message;
@@ -117,14 +118,9 @@ struct sScriptedWin {
 };
 
 const sScriptedWin SCRIPTED_WINS[] = {
-    {SHIPPED_MISSIONS[0], {1100, 0, 2500}, {"Tank"}, "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED", 60},
-    {SHIPPED_MISSIONS[4], {3200, 0, 3500}, {"Tank1", "Gun1"}, "MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US", 60},
-    {SHIPPED_MISSIONS[6],
-     {6250, 0, -1150},
-     {"Tanker1", "Escort1"},
-     "MISSION ACCOMPLISHED: THE ESCORT IS SILENT",
-     150,
-     true},
+    {"first", {1100, 0, 2500}, {"Tank"}, "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED", 60},
+    {"bel_c01", {3200, 0, 3500}, {"Tank1", "Gun1"}, "MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US", 60},
+    {"taj_c02", {6250, 0, -1150}, {"Tanker1", "Escort1"}, "MISSION ACCOMPLISHED: THE ESCORT IS SILENT", 150, true},
 };
 
 class ScriptedPlay : public GameTest, public testing::WithParamInterface<sScriptedWin> {
@@ -189,7 +185,7 @@ protected:
 
 TEST_P(ScriptedPlay, TheMissionIsWonFromTheKeyboard)
 {
-    ASSERT_TRUE(start(flight_options(GetParam().mission) + " -farclip:50") && run_frames(2));
+    ASSERT_TRUE(start(flight_options(shipped_mission(GetParam().mission)) + " -farclip:50") && run_frames(2));
     hit(Key::E);
     ASSERT_TRUE(run_until([] { return heli().engines.rotor_speed >= 1.0f; }, 60));
     const Vec3 wait = heli().position + GetParam().from_the_pad_to_the_wait;
@@ -208,4 +204,4 @@ TEST_P(ScriptedPlay, TheMissionIsWonFromTheKeyboard)
 }
 
 INSTANTIATE_TEST_SUITE_P(Missions, ScriptedPlay, testing::ValuesIn(SCRIPTED_WINS),
-                         [](const auto& row) { return std::string(row.param.mission.name); });
+                         [](const auto& row) { return std::string(row.param.mission); });

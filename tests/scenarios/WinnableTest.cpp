@@ -23,18 +23,22 @@
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/ShippedMissions.h"
 
 namespace {
 
-struct sMissionRow {
-    std::string_view name;
-    Area area;
-};
+// Seen from the base, the village of Dara stands in front of the convoy and stops every shot; ScriptedPlay wins it from
+// the keyboard, from another side.
+constexpr std::string_view WON_FROM_ANOTHER_SIDE[] = {"taj_c02"};
 
-constexpr sMissionRow SHIPPED_MISSIONS[] = {
-    {"first", Area::Bel},   {"strike", Area::Bel},  {"lift", Area::Bel},    {"battle", Area::Bel},
-    {"bel_c01", Area::Bel}, {"taj_c01", Area::Taj}, {"taj_c03", Area::Taj},
-};
+std::vector<sShippedMission> missions_to_win()
+{
+    std::vector<sShippedMission> missions;
+    std::ranges::copy_if(shipped_missions(), std::back_inserter(missions), [](const sShippedMission& mission) {
+        return std::ranges::find(WON_FROM_ANOTHER_SIDE, mission.name) == std::end(WON_FROM_ANOTHER_SIDE);
+    });
+    return missions;
+}
 
 constexpr struct {
     int x, y;
@@ -74,7 +78,7 @@ const sWeaponSlot* chosen_weapon(Handle target)
     return chosen;
 }
 
-class Winnable : public GameTest, public testing::WithParamInterface<sMissionRow> {
+class Winnable : public GameTest, public testing::WithParamInterface<sShippedMission> {
 protected:
     // As the front end sends a mission of its lists to the flight.
     bool fly_from_the_front_end()
@@ -195,5 +199,4 @@ TEST_P(Winnable, ItsObjectivesAreMetAndTheDebriefingSaysSo)
     EXPECT_EQ(test_reports(), 0u);
 }
 
-INSTANTIATE_TEST_SUITE_P(ShippedMissions, Winnable, testing::ValuesIn(SHIPPED_MISSIONS),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(ShippedMissions, Winnable, testing::ValuesIn(missions_to_win()), shipped_mission_name);
