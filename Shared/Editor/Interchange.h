@@ -9,6 +9,7 @@
 
 #include "SDK/GEN/Base/FixedText.h"
 #include "SDK/GEN/Maths/Vector.h"
+#include "Shared/Editor/WaypointValues.h"
 
 using EditorName = FixedText<31>;
 
@@ -61,26 +62,14 @@ struct sOrderInfo {
     std::array<Vec3, LANDING_PLACES> land;
 };
 
-// One point of a route. The fields are those of the game's waypoint.
-struct sWaypointInfo {
-    EditorName name;  // of the marker object
-    u32 height_level;
-    float speed;
-    u32 formation;
-    u32 reserved;
-    u32 non_threat_action;
-    u32 threat_action;
+// One point of a route: the values of the game's waypoint, and its orders. A new one is taken at the partly mission
+// capable damage level.
+struct sWaypointInfo : sWaypointValues {
+    sWaypointInfo() : sWaypointValues{} { damage_level = 1; }
+    u32 reserved = 0;
     std::vector<sOrderInfo> orders;  // those that have a record
-    u32 damage_level = 1;
-    u32 fuel_low;
-    u32 weapons_low;
-    u32 damage_response;
-    u32 spare;
-    // Carried so that an applied route keeps them.
-    Vec3 position;
-    bool non_alterable;
-    bool target_zone;
-    const void* waypoint;  // the one it was read from; not copied
+    u32 spare = 0;
+    const void* waypoint = nullptr;  // the one it was read from; not copied
 };
 
 // A helicopter group. `spare` is the plug-in's edit state.

@@ -20,9 +20,20 @@ Handle order_form_of(OrderInfoKind kind)
 
 // What the plug-in hands back is kept within the values that the game knows.
 template <class Enum>
-Enum bounded(u32 value, Enum last)
+Enum bounded(Enum value, Enum last)
 {
-    return static_cast<Enum>(std::min(value, static_cast<u32>(last)));
+    return static_cast<Enum>(std::min(static_cast<u32>(value), static_cast<u32>(last)));
+}
+
+sWaypointValues bounded(sWaypointValues values)
+{
+    values.height_level = bounded(values.height_level, HeightLevel::High);
+    values.non_threat_action = bounded(values.non_threat_action, ContactAction::Engage);
+    values.threat_action = bounded(values.threat_action, ContactAction::Engage);
+    values.fuel_low_response = bounded(values.fuel_low_response, Response::Home);
+    values.weapons_low_response = bounded(values.weapons_low_response, Response::Home);
+    values.damage_response = bounded(values.damage_response, Response::Home);
+    return values;
 }
 
 // The order's own record, if it has one.
@@ -175,20 +186,8 @@ bool waypoint_info_get(const sWaypoint& waypoint, sWaypointInfo& info)
 {
     if (!waypoint.orders)
         return false;
-    info.name = waypoint.marker_name.view();
-    info.height_level = static_cast<u32>(waypoint.height_level);
-    info.speed = waypoint.speed;
-    info.formation = waypoint.formation;
+    static_cast<sWaypointValues&>(info) = waypoint;
     info.reserved = waypoint.editor_word;
-    info.non_threat_action = static_cast<u32>(waypoint.non_threat_action);
-    info.threat_action = static_cast<u32>(waypoint.threat_action);
-    info.damage_level = waypoint.damage_level;
-    info.fuel_low = static_cast<u32>(waypoint.fuel_low_response);
-    info.weapons_low = static_cast<u32>(waypoint.weapons_low_response);
-    info.damage_response = static_cast<u32>(waypoint.damage_response);
-    info.position = waypoint.position;
-    info.non_alterable = waypoint.non_alterable;
-    info.target_zone = waypoint.target_zone;
     info.waypoint = &waypoint;
     info.orders.clear();
     for (const Handle order : *waypoint.orders) {
@@ -202,20 +201,8 @@ bool waypoint_info_apply(const sWaypointInfo& info, sWaypoint& waypoint)
 {
     if (!waypoint.orders)
         return false;
-    waypoint.marker_name = info.name;
-    waypoint.height_level = bounded(info.height_level, HeightLevel::High);
-    waypoint.speed = info.speed;
-    waypoint.formation = info.formation;
+    static_cast<sWaypointValues&>(waypoint) = bounded(info);
     waypoint.editor_word = info.reserved;
-    waypoint.non_threat_action = bounded(info.non_threat_action, ContactAction::Engage);
-    waypoint.threat_action = bounded(info.threat_action, ContactAction::Engage);
-    waypoint.damage_level = info.damage_level;
-    waypoint.fuel_low_response = bounded(info.fuel_low, Response::Home);
-    waypoint.weapons_low_response = bounded(info.weapons_low, Response::Home);
-    waypoint.damage_response = bounded(info.damage_response, Response::Home);
-    waypoint.position = info.position;
-    waypoint.non_alterable = info.non_alterable;
-    waypoint.target_zone = info.target_zone;
     waypoint_free_orders(waypoint);
     for (const sOrderInfo& order_info : info.orders) {
         if (const Handle order = order_from(order_info))

@@ -118,7 +118,7 @@ void bind_sarge_waypoints(std::span<sGuiHeliGroup* const> groups)
     for (sGuiSargeWaypoint* sarge : gui_world_list_collect<sGuiSargeWaypoint>()) {
         for (size_t k = 0; k < groups.size(); ++k) {
             for (sGuiWaypoint& waypoint : groups[k]->waypoints) {
-                if (!equal_nocase(waypoint.marker, sarge->name))
+                if (!equal_nocase(waypoint.marker_name.view(), sarge->name))
                     continue;
                 waypoint.position = sarge->position;
                 waypoint.marker_non_alterable = sarge->non_alterable;

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "SDK/GEN/Maths/Vector.h"
+#include "Shared/Editor/WaypointValues.h"
 #include "Source/World/Classes.h"
 
 enum class GuiObjectKind : u32 { PlayerHeli, HeliGroup, SargeWaypoint, RallyPoint, SargeGroup };
 
 enum class GuiOrderCode : u32 { Land, Patrol, Wait, Deploy, Pickup, Engage, TakeOff, Regroup, None, Other };
 
-// Of a waypoint's order for low weapons, low fuel and damage.
-enum class GuiResponse : u32 { Continue, RallyPoint, Home };
-
 constexpr size_t GUI_MISSION_NAME_LENGTH = 32;
 constexpr size_t GUI_SARGE_USE_FLAGS = 5;  // the first heligroups of the list
-constexpr std::string_view GUI_MISSION_NO_NAME = "NO_NAME";
 constexpr std::string_view GUI_PLAYER_NAME = "Player";
 
 struct sGuiWorldObject {
@@ -37,21 +34,11 @@ struct sGuiPlayerHeli : sGuiWorldObject {
     std::string group_name;
 };
 
-struct sGuiWaypoint {
+// The file's values (the marker is the waypoint object's name), and what the screens show of its orders.
+struct sGuiWaypoint : sWaypointValues {
     u32 number;  // from 1 within its group
-    Vec3 position;
-    std::string marker = std::string(GUI_MISSION_NO_NAME);  // the waypoint object's name
-    u32 height;                                             // 0 NOE to 3 high
-    float speed;                                            // metres a second
-    i32 formation;
-    u32 non_threat;  // 0 bypass, 1 engage
-    u32 threat;
     std::vector<GuiOrderCode> orders;
-    u32 damage_level;  // 1 PMC, 2 NMC
-    GuiResponse fuel_low, weapons_low, damage_response;
-    bool non_alterable;
     bool marker_non_alterable;  // of the sarge waypoint it is bound to
-    bool target_zone;
 };
 
 struct sGuiHeliGroup : sGuiWorldObject {

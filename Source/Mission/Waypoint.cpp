@@ -10,55 +10,6 @@
 
 namespace {
 
-// Reads a keyword and finds it in the table; else reports.
-template <class T, size_t COUNT>
-void read_choice(sTokenFile& file, T& field, const std::array<TokenId, COUNT>& table, const sWaypointChoice& choice)
-{
-    if (!choice.reading.empty())
-        world_log("{}", choice.reading);
-    TokenId id{};
-    if (!read_value(file, id)) {
-        app_error_box("{}", choice.missing);
-        return;
-    }
-    if (const std::optional<u32> index = waypoint_choice_index(id, table))
-        field = static_cast<T>(*index);
-    else
-        app_error_box("{}", choice.bad);
-}
-
-void read_formation(sWaypoint& waypoint, sTokenFile& file)
-{
-    FixedText<24> name{};
-    if (!read_value(file, name)) {
-        app_error_box("World load error - error around NAME - somewhere");
-        return;
-    }
-    if (const std::optional<u32> index = formation_offsets_find(name))
-        waypoint.formation = *index;
-}
-
-void read_speed(sWaypoint& waypoint, sTokenFile& file)
-{
-    float speed;
-    if (read_value(file, speed))
-        waypoint.speed = speed * WAYPOINT_KMH_TO_MS;
-    else
-        app_error_box("Cannot read speed");
-}
-
-void read_damage(sWaypoint& waypoint, sTokenFile& file)
-{
-    TokenId id{};
-    if (!read_value(file, id))
-        return (void)app_error_box("Canot find damage trigger level");
-    if (id == KR_PMC || id == KR_NMC)
-        waypoint.damage_level = id == KR_PMC ? 1 : 2;
-    else
-        app_error_box("Bad damage trigger level");
-    read_choice(file, waypoint.damage_response, RESPONSE_KEYWORDS, DAMAGE_RESPONSE_CHOICE);
-}
-
 void read_orders(sWaypoint& waypoint, sTokenFile& file)
 {
     read_game_blocks(file, [&](TokenId id) {
@@ -72,34 +23,10 @@ void read_orders(sWaypoint& waypoint, sTokenFile& file)
 
 void read_item(sWaypoint& waypoint, sTokenFile& file, TokenId id)
 {
-    switch (id) {
-    case KR_Position:
-        world_log("Reading waypoint position");
-        read_or_report(file, "Cannot read position", waypoint.position);
-        break;
-    case KR_WayPoint_Marker:
-        world_log("Reading waypoint marker object name");
-        read_or_report(file, "Cannot read waypoint marker object name", waypoint.marker_name);
-        break;
-    case KR_Height: read_choice(file, waypoint.height_level, HEIGHT_KEYWORDS, HEIGHT_CHOICE); break;
-    case KR_Speed: world_log("Reading waypoint speed"), read_speed(waypoint, file); break;
-    case KR_Formation: world_log("Reading waypoint formation"), read_formation(waypoint, file); break;
-    case KR_AOC_Threat: read_choice(file, waypoint.threat_action, ACTION_KEYWORDS, THREAT_CHOICE); break;
-    case KR_AOC_Non_Threat: read_choice(file, waypoint.non_threat_action, ACTION_KEYWORDS, NON_THREAT_CHOICE); break;
-    case KR_Weapons_Low: read_choice(file, waypoint.weapons_low_response, RESPONSE_KEYWORDS, WEAPONS_LOW_CHOICE); break;
-    case KR_Fuel_Low: read_choice(file, waypoint.fuel_low_response, RESPONSE_KEYWORDS, FUEL_LOW_CHOICE); break;
-    case KR_Damage: world_log("Reading waypoint damage response"), read_damage(waypoint, file); break;
-    case KR_Non_Alterable: waypoint.non_alterable = true; break;
-    case KR_Target_Zone: waypoint.target_zone = true; break;
-    case KR_Order: world_log("Reading waypoint orders"), read_orders(waypoint, file); break;
-    default: break;
+    if (!waypoint_values_read(file, id, waypoint) && id == KR_Order) {
+        world_log("Reading waypoint orders");
+        read_orders(waypoint, file);
     }
-}
-
-void cap_speed(sWaypoint& waypoint)
-{
-    waypoint.speed =
-        std::min(waypoint.speed, WAYPOINT_SPEED_CAPS[static_cast<u32>(waypoint.height_level) % HEIGHT_LEVELS]);
 }
 
 // Every waypoint ends with Transit and Regroup unless the file gives orders, and the first begins with Take Off.
@@ -128,24 +55,8 @@ sWaypoint* waypoint_create(const sWaypoint* previous)
         mem_delete(waypoint);
         return nullptr;
     }
-    waypoint->number = 1;
-    waypoint->marker_name = NO_MARKER_NAME;
-    waypoint->threat_action = ContactAction::Engage;
-    waypoint->damage_level = 2;
-    waypoint->damage_response = Response::Home;
-    if (previous) {
-        waypoint->number = previous->number + 1;
-        waypoint->position = previous->position;
-        waypoint->height_level = previous->height_level;
-        waypoint->speed = previous->speed;
-        waypoint->formation = previous->formation;
-        waypoint->threat_action = previous->threat_action;
-        waypoint->non_threat_action = previous->non_threat_action;
-        waypoint->damage_level = previous->damage_level;
-        waypoint->damage_response = previous->damage_response;
-        waypoint->weapons_low_response = previous->weapons_low_response;
-        waypoint->fuel_low_response = previous->fuel_low_response;
-    }
+    static_cast<sWaypointValues&>(*waypoint) = previous ? waypoint_values_after(*previous) : waypoint_values_first();
+    waypoint->number = previous ? previous->number + 1 : 1;
     waypoint->current_order = waypoint->orders;
     return waypoint;
 }
@@ -188,7 +99,7 @@ void waypoint_load(sGroupAI& group, sTokenFile& file)
     read_game_blocks(file, [&](TokenId id) { read_item(*waypoint, file, id); });
     if (planned)
         waypoint_take_plan(group, *waypoint);
-    cap_speed(*waypoint);
+    waypoint_values_cap_speed(*waypoint);
     add_default_orders(*waypoint, previous == nullptr);
     if (!list_append(*group.waypoints, waypoint))
         waypoint_free(waypoint);

@@ -1,48 +1,25 @@
 // Waypoints: the points of a group's route, each with its height band, speed, formation, reactions and the orders that
-// the group carries out there (docs/formats/missions.md).
+// the group carries out there (docs/formats/groups.md).
 #pragma once
 
 #include <array>
 
-#include "SDK/GEN/Base/FixedText.h"
-#include "SDK/GEN/Maths/Vector.h"
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
+#include "Shared/Editor/WaypointValues.h"
 
 struct sGroupAI;
 struct sTokenFile;
 
-enum class HeightLevel : u32 { Noe, Low, Medium, High };
-constexpr u32 HEIGHT_LEVELS = 4;
 // The fastest that a group flies at each height level, in metres a second.
 constexpr std::array<float, HEIGHT_LEVELS> WAYPOINT_SPEED_CAPS = {90.0f, 180.0f, 250.0f, 300.0f};
 
-// What a group does about what it sees.
-enum class ContactAction : u32 { Bypass, Engage };
-
-// What a member does when it runs low on weapons or fuel, or is damaged.
-enum class Response : u32 { CarryOn, RallyPoint, Home };
-
-constexpr std::string_view NO_MARKER_NAME = "NO_NAME";
-
-struct sWaypoint {
-    u32 number;  // from 1, in route order
-    Vec3 position;
-    FixedText<31> marker_name;  // an object whose place it takes once the file is loaded
-    HeightLevel height_level;
-    float speed;  // metres a second
-    u32 formation;
-    u32 editor_word;  // carried for the editor only
-    ContactAction non_threat_action;
-    ContactAction threat_action;
+// The file's values, and what the route keeps of its own.
+struct sWaypoint : sWaypointValues {
+    u32 number;                // from 1, in route order
+    u32 editor_word;           // carried for the editor only
     sList<Handle>* orders;     // owned
     sListNode* current_order;  // the list's head before the first order is entered
-    u32 damage_level;          // the fitness (1 partly, 2 not mission capable) that sets off the damage response
-    Response fuel_low_response;
-    Response weapons_low_response;
-    Response damage_response;
-    bool non_alterable;  // by the mission planner
-    bool target_zone;
 };
 
 // Reads one waypoint block, whose id the caller has read, and appends it to the route. Problems are reported.

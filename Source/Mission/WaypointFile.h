@@ -1,48 +1,22 @@
-// A waypoint as files hold it, for the game's reader and writer and the front end's reader: the keywords of its
-// values in the order of the values, what the readers log and report of them, and the unit of speed. Private to this
-// folder.
+// A waypoint's values as files hold them: the one reader and the one writer that the world's waypoints and the front
+// end's view of a mission share (docs/formats/groups.md). Private to this folder.
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <optional>
-#include <string_view>
-
-#include "Shared/Token/Keywords.h"
-
-constexpr std::array<TokenId, 4> HEIGHT_KEYWORDS = {KR_NOE, KR_Low, KR_Medium, KR_High};
-constexpr std::array<TokenId, 2> ACTION_KEYWORDS = {KR_AOC_Bypass, KR_AOC_Engage};
-constexpr std::array<TokenId, 3> RESPONSE_KEYWORDS = {KR_Continue, KR_RallyPt, KR_Home};
+#include "Shared/Editor/WaypointValues.h"
+#include "Shared/Token/TokenFile.h"
 
 // Files give speeds in km/h. They have always been read with this factor, a little under MS_PER_KMH (by 3 m/s in a
 // million), and are written back with KMH_PER_MS: a file's 360 km/h is a speed just under 100 m/s, which is what the
 // missions were made for.
 constexpr float WAYPOINT_KMH_TO_MS = 0.277777f;
 
-// A value that is one of a table's keywords.
-struct sWaypointChoice {
-    std::string_view reading;  // the line of the trace, if any
-    std::string_view missing;  // the report when there is no keyword
-    std::string_view bad;      // and when it is not in the table
-};
+// Reads an item of a waypoint's block, whose id the caller has read, into the values; answers false for an item that
+// is none of them (the orders, and what is skipped). A value that cannot be read is reported and left as it was.
+bool waypoint_values_read(sTokenFile& file, TokenId id, sWaypointValues& values);
 
-constexpr sWaypointChoice HEIGHT_CHOICE = {"Reading waypoint height", "Cannot find height string", "Bad height string"};
-constexpr sWaypointChoice THREAT_CHOICE = {"Reading waypoint threat aoc", "Canot find threat action",
-                                           "Bad threat action type"};
-constexpr sWaypointChoice NON_THREAT_CHOICE = {"Reading waypoint non-threat aoc", "Canot find non-threat action",
-                                               "Bad non-threat action type"};
-constexpr sWaypointChoice WEAPONS_LOW_CHOICE = {"Reading waypoint weapons low response",
-                                                "Canot find weapons low response", "Bad weapons low response type"};
-constexpr sWaypointChoice FUEL_LOW_CHOICE = {"Reading waypoint fuel low response", "Canot find fuel low response",
-                                             "Bad fuel low response type"};
+// After the block: no faster than its height level allows.
+void waypoint_values_cap_speed(sWaypointValues& values);
 
-// Follows the damage level, whose line of the trace serves for both.
-constexpr sWaypointChoice DAMAGE_RESPONSE_CHOICE = {"", "Canot find damage response", "Bad damage response type"};
-
-// The keyword's place in the table, or none.
-template <size_t COUNT>
-std::optional<u32> waypoint_choice_index(TokenId id, const std::array<TokenId, COUNT>& table)
-{
-    const auto found = std::find(table.begin(), table.end(), id);
-    return found == table.end() ? std::nullopt : std::optional(static_cast<u32>(found - table.begin()));
-}
+// The place, the values that differ from `previous` (all for the first) and the flags. A value outside its range is
+// reported and fails.
+bool waypoint_values_write(sTokenFile& file, const sWaypointValues& values, const sWaypointValues* previous);

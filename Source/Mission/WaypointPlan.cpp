@@ -26,14 +26,14 @@ std::optional<const sGuiWaypoint*> planned_waypoint(const sGroupAI& group, u32 n
 void take_plan(sWaypoint& waypoint, const sGuiWaypoint& planned)
 {
     waypoint.position = planned.position;
-    waypoint.height_level = static_cast<HeightLevel>(std::min(planned.height, HEIGHT_LEVELS - 1));
+    waypoint.height_level = planned.height_level;
     waypoint.speed = planned.speed;
-    waypoint.threat_action = planned.threat ? ContactAction::Engage : ContactAction::Bypass;
-    waypoint.non_threat_action = planned.non_threat ? ContactAction::Engage : ContactAction::Bypass;
-    waypoint.weapons_low_response = static_cast<Response>(planned.weapons_low);
-    waypoint.fuel_low_response = static_cast<Response>(planned.fuel_low);
+    waypoint.threat_action = planned.threat_action;
+    waypoint.non_threat_action = planned.non_threat_action;
+    waypoint.weapons_low_response = planned.weapons_low_response;
+    waypoint.fuel_low_response = planned.fuel_low_response;
     waypoint.damage_level = planned.damage_level;
-    waypoint.damage_response = static_cast<Response>(planned.damage_response);
+    waypoint.damage_response = planned.damage_response;
 }
 
 }  // namespace

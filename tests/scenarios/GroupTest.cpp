@@ -10,6 +10,7 @@
 #include "Source/App/Mission.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
+#include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
 #include "Source/Object/Ground/Sarge.h"
@@ -259,6 +260,44 @@ TEST_F(GroupTest, SavingAndLoadingKeepsTheRouteAndATimedWait)
     EXPECT_EQ(count_of(saved, "KR_Speed"), 1u) << "the second waypoint inherits what it does not change";
     EXPECT_EQ(count_of(saved, "KR_Wait_For_Period ( 45 )"), 1u) << "a wait that has not begun stays a period";
     EXPECT_EQ(count_of(saved, "KR_Take_Off"), 0u);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The world's waypoints and the front end's view read one block with one reader, and what the world writes reads back
+// the same.
+TEST_F(GroupTest, TheWorldAndTheFrontEndReadARouteAlikeAndItsSaveReadsBackAsItWas)
+{
+    const std::string route =
+        "KR_WayPoint ( KR_Position ( 100 0 200 ) KR_Speed ( 360 ) KR_Height ( KR_Low ) KR_Formation ( Line ) "
+        "KR_Damage ( KR_PMC KR_RallyPt ) KR_AOC_Threat ( KR_AOC_Bypass ) KR_Weapons_Low ( KR_RallyPt ) "
+        "KR_Target_Zone ( ) ) "
+        "KR_WayPoint ( KR_WayPoint_Marker ( Nowhere ) KR_Fuel_Low ( KR_Home ) KR_AOC_Non_Threat ( KR_AOC_Engage ) "
+        "KR_Non_Alterable ( ) ) "
+        "KR_WayPoint ( KR_Position ( 300 0 400 ) KR_Height ( KR_High ) KR_Speed ( 2000 ) ) ";
+    ASSERT_TRUE(
+        start_flight(PLAYER + RALLY_POINT + group("Flight", route, "KR_Editable_Group ( )") + heli("One", 0, 0)));
+    const auto expect_alike = [](const char* when) {
+        gui_mission_load("test.dat");
+        const std::vector<sGuiHeliGroup*> shown = gui_world_list_collect<sGuiHeliGroup>();
+        ASSERT_EQ(shown.size(), 1u) << when;
+        const std::vector<sGuiWaypoint>& planned = shown[0]->waypoints;
+        ASSERT_EQ(planned.size(), list_count(*group_named("Flight").waypoints)) << when;
+        size_t index = 0;
+        for (const sWaypoint* flown : *group_named("Flight").waypoints) {
+            EXPECT_EQ(planned[index].number, flown->number) << when;
+            EXPECT_TRUE(static_cast<const sWaypointValues&>(planned[index]) == *flown) << when << " " << flown->number;
+            ++index;
+        }
+    };
+    expect_alike("as loaded");
+    const sWaypoint& last = *list_last(*group_named("Flight").waypoints);
+    EXPECT_FLOAT_EQ(last.speed, WAYPOINT_SPEED_CAPS[static_cast<u32>(HeightLevel::High)]);
+    EXPECT_EQ(last.fuel_low_response, Response::Home) << "inherited";
+    EXPECT_EQ(last.marker_name.view(), NO_MARKER_NAME) << "not inherited";
+
+    save_kind = SaveKind::World;
+    ASSERT_TRUE(worlddb_save(*world_db, "data/eng/test.dat") && game_restart_mission() && run_frames());
+    expect_alike("saved and loaded again");
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -127,7 +127,7 @@ TEST_F(MapScreens, ThePlannedSpeedHeightAndDraggedRallyPointAreWhatTheGroupFlies
     ASSERT_TRUE(click(centre_of("ompwpthgtbtn")));
     const sGuiWaypoint& planned = map->groups[0].record->waypoints[1];
     EXPECT_NEAR(planned.speed * KMH_PER_MS, 85.0f, 0.01f);
-    EXPECT_EQ(planned.height, 1u);
+    EXPECT_EQ(planned.height_level, HeightLevel::Low);
     EXPECT_EQ(find_region("ompwptspdbtn")->text, std::string("85"));
 
     // The rally point where the third waypoint waits is dragged some way east and south.

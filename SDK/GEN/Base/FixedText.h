@@ -21,4 +21,5 @@ struct FixedText {
     std::string_view view() const { return characters; }
     operator std::string_view() const { return characters; }
     bool empty() const { return characters[0] == '\0'; }
+    bool operator==(const FixedText& other) const { return view() == other.view(); }
 };

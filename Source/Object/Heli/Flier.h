@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "SDK/GEN/Maths/Vector.h"
-#include "Source/Object/Heli/Formations.h"
+#include "Source/Mission/Formations.h"
 #include "Source/Object/Heli/HeliType.h"
 #include "Source/World/Base.h"
 

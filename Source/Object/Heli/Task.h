@@ -4,7 +4,7 @@
 
 #include "SDK/GEN/Maths/Vector.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
-#include "Source/Object/Heli/Formations.h"
+#include "Source/Mission/Formations.h"
 
 struct sHelis;
 

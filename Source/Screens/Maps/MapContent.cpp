@@ -59,18 +59,8 @@ GuiOrderCode order_code(Handle order)
 sGuiWaypoint copy_waypoint(const sWaypoint& live)
 {
     sGuiWaypoint copy{};
+    static_cast<sWaypointValues&>(copy) = live;
     copy.number = live.number;
-    copy.position = live.position;
-    copy.marker = std::string(live.marker_name.view());
-    copy.height = static_cast<u32>(live.height_level);
-    copy.speed = live.speed;
-    copy.non_threat = static_cast<u32>(live.non_threat_action);
-    copy.threat = static_cast<u32>(live.threat_action);
-    copy.damage_level = live.damage_level;
-    copy.fuel_low = static_cast<GuiResponse>(live.fuel_low_response);
-    copy.weapons_low = static_cast<GuiResponse>(live.weapons_low_response);
-    copy.damage_response = static_cast<GuiResponse>(live.damage_response);
-    copy.non_alterable = live.non_alterable;
     if (live.orders) {
         for (const Handle order : *live.orders)
             copy.orders.push_back(order_code(order));

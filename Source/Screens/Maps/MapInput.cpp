@@ -80,7 +80,7 @@ void move_rally(sMapState& state, sGuiSargeWaypoint& point, sMapPoint at)
     point.position.z = world.z;
     for (const sMapGroup& group : state.groups) {
         for (sGuiWaypoint& waypoint : group.record->waypoints) {
-            if (waypoint.marker == point.name) {
+            if (waypoint.marker_name.view() == point.name) {
                 waypoint.position.x = world.x;
                 waypoint.position.z = world.z;
             }

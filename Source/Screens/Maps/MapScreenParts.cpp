@@ -157,12 +157,12 @@ void map_show_waypoint_values(const sGuiWaypoint& waypoint, std::string_view pre
     const auto show = [&](std::string_view value, std::string_view text) {
         set(fmt::format("{}{}btn", prefix, value), text);
     };
-    show("hgt", map_numbered(STRING_HEIGHT_FIRST, waypoint.height));
+    show("hgt", map_numbered(STRING_HEIGHT_FIRST, static_cast<u32>(waypoint.height_level)));
     show("spd", map_speed_text(waypoint.speed));
-    show("aocth", map_action_text(waypoint.threat, "threat", who));
-    show("aocnonth", map_action_text(waypoint.non_threat, "non-threat", who));
-    show("wpnlow", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.weapons_low)));
-    show("fuellow", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.fuel_low)));
+    show("aocth", map_action_text(static_cast<u32>(waypoint.threat_action), "threat", who));
+    show("aocnonth", map_action_text(static_cast<u32>(waypoint.non_threat_action), "non-threat", who));
+    show("wpnlow", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.weapons_low_response)));
+    show("fuellow", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.fuel_low_response)));
     show("dmgtl", map_numbered(STRING_DAMAGE_LEVEL_FIRST, waypoint.damage_level));
     show("dmg", map_numbered(STRING_RESPONSE_FIRST, static_cast<u32>(waypoint.damage_response)));
 }

@@ -31,10 +31,15 @@ bool take(PlanRequests& requests, PlanEdit edit)
     return std::exchange(requests[static_cast<size_t>(edit)], false);
 }
 
-GuiResponse cycled(GuiResponse response)
+Response cycled(Response response)
 {
     const u32 value = static_cast<u32>(response);
-    return value <= 2 ? static_cast<GuiResponse>((value + 1) % 3) : response;
+    return value <= 2 ? static_cast<Response>((value + 1) % 3) : response;
+}
+
+ContactAction toggled(ContactAction action)
+{
+    return action == ContactAction::Bypass ? ContactAction::Engage : ContactAction::Bypass;
 }
 
 u32 cycled(u32 value)
@@ -44,7 +49,7 @@ u32 cycled(u32 value)
 
 float top_speed(const sGuiWaypoint& waypoint)
 {
-    return PLAN_TOP_SPEEDS[waypoint.height % std::size(PLAN_TOP_SPEEDS)] * MS_PER_KMH;
+    return PLAN_TOP_SPEEDS[static_cast<u32>(waypoint.height_level) % std::size(PLAN_TOP_SPEEDS)] * MS_PER_KMH;
 }
 
 // Answers whether the speed was edited.
@@ -88,7 +93,7 @@ void show_group(const sMapState& map, u32 group)
 std::string position_text(const sGuiWaypoint& waypoint)
 {
     const i32 x = whole(waypoint.position.x), z = whole(waypoint.position.z);
-    if (waypoint.marker != GUI_MISSION_NO_NAME)
+    if (waypoint.marker_name.view() != NO_MARKER_NAME)
         return fmt::format("{}, {} {}", x, z, map_gui_string(STRING_LOCATED_AT));
     return fmt::format("{}, {}", x, z);
 }
@@ -112,16 +117,17 @@ void show_waypoint(u32 group, const sGuiWaypoint& waypoint, float eta)
 bool missplan_apply_edits(PlanRequests& requests, sGuiWaypoint& waypoint)
 {
     if (take(requests, PlanEdit::Height))
-        waypoint.height = (waypoint.height + 1) % std::size(PLAN_TOP_SPEEDS);
+        waypoint.height_level =
+            static_cast<HeightLevel>((static_cast<u32>(waypoint.height_level) + 1) % std::size(PLAN_TOP_SPEEDS));
     const bool speed_edited = edit_speed(requests, waypoint);
     if (take(requests, PlanEdit::Threat))
-        waypoint.threat = waypoint.threat == 0 ? 1 : 0;
+        waypoint.threat_action = toggled(waypoint.threat_action);
     if (take(requests, PlanEdit::NonThreat))
-        waypoint.non_threat = waypoint.non_threat == 0 ? 1 : 0;
+        waypoint.non_threat_action = toggled(waypoint.non_threat_action);
     if (take(requests, PlanEdit::WeaponsLow))
-        waypoint.weapons_low = cycled(waypoint.weapons_low);
+        waypoint.weapons_low_response = cycled(waypoint.weapons_low_response);
     if (take(requests, PlanEdit::FuelLow))
-        waypoint.fuel_low = cycled(waypoint.fuel_low);
+        waypoint.fuel_low_response = cycled(waypoint.fuel_low_response);
     if (take(requests, PlanEdit::DamageLevel))
         waypoint.damage_level = cycled(waypoint.damage_level);
     if (take(requests, PlanEdit::DamageResponse))

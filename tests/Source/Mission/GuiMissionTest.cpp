@@ -67,8 +67,8 @@ TEST_F(GuiMissions, AWaypointRepeatsTheOneBeforeItAndTheOrdersAreMadeWhole)
     const sGuiWaypoint& copy = waypoints[1];
     EXPECT_EQ(copy.number, 2u);
     EXPECT_EQ(copy.position, (Vec3{5, 6, 7}));
-    EXPECT_EQ(copy.damage_response, GuiResponse::RallyPoint);
-    EXPECT_EQ(copy.marker, "NO_NAME");
+    EXPECT_EQ(copy.damage_response, Response::RallyPoint);
+    EXPECT_EQ(copy.marker_name.view(), "NO_NAME");
     EXPECT_EQ(copy.orders, (std::vector{None, Land}));
 
     EXPECT_FLOAT_EQ(waypoints[2].speed, 90.0f);

@@ -27,13 +27,13 @@ TEST(PlanEdits, HeightAndSpeedFollowTheBandsTopSpeeds)
     };
     for (const sEditCase& c : cases) {
         sGuiWaypoint waypoint{};
-        waypoint.height = c.height;
+        waypoint.height_level = static_cast<HeightLevel>(c.height);
         waypoint.speed = c.kmh * MS_PER_KMH;
         PlanRequests requests{};
         requests[static_cast<size_t>(c.edit)] = true;
         const bool speed_edit = c.edit == PlanEdit::SpeedUp || c.edit == PlanEdit::SpeedDown;
         EXPECT_EQ(missplan_apply_edits(requests, waypoint), speed_edit) << c.what;
-        EXPECT_EQ(waypoint.height, c.height_after) << c.what;
+        EXPECT_EQ(static_cast<u32>(waypoint.height_level), c.height_after) << c.what;
         EXPECT_NEAR(waypoint.speed / MS_PER_KMH, c.kmh_after, 0.01f) << c.what;
         EXPECT_EQ(requests, PlanRequests{}) << c.what;
     }
@@ -43,20 +43,20 @@ TEST(PlanEdits, ActionsToggleAndResponsesCycleThroughThree)
 {
     sGuiWaypoint waypoint{};
     waypoint.speed = 50 * MS_PER_KMH;
-    waypoint.threat = 1;
-    waypoint.weapons_low = GuiResponse::Home;
+    waypoint.threat_action = ContactAction::Engage;
+    waypoint.weapons_low_response = Response::Home;
     waypoint.damage_level = 1;
     PlanRequests requests{};
     for (const PlanEdit edit : {PlanEdit::Threat, PlanEdit::NonThreat, PlanEdit::WeaponsLow, PlanEdit::FuelLow,
                                 PlanEdit::DamageLevel, PlanEdit::DamageResponse})
         requests[static_cast<size_t>(edit)] = true;
     EXPECT_FALSE(missplan_apply_edits(requests, waypoint));
-    EXPECT_EQ(waypoint.threat, 0u);
-    EXPECT_EQ(waypoint.non_threat, 1u);
-    EXPECT_EQ(waypoint.weapons_low, GuiResponse::Continue);  // 2 becomes 0 on one click
-    EXPECT_EQ(waypoint.fuel_low, GuiResponse::RallyPoint);
+    EXPECT_EQ(waypoint.threat_action, ContactAction::Bypass);
+    EXPECT_EQ(waypoint.non_threat_action, ContactAction::Engage);
+    EXPECT_EQ(waypoint.weapons_low_response, Response::CarryOn);  // 2 becomes 0 on one click
+    EXPECT_EQ(waypoint.fuel_low_response, Response::RallyPoint);
     EXPECT_EQ(waypoint.damage_level, 2u);
-    EXPECT_EQ(waypoint.damage_response, GuiResponse::RallyPoint);
+    EXPECT_EQ(waypoint.damage_response, Response::RallyPoint);
 }
 
 }  // namespace

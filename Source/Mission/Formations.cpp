@@ -1,4 +1,4 @@
-#include "Source/Object/Heli/Formations.h"
+#include "Source/Mission/Formations.h"
 
 #include "Platform/Text.h"
 #include "SDK/GEN/Maths/Scalar.h"
