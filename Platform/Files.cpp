@@ -2,10 +2,12 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,6 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr mode_t ANYONE_MAY_READ_AND_WRITE = 0666;  // less the user's mask
+// A draft is named for the process that writes it: ".draft-<process>-<number>".
+constexpr std::string_view DRAFT_PREFIX = ".draft-";
 
 bool make_folders(const fs::path& folder)
 {
@@ -124,6 +128,33 @@ std::optional<fs::path> find_file(std::string_view name)
     return std::nullopt;
 }
 
+std::string draft_name(pid_t writer, u32 number)
+{
+    return fmt::format("{}{}-{}", DRAFT_PREFIX, writer, number);
+}
+
+// The process that wrote the draft is gone, killed in mid-write: nobody will finish it.
+bool is_abandoned_draft(const std::string& name)
+{
+    if (!name.starts_with(DRAFT_PREFIX))
+        return false;
+    const std::string_view rest = std::string_view(name).substr(DRAFT_PREFIX.size());
+    pid_t writer = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), writer);
+    return error == std::errc() && end != rest.data() && *end == '-' && writer > 0 && ::kill(writer, 0) != 0
+           && errno == ESRCH;
+}
+
+void remove_abandoned_drafts(const fs::path& folder)
+{
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (is_abandoned_draft(entry->path().filename()) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
+    }
+}
+
 // A device or a pipe cannot be replaced, only written to.
 std::unique_ptr<File> open_draft(const fs::path& destination)
 {
@@ -132,8 +163,9 @@ std::unique_ptr<File> open_draft(const fs::path& destination)
     if (fs::exists(existing) && !fs::is_regular_file(existing))
         return open_path(destination, O_WRONLY);
 
+    remove_abandoned_drafts(destination.parent_path());
     static std::atomic<u32> drafts;
-    const fs::path draft = destination.parent_path() / fmt::format(".draft-{}-{}", ::getpid(), drafts++);
+    const fs::path draft = destination.parent_path() / draft_name(::getpid(), drafts++);
     return open_path(draft, O_RDWR | O_CREAT | O_TRUNC, destination);
 }
 

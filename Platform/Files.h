@@ -15,7 +15,8 @@
 enum class FileMode {
     Read,
     Update,   // an existing file, changed in place; one that only the game's folder has is copied first
-    Replace,  // written beside the name, which it takes when close() succeeds; dropped if it is never closed
+    Replace,  // written beside the name, which it takes when close() succeeds; dropped if it is never closed, and
+              // a draft that a killed process left there goes when its folder is next written
     Create,   // like Replace, but refused when the name exists
     Log,      // emptied and written in place, so that it can be read while it grows
 };

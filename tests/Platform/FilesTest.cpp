@@ -1,7 +1,10 @@
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "Platform/Files.h"
 #include "tests/Support/Sandbox.h"
@@ -9,6 +12,15 @@
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+std::vector<std::string> names_in(std::string_view folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(user_path(folder)))
+        names.push_back(entry.path().filename());
+    return names;
+}
 
 class Files : public testing::Test {
 protected:
@@ -87,6 +99,33 @@ TEST_F(Files, AFailedOrAbandonedWriteLeavesTheOldFileAndNoDraft)
     EXPECT_FALSE(written);
     EXPECT_EQ(files_read_all("options.dat"), "old");
     EXPECT_EQ(run_command("ls -A user").output, "options.dat\n");
+}
+
+// A process killed in mid-write leaves its draft; the next write into that folder takes it away, but leaves alone the
+// draft of a process that still runs, and the drafts of other folders.
+TEST_F(Files, ADraftLeftByAKilledWriterGoesWhenItsFolderIsNextWritten)
+{
+    ASSERT_TRUE(files_write_all("data/old.dat", "old"));
+    ASSERT_TRUE(files_write_all("other.dat", "other"));
+    const pid_t writer = fork();
+    if (writer == 0) {
+        auto draft = files_open("data/old.dat", FileMode::Replace);
+        draft->write(std::as_bytes(std::span("half of it")));
+        std::raise(SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const std::string killed = ".draft-" + std::to_string(writer) + "-";
+    const std::string running = ".draft-" + std::to_string(getppid()) + "-0";
+    write_user_file("user/data/" + running, "still being written");
+    write_user_file("user/" + killed + "0", "another folder's");
+    ASSERT_THAT(names_in("user/data"), UnorderedElementsAre(testing::StartsWith(killed), running, "old.dat"));
+
+    ASSERT_TRUE(files_write_all("data/new.dat", "new"));
+    EXPECT_THAT(names_in("user/data"), UnorderedElementsAre(running, "new.dat", "old.dat"));
+    EXPECT_EQ(files_read_all("data/old.dat"), "old");
+    EXPECT_TRUE(user_file_exists("user/" + killed + "0"));
 }
 
 }  // namespace
