@@ -3,7 +3,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Input.h"
 #include "SDK/GEN/Base/Word.h"
@@ -73,8 +75,10 @@ bool iom_unbind(const sDeviceAddress& device, InputCode code, std::string_view a
 
 enum class MapMode { Bind, Unbind };
 
-// Applies an input-map file, passing over the devices and inputs that this machine lacks.
-bool iom_load_file(std::string_view folder, std::string_view name, MapMode mode);
+// Applies an input-map file, passing over the devices and inputs that this machine lacks. `actions` gets the action
+// of each binding that was made or taken away. A file cut short keeps what was applied before the cut, and fails.
+bool iom_load_file(std::string_view folder, std::string_view name, MapMode mode,
+                   std::vector<std::string>* actions = nullptr);
 
 // The newest handler is called first.
 bool iom_add_action_handler(std::string_view action, u32 flags, InputHandler handler, Word user = 0);

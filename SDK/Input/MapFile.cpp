@@ -33,7 +33,7 @@ bool read_identity(sTokenFile& file, std::optional<sDeviceIdentity>& identity)
     return true;
 }
 
-bool apply_binding(sTokenFile& file, const sDeviceAddress& device, MapMode mode)
+bool apply_binding(sTokenFile& file, const sDeviceAddress& device, MapMode mode, std::vector<std::string>* actions)
 {
     InputCode code;
     std::string action;
@@ -43,25 +43,29 @@ bool apply_binding(sTokenFile& file, const sDeviceAddress& device, MapMode mode)
     if (mode == MapMode::Unbind && !iom_find_device(device))
         return true;
     const auto apply = mode == MapMode::Bind ? iom_bind : iom_unbind_ex;
-    return apply(device, code, action, modifiers) || engine_last_error == IOM_ERR_NO_DEVICE
-           || engine_last_error == IOM_ERR_REFUSED;
+    if (apply(device, code, action, modifiers)) {
+        if (actions)
+            actions->push_back(std::move(action));
+        return true;
+    }
+    return engine_last_error == IOM_ERR_NO_DEVICE || engine_last_error == IOM_ERR_REFUSED;
 }
 
-bool apply_device(sTokenFile& file, MapMode mode)
+bool apply_device(sTokenFile& file, MapMode mode, std::vector<std::string>* actions)
 {
     sDeviceAddress device = {};
     bool first = true;
     return read_values(file, device.type, device.number) && read_blocks(file, [&](TokenId id) -> bool {
                if (std::exchange(first, false) && id == TK_sguid)
                    return read_identity(file, device.identity);
-               return id == TK_io_map ? apply_binding(file, device, mode) : fail(TOKEN_ERR_SYNTAX);
+               return id == TK_io_map ? apply_binding(file, device, mode, actions) : fail(TOKEN_ERR_SYNTAX);
            });
 }
 
 }  // namespace
 
-bool iom_load_file(std::string_view folder, std::string_view name, MapMode mode)
+bool iom_load_file(std::string_view folder, std::string_view name, MapMode mode, std::vector<std::string>* actions)
 {
     const TokenFilePtr file = stoken_open(path_join(folder, name), SFT_READ, MAP_FILE_TYPE, MAP_FILE_VERSION);
-    return file && read_blocks(*file, [&](TokenId) { return apply_device(*file, mode); });
+    return file && read_blocks(*file, [&](TokenId) { return apply_device(*file, mode, actions); });
 }

@@ -3,6 +3,7 @@
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/Core/Settings.h"
 #include "Source/View/Camera.h"
 #include "Source/View/GameDisplay.h"
@@ -95,15 +96,37 @@ void release_pointer()
     pointer_device = nullptr;
 }
 
+bool binds_any(std::span<const std::string> actions, std::span<const ControlTable> tables)
+{
+    return std::ranges::any_of(tables, [&](ControlTable table) {
+        return std::ranges::any_of(table, [&](const sControl& control) {
+            return std::ranges::find(actions, control.action) != actions.end();
+        });
+    });
+}
+
+// A map that cannot be read, or that binds none of these tables' actions, leaves only the fixed keys: the flight goes
+// on, but the player is told which file it was.
+void bind_map(std::string_view map, std::span<const ControlTable> tables)
+{
+    std::vector<std::string> actions;
+    const std::string path = game_folders.input_maps + std::string(map);
+    if (!iom_load_file(game_folders.input_maps, map, MapMode::Bind, &actions))
+        app_error_box("Cannot read the key map {}", path);
+    else if (!binds_any(actions, tables))
+        app_error_box("The key map {} binds none of the game's actions", path);
+}
+
 bool load_game_controls()
 {
-    iom_load_file(game_folders.input_maps, GAME_MAP, MapMode::Bind);
-    return std::ranges::all_of(game_tables(), add_table) && add_throttle() && create_pointer();
+    const std::vector tables = game_tables();
+    bind_map(GAME_MAP, tables);
+    return std::ranges::all_of(tables, add_table) && add_throttle() && create_pointer();
 }
 
 bool load_replay_controls()
 {
-    iom_load_file(game_folders.input_maps, REPLAY_MAP, MapMode::Bind);
+    bind_map(REPLAY_MAP, {&replay_controls, 1});
     return add_table(replay_controls) && create_pointer();
 }
 

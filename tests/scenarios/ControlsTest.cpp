@@ -57,6 +57,20 @@ protected:
     }
 };
 
+// A key map of that name in the user's folder is enough to take the keys away: the flight goes on with the fixed ones,
+// and the report names the file.
+TEST_F(Controls, AKeyMapThatBindsNoneOfTheGamesActionsIsReported)
+{
+    write_token_text("iom/eng/game.iom", "io_dev ( 1 0 io_map ( 00010022 nothing_of_ours 0 ) )", 'i', '0');
+    const u32 before = test_reports();
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(start_flight());
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(test_reports() - before, 1u);
+    EXPECT_NE(report.find("iom\\eng\\game.iom binds none of the game's actions"), std::string::npos) << report;
+    EXPECT_TRUE(iom_find_device(FIRST_KEYBOARD)) << "the fixed keys";
+}
+
 TEST_F(Controls, EveryActionHasAnInputAndNoChordMeansTwoThings)
 {
     VirtualJoystick joystick(6);

@@ -78,3 +78,16 @@ TEST_F(InputTest, ADamagedMapIsRefused)
     EXPECT_FALSE(apply_text("io_dev ( 1 0 io_map ( 00010022 gear 0 ) )", MapMode::Unbind));
     EXPECT_EQ(engine_last_error, IOM_ERR_NOT_FOUND);
 }
+
+TEST_F(InputTest, AMapSaysWhichActionsItBound)
+{
+    write_token_text("iom/game.iom", "io_dev ( 1 0 io_map ( 00010022 gear 0 ) io_map ( 00010021 flaps 0 ) )", 'i', '0');
+    std::vector<std::string> actions;
+    ASSERT_TRUE(iom_load_file("iom\\", "game.iom", MapMode::Bind, &actions));
+    EXPECT_THAT(actions, testing::ElementsAre("gear", "flaps"));
+
+    write_token_text("iom/game.iom", "io_dev ( 1 0 io_map ( 00010022 gear 0 ) io_map ( 0001", 'i', '0');
+    actions.clear();
+    EXPECT_FALSE(iom_load_file("iom\\", "game.iom", MapMode::Unbind, &actions)) << "cut short";
+    EXPECT_THAT(actions, testing::ElementsAre("gear"));
+}
