@@ -116,7 +116,7 @@ bool read_buffer_path(sTokenFile& file, std::string& path)
 bool read_buffer_file(std::string_view path, std::span<std::byte> bytes)
 {
     const std::unique_ptr<File> file = files_open(path, FileMode::Read);
-    return file && file->read(bytes) == bytes.size();
+    return (file && file->read(bytes) == bytes.size()) || fail_file(ERR_NO_RESULT, path);
 }
 
 bool sample_buffer_read_flags(sTerrainTile& tile, sTokenFile& file)
@@ -172,7 +172,7 @@ bool colour_buffer_fill(sSampleBuffer<Colour>& buffer)
     const size_t file_side = buffer.side - 1;
     std::vector<Colour> colours(file_side * file_side, COLOUR_WHITE);
     if (!buffer.name.empty() && !colour_file_read(buffer.name, file_side, colours))
-        return fail(ERR_TERRAIN_COLOUR_BUFFER);
+        return fail_file(ERR_TERRAIN_COLOUR_BUFFER, buffer.name);
     fill_expanded(buffer, [&](size_t index) { return colours[index]; });
     return true;
 }

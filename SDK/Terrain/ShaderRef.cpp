@@ -20,7 +20,7 @@ bool read_texslot(sShaderRef& ref, sTokenFile& file)
     if (!shader_stage_in_use(ref.shader, slot))
         return true;
     texslot.texture = shader_load_texture(ref.shader, slot, texslot.file_name);
-    return static_cast<bool>(texslot.texture);
+    return texslot.texture || fail_file(engine_last_error, texture_file_path({}, texslot.file_name));
 }
 
 bool read_texslots(sShaderRef& ref, sTokenFile& file, std::string_view texture_folder)

@@ -147,13 +147,17 @@ void terrain_report(std::string_view text)
 bool terrain_load_tile(sTerrainTile& tile, std::string_view name)
 {
     terrain_report("Terrain loading tile...");
-    const TokenFilePtr file = stoken_open(data_paths.terrain_tiles + std::string(name), SFT_READ, TILE_FILE_TYPE);
+    const std::string path = data_paths.terrain_tiles + std::string(name);
+    const TokenFilePtr file = stoken_open(path, SFT_READ, TILE_FILE_TYPE);
     if (!file)
-        return false;
+        return fail_file(engine_last_error, path);
     if (TILE_FILE_VERSIONS.find(stoken_get_header(*file).file_type_ver) == std::string_view::npos)
-        return fail(TOKEN_ERR_HEADER);
+        return fail_file(TOKEN_ERR_HEADER, path);
 
     engine_last_error = 0;  // so that an earlier failure is not taken for this file's
     const bool read = read_blocks(*file, [&](TokenId id) { return id != TK_terrain || read_terrain(tile, *file); });
-    return (read && !tile.patchsets.empty()) || terrain_fail(ERR_TERRAIN_SAMPLES);
+    if (read && !tile.patchsets.empty())
+        return true;
+    note_failed_file(path);  // unless a buffer that it names failed first
+    return terrain_fail(ERR_TERRAIN_SAMPLES);
 }

@@ -13,6 +13,7 @@ public:
     explicit BinaryReader(sTokenSource source)
         : sTokenFile(std::move(source)), end_of_file_(offset_ + (stream_->length() - stream_->tell()))
     {
+        hold_as_reader();
     }
 
     bool read_blockid(TokenId& id) override
@@ -21,13 +22,13 @@ public:
         if (room == 0)
             return fail(in_block() ? TOKEN_ERR_END_OF_BLOCK : TOKEN_ERR_NO_BLOCK);
         if (room <= BLOCK_HEAD_SIZE)
-            return fail(TOKEN_ERR_SYNTAX);
+            return fail_file(TOKEN_ERR_SYNTAX, path());
         u32 length;
         u8 name_length;
         if (!take(block_id_) || !take(length) || !take(name_length))
             return false;
         if (length > room - BLOCK_HEAD_SIZE || length <= name_length)
-            return fail(TOKEN_ERR_SYNTAX);
+            return fail_file(TOKEN_ERR_SYNTAX, path());
         outer_ends_.push_back(std::exchange(end_of_block_, offset_ - sizeof name_length + length));
         if (!take_text(block_name_, name_length))
             return false;
@@ -40,7 +41,7 @@ public:
     bool read_end_block() override
     {
         if (!in_block())
-            return fail(TOKEN_ERR_SYNTAX);
+            return fail_file(TOKEN_ERR_SYNTAX, path());
         if (!skip(left_in_block()))
             return false;
         end_of_block_ = outer_ends_.back();
@@ -116,7 +117,7 @@ private:
         if (!piece)
             return false;
         window_ = *piece;
-        return !window_.empty() || fail(TOKEN_ERR_SYNTAX);
+        return !window_.empty() || fail_file(TOKEN_ERR_SYNTAX, path());
     }
 
     bool skip(size_t count)
@@ -164,7 +165,7 @@ private:
         if (!take(count))
             return false;
         return count * character_size <= left_in_block() ? take_text(text, count * character_size)
-                                                         : fail(TOKEN_ERR_SYNTAX);
+                                                         : fail_file(TOKEN_ERR_SYNTAX, path());
     }
 
     std::span<const std::byte> window_;  // lent by the stream

@@ -67,7 +67,7 @@ void append_token(std::vector<sTokenLine>& lines, const sTextToken& token)
 
 class TextReader final : public sTokenFile {
 public:
-    explicit TextReader(sTokenSource source) : sTokenFile(std::move(source)), scanner_(*stream_) {}
+    explicit TextReader(sTokenSource source) : sTokenFile(std::move(source)), scanner_(*stream_) { hold_as_reader(); }
 
     bool read_blockid(TokenId& id) override
     {
@@ -115,7 +115,7 @@ public:
     bool read_dword(u32& value) override
     {
         const std::optional<std::string_view> text = next_value();
-        return text && (text->size() == DWORD_DIGITS ? parse_hex(*text, value) : fail(TOKEN_ERR_SYNTAX));
+        return text && (text->size() == DWORD_DIGITS ? parse_hex(*text, value) : fail_file(TOKEN_ERR_SYNTAX, path()));
     }
 
     bool read_string(std::u16string& text) override
@@ -143,7 +143,7 @@ public:
             for (std::string_view digits = *text; digits.size() >= 2; digits.remove_prefix(2)) {
                 u8 byte;
                 if (filled == bytes.size() || !parse_hex(digits.substr(0, 2), byte))
-                    return fail(TOKEN_ERR_SYNTAX);
+                    return fail_file(TOKEN_ERR_SYNTAX, path());
                 bytes[filled++] = std::byte{byte};
             }
         }
@@ -196,7 +196,7 @@ private:
     {
         const std::optional<sTextToken> token = next_inside();
         if (token && token->kind != kind)
-            return fail(TOKEN_ERR_SYNTAX);
+            return fail_file(TOKEN_ERR_SYNTAX, path());
         return token;
     }
 
@@ -209,7 +209,7 @@ private:
         if (!token)
             return std::nullopt;
         if (kind && token->kind != *kind)
-            return fail(TOKEN_ERR_SYNTAX);
+            return fail_file(TOKEN_ERR_SYNTAX, path());
         return token->text;
     }
 
@@ -225,20 +225,20 @@ private:
         }
         if (!token && !at_end())
             return false;
-        return (token && token->kind == TextKind::Open) || fail(TOKEN_ERR_SYNTAX);
+        return (token && token->kind == TextKind::Open) || fail_file(TOKEN_ERR_SYNTAX, path());
     }
 
     template <class See>
     bool leave_block(See see)
     {
         if (!in_block())
-            return fail(TOKEN_ERR_SYNTAX);
+            return fail_file(TOKEN_ERR_SYNTAX, path());
         while (depth_ > 0) {
             const std::optional<sTextToken> token = scanner_.stoken_next_token();
             if (!token)
                 return false;
             if (token->kind == TextKind::End)
-                return fail(TOKEN_ERR_SYNTAX);
+                return fail_file(TOKEN_ERR_SYNTAX, path());
             count_parenthesis(*token);
             see(*token);
         }

@@ -33,7 +33,32 @@ std::optional<sTokenHeader> read_header(sStream& stream, char file_type, char fi
     return sTokenHeader{type, type_ver, form == FORM_BINARY};
 }
 
+// The readers that are open, each linked to the one opened before it. Nothing to destroy at the thread's end, when a
+// reader may still be open.
+thread_local sTokenFile* innermost_reader = nullptr;
+
 }  // namespace
+
+sTokenFile::~sTokenFile()
+{
+    for (sTokenFile** link = &innermost_reader; *link; link = &(*link)->outer_reader_) {
+        if (*link == this) {
+            *link = outer_reader_;
+            break;
+        }
+    }
+}
+
+void sTokenFile::hold_as_reader()
+{
+    outer_reader_ = innermost_reader;
+    innermost_reader = this;
+}
+
+const sTokenFile* stoken_innermost_reader()
+{
+    return innermost_reader;
+}
 
 bool sTokenFile::at_end() const
 {
@@ -55,7 +80,7 @@ TokenFilePtr stoken_open_stream(Ref<sStream> stream, u32 flags, char file_type, 
     if (flags & SFT_READ) {
         const std::optional<sTokenHeader> header = read_header(*stream, file_type, file_type_ver);
         if (!header)
-            return nullptr;
+            return fail_file(engine_last_error, path);
         return (header->binary ? create_binary_reader : create_text_reader)({stream, owns_stream, *header, path});
     }
     const sTokenHeader header = {file_type, file_type_ver, (flags & SFT_BINARY) != 0};

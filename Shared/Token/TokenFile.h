@@ -54,7 +54,7 @@ struct sTokenSource {
 // A read that meets the end of its block leaves a number or a string as it was.
 struct sTokenFile {
     explicit sTokenFile(sTokenSource source);
-    virtual ~sTokenFile() = default;
+    virtual ~sTokenFile();
 
     // Enters the next block. A keyword that the table lacks is TK_UNKNOWN, and no failure.
     virtual bool read_blockid(TokenId& id);
@@ -102,6 +102,8 @@ struct sTokenFile {
 protected:
     // Hands the stream what a writer still holds.
     virtual bool finish() { return true; }
+    // A reader's constructor makes it the innermost one being read, until it is let go.
+    void hold_as_reader();
 
     Ref<sStream> stream_;
     std::string block_name_;
@@ -113,6 +115,7 @@ private:
     bool owns_stream_;
     sTokenHeader header_;
     std::string path_;
+    sTokenFile* outer_reader_ = nullptr;
 };
 
 // Letting go of a reader closes it. Letting go of a writer without stoken_close leaves the old file as it was.
@@ -126,6 +129,9 @@ TokenFilePtr stoken_open_stream(Ref<sStream> stream, u32 flags, char file_type =
                                 std::string_view path = {});
 
 const sTokenHeader& stoken_get_header(const sTokenFile& file);
+
+// The file that is being read, the innermost of those open; null when none is. A report made meanwhile names it.
+const sTokenFile* stoken_innermost_reader();
 
 // Fails when any write did, or a block is still open; the old file then stays.
 [[nodiscard]] bool stoken_close(TokenFilePtr file);

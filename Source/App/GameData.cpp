@@ -133,6 +133,8 @@ bool gamedata_parse_file(std::string_view path, size_t capacity)
     const Ref<sStream> stream = stream_open(path, STREAM_READ);
     if (!stream)
         return report_failure("Cannot read <{}>", path);
+    if (stream->length() == 0)
+        app_error_box("<{}> is empty: every value takes its default", path);
 
     table = sTable{2 * std::max(capacity, MIN_CAPACITY), {}};
     Parser parser(*stream);

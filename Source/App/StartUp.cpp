@@ -40,6 +40,7 @@ namespace {
 constexpr std::string_view LANGUAGE_FOLDERS[] = {"eng\\", "fre\\", "ger\\", "ita\\", "spa\\"};
 constexpr size_t WORLD_NAME_CAPACITY = 4000;  // a world and a campaign's counters, groups and objectives
 constexpr size_t GAME_DATA_CAPACITY = 1024;
+constexpr std::string_view LIGHT_MATERIALS = "lightmat.pal";
 
 constexpr u32 SORT_BUCKETS = 1024;
 constexpr float SORT_NEAR = 2.0f, SORT_FAR = 350.0f;  // metres
@@ -107,7 +108,8 @@ void read_formations()
 
 void load_light_materials()
 {
-    material_load(game_folders.data, "lightmat.pal");
+    if (!material_load(game_folders.data, LIGHT_MATERIALS) && !material_get(0))
+        app_error_box("Cannot read the light materials {}{}", game_folders.data, LIGHT_MATERIALS);
 }
 
 void start_demo()

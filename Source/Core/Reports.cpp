@@ -4,6 +4,7 @@
 #include "Platform/Messages.h"
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/GEN/Base/Fatal.h"
+#include "Shared/Token/TokenFile.h"
 
 namespace {
 
@@ -12,11 +13,22 @@ constexpr size_t MAX_REPORT_LENGTH = 1023;
 std::unique_ptr<File> log_file;
 u32 report_count;
 
+// The file being read, with its place, and the one that a loader could not use: the report names each that it does
+// not name already.
+std::string naming_the_file(std::string_view text)
+{
+    const sTokenFile* reader = stoken_innermost_reader();
+    if (!reader || reader->path().empty() || text_names_file(text, reader->path()))
+        return text_naming_failed_file(text);
+    return text_naming_failed_file(fmt::format("{} ({})", text, reader->where()));
+}
+
 }  // namespace
 
-bool app_error_text(std::string_view text)
+bool app_error_text(std::string_view whole_text)
 {
-    text = text.substr(0, MAX_REPORT_LENGTH);
+    const std::string named = naming_the_file(whole_text);
+    const std::string_view text = std::string_view(named).substr(0, MAX_REPORT_LENGTH);
     ++report_count;
     world_log_text(text);
     if (!game_settings.stop_on_errors) {

@@ -178,11 +178,12 @@ bool screen_block_names_main_menu(sTokenFile& file)
 bool screens_name_main_menu()
 {
     bool found = false;
-    worldfile_scan_forms(game_folders.gui + std::string(SCREENS_FILE), [&](sTokenFile& file, Handle form) {
+    const std::string path = game_folders.gui + std::string(SCREENS_FILE);
+    worldfile_scan_forms(path, [&](sTokenFile& file, Handle form) {
         found = form && form_is_a(form, form_Screen) && screen_block_names_main_menu(file);
         return !found;
     });
-    return found;
+    return found || report_failure("<{}> holds no main menu: the game flies without the front end", path);
 }
 
 // Whatever a flight left set: the menus draw textured by default, from the renderer's defaults.

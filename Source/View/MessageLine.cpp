@@ -7,11 +7,13 @@
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/View/Colours.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
 
+constexpr std::string_view MESSAGE_FONT = "message0.fnc";
 constexpr size_t MAX_MESSAGE_LENGTH = 63;
 constexpr float TEXT_SCALE = 0.5f;
 constexpr Vec2 MESSAGE_PLACE = {0.5f, 0.95f};  // of its middle, as a share of the screen
@@ -48,9 +50,10 @@ void draw_message(const sFont& font)
 
 void message_line_init()
 {
-    if (!message.font)
-        message.font =
-            font_load(game_folders.language_data, "message0.fnc", 0, FONT_TEXTURES, 0, ALL_LEVELS, shader_font);
+    if (!message.font
+        && !(message.font =
+                 font_load(game_folders.language_data, MESSAGE_FONT, 0, FONT_TEXTURES, 0, ALL_LEVELS, shader_font)))
+        app_error_box("Cannot load the font {}{}", game_folders.language_data, MESSAGE_FONT);
     message_line_layout();
 }
 

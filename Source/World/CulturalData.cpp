@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "Platform/Files.h"
 #include "Platform/Text.h"
 #include "SDK/Render/Shapes/Shape.h"
 #include "Source/Core/Folders.h"
@@ -29,7 +30,10 @@ struct {
 template <class Read>
 void read_shape_table(std::string_view file_name, TokenId entry, Read read)
 {
-    const TokenFilePtr file = stoken_open(data_path(file_name));
+    const std::string path = data_path(file_name);
+    const TokenFilePtr file = stoken_open(path);
+    if (!file && files_exist(path))
+        app_error_box("Cannot read <{}>", path);
     if (!file)
         return;
     read_game_blocks(*file, [&](TokenId id) {

@@ -1,6 +1,6 @@
-// One file of each kind that the game reads, missing, cut short or scrambled, on the way from the main menu through
-// the credits and into a flight: the game either ends cleanly with a message that names the file, or plays on. It
-// never crashes and never hangs.
+// The files of each kind that the game reads, missing, cut short or scrambled in turn, on the way from the main menu
+// through the credits and into a flight: the game either ends cleanly with a message that names the file, or plays on.
+// It never crashes and never hangs.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Missing, CutShort, Scrambled };
+enum class Damage { Missing, CutShort, Scrambled, Emptied };
 
 struct sDamageCase {
     const char* file;  // in the game's folder, or in the user's for the files that only the user's folder holds
@@ -49,6 +49,7 @@ const char* damage_name(Damage damage)
     case Damage::Missing: return "Missing";
     case Damage::CutShort: return "CutShort";
     case Damage::Scrambled: return "Scrambled";
+    case Damage::Emptied: return "Emptied";
     }
     return "";
 }
@@ -103,6 +104,7 @@ protected:
             break;
         case Damage::CutShort: write_user_file(which.file, whole.substr(0, whole.size() / 2)); break;
         case Damage::Scrambled: write_user_file(which.file, scrambled(whole)); break;
+        case Damage::Emptied: write_user_file(which.file, ""); break;
         }
     }
 
@@ -175,26 +177,42 @@ TEST_P(DamagedContent, EndsCleanlyNamingTheFileOrPlaysOn)
 
 std::vector<sDamageCase> damage_cases()
 {
-    // Those read quietly: the environment and the input map have their defaults, the options are remade, and the
-    // game-data text takes what it can read.
+    // Those read quietly: the environment has its defaults, the options are remade, and the game-data text takes what
+    // it can read.
     const std::pair<const char*, bool> files[] = {
-        {"data/eng/helidata.dat", true},          // token data
+        {"data/eng/helidata.dat", true},  // token data
+        {"data/eng/blast.dat", true},
+        {"data/eng/formatn.dat", true},
+        {"data/eng/eng/sound.dat", true},
+        {"data/eng/lightmat.pal", true},
+        {"data/eng/cultshad.dat", false},  // passed over when it is not there
+        {"data/eng/shape_extremes.dat", false},
         {"shapes/skarn.s", true},                 // shape
         {"shapes/Texture/camo_own.ace", true},    // texture
+        {"shapes/Texture/dial_speed.ace", true},  // the cockpit's
+        {"terrain/Sky/clouds.ace", true},         // the sky's
         {"terrain/Taj/FULL_AREA.td", true},       // terrain
+        {"terrain/Taj/-00.t", true},              // a tile
+        {"terrain/Taj/-00.ace", true},            // a tile's colours
         {"terrain/Taj/env_nrm.w", false},         // environment
         {"sound/eng/fx/gun1.wav", true},          // sound
-        {"iom/eng/game.iom", false},              // input map
+        {"iom/eng/game.iom", true},               // input map
         {"gui/eng/widgets/mainmenu.dat", true},   // GUI layout
+        {"gui/eng/widgets/instant.dat", true},
+        {"gui/eng/screens.dat", true},
+        {"gui/eng/cursors.dat", true},
         {"gui/eng/pics/mmback.ace", true},        // GUI picture
         {"gui/eng/gui_fnts.dat", true},           // GUI font table
         {"data/eng/eng/fonts/small0.fnc", true},  // font
+        {"data/eng/eng/arialb0.fnc", true},       // the cockpit's
+        {"data/eng/eng/message0.fnc", true},      // the message line's
         {"movies/fcred640.bik", true},            // movie
         {"data/eng/eng/QUELM.GD", false},         // game-data text
         {"team/default.tea", true},               // team
         {"gui/eng/options.dat", false},           // options, in the user's folder
         {"data/eng/taj_c01.mis", true},           // mission, the one that instant action picks in Taj first
         {"data/eng/taj_c01.sco", true},           // its score file
+        {"data/eng/tajworld.dat", true},          // its world
         {"data/eng/formatn.saf", true},           // formations
     };
     std::vector<sDamageCase> cases;
@@ -202,6 +220,10 @@ std::vector<sDamageCase> damage_cases()
         for (const Damage damage : {Damage::Missing, Damage::CutShort, Damage::Scrambled})
             cases.push_back({file, damage, reported});
     }
+    // Those that an empty file would leave quiet otherwise.
+    for (const char* file : {"data/eng/eng/QUELM.GD", "data/eng/lightmat.pal", "data/eng/cultshad.dat",
+                             "data/eng/shape_extremes.dat", "gui/eng/screens.dat", "iom/eng/game.iom"})
+        cases.push_back({file, Damage::Emptied, true});
     return cases;
 }
 

@@ -46,7 +46,8 @@ void fatal_error(std::string_view message)
     if (fatal_running)
         return;
     fatal_running = true;
-    const std::string text(message.substr(0, MAX_MESSAGE_LENGTH));  // the message may lie in a heap that is to go
+    // The message may lie in a heap that is to go.
+    const std::string text = text_naming_failed_file(message.substr(0, MAX_MESSAGE_LENGTH));
 
     if (hook_pre_exit)
         hook_pre_exit();

@@ -5,6 +5,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Gpu/Gpu.h"
 #include "Platform/Splash.h"
+#include "SDK/GEN/Base/Errors.h"
 #include "SDK/GEN/Memman/Memman.h"
 #include "SDK/GEN/Shell/Activity.h"
 #include "SDK/GEN/Shell/CommandLine.h"
@@ -70,6 +71,7 @@ bool create_window()
 
 void run_frame()
 {
+    engine_failed_file.clear();  // a failure belongs to the frame in which it was met
     if (std::exchange(shell.first_frame, false))
         frame_clock_first();
     else

@@ -28,7 +28,7 @@ Ref<FileStream> FileStream::open(std::string_view name, u32 mode, Compression co
     if (mode & STREAM_HAS_HEADER) {
         stream->header_.compression = compression;
         if (!(stream->created() ? stream->write_header() : stream->read_header()))
-            return fail(FILE_ERR_HEADER);
+            return fail_file(FILE_ERR_HEADER, name);
         stream->base_ = stream->header_size_ = STREAM_HEADER_SIZE;
         stream->file_size_ = std::max(stream->file_size_, STREAM_HEADER_SIZE);
     }

@@ -30,9 +30,11 @@ Ref<sFontData> load_data(const std::string& path, u32 flags, i32 first_level, i3
     if (sFontData* shared = res_find<sFontData>(name))
         return shared;
     const auto bytes = stream_read_file(path, STREAM_READ);
-    Ref<sFontData> data = bytes ? font_data_parse(bytes_of(*bytes)) : nullptr;
+    if (!bytes)
+        return fail_file(engine_last_error, path);
+    Ref<sFontData> data = font_data_parse(bytes_of(*bytes));
     if (!data)
-        return nullptr;
+        return fail_file(engine_last_error, path);
     for (size_t page = 0; page < data->pages.size(); ++page) {
         if (!(data->pages[page] = load_page(font_page_name(path, page), flags, first_level, level_count)))
             return nullptr;

@@ -206,10 +206,10 @@ std::optional<sImageSource> image_source_open(std::string_view path, u32 load_fl
     if (!source.stream)
         return fail(ERR_TEXTURE_NO_FILE);
     if (image_read_description(*source.stream, source.file) != ImageStatus::Ok)
-        return fail(ERR_TEXTURE_BAD_FILE);
+        return fail_file(ERR_TEXTURE_BAD_FILE, path);
     source.code = code_of_rows(source.file.header, load_flags);
     if (!check(source))
-        return std::nullopt;
+        return fail_file(engine_last_error, path);
     return source;
 }
 

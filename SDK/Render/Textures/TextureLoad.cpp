@@ -140,8 +140,9 @@ Ref<sSurface> texture_load_file(const sResourceName& name, u32 flags, sLevelRang
     const sRect part = wanted_part && image_source_holds(*source, *wanted_part) ? *wanted_part : source->bounds();
     const auto first = describe_levels(desc, part, levels_in_file(header, wanted.first, wanted.count), flags);
     Ref<sSurface> surface = first ? create_surface(desc) : nullptr;
-    if (!surface || !image_source_fill(*source, *surface, part, *first)
-        || !remember(*surface, {path, flags, header, part, *first}))
+    if (surface && !image_source_fill(*source, *surface, part, *first))
+        return fail_file(engine_last_error, path);
+    if (!surface || !remember(*surface, {path, flags, header, part, *first}))
         return nullptr;
     return surface;
 }
@@ -266,4 +267,10 @@ void texture_set_dir(std::string_view path)
 std::string_view texture_get_dir()
 {
     return loader.directory;
+}
+
+std::string texture_file_path(std::string_view directory, std::string_view name)
+{
+    const sResourceName resolved = resource_name(directory, name, 0);
+    return path_join(resolved.directory, resolved.name);
 }

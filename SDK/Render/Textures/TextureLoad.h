@@ -66,6 +66,8 @@ void texture_set_allow_32bit(bool allowed);
 // Empty, or ending in a backslash. The view holds until the directory is set again.
 void texture_set_dir(std::string_view path);
 std::string_view texture_get_dir();
+// The file that a load of this name from this directory reads, as the loads above find it: for a report.
+std::string texture_file_path(std::string_view directory, std::string_view name);
 
 // Sets the texture directory for the length of a scope.
 class TextureDirScope {

@@ -158,7 +158,7 @@ private:
                                                slot.load_flags, slot.stage);
             if (!state.loaded[index]) {
                 failed_texture = tables_.textures[state.textures[index]].image;
-                return false;
+                return fail_file(engine_last_error, texture_file_path(directory, failed_texture));
             }
         }
         return true;
