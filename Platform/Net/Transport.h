@@ -4,6 +4,7 @@
 // once, and the answers, which are queued like the packets.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <vector>

@@ -1,6 +1,8 @@
 // Dispatch: the layer's events go to its own handler and to the game's, a message to the handler of its type. What a
 // peer sends is checked first: a message shorter than its registered size, an item that overruns its container and a
 // text without its terminator are dropped, and no peer may send one of the layer's events but a text.
+#include <fmt/core.h>
+
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/Network/Layer.h"
 

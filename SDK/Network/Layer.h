@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 
 #include "SDK/Network/Frames.h"
 #include "SDK/Network/Records.h"

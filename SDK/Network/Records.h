@@ -4,6 +4,7 @@
 // Net.h; none is called from another thread.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <utility>
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr size_t PACK_CAPACITY = NET_MAX_MESSAGE;
 constexpr size_t ITEM_HEADER = 4;  // the sender's id before each message
-constexpr size_t TEXT_HEADER = 12;
 
 bool sender_usable(const sNetPlayerEntry& player)
 {

@@ -1,0 +1,60 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "tests/SDK/Network/Machine.h"
+
+namespace {
+
+u16 test_ports()
+{
+    return static_cast<u16>(20000 + (getpid() % 2000) * 16);
+}
+
+// What the layer refuses, and the code that it leaves.
+TEST(NetRefusals, EachLeavesItsCode)
+{
+    NetMachine machine(test_net_config(test_ports()), net_random_guid());
+    machine.run([&] {
+        sNetConnectionEntry& connection = machine.connection();
+        EXPECT_EQ(connection.host("Big", NET_MAX_PLAYERS + 1, {}), nullptr);
+        EXPECT_EQ(engine_last_error, NET_ERR_TOO_MANY_PLAYERS);
+        EXPECT_EQ(net_get_current_session(), nullptr) << "nothing was made";
+
+        sNetSessionEntry* session = connection.host("Big", NET_MAX_PLAYERS, {});
+        ASSERT_TRUE(session);
+        EXPECT_EQ(connection.host("Second", 8, {}), nullptr);
+        EXPECT_EQ(engine_last_error, NET_ERR_WRONG_SESSION);
+        sNetPlayerEntry* player = session->create_player("ANNA", 0, {});
+        sNetGroupEntry* group = session->create_group("GUI", 0, {});
+        ASSERT_TRUE(player && group);
+        EXPECT_TRUE(group->add_player(*player));
+        EXPECT_FALSE(group->add_player(*player));
+        EXPECT_EQ(engine_last_error, NET_ERR_REFUSED);
+
+        const std::vector<std::pair<const char*, bool>> not_offered = {
+            {"sub-group", group->create_group("SUB", 0, {}) != nullptr},
+            {"group data", group->set_data(bytes_of("x"))},
+            {"adding a group", group->add_group(*group)},
+            {"data of a group made with it", session->create_group("DATA", 0, bytes_of("x")) != nullptr},
+        };
+        for (const auto& [what, done] : not_offered) {
+            EXPECT_FALSE(done) << what;
+            EXPECT_EQ(engine_last_error, NET_ERR_NOT_OFFERED) << what;
+        }
+        EXPECT_FALSE(player->set_data(std::vector<std::byte>(NET_MAX_DATA + 1)));
+        player->add_ref();
+        EXPECT_TRUE(session->close());
+        EXPECT_FALSE(player->send_all(test_message(1), NET_SEND_GUARANTEED)) << "the player left with its session";
+        player->release();
+    });
+    machine.run([] {
+        while (net_tidyup()) {
+        }
+        EXPECT_FALSE(net_tidyup());
+        EXPECT_EQ(engine_last_error, ERR_NOT_STARTED);
+        EXPECT_EQ(net_find_connection(NET_DEFAULT_CONNECTION), nullptr);
+        EXPECT_EQ(engine_last_error, ERR_NOT_STARTED);
+    });
+}
+
+}  // namespace
