@@ -283,7 +283,9 @@ KEYWORD(TK_terrain_patch_fbuffer)
 KEYWORD(TK_terrain_patch_map)
 KEYWORD(TK_terrain_npatchsets)
 
-// The game's forms, in the order of the form table.
+// The keywords of the game's forms as its files have always numbered them. A keyword names a form when the form table
+// (Source/App/FormTable.cpp) has a slot for it, wherever it stands here: a new form's keyword goes at the end of the
+// table. Form_first and Form_last stay for their ids; nothing reads them as bounds.
 KEYWORD_AT(TK_Form_first, 0x20001)
 KEYWORD(KR_Base)
 KEYWORD(KR_Common)

@@ -24,7 +24,7 @@ constexpr sKeyword KEYWORDS[] = {
 };
 
 // An id given with KEYWORD_AT that does not lie above the one before would let two keywords share an id, and a file
-// would read the one as the other. So would a form's keyword that runs into the game's data.
+// would read the one as the other. So would a keyword added before a KEYWORD_AT that left it no room.
 constexpr bool ids_rise()
 {
     for (size_t i = 1; i < std::size(KEYWORDS); ++i) {

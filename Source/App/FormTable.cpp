@@ -50,97 +50,121 @@
 
 namespace {
 
-struct sFormSlot {
-    TokenId token;
-    Handle& form;
-    bool (*define)();
-    void (*tidy)() = nullptr;  // for a form that holds more than its handle
-};
-
-// In the order of their tokens.
+// In the order of their tokens. A slot with a token alone is a form still to come: training, the campaign, the team
+// and network play.
 constexpr sFormSlot FORM_TABLE[] = {
-    {KR_Base, form_Base, base_register},
-    {KR_Common, form_Common_Types, common_register, classes_tidy},
-    {KR_World, form_World, world_register},
-    {KR_Mobile, form_Mobile, mobile_register},
-    {KR_Flare, form_Flare, flare_register},
-    {KR_Flier, form_Flier, flier_register},
-    {KR_Heli, form_Helis, heli_register, heli_unregister},
-    {KR_FormationObj, form_Vorlak_Data, vorlak_data_register},
-    {KR_Cultural, form_Cultural, cultural_register},
-    {KR_HeliGroup, form_Group_AI, group_ai_register},
-    {KR_A_Camera, form_Mobile_Camera, mobile_camera_register},
-    {KR_Grunit, form_Grunit, grunit_register},
-    {KR_Sarge, form_Sarge, sarge_register},
-    {KR_Sargewpt, form_Sargewpt, sargewpt_register},
-    {KR_Transit, form_Transit_Order, transit_order_register},
-    {KR_Land, form_Land_Order, land_order_register},
-    {KR_Patrol, form_Patrol_Order, patrol_order_register},
-    {KR_Wait, form_Wait_Order, wait_order_register},
-    {KR_Deploy, form_Deploy_Order, deploy_order_register},
-    {KR_Pickup, form_Pickup_Order, pickup_order_register},
-    {KR_Engage, form_Engage_Order, engage_order_register},
-    {KR_Take_Off, form_Take_Off_Order, take_off_order_register},
-    {KR_Regroup, form_Regroup_Order, regroup_order_register},
-    {KR_Cargo, form_Cargo, cargo_register},
-    {KR_Cable, form_Cable, cable_register},
-    {KR_Grall, form_Grall, grall_register},
-    {KR_Weapon, form_Weapon, weapon_register, weapon_unregister},
-    {KR_Bullet, form_Bullet, bullet_register},
-    {KR_Guided, form_Guided, guided_register},
-    {KR_Rocket, form_Rocket, rocket_register},
-    {KR_Bomb, form_Bomb, bomb_register},
-    {KR_Rally_Point, form_Rally_Point, rally_point_register},
-    {KR_Cockpit, form_Cockpit, cockpit_register},
-    {KR_Hwpnsys, form_Weapon_System, weapon_system_register},
-    {KR_Gunner, form_Gunner, gunner_register},
-    {KR_Explode, form_Explode, explode_register},
-    {KR_Dead_Form, form_Dead, dead_register},
-    {KR_Vorlak, form_Vorlak, vorlak_register},
-    {KR_Easyheli, form_Easy_Flight_Model, easyheli_register},
-    {KR_Debris, form_Debris, debris_register},
-    {KR_Sm_Trail, form_Smoke_Trail, smoke_trail_register},
-    {KR_Man, form_Man, man_register},
-    {KR_Tutor, form_Tutor, tutor_register, tutor_tidy},
-    {KR_CMeasure, form_Chaff, chaff_register},
-    {KR_Nav_Light, form_Navigation_Light, nav_light_register},
-    {KR_Rocket_Glow, form_Rocket_Glow, rocket_glow_register},
-    {KR_Shell_Cases, form_Shell_Cases, shell_cases_register},
-    {KR_Crater, form_Debris_Source, debris_source_register},
-    {KR_Smoke, form_Smoke, smoke_register},
-    {KR_Aircraft, form_Taxi_Plane, taxi_plane_register, taxi_plane_tidy},
-    {KR_Airfield, form_Airfield, airfield_register},
-    {KR_Bombers, form_Bombers, bombers_register},
-    {KR_Blastwave, form_Blastwave, blastwave_register},
-    {KR_GUI_Manager, form_Gui_Controller, gui_controller_register, gui_controller_tidy},
-    {KR_Screen, form_Screen, screen_register},
-    {KR_Maingui, form_Screen_Main_Menu, main_menu_register},
-    {KR_Comgui, form_Screen_Combat_Missions, combat_screen_register, combat_screen_tidy},
-    {KR_MissPlan, form_Screen_Mission_Planner, missplan_screen_register},
-    {KR_Mission_Map, form_MissMap, missmap_register},
-    {KR_Flight_Map_Screen, form_Screen_Flight_Map, flightmap_screen_register},
-    {KR_Flight_Map, form_FlightMap, flightmap_register},
-    {KR_InstActgui, form_Screen_Instant_Action, instant_action_register, instant_action_tidy},
-    {KR_Optiongui, form_Screen_Options_Display, options_display_register},
-    {KR_Optiongui2, form_Screen_Options_Flight, options_flight_register},
-    {KR_CampDbrf, form_Screen_Debrief, debrief_register},
-    {KR_Region, form_Region, region_register},
-    {KR_Button, form_Button, button_register},
-    {KR_OnOff, form_OnOff, onoff_register},
-    {KR_State3, form_State3, state3_register},
-    {KR_GUI_Icon, form_GUI_Icon, gui_icon_register},
-    {KR_Graphic, form_Graphic, graphic_register},
-    {KR_Bitmap, form_Bitmap, bitmap_register},
-    {KR_Cursor, form_Cursor, cursor_register},
-    {KR_Popup, form_Popup, popup_register},
-    {KR_Editbox, form_Editbox, editbox_register},
-    {KR_Listbox, form_Listbox, listbox_register},
-    {KR_LBoxItem, form_LBoxItem, lboxitem_register},
-    {KR_CampClock, form_Campclock, campclock_register},
-    {KR_GUIGroup, form_Group, group_register},
-    {KR_TextArea, form_TextArea, textarea_register},
-    {KR_Slider, form_Slider, slider_register},
-    {KR_Eject, form_Eject, eject_register},
+    {KR_Base, &form_Base, base_register},
+    {KR_Common, &form_Common_Types, common_register, classes_tidy},
+    {KR_World, &form_World, world_register},
+    {KR_Mobile, &form_Mobile, mobile_register},
+    {KR_Flare, &form_Flare, flare_register},
+    {KR_Flier, &form_Flier, flier_register},
+    {KR_Heli, &form_Helis, heli_register, heli_unregister},
+    {KR_FormationObj, &form_Vorlak_Data, vorlak_data_register},
+    {KR_Cultural, &form_Cultural, cultural_register},
+    {KR_HeliGroup, &form_Group_AI, group_ai_register},
+    {KR_A_Camera, &form_Mobile_Camera, mobile_camera_register},
+    {KR_Grunit, &form_Grunit, grunit_register},
+    {KR_Sarge, &form_Sarge, sarge_register},
+    {KR_Sargewpt, &form_Sargewpt, sargewpt_register},
+    {KR_Transit, &form_Transit_Order, transit_order_register},
+    {KR_Land, &form_Land_Order, land_order_register},
+    {KR_Patrol, &form_Patrol_Order, patrol_order_register},
+    {KR_Wait, &form_Wait_Order, wait_order_register},
+    {KR_Deploy, &form_Deploy_Order, deploy_order_register},
+    {KR_Pickup, &form_Pickup_Order, pickup_order_register},
+    {KR_Engage, &form_Engage_Order, engage_order_register},
+    {KR_Take_Off, &form_Take_Off_Order, take_off_order_register},
+    {KR_Regroup, &form_Regroup_Order, regroup_order_register},
+    {KR_Cargo, &form_Cargo, cargo_register},
+    {KR_Cable, &form_Cable, cable_register},
+    {KR_Grall, &form_Grall, grall_register},
+    {KR_Weapon, &form_Weapon, weapon_register, weapon_unregister},
+    {KR_Bullet, &form_Bullet, bullet_register},
+    {KR_Guided, &form_Guided, guided_register},
+    {KR_Rocket, &form_Rocket, rocket_register},
+    {KR_Bomb, &form_Bomb, bomb_register},
+    {KR_Rally_Point, &form_Rally_Point, rally_point_register},
+    {KR_Cockpit, &form_Cockpit, cockpit_register},
+    {KR_Hwpnsys, &form_Weapon_System, weapon_system_register},
+    {KR_Gunner, &form_Gunner, gunner_register},
+    {KR_Explode, &form_Explode, explode_register},
+    {KR_Dead_Form, &form_Dead, dead_register},
+    {KR_Vorlak, &form_Vorlak, vorlak_register},
+    {KR_Easyheli, &form_Easy_Flight_Model, easyheli_register},
+    {KR_Debris, &form_Debris, debris_register},
+    {KR_Sm_Trail, &form_Smoke_Trail, smoke_trail_register},
+    {KR_Man, &form_Man, man_register},
+    {KR_Tutor, &form_Tutor, tutor_register, tutor_tidy},
+    {KR_CMeasure, &form_Chaff, chaff_register},
+    {KR_Nav_Light, &form_Navigation_Light, nav_light_register},
+    {KR_Rocket_Glow, &form_Rocket_Glow, rocket_glow_register},
+    {KR_Shell_Cases, &form_Shell_Cases, shell_cases_register},
+    {KR_Crater, &form_Debris_Source, debris_source_register},
+    {KR_Smoke, &form_Smoke, smoke_register},
+    {KR_Aircraft, &form_Taxi_Plane, taxi_plane_register, taxi_plane_tidy},
+    {KR_Airfield, &form_Airfield, airfield_register},
+    {KR_Bombers, &form_Bombers, bombers_register},
+    {KR_Blastwave, &form_Blastwave, blastwave_register},
+    {KR_GUI_Manager, &form_Gui_Controller, gui_controller_register, gui_controller_tidy},
+    {KR_Screen, &form_Screen, screen_register},
+    {KR_Maingui, &form_Screen_Main_Menu, main_menu_register},
+    {KR_Traingui},
+    {KR_TeamForm},
+    {KR_SuppStat},
+    {KR_CrewChiefs},
+    {KR_Maintain},
+    {KR_Comgui, &form_Screen_Combat_Missions, combat_screen_register, combat_screen_tidy},
+    {KR_MissPlan, &form_Screen_Mission_Planner, missplan_screen_register},
+    {KR_Mission_Map, &form_MissMap, missmap_register},
+    {KR_Flight_Map_Screen, &form_Screen_Flight_Map, flightmap_screen_register},
+    {KR_Flight_Map, &form_FlightMap, flightmap_register},
+    {KR_CampLaunch},
+    {KR_CampLoad},
+    {KR_NewCamp},
+    {KR_Campgui},
+    {KR_CampBrief},
+    {KR_CampOps},
+    {KR_CampCrew},
+    {KR_CrewScores},
+    {KR_PersonState},
+    {KR_CampMtn},
+    {KR_CampNews},
+    {KR_CampSvLd},
+    {KR_GreenRoom},
+    {KR_InstActgui, &form_Screen_Instant_Action, instant_action_register, instant_action_tidy},
+    {KR_Netgui},
+    {KR_Head2Head},
+    {KR_H2HDbrf},
+    {KR_NetCoop},
+    {KR_NetCamp},
+    {KR_NCmpSvLd},
+    {KR_Teamgui},
+    {KR_Optiongui, &form_Screen_Options_Display, options_display_register},
+    {KR_Optiongui2, &form_Screen_Options_Flight, options_flight_register},
+    {KR_Debrief},
+    {KR_Teamcrea},
+    {KR_Teamsel},
+    {KR_Weapsel},
+    {KR_CampDbrf, &form_Screen_Debrief, debrief_register},
+    {KR_CampEnd},
+    {KR_Region, &form_Region, region_register},
+    {KR_Button, &form_Button, button_register},
+    {KR_OnOff, &form_OnOff, onoff_register},
+    {KR_State3, &form_State3, state3_register},
+    {KR_GUI_Icon, &form_GUI_Icon, gui_icon_register},
+    {KR_Graphic, &form_Graphic, graphic_register},
+    {KR_Bitmap, &form_Bitmap, bitmap_register},
+    {KR_Cursor, &form_Cursor, cursor_register},
+    {KR_Popup, &form_Popup, popup_register},
+    {KR_Editbox, &form_Editbox, editbox_register},
+    {KR_Listbox, &form_Listbox, listbox_register},
+    {KR_LBoxItem, &form_LBoxItem, lboxitem_register},
+    {KR_CampClock, &form_Campclock, campclock_register},
+    {KR_GUIGroup, &form_Group, group_register},
+    {KR_TextArea, &form_TextArea, textarea_register},
+    {KR_Slider, &form_Slider, slider_register},
+    {KR_Eject, &form_Eject, eject_register},
 };
 
 constexpr bool comes_before(const sFormSlot& a, const sFormSlot& b)
@@ -150,12 +174,15 @@ constexpr bool comes_before(const sFormSlot& a, const sFormSlot& b)
 
 static_assert(std::is_sorted(std::begin(FORM_TABLE), std::end(FORM_TABLE), comes_before));
 
+// From the start of the program: the front end's readers ask for form tokens without the forms.
+[[maybe_unused]] const bool lookup_ready = (form_lookup_use(FORM_TABLE), true);
+
 }  // namespace
 
 bool register_all_forms()
 {
     return std::all_of(std::begin(FORM_TABLE), std::end(FORM_TABLE),
-                       [](const sFormSlot& slot) { return slot.define(); });
+                       [](const sFormSlot& slot) { return !slot.define || slot.define(); });
 }
 
 void tidy_all_forms()
@@ -163,24 +190,7 @@ void tidy_all_forms()
     for (const sFormSlot& slot : FORM_TABLE) {
         if (slot.tidy)
             slot.tidy();
-        form_undefine(slot.form);
+        if (slot.form)
+            form_undefine(*slot.form);
     }
-}
-
-TokenId form_type_token(Handle form)
-{
-    for (const sFormSlot& slot : FORM_TABLE) {
-        if (form && slot.form == form)
-            return slot.token;
-    }
-    return {};
-}
-
-Handle form_of_token(TokenId id)
-{
-    for (const sFormSlot& slot : FORM_TABLE) {
-        if (slot.token == id)
-            return slot.form;
-    }
-    return 0;
 }

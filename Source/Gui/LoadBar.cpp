@@ -8,7 +8,7 @@
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Terrain/Load.h"
 #include "Shared/Token/Blocks.h"
-#include "Source/App/FormTable.h"
+#include "Source/Core/FormLookup.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Settings.h"
 #include "Source/Gui/GuiScale.h"

@@ -1,5 +1,5 @@
 // The `Group_AI` form: its life, its files and its methods.
-#include "Source/App/FormTable.h"
+#include "Source/Core/FormLookup.h"
 #include "Source/Mission/FormationFocus.h"
 #include "Source/Mission/GroupDispatch.h"
 #include "Source/Mission/OrderForms.h"

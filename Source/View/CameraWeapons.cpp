@@ -1,6 +1,6 @@
 // The view that rides the player's bombs and missiles.
 #include "SDK/GEN/Memman/Records.h"
-#include "Source/App/FormTable.h"
+#include "Source/Core/FormLookup.h"
 #include "Source/View/CameraViews.h"
 #include "Source/View/Infrared.h"
 #include "Source/World/Geometry.h"

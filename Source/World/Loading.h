@@ -11,7 +11,7 @@
 #pragma once
 
 #include "Shared/Token/Blocks.h"
-#include "Source/App/FormTable.h"
+#include "Source/Core/FormLookup.h"
 #include "Source/Core/Reports.h"
 #include "Source/World/Base.h"
 

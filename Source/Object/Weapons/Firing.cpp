@@ -1,7 +1,7 @@
 #include "Source/Object/Weapons/Firing.h"
 
-#include "Source/App/FormTable.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Core/FormLookup.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/Gunfire.h"
 #include "Source/Object/Heli/Heli.h"

@@ -1,7 +1,7 @@
 #include "Source/Object/Heli/Vorlak/Decoys.h"
 
 #include "SDK/GEN/Memman/Records.h"
-#include "Source/App/FormTable.h"
+#include "Source/Core/FormLookup.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 
 struct sDecoy {
