@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::array<std::byte, 4> MAGIC = {std::byte{'Q'}, std::byte{'l'}, std::byte{'m'}, std::byte{'D'}};
 constexpr u8 PROBE = 'p', ANSWER = 'a';
+constexpr size_t LARGEST_ANSWER = 1400;  // one datagram on any network; the players that do not fit are left out
 
 // Writes or reads each field, as it was made for; a read checks the limits of what it reads.
 class FrameIo {
@@ -181,7 +182,11 @@ std::vector<std::byte> net_answer_encode(const sNetAnswer& answer)
     sNetAnswer copy = answer;
     u16 version = NET_PROTOCOL_VERSION;
     u8 kind = ANSWER;
-    u8 count = static_cast<u8>(std::min<size_t>(copy.players.size(), NET_MAX_PLAYERS));
+    size_t size = 66 + std::min(copy.name.size(), NET_MAX_NAME);
+    u8 count = 0;
+    while (count < std::min<size_t>(copy.players.size(), NET_MAX_PLAYERS)
+           && size + 5 + std::min(copy.players[count].second.size(), NET_MAX_NAME) <= LARGEST_ANSWER)
+        size += 5 + std::min(copy.players[count++].second.size(), NET_MAX_NAME);
     for (std::byte byte : MAGIC)
         io.number(byte);
     io.number(kind);

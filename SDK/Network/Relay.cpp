@@ -95,6 +95,8 @@ bool machine_gone(sNetSessionEntry& session, u32 peer, u32* counter, uintptr_t e
     }
     bool handled = true;
     for (const u32 id : gone) {
+        if (!session.live)
+            break;  // a handler closed the session
         net_broadcast(session, {.type = NetFrame::PlayerGone, .id = id});
         handled =
             net_dispatch_event(session, NET_EVENT_PLAYER_DESTROYED, {.player = id}, nullptr, counter, extra) && handled;
@@ -155,6 +157,8 @@ bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uin
             continue;
         if (player->local) {
             handled = net_dispatch_payload(session, *sender, *player, frame.data, counter, extra) && handled;
+            if (!session.live)
+                break;  // a handler closed the session
             continue;
         }
         sNetFrame copy = frame;

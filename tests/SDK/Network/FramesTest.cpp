@@ -1,0 +1,59 @@
+#include <gmock/gmock.h>
+
+#include "SDK/Network/Frames.h"
+
+namespace {
+
+const std::vector<sNetFrame> EXAMPLES = {
+    {.type = NetFrame::Join, .application = {{1, 2, 3}}, .instance = {{9}}},
+    {.type = NetFrame::CreatePlayer, .request = 7, .flags = 1, .name = "ANNA", .data = {std::byte{5}}},
+    {.type = NetFrame::Welcome, .instance = {{4}}, .max_players = 8, .user = {1, 2, 3, 4}, .name = "Sib"},
+    {.type = NetFrame::Refused, .request = 3, .reason = NetRefusal::Closed},
+    {.type = NetFrame::Player, .request = 2, .id = 11, .name = "BORIS", .data = std::vector<std::byte>(NET_MAX_DATA)},
+    {.type = NetFrame::PlayerGone, .id = 11},
+    {.type = NetFrame::PlayerData, .id = 11, .data = {}},
+    {.type = NetFrame::Group, .id = 12, .name = "GAME"},
+    {.type = NetFrame::MemberAdded, .id = 11, .group = 12},
+    {.type = NetFrame::MemberRemoved, .id = 11, .group = 12},
+    {.type = NetFrame::Description, .flags = 1, .max_players = 6, .name = "Taj"},
+    {.type = NetFrame::Ready},
+    {.type = NetFrame::Message, .from = 1, .to = 2, .group = 3, .data = std::vector<std::byte>(NET_MAX_MESSAGE)},
+};
+
+// Each frame reads back as written, and not at all with a byte too few or too many.
+TEST(NetFrames, ReadBackExactlyAsWritten)
+{
+    for (const sNetFrame& example : EXAMPLES) {
+        std::vector<std::byte> bytes = net_frame_encode(example);
+        const std::optional<sNetFrame> read = net_frame_decode(bytes);
+        ASSERT_TRUE(read) << static_cast<int>(example.type);
+        EXPECT_EQ(net_frame_encode(*read), bytes);
+        if (example.type != NetFrame::Message) {  // a message takes the rest, whatever its length
+            bytes.push_back(std::byte{0});
+            EXPECT_FALSE(net_frame_decode(bytes)) << static_cast<int>(example.type);
+        }
+        bytes.resize(example.type == NetFrame::Message ? 13 : bytes.size() - 2);  // a message's header is 14 bytes
+        EXPECT_FALSE(net_frame_decode(bytes)) << static_cast<int>(example.type);
+    }
+    sNetFrame too_long = EXAMPLES.back();
+    too_long.data.push_back(std::byte{0});
+    EXPECT_FALSE(net_frame_decode(net_frame_encode(too_long)));
+}
+
+TEST(NetFrames, AnAnswerFitsOneDatagram)
+{
+    sNetAnswer answer{.port = 27480, .max_players = 64, .name = std::string(80, 'S')};
+    for (u32 id = 1; id <= 64; ++id)
+        answer.players.emplace_back(id, std::string(63, 'P'));
+    const std::vector<std::byte> bytes = net_answer_encode(answer);
+    EXPECT_LE(bytes.size(), 1400u);
+    const std::optional<sNetAnswer> read = net_answer_decode(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->name, std::string(NET_MAX_NAME, 'S'));
+    EXPECT_EQ(read->port, 27480);
+    EXPECT_GT(read->players.size(), 10u);
+    EXPECT_EQ(read->players[3].first, 4u);
+    EXPECT_FALSE(net_answer_decode(net_probe_encode({})));
+}
+
+}  // namespace
