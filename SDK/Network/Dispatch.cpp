@@ -240,7 +240,12 @@ bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventDat
                                 .message = {},
                                 .event = &data,
                                 .extra = extra};
+    // The layer's own handler may drop the records that the game's is then given.
     session.add_ref();
+    for (sNetPlayerEntry* player : {received.sender, received.receiver}) {
+        if (player)
+            player->add_ref();
+    }
     bool handled = true;
     if (is_deletion(event)) {
         // The game hears of it while the records still hold it; the layer's own work is always done.
@@ -250,6 +255,10 @@ bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventDat
         handled = call(own, received, counter);
         if (theirs)
             handled = call(*theirs, received, counter);
+    }
+    for (sNetPlayerEntry* player : {received.sender, received.receiver}) {
+        if (player)
+            player->release();
     }
     session.release();
     return handled;

@@ -172,6 +172,7 @@ struct sNetConnectionEntry {
     // them in as they come. Sessions that do not answer a search drop out once it ends. Answers the first listed.
     sNetSessionEntry* enum_sessions(u32 mode, u32 timeout_ms, u32 flags);
     sNetSessionEntry* next_session(const sNetSessionEntry* previous);
+    // The new open session. The caller holds a reference to it, and the connection's list another until it closes.
     sNetSessionEntry* host(std::string_view name, u32 max_players, const std::array<u32, 4>& user_words);
     bool add_session(sNetSessionEntry& session);
     bool remove_session(sNetSessionEntry& session);

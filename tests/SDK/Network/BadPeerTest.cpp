@@ -34,6 +34,7 @@ struct sTwo {
             sNetSessionEntry* session = host->connection().host("Bad", 8, {});
             address = transport_address(*session->live->link);
             instance = session->desc.instance;
+            session->release();  // the connection's list keeps it while it is open
             return session->create_player("ANNA", 0, {});
         });
         boris = client->run([&]() -> sNetPlayerEntry* {

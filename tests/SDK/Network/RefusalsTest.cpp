@@ -46,6 +46,7 @@ TEST(NetRefusals, EachLeavesItsCode)
         EXPECT_TRUE(session->close());
         EXPECT_FALSE(player->send_all(test_message(1), NET_SEND_GUARANTEED)) << "the player left with its session";
         player->release();
+        session->release();  // the host's own reference: the list let go when it closed
     });
     machine.run([] {
         while (net_tidyup()) {

@@ -42,6 +42,7 @@ sNetPlayerEntry* host_with_player(NetMachine& machine, std::string_view session,
         sNetSessionEntry* hosted = machine.connection().host(session, 8, WORDS);
         if (!hosted)
             return nullptr;
+        hosted->release();  // the connection's list keeps it while it is open
         sNetPlayerEntry* me = hosted->create_player(player, 0, {});
         for (const char* name : {"GUI", "CON", "GAME"})
             hosted->create_group(name, 0, {});
