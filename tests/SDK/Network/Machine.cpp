@@ -37,7 +37,7 @@ bool note_event(const sNetReceived& received)
 
 void session_ended()
 {
-    this_machine->count_session_end();
+    this_machine->note({HEARD_SESSION_END, 0, 0, 0, {}});
 }
 
 }  // namespace

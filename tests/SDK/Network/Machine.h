@@ -13,7 +13,8 @@
 
 constexpr u16 TEST_MSG = 0x1001;  // u16 type, u32 number: 6 bytes
 constexpr u32 TEST_MSG_SIZE = 6;
-constexpr u16 REFUSING_MSG = 0x1002;  // its handler answers 0
+constexpr u16 REFUSING_MSG = 0x1002;       // its handler answers 0
+constexpr u16 HEARD_SESSION_END = 0xFFFF;  // the session-end hook ran
 
 struct sHeard {
     u16 type;
@@ -49,13 +50,11 @@ public:
     // What reached the machine so far, and waiting until `enough` says it is all there (at most `ms`).
     std::vector<sHeard> heard();
     bool wait_until(const std::function<bool(const std::vector<sHeard>&)>& enough, u32 ms = 3000);
-    int session_ends() const { return session_ends_; }
 
     // These run on the machine's thread only: inside `run`.
     sNetConnectionEntry& connection();
     sNetSessionEntry* session();
     void note(sHeard heard);
-    void count_session_end() { ++session_ends_; }
 
 private:
     void post(std::function<void()> work);
@@ -65,7 +64,6 @@ private:
     std::condition_variable changed_;
     std::deque<std::function<void()>> work_;
     std::vector<sHeard> heard_;
-    std::atomic<int> session_ends_ = 0;
     bool stopping_ = false;
     std::thread thread_;
 };
