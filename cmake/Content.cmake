@@ -23,7 +23,7 @@ list(TRANSFORM shape_stamps PREPEND ${stamps}/)
 list(TRANSFORM shape_stamps APPEND .made)
 foreach(recipe IN LISTS recipes)
     set(stamp ${stamps}/${recipe}.made)
-    if(recipe MATCHES "\\.(GD|brf)$")  # the game reads it as it is
+    if(recipe MATCHES "\\.(GD|brf|key|act)$")  # the game reads it as it is
         configure_file(${content}/${recipe} ${QUELM_GAME_DIR}/${recipe} COPYONLY)
         continue()
     endif()

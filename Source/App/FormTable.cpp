@@ -43,6 +43,7 @@
 #include "Source/Screens/Maps/MapWidget.h"
 #include "Source/Screens/Maps/MissionPlan.h"
 #include "Source/Screens/Screens.h"
+#include "Source/Tutorial/TrainingScreen.h"
 #include "Source/Tutorial/Tutor.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Cultural.h"
@@ -109,7 +110,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_GUI_Manager, &form_Gui_Controller, gui_controller_register, gui_controller_tidy},
     {KR_Screen, &form_Screen, screen_register},
     {KR_Maingui, &form_Screen_Main_Menu, main_menu_register},
-    {KR_Traingui},
+    {KR_Traingui, &form_Screen_Training, training_screen_register, training_screen_tidy},
     {KR_TeamForm},
     {KR_SuppStat},
     {KR_CrewChiefs},

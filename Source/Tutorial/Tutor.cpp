@@ -340,5 +340,5 @@ bool tutor_register()
 
 void tutor_tidy()
 {
-    form_undefine(form_Tutor);
+    keyset_list_free();
 }

@@ -46,6 +46,7 @@ struct sTutor : sWorld {
 inline Handle form_Tutor = 0;
 // Also reads which lessons are done.
 bool tutor_register();
+// Lets go of the keysets.
 void tutor_tidy();
 
 bool tutorial_is_complete(i32 lesson);

@@ -14,6 +14,7 @@
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/MissionSet.h"
 #include "Source/Screens/MissionLaunch.h"
+#include "Source/Tutorial/TrainingScreen.h"
 
 struct sShippedMission {
     std::string name;  // "taj_c01" for "data/eng/taj_c01.mis"
@@ -52,6 +53,11 @@ inline std::vector<sShippedMission> read()
     };
     take_sets(COMBAT_SET_FILES, false);
     take_sets(INSTANT_SET_FILES, true);
+    // The lessons, whose instructor holds the controls: LessonsTest flies each of them to its end.
+    for (const sTrainingMission& lesson : training_missions_read())
+        std::erase_if(missions, [&](const sShippedMission& mission) {
+            return mission.name == mission_stem(lesson.mission_file);
+        });
     mem_tidyup();
     return missions;
 }

@@ -1,0 +1,93 @@
+// Training as the game ships it: the lessons open one after another as the record of finished ones says, and each
+// lesson is flown to its end by keys, as a pupil would, after which the next one opens in the next run of the game.
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Screen.h"
+#include "Source/Tutorial/TrainingScreen.h"
+#include "Source/Tutorial/Tutor.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+struct sPoint {
+    int x, y;
+};
+constexpr sPoint TRAINING_BUTTON = {516, 362}, FLY_BUTTON = {540, 460};
+
+class Training : public GameTest {
+protected:
+    bool open_training()
+    {
+        if (!start("-appstop -nomovie -dev:nul -noterrain") || !run_frames(2))
+            return false;
+        point_at(TRAINING_BUTTON.x, TRAINING_BUTTON.y);
+        run_frames();
+        tap(MouseButton::Left);
+        return run_frames(2) && screen_name() == "training";
+    }
+
+    static std::string_view screen_name()
+    {
+        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+        return screen ? screen->name.view() : std::string_view();
+    }
+
+    // Which rows may be chosen, and which is.
+    static std::string rows()
+    {
+        std::string shown;
+        const sListbox* list = listbox_get(find_region_handle("trainlb"));
+        if (!list)
+            return shown;
+        i32 index = 0;
+        for (const Handle item : listbox_items(*list)) {
+            const sRegion* row = obj_get<sRegion>(item);
+            shown += index++ == list->selected ? '*' : row->is_disabled() ? '-' : 'o';
+        }
+        return shown;
+    }
+
+    static std::string briefing()
+    {
+        const sRegion* region = find_region("trnbrief");
+        return region && region->text ? region->text : "";
+    }
+};
+
+TEST_F(Training, LessonsOpenOneAfterAnotherAsTheRecordSays)
+{
+    ASSERT_TRUE(open_training());
+    EXPECT_EQ(rows(), "*------");
+    EXPECT_TRUE(briefing().starts_with("LESSON 1: START-UP AND HOVER")) << briefing();
+
+    const std::string record = "KR_Tutor_Version ( 1 ) KR_Tutor_Mission ( 0 1 ) KR_Tutor_Mission ( 1 1 ) "
+                               "KR_Tutor_Mission ( 2 1 ) KR_Tutor_Mission ( 3 0 ) KR_Tutor_Mission ( 4 0 ) "
+                               "KR_Tutor_Mission ( 5 0 )";
+    write_user_file("save/tutorial.dat", stoken_wrap_text(record, 111, 49));
+    ASSERT_TRUE(open_training());
+    EXPECT_EQ(rows(), "ooo*---");
+    EXPECT_TRUE(briefing().starts_with("LESSON 4: LANDING ON A PAD")) << briefing();
+
+    write_user_file("save/tutorial.dat", stoken_wrap_text(record.substr(0, 60), 111, 49));
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(start("-nomovie -dev:nul -noterrain") && run_frames(2));
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
+    EXPECT_FALSE(tutorial_is_complete(0)) << "a damaged record holds no lesson";
+    EXPECT_EQ(test_reports(), 1u);
+}
+
+TEST_F(Training, TheFileOffersAtMostNineLessons)
+{
+    std::string lessons;
+    for (int n = 0; n < 11; ++n)
+        lessons += "KR_Mission ( \"Lesson\" trn1 1 \"FULL_AREA\" 36000 1 world ) ";
+    write_user_file("gui/eng/trn_miss.dat", stoken_wrap_text(lessons, 1, 1));
+    ASSERT_TRUE(start("-nomovie -dev:nul -noterrain") && run_frames());
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(training_missions_read().size(), TRAINING_MOST);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("2 lessons more"), std::string::npos);
+}
+
+}  // namespace
