@@ -1,0 +1,244 @@
+// Every lesson flown to its end by keys, as a pupil would fly it, following what the instructor shows on the message
+// line; the weapons' lessons strike their targets with the player's own weapons, as the winning tests do. The lesson
+// counts only once the program has ended well: the next run opens the next lesson, and a crash counts for nothing.
+#include <functional>
+
+#include "Source/App/MissionWorld.h"
+#include "Source/Core/GameState.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Weapons/Launch.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Tutorial/Tutor.h"
+#include "Source/View/MessageLine.h"
+#include "Source/World/Ground.h"
+#include "Source/World/WorldSymbols.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/KeyboardPilot.h"
+#include "tests/Support/Reports.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+constexpr double STEP_LIMIT = 120;                        // seconds that a pupil may take over one step of a lesson
+constexpr float FIRING_RANGE = 250, FIRING_HEIGHT = 150;  // metres from the target, and above it
+constexpr float TRANSIT_HEIGHT = 35;                      // metres above the ground, clear of the woods
+
+sHelis& heli()
+{
+    return *player_heli_object();
+}
+
+Vec3 place_of(std::string_view name)
+{
+    const sWorld* object = world_object(world_find_object(name));
+    return object ? object->position : Vec3{};
+}
+
+Vec3 waypoint(i32 number)
+{
+    float bearing = 0, distance = 0;
+    handle_send(player_heli, Get_Wpt_Info, &bearing, &distance, number);
+    return heli().position + Vec3{std::sin(bearing), 0, std::cos(bearing)} * distance;
+}
+
+// A place so far ahead on the heading, for the pilot to fly at about that many metres a second.
+Vec3 ahead(float heading_degrees, float speed)
+{
+    const float radians = heading_degrees / 57.29578f;
+    return heli().position + Vec3{std::sin(radians), 0, std::cos(radians)} * (speed / 0.16f);
+}
+
+// Pointing from the one place at the other, for the rockets, which fly where they point.
+Mat34 aimed_at(const Vec3& from, const Vec3& to)
+{
+    const Vec3 forward = vec3_normalize(to - from);
+    const Vec3 right = vec3_normalize(vec3_cross(AXIS_Y, forward));
+    return {{right, vec3_cross(forward, right), forward}, from};
+}
+
+class Lessons : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    bool start_lesson(int lesson)
+    {
+        frame_time = 0.1;
+        return start(fmt::format("-skipgui -nomovie -appstop -no_sound -dev:nul -world:belworld -area:bel "
+                                 "-mission:trn{}",
+                                 lesson))
+               && run_frames(2) && mission_load_all_tiles();
+    }
+
+    static bool says(std::string_view words) { return message_line_text().starts_with(words); }
+
+    // Runs the frames until the instructor says it, doing `each` every frame.
+    bool until_told(std::string_view words, const auto& each)
+    {
+        const bool told = run_until(
+            [&] {
+                each();
+                return says(words);
+            },
+            STEP_LIMIT);
+        EXPECT_TRUE(told) << "waited for \"" << words << "\", it says \"" << message_line_text()
+                          << "\"; the helicopter " << (heli().is_alive() ? "flies" : "is down") << " at "
+                          << heli().position.x << ", " << heli().position.z << ", "
+                          << heli().position.y - heli().ground_height << " m up";
+        return told;
+    }
+    bool until_told(std::string_view words)
+    {
+        return until_told(words, [] {});
+    }
+
+    void hover(const Vec3& place, float height, std::optional<Vec3> facing = {})
+    {
+        pilot.steer(place, height, facing.value_or(place));
+    }
+
+    bool take_off_after_the_engines() { return until_told("The engines are starting") && run_seconds(1); }
+
+    // From above and beside it, with the heaviest of the weapons that hurt it, as often as it takes.
+    bool strike(std::string_view name)
+    {
+        const Handle target = world_find_object(name);
+        for (int shot = 0; shot < 12 && world_object(target) && world_object(target)->is_alive(); ++shot) {
+            const sWeaponSlot* chosen = nullptr;
+            for (const sWeaponSlot& slot : weapon_system_object(heli().weapon_system)->slots()) {
+                const sWeaponType* type = weapon_type_get(slot.type);
+                if (type && slot.shots_carried > 0
+                    && weapon_effective_against(slot.type, object_get_common_type(target))
+                    && (!chosen || type->damage > weapon_type_get(chosen->type)->damage))
+                    chosen = &slot;
+            }
+            if (!chosen)
+                return false;
+            const Vec3 at = place_of(name);
+            const Vec3 away = vec3_normalize(Vec3{heli().position.x - at.x, 0, heli().position.z - at.z});
+            const float range = std::clamp(FIRING_RANGE, weapon_type_get(chosen->type)->min_range,
+                                           weapon_type_get(chosen->type)->max_range);
+            const Vec3 from = at + away * range + Vec3{0, FIRING_HEIGHT, 0};
+            const Handle projectile =
+                weapon_launch(player_heli, from, aimed_at(from, at), target, chosen->type, true, 0);
+            run_until([&] { return keep_flying(), !world_object(projectile); }, 30);
+            run_until([&] { return keep_flying(), false; }, 0.2);
+        }
+        return !world_object(target) || !world_object(target)->is_alive();
+    }
+
+    // The program ends, and starts again: what the record says then.
+    bool kept_after_a_restart(int lesson)
+    {
+        pilot.let_go();
+        stop();
+        return start("-nomovie -dev:nul -noterrain") && tutorial_is_complete(lesson);
+    }
+
+    void fly_lesson(int lesson);
+
+    KeyboardPilot pilot;
+    std::function<void()> keep_flying = [] {};
+};
+
+void Lessons::fly_lesson(int lesson)
+{
+    const Vec3 pad = heli().position;
+    switch (lesson) {
+    case 1:
+        ASSERT_TRUE(until_told("Press E to start the engines"));
+        tap(Key::E);
+        ASSERT_TRUE(until_told("Hold W: climb to 10 metres"));
+        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 10); }));
+        return;
+    case 2:
+        ASSERT_TRUE(take_off_after_the_engines());
+        ASSERT_TRUE(until_told("Pedals", [&] { hover(pad, 20); }));
+        ASSERT_TRUE(until_told("Now hold A", [&] { hover(pad, 20, pad + Vec3{1000, 0, 0}); }));
+        ASSERT_TRUE(until_told("Back to north", [&] { hover(pad, 20, pad + Vec3{-1000, 0, 0}); }));
+        ASSERT_TRUE(until_told("Ease the lever down", [&] { hover(pad, 20, pad + Vec3{0, 0, 1000}); }));
+        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 5, pad + Vec3{0, 0, 1000}); }));
+        return;
+    case 3: {
+        ASSERT_TRUE(take_off_after_the_engines());
+        ASSERT_TRUE(until_told("Up arrow", [&] { hover(pad, 30); }));
+        ASSERT_TRUE(until_told("Turn right", [&] { hover(ahead(0, 20), 30); }));
+        ASSERT_TRUE(until_told("Down arrow", [&] { hover(ahead(90, 20), 30); }));
+        const Vec3 stop_at = heli().position;
+        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(stop_at, 30); }));
+        return;
+    }
+    case 4: {
+        ASSERT_TRUE(take_off_after_the_engines());
+        const Vec3 spot = waypoint(1);
+        ASSERT_TRUE(run_until([&] { return hover(pad, 20), heli().position.y - heli().ground_height > 10; }, 60));
+        tap(Key::G);
+        ASSERT_TRUE(until_told("Lower the gear", [&] { hover(spot, TRANSIT_HEIGHT); }));
+        tap(Key::G);
+        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(spot, 0); }));
+        return;
+    }
+    case 5:
+        ASSERT_TRUE(take_off_after_the_engines());
+        ASSERT_TRUE(until_told("Fly to the first", [&] { hover(pad, 25, waypoint(1)); }));
+        ASSERT_TRUE(until_told("Now the second", [&] { hover(waypoint(1), TRANSIT_HEIGHT); }));
+        ASSERT_TRUE(until_told("And the third", [&] { hover(waypoint(2), TRANSIT_HEIGHT); }));
+        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(waypoint(3), TRANSIT_HEIGHT); }));
+        return;
+    case 6:
+        ASSERT_TRUE(take_off_after_the_engines());
+        ASSERT_TRUE(until_told("Press Backspace", [&] { hover(waypoint(1), 40); }));
+        tap(Key::Backspace);
+        ASSERT_TRUE(until_told("Enter: gun or rockets", [&] { hover(waypoint(1), 40); }));
+        keep_flying = [this, at = heli().position] { hover(at, 40); };
+        for (const char* target : {"Target1", "Target2", "Target3"})
+            EXPECT_TRUE(strike(target)) << target;
+        ASSERT_TRUE(until_told("Lesson complete", keep_flying));
+        return;
+    default:
+        ASSERT_TRUE(take_off_after_the_engines());
+        ASSERT_TRUE(until_told("T: the gunner", [&] { hover(pad, 40, place_of("Tank1")); }));
+        keep_flying = [this, pad] { hover(pad, 40); };
+        for (const char* target : {"Tank1", "Tank2"})
+            EXPECT_TRUE(strike(target)) << target;
+        ASSERT_TRUE(until_told("Both tanks are burning", keep_flying));
+        return;
+    }
+}
+
+}  // namespace
+
+TEST_P(Lessons, AreFinishedByKeysAndOpenTheNextAfterARestart)
+{
+    const int lesson = GetParam();
+    ASSERT_TRUE(start_lesson(lesson));
+    ASSERT_TRUE(tutor_object);
+    fly_lesson(lesson);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(heli().is_alive());
+    EXPECT_EQ(test_reports(), 0u);
+    if (lesson <= static_cast<int>(TUTORIAL_LESSONS)) {
+        EXPECT_TRUE(kept_after_a_restart(lesson - 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Lessons, testing::Range(1, 8),
+                         [](const auto& row) { return fmt::format("trn{}", row.param); });
+
+TEST_F(Lessons, ACrashCountsForNothingAndShootingAFriendEndsTheLesson)
+{
+    ASSERT_TRUE(start_lesson(1));
+    fly_lesson(1);
+    obj_send(heli(), MSG_HELIS_27, DeathKind::ShotDown);
+    run_frames(3);
+    EXPECT_FALSE(kept_after_a_restart(0));
+
+    ASSERT_TRUE(start_lesson(6));
+    ASSERT_TRUE(take_off_after_the_engines());
+    ASSERT_TRUE(until_told("Enter: gun or rockets", [&] {
+        hover(waypoint(1), 40);
+        if (says("Press Backspace"))
+            tap(Key::Backspace);
+    }));
+    keep_flying = [this, at = heli().position] { hover(at, 40); };
+    EXPECT_TRUE(strike("Our lorry"));
+    EXPECT_TRUE(until_told("You destroyed one of our own", keep_flying));
+    EXPECT_FALSE(kept_after_a_restart(5));
+}
