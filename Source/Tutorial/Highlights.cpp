@@ -18,16 +18,16 @@ constexpr Colour LIGHT_FROM = 0xFFFF0000, LIGHT_TO = 0x8080FF80;
 constexpr Colour BOX_FROM = 0xFFFF0000, BOX_TO = 0x00FFFFFF;
 constexpr float FRAME_WIDTH = 640.0f, FRAME_HEIGHT = 480.0f;
 
-// Where the controls are on the cockpit as it is drawn, seen straight ahead.
+// Where the controls are on the cockpit's panel, as it is drawn in the inside view looking ahead.
 constexpr std::array<sHighlightBox, TUTOR_BOXES> BOXES = {{
-    {307, 389, 361, 444},
-    {244, 401, 299, 467},
-    {235, 338, 300, 396},
-    {5, 328, 77, 417},
-    {305, 332, 356, 386},
-    {35, 241, 448, 387},
-    {54, 197, 128, 248},
-    {449, 341, 608, 455},
+    {308, 416, 377, 472},  // 1 the compass
+    {243, 408, 306, 474},  // 2 the landing gear lever
+    {240, 338, 307, 406},  // 3 the airspeed indicator
+    {2, 333, 73, 472},     // 4 the warning lamps
+    {307, 338, 377, 406},  // 5 the attitude indicator
+    {1, 326, 639, 479},    // 6 the whole panel
+    {140, 150, 202, 214},  // 7 the head-up display's speed and torque
+    {446, 338, 611, 472},  // 8 the weapons display
 }};
 
 struct sHighlights {

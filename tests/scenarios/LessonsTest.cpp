@@ -3,7 +3,9 @@
 // counts only once the program has ended well: the next run opens the next lesson, and a crash counts for nothing.
 #include <functional>
 
+#include "SDK/Input/InputMap.h"
 #include "Source/App/MissionWorld.h"
+#include "Source/Audio/Radio.h"
 #include "Source/Core/GameState.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Weapons/Launch.h"
@@ -14,6 +16,7 @@
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/KeyboardPilot.h"
+#include "tests/Support/Mix.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
@@ -241,4 +244,32 @@ TEST_F(Lessons, ACrashCountsForNothingAndShootingAFriendEndsTheLesson)
     EXPECT_TRUE(strike("Our lorry"));
     EXPECT_TRUE(until_told("You destroyed one of our own", keep_flying));
     EXPECT_FALSE(kept_after_a_restart(5));
+}
+
+// The instructor is heard, the script waits until he has finished, and keypad / cuts him short.
+TEST_F(Lessons, TheScriptWaitsUntilTheInstructorHasBeenHeard)
+{
+    MixRecorder mix;
+    frame_time = 1.0 / 30;
+    ASSERT_TRUE(start("-skipgui -nomovie -appstop -dev:nul -noterrain -area:bel -world:belworld -mission:trn1"));
+    ASSERT_TRUE(run_frames(3));
+    EXPECT_TRUE(handle_send(tutor_object, Playing_Sound));
+    EXPECT_FALSE(iom_get_action_value("toggle_engines")) << "the engines wait for his words";
+    mix.clear();
+    ASSERT_TRUE(run_seconds(1));
+    EXPECT_GT(mix.level(), 100.0) << "he is heard";
+    ASSERT_TRUE(run_until([] { return !handle_send(tutor_object, Playing_Sound); }, 15));
+    EXPECT_GT(game_state.sim_time, 2.0f);
+    EXPECT_TRUE(iom_get_action_value("toggle_engines"));
+
+    tap(Key::E);
+    ASSERT_TRUE(run_until([] { return handle_send(tutor_object, Playing_Sound); }, 2));
+    const float speaking_since = game_state.sim_time;
+    ASSERT_TRUE(run_frames(5));
+    press(Key::PadDivide);
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_FALSE(handle_send(tutor_object, Playing_Sound)) << "cut short";
+    EXPECT_LT(game_state.sim_time - speaking_since, 1.0f);
+    release(Key::PadDivide);
+    EXPECT_EQ(test_reports(), 0u);
 }
