@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/GuiStrings.h"
@@ -66,6 +67,8 @@ void add_to_flights(sFlightMember& member)
         if (flight.name != member.entry->group_name || !can_fly(member))
             continue;
         drop_crew(member);
+        if (game_state.campaign_active)
+            choose_heli_loadout(static_cast<size_t>(&member - flight_roster.stable.data()));
         if (!member.eligible)
             continue;
         flight.members.push_back(&member);
