@@ -2,6 +2,7 @@
 // `MissionSteps.cpp` pairs. The set-up halves are in `MissionSetUp.cpp`, the tidy-up halves in `MissionTidy.cpp`.
 #pragma once
 
+#include "Source/Campaign/Repairs.h"
 #include "Source/World/WorldDb.h"
 
 struct sMissionRecord {
@@ -11,8 +12,11 @@ struct sMissionRecord {
     Handle permanent_mark;  // what lies above it is the mission's
     Handle first_object;    // the first handle after those of the area
     sWorldDb* reference_db;
+    bool restarting;  // the tidy-up undoes the flight to take it again
 };
 inline sMissionRecord mission_record{};
+// What a flight that does not count puts back.
+inline sRepairState repairs_before_flight{};
 
 // Undoes what a restart does again, last step first: only the steps that the set-up reached.
 void mission_subsystems_tidyup();
@@ -33,6 +37,8 @@ void take_the_lead();
 void read_score_file();
 void remove_unflown_helis();
 void begin_team_mission();
+// In a campaign, the flown helicopters take the damage of their repair jobs.
+void begin_repairs();
 void drop_mip_levels();
 void start_force_feedback();
 
@@ -48,6 +54,12 @@ void clear_the_flights_effects();
 void stop_sounds_and_places();
 void add_to_combat_record();
 void record_team_result();
+// The flown helicopters' damage becomes repair jobs; a flight that did not begin, or is taken again, leaves the
+// repairs as they were before it.
+void take_the_repairs();
+// In a campaign, what the helicopters still carry goes back into the supply. A restart arms them again with what
+// they drew, so it takes nothing back.
+void return_carried_weapons();
 void build_debrief_lists();
 void end_the_flight();
 

@@ -9,6 +9,7 @@
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
+#include "Source/Campaign/Repairs.h"
 #include "Source/Controls/ForceFeedback.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/GameState.h"
@@ -181,9 +182,19 @@ void remove_unflown_helis()
         flight_roster_remove_listed();
 }
 
+// The all-members experience flag stays clear: no mission of ours gives experience to those who scored nothing.
 void begin_team_mission()
 {
+    team_mission_flags.all_gain_experience = false;
     team_begin_mission(game_settings.mission_file);
+}
+
+void begin_repairs()
+{
+    repairs_before_flight = repairs;
+    repairs.skip_mission_end = !game_state.campaign_active;
+    if (game_state.campaign_active)
+        repairs_sync_flown_helis();
 }
 
 void drop_mip_levels()

@@ -77,13 +77,17 @@ constexpr sModuleStep SET_UP_STEPS[] = {
     {always<resolve_names>, nullptr, "resolving names"},
 
     // The campaign, the player's group and the score. The flight's result is taken from the score before it goes,
-    // and while the objects are still there: the debriefing's lists, then the team's result.
+    // and while the objects are still there: the weapons that the helicopters bring home, the debriefing's lists, the
+    // repairs (which read the helicopters), then the team's result (which unlinks the crews that the debriefing's
+    // crew list takes from the roster).
     {always<take_the_lead>, nullptr, "leading the player's group"},
     {always<read_score_file>, mission_score_free, "reading the score file"},
     {nullptr, add_to_combat_record},
     {always<remove_unflown_helis>, nullptr, "removing helicopters that nobody flies"},
     {always<begin_team_mission>, record_team_result, "starting the team's mission"},
+    {always<begin_repairs>, take_the_repairs, "syncing the repairs"},
     {nullptr, build_debrief_lists},
+    {nullptr, return_carried_weapons},
 
     // The last touches.
     {always<drop_mip_levels>, nullptr, "dropping mip levels"},
@@ -157,7 +161,9 @@ bool game_start_mission(std::string_view world_file, std::string_view mission_fi
 
 bool game_restart_mission()
 {
+    mission_record.restarting = true;
     mission_subsystems_tidyup();
+    mission_record.restarting = false;
     return setup_mission() || give_up_mission();
 }
 

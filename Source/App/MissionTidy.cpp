@@ -7,6 +7,8 @@
 #include "Source/App/MissionParts.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Campaign/MissionResult.h"
+#include "Source/Campaign/Repairs.h"
+#include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatMissions.h"
@@ -14,8 +16,10 @@
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Effects.h"
+#include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Weapons/Weapon.h"
+#include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/Screens/Debrief.h"
 #include "Source/View/Craters.h"
 #include "Source/View/GameDisplay.h"
@@ -120,6 +124,31 @@ void record_team_result()
                                !objectives.empty() && objectives.front().state == ObjectiveState::Achieved});
     if (combat_mission_is_active())
         combat_score_update_best(rating.level);
+}
+
+void take_the_repairs()
+{
+    if (mission_record.flown && !mission_record.restarting)
+        init_repair_list();
+    else
+        repairs = repairs_before_flight;
+}
+
+void return_carried_weapons()
+{
+    if (!game_state.campaign_active || mission_record.restarting)
+        return;
+    for (size_t slot = 0; slot < STABLE_SIZE; ++slot) {
+        const sHelis* heli = heli_object(flight_roster.stable[slot].heli);
+        if (!heli)
+            continue;
+        std::vector<sCarriedWeapon> carried;
+        if (heli->weapon_system)
+            handle_send(heli->weapon_system, MSG_WEAPON_SYSTEM_86, carried);
+        for (const sCarriedWeapon& weapon : carried)
+            supply_apply_loadout(weapon.name, weapon.count);
+        supply_forget_drawn(slot);
+    }
 }
 
 void build_debrief_lists()

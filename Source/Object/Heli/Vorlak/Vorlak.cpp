@@ -175,6 +175,7 @@ void vorlak_switch_weapons(sVorlak& heli, WeaponSwitch which)
 
 bool vorlak_register()
 {
+    vorlak_offer_repair_hooks();
     return heli_register() && easyheli_register()
            && form_define<sVorlak>(form_Vorlak, "Vorlak", form_Helis,
                                    {

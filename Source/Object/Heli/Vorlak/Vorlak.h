@@ -43,7 +43,9 @@ constexpr Method<bool(u32 first_mask, u32 second_mask, DamageLevel level)> Check
 constexpr Method<bool()> MSG_VORLAK_244{244};
 
 inline Handle form_Vorlak = 0;
+// Also gives the campaign's repairs their hooks (Source/Campaign/Repairs.h).
 bool vorlak_register();
+void vorlak_offer_repair_hooks();
 
 // Null for a handle that names no `Vorlak`.
 inline sVorlak* vorlak_object(Handle handle)
