@@ -17,6 +17,7 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
+#include "Source/Campaign/PilotStrings.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Campaign/WeaponNames.h"
 #include "Source/Core/Folders.h"
@@ -138,6 +139,13 @@ void stop_demo()
 }
 
 // They are undone from the last to the first.
+// The commentary of the personnel screen is the campaign's content: a game without a campaign has none to miss.
+void load_shipped_pilot_strings()
+{
+    if (files_exist(game_folders.gui + std::string(PILOT_STRINGS_FILE)))
+        load_pilot_strings();
+}
+
 // clang-format off
 constexpr sModuleStep STEPS[] = {
     {nullptr, world_log_close},
@@ -184,6 +192,7 @@ constexpr sModuleStep STEPS[] = {
 
     // The player's team, and the front end.
     {[] { return team_load_default(), true; }, team_tidyup},
+    {always<load_shipped_pilot_strings>, free_pilot_strings},
     {nullptr, flight_roster_tidy},
     {[] { return load_weapon_names(), true; }, free_weapon_names},
     {always<load_heli_weapons>, free_heli_weapons},

@@ -25,21 +25,33 @@ struct sCrewRating {
     float base;
 };
 
+// A comment of the personnel screen, chosen once a mission from the pilots' commentary (PilotStrings.h).
+struct sCrewComment {
+    bool present;
+    i32 entry;   // of the commentary's ranged entries
+    i32 string;  // of that entry's strings
+};
+
+struct sCrewRelationComment {
+    i32 entry;  // -1 none, 0 the positive relation, 1 the negative
+    i32 string;
+};
+
 struct sCrewRecord {
     CrewText name;
     CrewText text2;
     CrewText text3;
     i32 rank;   // 1 to 7
-    i32 level;  // 1 to 3
+    i32 level;  // 1 to 3: the award grade
     i32 number26, number27;
     std::array<sCrewRating, CREW_RATINGS> ratings;
-    float spirit;          // 0 to 100
-    float fitness;         // 0 to 100
-    float stored_fitness;  // 0 to 100
-    float fitness_time;    // campaign clock seconds when the stored fitness was set
-    i32 temperament;       // 1 to 4, for the pairing
-    float experience;      // 0 to 100
-    i32 counter40, counter41;
+    float spirit;              // 0 to 100
+    float fitness;             // 0 to 100
+    float stored_fitness;      // 0 to 100
+    float fitness_time;        // campaign clock seconds when the stored fitness was set
+    i32 temperament;           // 1 to 4, for the pairing
+    float experience;          // 0 to 100
+    i32 counter40, counter41;  // asleep since, rest until: whole campaign seconds, 0 for none
     i32 missions_flown;
     i32 last_score;  // -10, -5, 0, 5 or 10
     i32 previous_score;
@@ -48,11 +60,13 @@ struct sCrewRecord {
     i32 missing;
     i32 killed;
     sFlightMember* flight;  // the helicopter that carries this member in the mission, while it runs
-    i32 campaign_number;    // cleared after each campaign mission
-    i32 run_word;           // cleared at mission start and when a campaign team is read
-    i32 lost_with_heli;     // this mission
-    i32 second_penalty;     // this mission
-    i32 pairing_bonus;
+    i32 campaign_number;    // talked to (encouraged or disciplined); cleared after each campaign mission
+    i32 run_word;           // its comments are chosen; cleared at mission start and when a campaign team is read
+    sCrewComment morale_comment, alertness_comment;  // not saved
+    sCrewRelationComment relation_comment;
+    i32 lost_with_heli;  // this mission
+    i32 second_penalty;  // this mission
+    i32 pairing_bonus;   // the relation to the partner, by its sign
     CrewText partner;
 };
 

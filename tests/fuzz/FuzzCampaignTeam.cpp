@@ -4,8 +4,10 @@
 #include "SDK/GEN/Objects/Form.h"
 #include "Shared/Token/Blocks.h"
 #include "Source/App/FormTable.h"
+#include "Source/Campaign/PilotStrings.h"
 #include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Supply.h"
+#include "Source/Campaign/Treats.h"
 #include "tests/fuzz/Support.h"
 
 namespace {
@@ -15,6 +17,8 @@ void reset()
     repairs = {};
     supply_free();
     flight_roster = {};
+    free_treats();
+    free_pilot_strings();
 }
 
 }  // namespace
@@ -32,16 +36,29 @@ std::vector<std::string> fuzz_start()
     flight_roster.stable[2].state = StableState::Recovering;
     weapon_supply = {{{"", "GUN30", 3000}, {"", "ATGM", 40}}, 250, {}};
     weapon_supply.drawn[2] = {"Anti-Armor", {{"", "GUN30", 480}, {"", "ATGM", 8}}};
-    if (!Write_Maintenance(REPAIRS_FILE, "seed") || !write_supply_file(SUPPLY_FILE, "seed"))
+    treat_table = {{3, "Chocolate", 5}, {1, "Letters from home", 20}};
+    if (!Write_Maintenance(REPAIRS_FILE, "seed") || !write_supply_file(SUPPLY_FILE, "seed") || !write_treats("seed/"))
         std::abort();
     reset();
-    return {read_user_file("seed/repairs.dat"), read_user_file("seed/supply.dat")};
+    write_user_file("seed/pilotstr.dat",
+                    stoken_wrap_text("\"high\" Range 70 to 100 Percent_Chance 50 2 \"%s smiles\" \"%s hums\" "
+                                     "\"good\" Percent_Chance 100 \"%s and %s\" 1 \"get on\""));
+    return {read_user_file("seed/repairs.dat"), read_user_file("seed/supply.dat"), read_user_file("seed/treats.dat"),
+            read_user_file("seed/pilotstr.dat")};
 }
 
 void fuzz_one(std::string_view input)
 {
     write_user_file("input/input.dat", input);
     write_user_file("input/text.dat", stoken_wrap_text(input, 1, 1));
+    write_user_file("gui/eng/pilotstr.dat", input);
+    if (load_pilot_strings()) {
+        sCrewRecord crew = crew_empty_place();
+        crew.spirit = 45.0f;
+        crew.fitness = 30.0f;
+        crew.pairing_bonus = -1;
+        crew_commentary_text(crew);
+    }
     for (const std::string_view name : {"input.dat", "text.dat"}) {
         reset();
         if (Read_Maintenance(name, "input")) {
@@ -49,6 +66,9 @@ void fuzz_one(std::string_view input)
                 repairs_tick();
             init_repair_list();
         }
+        write_user_file("input/treats.dat", read_user_file(std::string("input/") + std::string(name)));
+        if (read_treats("input/"))
+            write_treats("input/");
         if (read_supply_file(name, "input")) {
             for (size_t slot = 0; slot < STABLE_SIZE; ++slot)
                 supply_return_drawn(slot);

@@ -1,0 +1,172 @@
+#include "Source/Campaign/CrewCondition.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/Treats.h"
+
+namespace {
+
+constexpr double SECONDS_PER_HOUR = 3600.0;
+constexpr float MORALE_MAX = 100.0f;
+constexpr float TALK_GAIN = 10.0f, TALK_LOSS = 5.0f;
+constexpr std::array<float, CREW_HIGHEST_AWARD> AWARD_GAIN = {0.0f, 7.0f, 10.0f};  // on reaching grades 2 and 3
+
+bool asleep(const sCrewRecord& crew)
+{
+    return crew.counter40 != 0;
+}
+
+void raise_morale(sCrewRecord& crew, float amount)
+{
+    crew.spirit = std::min(crew.spirit + amount, MORALE_MAX);
+}
+
+void lower_morale(sCrewRecord& crew, float amount)
+{
+    crew.spirit = std::max(crew.spirit - amount, 0.0f);
+}
+
+void stamp(sCrewRecord& crew, float alertness, double clock)
+{
+    crew.stored_fitness = alertness;
+    crew.fitness_time = static_cast<float>(clock);
+}
+
+i32 whole_seconds(double clock)
+{
+    return static_cast<i32>(std::nearbyint(clock));
+}
+
+// 0 means awake: one who falls asleep in the campaign's first half second is asleep since second 1.
+i32 asleep_since(double clock)
+{
+    return std::max(whole_seconds(clock), 1);
+}
+
+// Temperaments 1 and 4 take encouragement well and discipline badly; the others the other way round.
+bool takes_encouragement(const sCrewRecord& crew)
+{
+    return crew.temperament == 1 || crew.temperament == 4;
+}
+
+// By the sign of the last two results: a good result after a bad one asks for discipline, two bad ones for a word.
+void talk(sCrewRecord& crew, bool encouraging)
+{
+    crew.campaign_number = 1;
+    const bool history = crew.missions_flown > 1;
+    if (history && crew.last_score < 0 && crew.previous_score > 0) {
+        if (!encouraging)
+            raise_morale(crew, TALK_GAIN);
+    } else if (history && crew.last_score < 0 && crew.previous_score < 0) {
+        encouraging ? raise_morale(crew, TALK_GAIN) : lower_morale(crew, TALK_LOSS);
+    } else if (takes_encouragement(crew)) {
+        encouraging ? raise_morale(crew, TALK_GAIN) : lower_morale(crew, TALK_LOSS);
+    } else if (!encouraging) {
+        raise_morale(crew, TALK_GAIN);
+    }
+}
+
+}  // namespace
+
+float time_recover_percent(double seconds, float value)
+{
+    const double gained = (std::pow(1.2, seconds / SECONDS_PER_HOUR) - 1.0) * 100.0 * 0.057180673;
+    return std::clamp(static_cast<float>(value + gained), 0.0f, 100.0f);
+}
+
+float crew_alertness_at(const sCrewRecord& crew, double clock)
+{
+    const double since = clock - crew.fitness_time;
+    return asleep(crew) ? time_recover_percent(since, crew.stored_fitness)
+                        : time_decay_percent_a(static_cast<float>(since), crew.stored_fitness);
+}
+
+sCrewConditionChange crew_condition_update(sCrewRecord& crew, double clock)
+{
+    sCrewConditionChange change{};
+    crew.fitness = crew_alertness_at(crew, clock);
+    if (asleep(crew)) {
+        if (crew.counter41 != 0 && crew.counter41 < clock)
+            crew.counter41 = 0;
+        if (crew.fitness > CREW_WAKES_ABOVE) {
+            stamp(crew, crew.fitness, clock);
+            crew.counter40 = 0;
+            change.text = true;
+        }
+    } else if (crew.fitness < CREW_COLLAPSES_BELOW) {
+        stamp(crew, crew.fitness, clock);
+        crew.counter40 = asleep_since(clock);
+        crew.counter41 = whole_seconds(clock + CREW_COLLAPSE_REST);
+        if (crew.flight) {
+            flight_member_unlink(crew);
+            change.off_flight = true;
+        }
+    }
+    return change;
+}
+
+bool crew_can_sleep(const sCrewRecord& crew)
+{
+    return !asleep(crew) && crew.fitness <= CREW_SLEEP_OFFERED_AT_MOST;
+}
+
+bool crew_can_wake(const sCrewRecord& crew)
+{
+    return asleep(crew) && crew.counter41 == 0;
+}
+
+bool crew_go_to_sleep(sCrewRecord& crew, double clock)
+{
+    crew.counter40 = asleep_since(clock);
+    stamp(crew, time_decay_percent_a(static_cast<float>(clock - crew.fitness_time), crew.stored_fitness), clock);
+    const bool flew = crew.flight != nullptr;
+    flight_member_unlink(crew);
+    return flew;
+}
+
+bool crew_wake(sCrewRecord& crew, double clock)
+{
+    if (crew.counter41 != 0)
+        return false;
+    crew.counter40 = 0;
+    stamp(crew, time_recover_percent(clock - crew.fitness_time, crew.stored_fitness), clock);
+    return true;
+}
+
+bool crew_encourage(sCrewRecord& crew)
+{
+    if (crew.campaign_number)
+        return false;
+    talk(crew, true);
+    return true;
+}
+
+bool crew_discipline(sCrewRecord& crew)
+{
+    if (crew.campaign_number)
+        return false;
+    talk(crew, false);
+    return true;
+}
+
+bool crew_award(sCrewRecord& crew)
+{
+    if (crew.level < 1 || crew.level >= CREW_HIGHEST_AWARD)
+        return false;
+    raise_morale(crew, AWARD_GAIN[static_cast<size_t>(crew.level)]);
+    ++crew.level;
+    return crew.level < CREW_HIGHEST_AWARD;
+}
+
+// A treat has no lower bound: one of negative value may take morale below 0.
+bool crew_give_treat(sCrewRecord& crew, size_t index)
+{
+    if (index >= treat_table.size() || treat_table[index].quantity <= 0)
+        return false;
+    --treat_table[index].quantity;
+    crew.spirit = std::min(crew.spirit + static_cast<float>(treat_table[index].morale), MORALE_MAX);
+    return true;
+}
