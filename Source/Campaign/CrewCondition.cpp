@@ -5,6 +5,8 @@
 
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/MissionResult.h"
+#include "Source/Campaign/Team.h"
 #include "Source/Campaign/Treats.h"
 
 namespace {
@@ -106,6 +108,25 @@ sCrewConditionChange crew_condition_update(sCrewRecord& crew, double clock)
         }
     }
     return change;
+}
+
+sCrewConditionChange team_condition_refresh(bool team_mode, double clock)
+{
+    sCrewConditionChange all{};
+    if (!team_state.loaded)
+        return all;
+    if (!team_mode) {
+        team_crews_recover();
+        return all;
+    }
+    for (sCrewRecord& crew : team_state.team.crews) {
+        if (crew_is_empty_place(crew) || crew.killed || crew.missing)
+            continue;
+        const sCrewConditionChange change = crew_condition_update(crew, clock);
+        all.text = all.text || change.text;
+        all.off_flight = all.off_flight || change.off_flight;
+    }
+    return all;
 }
 
 bool crew_can_sleep(const sCrewRecord& crew)

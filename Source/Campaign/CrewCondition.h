@@ -23,6 +23,10 @@ struct sCrewConditionChange {
 // The hub's refresh in the team-management mode, for a member neither vacant nor unavailable.
 sCrewConditionChange crew_condition_update(sCrewRecord& crew, double clock);
 
+// The hub's periodic refresh of the loaded team: in the team-management mode every member that is neither vacant nor
+// unavailable follows the clock; otherwise the team's slow recovery runs (team_crews_recover).
+sCrewConditionChange team_condition_refresh(bool team_mode, double clock);
+
 bool crew_can_sleep(const sCrewRecord& crew);
 bool crew_can_wake(const sCrewRecord& crew);
 // False when it leaves the member on a flight (never) or changes nothing: for the hub's buttons.

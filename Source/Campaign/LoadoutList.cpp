@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Platform/Text.h"
 #include "Source/Campaign/WeaponNames.h"
 #include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
@@ -88,6 +89,7 @@ const sLoadout* find_heli_loadout(std::string_view name)
 {
     if (heli_loadouts.empty())
         return nullptr;
-    const auto found = std::ranges::find(heli_loadouts, name, &sLoadout::name);
+    const auto found =
+        std::ranges::find_if(heli_loadouts, [&](const sLoadout& loadout) { return equal_nocase(loadout.name, name); });
     return found == heli_loadouts.end() ? &heli_loadouts.front() : &*found;
 }

@@ -1,6 +1,7 @@
 // Sarge waypoints, ground groups and rally points, as the maps of the front end show them.
 #include <algorithm>
 
+#include "Source/Core/GameState.h"
 #include "Source/Mission/GuiMissionRead.h"
 #include "Source/World/Loading.h"
 
@@ -72,6 +73,8 @@ std::unique_ptr<sGuiSargeGroup> mission_read_sarge_group(sTokenFile& file)
             read_place(file, *group, "Unrecognised token loading sarge in mission");
     });
     static_assert(UNIT_TYPE_COUNT == 42);
+    if (game_state.campaign_active && campaign_group_is_dead_hook && campaign_group_is_dead_hook(group->name))
+        group->unit_type = 0;  // destroyed in an earlier mission of the campaign
     return group->unit_type != 0 ? std::move(group) : nullptr;
 }
 

@@ -109,3 +109,6 @@ void gui_mission_load(std::string_view name);
 void mission_scan_player(std::string_view name, bool report_missing = true);
 // At the end of a mission, and before it starts again. The player's start stays: it was scanned once for the mission.
 void gui_world_lists_free();
+
+// In a campaign, a ground group that the campaign's dead-object list names is not shown: the campaign fills it in.
+inline bool (*campaign_group_is_dead_hook)(std::string_view name) = nullptr;

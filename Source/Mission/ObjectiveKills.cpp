@@ -130,6 +130,8 @@ void score_object_destroyed(Handle victim, Handle killer)
     book_class(victim);
     if (!object || object->objective_target)
         objectives_apply(after_kill, victim, killer, false);
+    if (game_state.campaign_active && campaign_dead_object_hook)
+        campaign_dead_object_hook(victim);
     tell_network(object, killer);
 }
 

@@ -106,6 +106,10 @@ void mission_score_free();
 // Every destroyed object comes here once; a second report of a named object changes nothing. 0 for no killer.
 void score_object_destroyed(Handle victim, Handle killer);
 bool dead_list_contains(Handle object);
+
+// In a campaign, each object that the kill bookkeeping counts goes into the campaign's dead-object list: the
+// campaign fills it in.
+inline void (*campaign_dead_object_hook)(Handle object) = nullptr;
 // A helicopter that comes back to life can be counted again.
 void dead_list_remove(Handle object);
 
