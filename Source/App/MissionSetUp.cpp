@@ -182,10 +182,8 @@ void remove_unflown_helis()
         flight_roster_remove_listed();
 }
 
-// The all-members experience flag stays clear: no mission of ours gives experience to those who scored nothing.
 void begin_team_mission()
 {
-    team_mission_flags.all_gain_experience = false;
     team_begin_mission(game_settings.mission_file);
 }
 

@@ -240,8 +240,11 @@ void repairs_sync_flown_helis()
 {
     for (size_t index = 0; index < STABLE_SIZE; ++index) {
         const Handle heli = slot(index).heli;
-        if (!heli)
+        sRepairHeliReport present{};
+        if (!heli || !repair_hooks.report || !repair_hooks.report(heli, present)) {
+            slot(index).heli = 0;  // a rescue may have taken it out of the world
             continue;
+        }
         for (size_t row = 0; row < REPAIR_ROWS; ++row) {
             const sRepairJob& job = repairs.helis[index].jobs[row];
             const sRepairRow data = row_data(row);
