@@ -120,6 +120,8 @@ void record_team_result()
     const sMissionRating rating = mission_rating_get();
     const auto& objectives = mission_score.objectives;
     loaded_team().experience_threshold = mission_score.experience_threshold;
+    if (game_state.campaign_active && team_mission_flags.rescue)
+        loaded_team().returning_count = mission_score.rescued_crew;  // those the rescue picked up come back
     team_apply_mission_result({game_state.sim_time, rating.level,
                                !objectives.empty() && objectives.front().state == ObjectiveState::Achieved});
     if (combat_mission_is_active())
