@@ -1,6 +1,7 @@
 #include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/PilotStrings.h"
+#include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Treats.h"
 #include "Source/Core/Folders.h"
 #include "tests/Support/Heap.h"
@@ -174,6 +175,27 @@ TEST_F(CrewCondition, CommentsComeFromTheFirstEntryBelowTheValueAndFormatOnlyThe
     crew.fitness = 120.0f;
     crew.run_word = 0;
     EXPECT_EQ(crew_commentary_text(crew), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CrewCondition, TheShippedCommentaryAndStoresReadWithoutAReport)
+{
+    ASSERT_TRUE(load_pilot_strings());
+    EXPECT_EQ(pilot_strings.ranged[0].strings.size(), 3u);
+    EXPECT_TRUE(pilot_strings.ranged[5].strings.empty()) << "never in the file";
+    EXPECT_EQ(pilot_strings.ranged[9].lower, -1);
+    EXPECT_EQ(pilot_strings.relations[1].strings.size(), 3u);
+    for (const char* area : {"camp/eng/bel/initial/", "camp/eng/taj/initial/"}) {
+        EXPECT_TRUE(read_treats(area)) << area;
+        EXPECT_EQ(treat_table.size(), 4u) << area;
+        EXPECT_TRUE(read_supply_file(SUPPLY_FILE, area)) << area;
+        EXPECT_EQ(weapon_supply.entries.size(), 5u) << area;
+    }
+    supply_free();
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace
