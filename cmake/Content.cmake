@@ -23,7 +23,9 @@ list(TRANSFORM shape_stamps PREPEND ${stamps}/)
 list(TRANSFORM shape_stamps APPEND .made)
 foreach(recipe IN LISTS recipes)
     set(stamp ${stamps}/${recipe}.made)
-    if(recipe MATCHES "\\.(GD|brf|key|act)$")  # the game reads it as it is
+    # The game reads these as they are: data, briefings, lessons' keysets and actions, a campaign's scripts and text
+    # files, the editor's settings and the stored chat lines.
+    if(recipe MATCHES "\\.(GD|brf|key|act|msf|ini|txt)$" OR recipe MATCHES "^camp/.+\\.(dat|lst)$")
         configure_file(${content}/${recipe} ${QUELM_GAME_DIR}/${recipe} COPYONLY)
         continue()
     endif()

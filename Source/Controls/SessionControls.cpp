@@ -9,6 +9,7 @@
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Network/Messages.h"
+#include "Source/Network/StoredTexts.h"
 #include "Source/View/MessageLine.h"
 
 namespace {
@@ -100,6 +101,11 @@ void type_in_chat(u8 character)
         chat_line += static_cast<char>(character);
 }
 
+void control_quick_chat(const sInputEvent&, Word line)
+{
+    net_send_stored_text(static_cast<u32>(line));
+}
+
 // Only a movie stops.
 void control_stop_video(const sInputEvent&, Word)
 {
@@ -120,6 +126,15 @@ constexpr sControl CONTROLS[] = {
     {"flight_map", ON_PRESS, control_flight_map},
     {"screen_grab", ON_PRESS, control_screen_grab},
     {"net_chat", ON_PRESS, control_net_chat},
+    {"quick_chat1", ON_PRESS, control_quick_chat, 0},
+    {"quick_chat2", ON_PRESS, control_quick_chat, 1},
+    {"quick_chat3", ON_PRESS, control_quick_chat, 2},
+    {"quick_chat4", ON_PRESS, control_quick_chat, 3},
+    {"quick_chat5", ON_PRESS, control_quick_chat, 4},
+    {"quick_chat6", ON_PRESS, control_quick_chat, 5},
+    {"quick_chat7", ON_PRESS, control_quick_chat, 6},
+    {"quick_chat8", ON_PRESS, control_quick_chat, 7},
+    {"quick_chat9", ON_PRESS, control_quick_chat, 8},
 };
 
 constexpr sControl DEMO_CONTROLS[] = {
