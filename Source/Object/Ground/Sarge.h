@@ -2,20 +2,15 @@
 // emergencies. It stands where its first living member is. `Sargewpt` is a place that its orders name.
 #pragma once
 
+#include "Shared/Editor/Squads.h"
 #include "Source/Object/Ground/TransportMethods.h"
 #include "Source/World/World.h"
 
 struct sSquadFormation;
 
-constexpr size_t SQUAD_ORDER_COUNT = 25;
-constexpr size_t SQUAD_CONTINGENCY_COUNT = 15;
 constexpr size_t MOST_SQUAD_MEMBERS = 32;
 constexpr size_t MOST_SQUAD_EXITS = 20;
 constexpr u32 GROUP_TYPE_COUNT = 43;  // none, then 21 kinds of each side
-
-// The codes of the editor's order records.
-enum class SquadOrderType : u32 { Halt = 0, Defend = 2, Barrage = 3, MobileDefence = 4, Advance = 5, March = 6 };
-enum class SquadTrigger : u32 { None, EnemyClose, UnderFire, Damage, Message, Continue };
 
 constexpr u32 APPEARANCE_PERCENT = 0xFF;
 constexpr u32 APPEARANCE_BY_GROUP = 0x100;
@@ -23,27 +18,6 @@ constexpr u32 APPEARANCE_BY_UNIT = 0x200;
 constexpr u32 APPEARANCE_ALWAYS = 100 | APPEARANCE_BY_GROUP;
 
 constexpr u8 SQUAD_CONCEALED = 0x4;  // only the player's helicopter can see its units
-
-struct sSquadOrder {
-    SquadOrderType type;
-    FixedText<32> name;
-    float duration;             // seconds, of Halt and Barrage
-    FixedText<32> destination;  // a `Sargewpt`, of March, Advance and Barrage
-    FixedText<32> formation;
-    float rotation;         // degrees, of the formation
-    FixedText<32> message;  // sent to the target squad when the order ends
-    FixedText<32> target;
-};
-
-struct sSquadContingency {
-    SquadTrigger trigger;
-    sSquadOrder order;
-    FixedText<16> next_order;    // where the squad's orders go on; empty for where they were
-    u32 survivors;               // of Damage
-    float distance;              // metres, of Enemy Close
-    FixedText<32> trigger_text;  // of Message and Continue
-    bool fired;
-};
 
 enum class SquadActivity : u32 { Orders, Boarding, Aboard, Leaving, Crew };
 

@@ -3,29 +3,8 @@
 
 #include <vector>
 
+#include "Shared/Editor/Squads.h"
 #include "Source/Object/Ground/Sarge.h"
-
-enum class SquadEditState : u32 { Edited, Added, Removed };
-
-struct sSquadMemberRef {
-    FixedText<32> name;
-    FixedText<32> type_name;
-    Handle unit;
-};
-
-struct sSquadEditRecord {
-    Handle squad;
-    FixedText<32> name;
-    std::array<sSquadOrder, SQUAD_ORDER_COUNT> orders;
-    u32 order_count;
-    SquadEditState state;
-    u32 appearance;
-    std::vector<sSquadMemberRef> members;
-    std::array<sSquadContingency, SQUAD_CONTINGENCY_COUNT> contingencies;
-    u32 contingency_count;
-    bool target_player_only;
-    u32 group_type;  // 0 to 42
-};
 
 // A new record of the squad, which the caller frees with `delete`. False from other objects.
 bool sarge_edit_record(sSarge& squad, sSquadEditRecord*& out);
