@@ -262,7 +262,8 @@ using IsEditorWindowFn = int (*)(u32 wants);  // an EditorWants
 }
 
 // The names that the game looks up, in its slot order, and the version record's. The plug-in defines the record as
-//     extern "C" const sEditorVersion editor_version = editor_version_here();
+//     extern "C" __attribute__((visibility("default"))) const sEditorVersion editor_version = editor_version_here();
+// (the single-declaration form: inside an `extern "C" {}` block a const needs `extern`, or it is not exported).
 constexpr const char* EDITOR_EXPORTS[] = {"editor_init",   "editor_tidyup",       "editor_update",
                                           "editor_window", "editor_win_messages", "is_editor_window"};
 constexpr const char* EDITOR_VERSION_SYMBOL = "editor_version";
