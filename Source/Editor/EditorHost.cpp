@@ -1,0 +1,88 @@
+#include "Source/Editor/EditorHost.h"
+
+#include <cstring>
+#include <string>
+
+#include "Platform/Clock.h"
+#include "Platform/Files.h"
+#include "Platform/Messages.h"
+#include "Source/Editor/EditorIni.h"
+
+namespace {
+
+bool host_ini_read(const char* section, const char* key, char* buffer, u32 size)
+{
+    if (!section || !key || !buffer || size == 0)
+        return false;
+    const std::optional<std::string> value = editor_ini_read(section, key);
+    const size_t length = value ? std::min<size_t>(value->size(), size - 1) : 0;
+    std::memcpy(buffer, value ? value->data() : "", length);
+    buffer[length] = '\0';
+    return length > 0;
+}
+
+bool host_ini_write(const char* section, const char* key, const char* value)
+{
+    return section && key && value && editor_ini_write(section, key, value);
+}
+
+// "*.mis" lists the files ending in ".mis"; null or "*" lists them all.
+bool host_list_folder(const char* folder, const char* pattern, std::vector<sEditorFileEntry>* out)
+{
+    if (!folder || !out || !files_normalise(folder))
+        return false;
+    std::string_view extension = pattern ? pattern : "";
+    if (extension.starts_with("*"))
+        extension.remove_prefix(1);
+    out->clear();
+    for (const std::string& name : files_list(folder, extension)) {
+        sEditorFileEntry entry{};
+        entry.name = name;
+        out->push_back(entry);
+    }
+    return true;
+}
+
+bool host_read_file(const char* path, std::vector<u8>* out)
+{
+    if (!path || !out)
+        return false;
+    const std::optional<std::string> bytes = files_read_all(path);
+    if (!bytes)
+        return false;
+    out->assign(bytes->begin(), bytes->end());
+    return true;
+}
+
+double host_seconds()
+{
+    return static_cast<double>(clock_read()) / static_cast<double>(clock_frequency());
+}
+
+void host_log(const char* text)
+{
+    if (text)
+        message_log(text);
+}
+
+sEditorHost make_host()
+{
+    sEditorHost host{};
+    host.revision = EDITOR_HOST_REVISION;
+    host.size = sizeof host;
+    host.ini_read = host_ini_read;
+    host.ini_write = host_ini_write;
+    host.list_folder = host_list_folder;
+    host.read_file = host_read_file;
+    host.seconds = host_seconds;
+    host.log = host_log;
+    return host;
+}
+
+}  // namespace
+
+const sEditorHost& editor_host()
+{
+    static const sEditorHost host = make_host();
+    return host;
+}
