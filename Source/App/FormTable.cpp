@@ -43,6 +43,7 @@
 #include "Source/Screens/Maps/MapWidget.h"
 #include "Source/Screens/Maps/MissionPlan.h"
 #include "Source/Screens/Screens.h"
+#include "Source/Screens/Team/TeamScreens.h"
 #include "Source/Tutorial/TrainingScreen.h"
 #include "Source/Tutorial/Tutor.h"
 #include "Source/View/Camera.h"
@@ -140,7 +141,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_NetCoop},
     {KR_NetCamp},
     {KR_NCmpSvLd},
-    {KR_Teamgui},
+    {KR_Teamgui, &form_Screen_Team_Select, team_select_register},
     {KR_Optiongui, &form_Screen_Options_Display, options_display_register},
     {KR_Optiongui2, &form_Screen_Options_Flight, options_flight_register},
     {KR_Debrief},
