@@ -1,7 +1,9 @@
 // What the team screens share.
 #include "Source/Screens/Team/TeamScreens.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/Region.h"
@@ -11,8 +13,34 @@ namespace {
 constexpr std::array<std::string_view, 8> NAVIGATION = {"gotrain", "goinstact", "gocom",     "gocamp",
                                                         "gonet",   "goteam",    "gooptions", "gomain"};
 constexpr std::string_view NEW_CAMPAIGN_SCREEN = "newcamp";
+constexpr size_t BASE_NAME_LONGEST = 19;
 
 }  // namespace
+
+std::string team_screens_upper(std::string_view text)
+{
+    std::string result(text);
+    std::transform(result.begin(), result.end(), result.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return result;
+}
+
+bool team_screens_same_text(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && team_screens_upper(a) == team_screens_upper(b);
+}
+
+bool team_base_name_is_valid(std::string_view name)
+{
+    return !name.empty() && name.size() <= BASE_NAME_LONGEST && name.find_first_of("./\\:") == std::string_view::npos
+           && !std::isspace(static_cast<unsigned char>(name.front()))
+           && !std::isspace(static_cast<unsigned char>(name.back())) && !team_screens_same_text(name, TEAM_DEFAULT);
+}
+
+bool team_display_name_is_valid(std::string_view name)
+{
+    return !name.empty() && !team_screens_same_text(name, TEAM_DEFAULT);
+}
 
 std::string team_file_path(std::string_view name)
 {

@@ -7,6 +7,8 @@
 #include "Source/Gui/Screen.h"
 
 inline Handle form_Screen_Team_Select = 0;
+inline Handle form_Screen_New_Team = 0;
+inline Handle form_Screen_Team_Crew = 0;
 
 struct sTeamScreensState {
     bool team_chosen;             // a team was loaded on the team screen
@@ -14,6 +16,25 @@ struct sTeamScreensState {
 };
 
 inline sTeamScreensState team_screens{};
+
+// What the new team screen chose, for the team crew screen to write.
+struct sNewTeam {
+    std::string name;  // shown
+    std::string file;  // the file's base name
+    std::string regiment;
+    std::string badge;  // a picture of the GUI's regions folder
+};
+
+inline sNewTeam new_team{};
+
+// A file's base name holds 1 to 19 characters, no dot, no folder separator, no blank at either end, and is not the
+// default team's, which no new team may overwrite.
+bool team_base_name_is_valid(std::string_view name);
+// Not empty and not the default team's name.
+bool team_display_name_is_valid(std::string_view name);
+
+std::string team_screens_upper(std::string_view text);
+bool team_screens_same_text(std::string_view a, std::string_view b);
 
 // "team\<name>.tea".
 std::string team_file_path(std::string_view name);
@@ -27,3 +48,6 @@ void main_menu_grey_buttons();
 Handle team_screens_last_screen(sScreen& screen, i32 argument);
 
 bool team_select_register();
+bool new_team_register();
+void new_team_tidy();
+bool team_crew_register();

@@ -29,22 +29,9 @@ struct sTeamSelectState {
 
 sTeamSelectState state;
 
-std::string upper(std::string_view text)
-{
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return result;
-}
-
-bool same_without_case(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && upper(a) == upper(b);
-}
-
 bool loaded_is_default()
 {
-    return same_without_case(loaded_team().name, TEAM_DEFAULT);
+    return team_screens_same_text(loaded_team().name, TEAM_DEFAULT);
 }
 
 Handle add_row(std::string_view list, std::string_view text)
@@ -71,11 +58,11 @@ void fill_team_list()
         if (!team_read_file(team_file_path(name), read))
             continue;
         state.files.push_back(name);
-        shown.push_back(upper(read.text1.view()));
+        shown.push_back(team_screens_upper(read.text1.view()));
     }
     handle_send(find_region_handle(TEAM_LIST), MSG_LIST_CLEAR);
     Handle chosen = 0, first = 0;
-    const std::string loaded = upper(loaded_team().text1.view());
+    const std::string loaded = team_screens_upper(loaded_team().text1.view());
     for (size_t index = 0; index < shown.size(); ++index) {
         const Handle row = add_row(TEAM_LIST, shown[index]);
         first = first ? first : row;
@@ -91,7 +78,7 @@ void show_crew_member(size_t index)
     sCrewRecord& crew = loaded_team().crews[index];
     crew_recalc_ratings(crew);
     screens_set_text("crewcallsign", crew.text3.view());
-    screens_set_text("crewname", upper(crew.name.view()));
+    screens_set_text("crewname", team_screens_upper(crew.name.view()));
     screens_set_text("crewrank", crew_rank_text(crew.rank).value_or(""));
     screens_set_text("crewmor", crew_morale_text(crew.level).value_or(""));
     const auto rating = [&](size_t which) { return fmt::format("{}", std::lrint(crew.ratings[which].derived)); };
@@ -112,7 +99,8 @@ void show_loaded_team()
     }
     handle_send(find_region_handle(CREW_LIST), MSG_WIDGET_INIT);
     handle_send(first, MSG_ONOFF_SET_STATE, 1);
-    screens_set_text("thisteamname", fmt::format("{} [ {} ]", screens_string(STRING_TEAM), upper(team.text1.view())));
+    screens_set_text("thisteamname",
+                     fmt::format("{} [ {} ]", screens_string(STRING_TEAM), team_screens_upper(team.text1.view())));
     screens_set_text("thisdivname", team.text2.view());
 }
 

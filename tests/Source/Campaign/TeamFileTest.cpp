@@ -169,8 +169,8 @@ TEST_F(TeamFiles, TheKilledListReadsBackReversedAndHidesItsNamesFromTheRoster)
     kia_list = {"VERA LINTZ"};
     loaded_team().crews[0].name = "oskar penn";
     const std::vector<sCrewRecord> all = crew_file_read_all(), available = crew_file_read_available();
-    ASSERT_EQ(all.size(), 12u);
-    EXPECT_EQ(available.size(), 10u);
+    ASSERT_EQ(all.size(), 22u);
+    EXPECT_EQ(available.size(), 20u);
     EXPECT_TRUE(std::ranges::none_of(available, [](const sCrewRecord& crew) {
         return crew.name.view() == "Vera Lintz" || crew.name.view() == "Oskar Penn";
     }));
