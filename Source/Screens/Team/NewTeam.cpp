@@ -137,6 +137,8 @@ void new_team_inform(sScreen&, Handle region, GuiNotice notice)
 void new_team_tidy()
 {
     state = {};
+    new_team = {};
+    team_screens = {};
 }
 
 bool new_team_register()

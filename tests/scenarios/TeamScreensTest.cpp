@@ -1,0 +1,163 @@
+// The team screens driven by clicks and typing: a new team made from the recruits, kept over a restart, chosen and
+// deleted; the default team, which stays; names that cannot be a team file's; and a write that fails.
+#include <filesystem>
+
+#include "Source/Campaign/Team.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Screen.h"
+#include "tests/Support/Events.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+struct sPoint {
+    int x, y;
+};
+
+constexpr sPoint TEAM_BUTTON = {500, 318}, NEW_TEAM = {540, 460}, DELETE_BUTTON = {320, 460};
+constexpr sPoint NAME_BOX = {380, 92}, FILE_BOX = {380, 132}, NEXT_REGIMENT = {586, 192}, NEXT = {540, 460};
+constexpr sPoint CREW_OK = {540, 460}, QUESTION_YES = {320, 278}, MESSAGE_BACK = {320, 318};
+constexpr int FIRST_ROW_Y = 80, ROW_HEIGHT = 16, ROW_X = 140, TEAM_ROWS_Y = 80;
+
+class TeamScreens : public GameTest {
+protected:
+    // A report ends a run with -appstop, so a test that expects one goes without.
+    bool start_menus(bool stop_on_report = true)
+    {
+        return start(std::string(stop_on_report ? "-appstop " : "") + "-nomovie -dev:nul -noterrain") && run_frames(2);
+    }
+
+    static std::string_view screen_name()
+    {
+        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+        return screen ? screen->name.view() : std::string_view();
+    }
+
+    static std::string region_text(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return region && region->text ? region->text : "";
+    }
+
+    static bool region_disabled(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return !region || region->is_disabled();
+    }
+
+    static std::vector<std::string> list_texts(std::string_view name)
+    {
+        std::vector<std::string> texts;
+        if (const sListbox* list = listbox_get(find_region_handle(name))) {
+            for (const Handle item : listbox_items(*list))
+                texts.push_back(region_text(obj_get<sRegion>(item)->name.view()));
+        }
+        return texts;
+    }
+
+    bool click(sPoint at)
+    {
+        point_at(at.x, at.y);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    bool type_into(sPoint box, std::string_view text)
+    {
+        if (!click(box))
+            return false;
+        type_text(text);
+        type_text(std::string(1, static_cast<char>(CHAR_ENTER)));
+        return run_frames(2);
+    }
+
+    // From the main menu to a new team's crew screen, the names typed.
+    bool open_crew_screen(std::string_view name, std::string_view file)
+    {
+        return click(TEAM_BUTTON) && screen_name() == "teamsel" && click(NEW_TEAM) && screen_name() == "newteam"
+               && type_into(NAME_BOX, name) && type_into(FILE_BOX, file) && click(NEXT_REGIMENT) && click(NEXT)
+               && screen_name() == "teamcrew";
+    }
+
+    bool pick_recruit(int row) { return click({ROW_X, FIRST_ROW_Y + ROW_HEIGHT * row}); }
+};
+
+TEST_F(TeamScreens, ATeamMadeByClicksOutlivesARestartAndIsChosenAndDeleted)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(open_crew_screen("Osprey Wing", "osprey"));
+    // Seventeen picks fill the 16 places; taking one back and picking another keeps the count honest.
+    for (int row = 0; row < 17; ++row)
+        ASSERT_TRUE(pick_recruit(row));
+    EXPECT_FALSE(region_disabled("tsdone"));
+    ASSERT_TRUE(pick_recruit(3));
+    EXPECT_TRUE(region_disabled("tsdone"));
+    EXPECT_EQ(region_text("tscrew3"), "Rook");
+    EXPECT_FALSE(find_region("tscrew15")->is_shown());
+    ASSERT_TRUE(pick_recruit(17));
+    ASSERT_FALSE(region_disabled("tsdone"));
+    ASSERT_TRUE(click(CREW_OK));
+    EXPECT_EQ(screen_name(), "teamsel");
+    EXPECT_EQ(loaded_team().name, "OSPREY");
+    EXPECT_EQ(stop(), 0);
+
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click(TEAM_BUTTON));
+    ASSERT_EQ(list_texts("teamsellb"), (std::vector<std::string>{"FALCON FLIGHT", "OSPREY WING"}));
+    ASSERT_TRUE(click({ROW_X, TEAM_ROWS_Y + ROW_HEIGHT}));
+    EXPECT_EQ(loaded_team().text1.view(), "OSPREY WING");
+    EXPECT_EQ(loaded_team().text2.view(), "First Border Aviation Regiment");
+    const std::vector<std::string> crew = list_texts("crewsellb");
+    ASSERT_EQ(crew.size(), TEAM_CREW_PLACES);
+    EXPECT_EQ(crew[3], "Rook");
+    EXPECT_EQ(crew[15], "Nimbus");  // in the roster's order
+    EXPECT_FALSE(region_disabled("tmdelete"));
+    ASSERT_TRUE(click(DELETE_BUTTON));
+    ASSERT_TRUE(click(QUESTION_YES));
+    EXPECT_EQ(list_texts("teamsellb"), (std::vector<std::string>{"FALCON FLIGHT"}));
+    EXPECT_FALSE(user_file_exists("team/OSPREY.tea"));
+    EXPECT_EQ(stop(), 0);
+}
+
+TEST_F(TeamScreens, TheDefaultTeamStaysAndNamesThatCannotBeAFileAreRefused)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click(TEAM_BUTTON));
+    ASSERT_TRUE(click({ROW_X, TEAM_ROWS_Y}));
+    EXPECT_TRUE(region_disabled("tmdelete"));
+    ASSERT_TRUE(click(NEW_TEAM));
+    ASSERT_TRUE(type_into(NAME_BOX, "Lark Wing"));
+    for (const std::string_view bad : {"default", "DEFAULT", "default.x", "a.b", "a/b", "a\\b", " lead", "trail "}) {
+        ASSERT_TRUE(type_into(FILE_BOX, bad));
+        EXPECT_EQ(region_text("newfilenameedit"), "") << bad;
+        EXPECT_TRUE(region_disabled("done")) << bad;
+    }
+    ASSERT_TRUE(type_into(FILE_BOX, "lark"));
+    EXPECT_FALSE(region_disabled("done"));
+    EXPECT_EQ(stop(), 0);
+}
+
+// A team folder that is a file: the write fails, the loaded team stays, the player is told and stays on the screen.
+TEST_F(TeamScreens, AFailedWriteChangesNothingAndSaysSo)
+{
+    ASSERT_TRUE(start_menus(false));
+    ASSERT_TRUE(open_crew_screen("Heron Wing", "heron"));
+    for (int row = 0; row < 16; ++row)
+        ASSERT_TRUE(pick_recruit(row));
+    const std::string before = loaded_team().name;
+    std::filesystem::remove_all(user_path("team"));
+    write_user_file("team", "not a folder");
+    ASSERT_TRUE(click(CREW_OK));
+    EXPECT_EQ(screen_name(), "teamcrew");
+    EXPECT_EQ(loaded_team().name, before);
+    EXPECT_GE(test_reports(), 1u);
+    EXPECT_TRUE(find_region("timoutdlg")->is_shown());
+    EXPECT_EQ(region_text("timoutdlg"), "THE TEAM FILE COULD NOT BE WRITTEN. NOTHING WAS CHANGED.");
+    EXPECT_EQ(stop(), 0);
+}
+
+}  // namespace
