@@ -63,6 +63,22 @@ void screen_change(benchmark::State& state)
     bench_finish_game();
 }
 
+// Between the team screens, each of which reads the team folder or the recruits as it opens.
+void team_screen_change(benchmark::State& state)
+{
+    if (!start_to_menu())
+        std::abort();
+    const char* screens[] = {"teamsel", "newteam", "teamcrew", "teamsel", "teamcrew", "newteam"};
+    int next = 0;
+    for (auto _ : state) {
+        screen_show_by_name(screens[next++ % 6]);
+        app_step();
+    }
+    if (!in_the_menu())
+        state.SkipWithError("the front end was left");
+    bench_finish_game();
+}
+
 // Of the whole process, the software renderer's threads too where there is no graphics card.
 double cpu_seconds()
 {
@@ -119,9 +135,11 @@ void idle_menu(benchmark::State& state)
 
 BENCHMARK(menu_start)->Name("menu_start")->UseRealTime()->Iterations(3);
 BENCHMARK(screen_change)->Name("screen_change")->UseRealTime()->Iterations(40);
+BENCHMARK(team_screen_change)->Name("team_screen_change")->UseRealTime()->Iterations(36);
 BENCHMARK(idle_menu)->Name("idle_menu")->UseManualTime()->Iterations(1)->Repetitions(1);
 const Limit menu_start_limit("From the start of the program to the main menu", "menu_start", 1.0);
 const Limit screen_change_limit("A change of screen in the front end", "screen_change", 0.1);
+const Limit team_screen_change_limit("A change between the team screens", "team_screen_change", 0.1);
 const Limit click_limit("From a click on the idle main menu to the frame that answers it", "idle_menu/click",
                         FRONT_END_FRAME, LimitUnit::Seconds);
 const Limit idle_menu_limit("A core's share that the idle main menu takes over 10 s (s a s)", "idle_menu", 0.05);
