@@ -5,6 +5,10 @@ A folder of CMakeLists.txt's quelm_library() may include its own headers, those 
 and the single headers that it READS. Inside Source/, the folders are ordered from the bottom up by the ORDER of its
 quelm_library(): a folder may include only its own and those below it. The lines of cmake/include-exceptions.txt are
 today's wrong-way includes; a line that no longer matches an include must go, so that the list only shrinks.
+
+The editor plug-in (editor/) is loaded into the game and links none of its static libraries, so it may include only
+its own headers, the records of Shared/Editor and the few header-only files that those records stand on. Dear ImGui
+is the plug-in's alone: no other folder includes it.
 """
 
 import os
@@ -64,6 +68,19 @@ def source_floor(order, path):
     return None
 
 
+PLUGIN = "editor/"
+PLUGIN_USES = ("editor/", "Shared/Editor/")
+PLUGIN_READS = ("Platform/Types.h", "SDK/GEN/Base/FixedText.h", "SDK/GEN/Maths/Vector.h")
+
+
+def check_plugin_include(path, number, header, faults):
+    if path.startswith(PLUGIN):
+        if not header.startswith(PLUGIN_USES) and header not in PLUGIN_READS:
+            faults.append(f"{path}:{number}: the editor plug-in may not include {header} (it links no game library)")
+    elif header.startswith(PLUGIN):
+        faults.append(f"{path}:{number}: {header} belongs to the editor plug-in")
+
+
 def read_exceptions():
     path = os.path.join(ROOT, "cmake", "include-exceptions.txt")
     lines = [line.strip() for line in open(path)] if os.path.exists(path) else []
@@ -88,6 +105,13 @@ def check():
     rank = {name: index for index, name in enumerate(order)}
     exceptions, used, faults = read_exceptions(), set(), []
     for path in sources():
+        for number, line in enumerate(open(os.path.join(ROOT, path), errors="replace"), 1):
+            match = re.match(r'\s*#\s*include\s+[<"](imgui[^>"]*)[>"]', line)
+            if match and not path.startswith(PLUGIN):
+                faults.append(f"{path}:{number}: only the editor plug-in includes Dear ImGui ({match.group(1)})")
+            match = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
+            if match and (path.startswith(PLUGIN) or match.group(1).startswith(PLUGIN)):
+                check_plugin_include(path, number, match.group(1), faults)
         mine = owner(libraries, path)
         if mine is None:
             continue
