@@ -56,10 +56,13 @@ struct sEditorPick {
 
 constexpr size_t EDITOR_SHAPE_NAME = 31;
 
-// The indices of `editor_cb_set_state`.
+// The indices of `editor_cb_set_state`. The camera's take a pointer to three floats: metres, or radians about x, y
+// and z, that the camera is to move to.
 constexpr i32 EDITOR_STATE_UPDATES = 0;
 constexpr i32 EDITOR_STATE_TOOL = 1;
 constexpr i32 EDITOR_STATE_TARGET = 2;
+constexpr i32 EDITOR_STATE_CAMERA_POSITION = 4;
+constexpr i32 EDITOR_STATE_CAMERA_ORIENTATION = 5;
 
 struct sEditorState {
     i32 updates;  // 1: the world is simulated in each editor frame, else only refreshed
@@ -76,8 +79,22 @@ struct sEditorState {
 // The plug-in links no platform of its own: the window, files, the GPU and the log are the game's, lent through this
 // table. Its size and revision come first, so that a plug-in can see which services it may call.
 
-enum class EditorCursor : u32 { Arrow, Select, SelectAdd, Move, MoveGround, Rotate, RotateGround, Create, Wait, No };
-constexpr u32 EDITOR_CURSORS = 10;
+// The ten pictures of the tools by what they point at, and the system's own arrow. The alternative ones are the
+// Rotate tool's with its modifier held.
+enum class EditorCursor : u32 {
+    Arrow,
+    SelectObject,
+    SelectGround,
+    MoveObject,
+    MoveGround,
+    RotateObject,
+    RotateGround,
+    RotateObjectAlt,
+    RotateGroundAlt,
+    Create,
+    Idle
+};
+constexpr u32 EDITOR_CURSORS = 10;  // the pictures, not counting the arrow
 
 enum class EditorMessageKind : u32 { Error, Warning, Information, Question };
 
@@ -158,7 +175,7 @@ struct sEditorHost {
 using EditorObjectList = std::vector<sObjRefInfo>;
 
 struct sEditorCallbacks {
-    i32 (*set_state)(i32 index, i32 value);
+    i32 (*set_state)(i32 index, std::intptr_t value);
     i32 (*scan_world_file)(u32 object_type, EditorObjectList* list, i32 build);  // the reference file's names
     i32 (*list_grunits)(EditorObjectList* list, i32 build);
     i32 (*list_sarges)(EditorObjectList* list, i32 build);

@@ -4,29 +4,36 @@
 
 namespace {
 
-constexpr float DEGREES_PER_RADIAN = 57.295826f;
-constexpr float RADIANS_PER_DEGREE = 0.01745328f;
+// The status window's own factors, as its edits have always shown them.
+constexpr float SHOWN_DEGREES_PER_RADIAN = 57.295826f;
+constexpr float TYPED_RADIANS_PER_DEGREE = 0.01745328f;
 
 }  // namespace
 
-std::optional<EditorCursor> editor_cursor(u32 tool, u32 target)
+std::optional<EditorCursor> editor_cursor(i32 tool, i32 target)
 {
     using enum EditorCursor;
-    if (tool > 4)
-        return std::nullopt;
-    switch (tool * 8 + (target == TARGET_AXIS_X ? 3 : target == TARGET_AXIS_Y ? 4 : target <= 2 ? target : 7)) {
-    case 0 * 8 + TARGET_OBJECT: return SelectObject;
-    case 0 * 8 + TARGET_GROUND: return SelectGround;
-    case 1 * 8 + TARGET_OBJECT: return MoveObject;
-    case 1 * 8 + TARGET_GROUND: return MoveGround;
-    case 2 * 8 + TARGET_OBJECT: return RotateObject;
-    case 2 * 8 + TARGET_GROUND: return RotateGround;
-    case 2 * 8 + 3: return RotateX;
-    case 2 * 8 + 4: return RotateY;
-    case 3 * 8 + TARGET_OBJECT: return Create;
-    case 4 * 8 + TARGET_OBJECT: return Idle;
-    default: return std::nullopt;
-    }
+    struct sEntry {
+        EditorTool tool;
+        i32 target;
+        EditorCursor cursor;
+    };
+    constexpr sEntry table[] = {
+        {EditorTool::Select, EDITOR_TARGET_OBJECT, SelectObject},
+        {EditorTool::Select, EDITOR_TARGET_GROUND, SelectGround},
+        {EditorTool::Move, EDITOR_TARGET_OBJECT, MoveObject},
+        {EditorTool::Move, EDITOR_TARGET_GROUND, MoveGround},
+        {EditorTool::Rotate, EDITOR_TARGET_OBJECT, RotateObject},
+        {EditorTool::Rotate, EDITOR_TARGET_GROUND, RotateGround},
+        {EditorTool::Rotate, EDITOR_TARGET_OBJECT_ALT, RotateObjectAlt},
+        {EditorTool::Rotate, EDITOR_TARGET_GROUND_ALT, RotateGroundAlt},
+        {EditorTool::Create, EDITOR_TARGET_OBJECT, Create},
+        {EditorTool::Idle, EDITOR_TARGET_OBJECT, Idle},
+    };
+    for (const sEntry& entry : table)
+        if (static_cast<i32>(entry.tool) == tool && entry.target == target)
+            return entry.cursor;
+    return std::nullopt;
 }
 
 sStatusInfo status_info_unit(std::string_view name, std::string_view squad)
@@ -55,18 +62,10 @@ std::string status_position_text(float metres)
 
 std::string status_angle_text(float radians)
 {
-    return fmt::format("{:.2f}", radians * DEGREES_PER_RADIAN);
+    return fmt::format("{:.2f}", radians * SHOWN_DEGREES_PER_RADIAN);
 }
 
 float status_angle_typed(float degrees)
 {
-    return degrees * RADIANS_PER_DEGREE;
-}
-
-bool plugin_version_serves(const ProductVersion& game, const ProductVersion& plugin)
-{
-    for (size_t part = 0; part < game.size(); ++part)
-        if (game[part] > plugin[part])
-            return false;
-    return true;
+    return degrees * TYPED_RADIANS_PER_DEGREE;
 }

@@ -1,5 +1,4 @@
-// What the editor's permanent windows show: the status window's lines, the cursor of each tool and target, and
-// whether a plug-in's version may serve the game's.
+// What the editor's permanent windows show: the status window's lines and the cursor of each tool and target.
 #pragma once
 
 #include <array>
@@ -7,26 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "Platform/Types.h"
-
-// The ten cursors, in the order of their pictures.
-enum class EditorCursor : u32 {
-    SelectObject,
-    SelectGround,
-    MoveObject,
-    MoveGround,
-    RotateObject,
-    RotateGround,
-    RotateX,
-    RotateY,
-    Create,
-    Idle
-};
-constexpr u32 EDITOR_CURSORS = 10;
-constexpr u32 TARGET_OBJECT = 1, TARGET_GROUND = 2, TARGET_AXIS_X = 4097, TARGET_AXIS_Y = 4098;
+#include "Shared/Editor/Plugin.h"
 
 // The cursor of a tool (state word 1) pointing at a target (word 2); none means the standard arrow.
-std::optional<EditorCursor> editor_cursor(u32 tool, u32 target);
+std::optional<EditorCursor> editor_cursor(i32 tool, i32 target);
 
 // The info group's heading and line for what is under the pointer.
 struct sStatusInfo {
@@ -43,7 +26,3 @@ sStatusInfo status_info_ground(const std::array<float, 3>& point, const std::arr
 std::string status_position_text(float metres);
 std::string status_angle_text(float radians);
 float status_angle_typed(float degrees);
-
-// A product version of four parts. The game takes a plug-in whose every part is at least the game's, part by part.
-using ProductVersion = std::array<u16, 4>;
-bool plugin_version_serves(const ProductVersion& game, const ProductVersion& plugin);

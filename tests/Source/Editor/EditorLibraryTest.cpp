@@ -15,10 +15,10 @@ std::string plugin(std::string_view variant)
 i32 tool_set = -1;
 std::string logged;
 
-i32 set_state(i32 index, i32 value)
+i32 set_state(i32 index, std::intptr_t value)
 {
     if (index == EDITOR_STATE_TOOL)
-        tool_set = value;
+        tool_set = static_cast<i32>(value);
     return 1;
 }
 

@@ -9,12 +9,24 @@ TEST(EditorCursors, EachToolAndTargetHasItsCursorOrTheArrow)
 {
     using enum EditorCursor;
     const struct {
-        u32 tool, target;
+        i32 tool, target;
         std::optional<EditorCursor> cursor;
     } cases[] = {
-        {0, 1, SelectObject}, {0, 2, SelectGround}, {1, 1, MoveObject}, {1, 2, MoveGround},  {2, 1, RotateObject},
-        {2, 2, RotateGround}, {2, 4097, RotateX},   {2, 4098, RotateY}, {3, 1, Create},      {4, 1, Idle},
-        {3, 2, {}},           {0, 4097, {}},        {5, 1, {}},         {0x20000000, 1, {}}, {0, 0, {}},
+        {0, 1, SelectObject},
+        {0, 2, SelectGround},
+        {1, 1, MoveObject},
+        {1, 2, MoveGround},
+        {2, 1, RotateObject},
+        {2, 2, RotateGround},
+        {2, 4097, RotateObjectAlt},
+        {2, 4098, RotateGroundAlt},
+        {3, 1, Create},
+        {4, 1, Idle},
+        {3, 2, {}},
+        {0, 4097, {}},
+        {5, 1, {}},
+        {-1, 1, {}},
+        {0, 0, {}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(editor_cursor(c.tool, c.target), c.cursor) << c.tool << " " << c.target;
@@ -34,9 +46,9 @@ TEST(EditorStatus, TheInfoLineDescribesWhatIsPicked)
 
 TEST(EditorStatus, AVersionServesWhenNoPartIsOlder)
 {
-    EXPECT_TRUE(plugin_version_serves({1, 0, 0, 0}, {1, 0, 0, 0}));
-    EXPECT_TRUE(plugin_version_serves({1, 2, 3, 4}, {1, 3, 3, 4}));
-    EXPECT_FALSE(plugin_version_serves({1, 2, 3, 4}, {2, 0, 3, 4}));  // part by part, not as one number
+    EXPECT_TRUE(editor_version_accepted({1, 0, 0, 0}, {1, 0, 0, 0}));
+    EXPECT_TRUE(editor_version_accepted({1, 2, 3, 4}, {1, 3, 3, 4}));
+    EXPECT_FALSE(editor_version_accepted({1, 2, 3, 4}, {2, 0, 3, 4}));  // part by part, not as one number
 }
 
 TEST(WaypointRules, ANewWaypointFliesAsTheOneBeforeIt)
