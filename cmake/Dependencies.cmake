@@ -8,6 +8,10 @@ pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(EPOXY REQUIRED IMPORTED_TARGET epoxy)
 pkg_check_modules(THEORA REQUIRED IMPORTED_TARGET theoradec vorbis ogg)  # the movies
 pkg_check_modules(ENET REQUIRED IMPORTED_TARGET libenet)  # network play
+# The editor plug-in's dialogs. A shared object takes the toolkit only with stb's static library.
+pkg_check_modules(IMGUI REQUIRED imgui)
+find_library(QUELM_IMGUI_STATIC libimgui.a REQUIRED)
+find_library(QUELM_STB_STATIC libstb.a REQUIRED)
 
 # For making the content only.
 pkg_check_modules(ESPEAK REQUIRED IMPORTED_TARGET espeak-ng)

@@ -7,7 +7,8 @@ quelm_library(): a folder may include only its own and those below it. The lines
 today's wrong-way includes; a line that no longer matches an include must go, so that the list only shrinks.
 
 The editor plug-in (editor/) is loaded into the game and links none of its static libraries, so it may include only
-its own headers, the records of Shared/Editor and the few header-only files that those records stand on. Dear ImGui
+its own headers, the records of Shared/Editor, the few header-only files that those records stand on, and the
+key codes that the game's window events carry. Dear ImGui
 is the plug-in's alone: no other folder includes it.
 """
 
@@ -70,7 +71,7 @@ def source_floor(order, path):
 
 PLUGIN = "editor/"
 PLUGIN_USES = ("editor/", "Shared/Editor/")
-PLUGIN_READS = ("Platform/Types.h", "SDK/GEN/Base/FixedText.h", "SDK/GEN/Maths/Vector.h")
+PLUGIN_READS = ("Platform/Types.h", "Platform/Keys.h", "SDK/GEN/Base/FixedText.h", "SDK/GEN/Maths/Vector.h")
 
 
 def check_plugin_include(path, number, header, faults):

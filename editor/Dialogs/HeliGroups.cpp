@@ -1,0 +1,194 @@
+#include "editor/Dialogs/HeliGroups.h"
+
+#include <string>
+
+#include <imgui.h>
+
+#include "editor/Dialogs/WaypointOrders.h"
+#include "editor/Dialogs/Waypoints.h"
+#include "editor/Gui/Dialog.h"
+#include "editor/Gui/Widgets.h"
+#include "editor/Rules/Groups.h"
+#include "editor/Rules/Text.h"
+#include "editor/Shell/Editor.h"
+
+namespace {
+
+std::vector<std::string> names_of(const std::vector<sObjRefInfo>& list)
+{
+    std::vector<std::string> names;
+    for (const sObjRefInfo& entry : list)
+        names.emplace_back(entry.name.view());
+    return names;
+}
+
+struct sEditHeliGroup : sDialog {
+    sEditHeliGroup(sHeligroupInfo& given_group, EditorObjectList& given_available)
+        : sDialog("Edit Heli Group"), group(given_group), available(given_available), name(group.name.view())
+    {
+        if (!available.empty())
+            chosen_available = {0};
+        fill_rally_points();
+    }
+
+    void fill_rally_points()
+    {
+        rally_names.clear();
+        rally_values.clear();
+        rally.reset();
+        EditorObjectList list;
+        const auto build = editor_callbacks().list_rally_points;
+        if (!build || !build(&list, 1))
+            return;
+        for (const sObjRefInfo& entry : list) {
+            if (entry.value == group.rally_point)
+                rally = rally_names.size();
+            rally_names.emplace_back(entry.name.view());
+            rally_values.push_back(entry.value);
+        }
+        build(&list, 0);
+    }
+
+    void draw() override
+    {
+        gui_label_width(0.0f);
+        gui_edit("Heli Group &Name", name, true, EDITOR_NAME_MAX, 200.0f);
+        ImGui::BeginGroup();
+        const bool add_chosen =
+            gui_list_multi("Available Units", names_of(available), chosen_available, 180.0f, 10).activated;
+        ImGui::EndGroup();
+        ImGui::SameLine();
+        ImGui::BeginGroup();
+        ImGui::Dummy({0.0f, 40.0f});
+        const bool add = gui_button("A&dd->", !chosen_available.empty(), 90.0f) || add_chosen;
+        const bool remove = gui_button("<-&Remove", !chosen_members.empty(), 90.0f);
+        ImGui::EndGroup();
+        ImGui::SameLine();
+        ImGui::BeginGroup();
+        const bool remove_chosen =
+            gui_list_multi("Group Members", names_of(group.members), chosen_members, 180.0f, 10).activated;
+        ImGui::EndGroup();
+        if (add) {
+            move_selected_to_front(available, group.members, chosen_available);
+            chosen_available.clear();
+        } else if (remove || remove_chosen) {
+            move_selected_to_front(group.members, available, chosen_members);
+            chosen_members.clear();
+        }
+        gui_label_width(100.0f);
+        gui_combo("Rally &Point:", rally_names, rally, true, 200.0f);
+        if (gui_button("Edit &Waypoints"))
+            later([this] { edit_route(); });
+        ImGui::SameLine();
+        if (gui_button("Edit List Of Sarges Initially In &Transit", group.transit.has_value()))
+            later([this] { edit_transit(); });
+    }
+
+    void edit_route()
+    {
+        std::vector<sWaypointInfo> copy = group.waypoints;
+        if (edit_waypoints(copy))
+            group.waypoints = std::move(copy);
+        recentre = true;
+    }
+
+    void edit_transit()
+    {
+        if (!group.transit)
+            return;
+        sOrderInfo copy = *group.transit;
+        if (edit_order(copy))
+            group.transit = std::move(copy);
+        fill_rally_points();
+        recentre = true;
+    }
+
+    bool accept() override
+    {
+        group.name = clip_name(name);
+        if (rally && *rally < rally_values.size())
+            group.rally_point = rally_values[*rally];
+        return true;
+    }
+
+    sHeligroupInfo& group;
+    EditorObjectList& available;
+    std::string name;
+    std::vector<size_t> chosen_available, chosen_members;
+    std::vector<std::string> rally_names;
+    std::vector<u32> rally_values;
+    std::optional<size_t> rally;
+};
+
+struct sListHeliGroups : sDialog {
+    sListHeliGroups(std::vector<sHeligroupInfo>& given_groups, EditorObjectList& given_available)
+        : sDialog("List Heli Groups"), groups(given_groups), available(given_available)
+    {
+    }
+
+    void draw() override
+    {
+        shown = heligroups_shown(groups);
+        std::vector<std::string> lines;
+        for (size_t group : shown)
+            lines.emplace_back(groups[group].name.view());
+        ImGui::BeginGroup();
+        const bool chosen = gui_list("", lines, selected, 220.0f, 10).activated;
+        ImGui::EndGroup();
+        ImGui::SameLine();
+        ImGui::BeginGroup();
+        if (gui_button("&Add", true, 80.0f))
+            later([this] { add(); });
+        if (gui_button("&Edit", selected.has_value(), 80.0f) || (chosen && selected))
+            later([this] { edit(); });
+        if (gui_button("&Remove", selected.has_value(), 80.0f) && selected && *selected < shown.size()) {
+            heligroups_remove({groups, available}, shown[*selected]);
+            selected.reset();
+            recentre = true;
+        }
+        ImGui::EndGroup();
+    }
+
+    void add()
+    {
+        const sEditorCallbacks& game = editor_callbacks();
+        sHeligroupInfo* made = nullptr;
+        if (!game.heligroup_info_alloc || !game.heligroup_info_alloc(&made) || !made)
+            return;
+        sHeligroupInfo fresh = *made;
+        if (game.heligroup_info_free)
+            game.heligroup_info_free(&made);
+        heligroups_add({groups, available}, std::move(fresh), edit_heli_group);
+        recentre = true;
+    }
+
+    void edit()
+    {
+        if (selected && *selected < shown.size())
+            heligroups_edit({groups, available}, shown[*selected], edit_heli_group);
+        recentre = true;
+    }
+
+    std::vector<sHeligroupInfo>& groups;
+    EditorObjectList& available;
+    std::vector<size_t> shown;
+    std::optional<size_t> selected;
+};
+
+}  // namespace
+
+int edit_heli_group(sHeligroupInfo& group, EditorObjectList& available)
+{
+    if (!module_started(EditorModule::HeliGroup))
+        return 0;
+    sEditHeliGroup dialog(group, available);
+    return dialog_run(dialog);
+}
+
+int list_heli_groups(std::vector<sHeligroupInfo>& groups, EditorObjectList& available)
+{
+    if (!module_started(EditorModule::HeliGroup))
+        return 0;
+    sListHeliGroups dialog(groups, available);
+    return dialog_run(dialog);
+}

@@ -1,0 +1,90 @@
+#include "editor/Dialogs/ObjectList.h"
+
+#include <vector>
+
+#include <imgui.h>
+
+#include "editor/Dialogs/MessageBox.h"
+#include "editor/Gui/Dialog.h"
+#include "editor/Gui/Widgets.h"
+#include "editor/Rules/Names.h"
+#include "editor/Rules/Text.h"
+#include "editor/Shell/Editor.h"
+
+namespace {
+
+bool object_named(std::string_view name)
+{
+    const auto exists = editor_callbacks().object_exists;
+    return exists && exists(std::string(name).c_str()) != 0;
+}
+
+struct sNameEntry : sDialog {
+    explicit sNameEntry(const std::string& name) : sDialog("Name"), typed(name) {}
+
+    void draw() override
+    {
+        if (ImGui::IsWindowAppearing())
+            ImGui::SetKeyboardFocusHere();
+        gui_label_width(0.0f);
+        gui_edit("", typed, true, EDITOR_NAME_MAX, 220.0f);
+    }
+
+    std::string typed;
+};
+
+struct sObjectList : sDialog {
+    explicit sObjectList(EditorObjectList& given_list) : sDialog("Dialog"), list(given_list) {}
+
+    void draw() override
+    {
+        std::vector<std::string> lines;
+        for (const sObjRefInfo& entry : list)
+            lines.push_back(object_list_line(entry.value, entry.name.view(), entry.second.view()));
+        gui_list("ID, Name, (Object Type)", lines, selected, 360.0f, 12);
+        if (gui_button("&Edit Name", selected.has_value()))
+            later([this] { rename(*selected); });
+    }
+
+    void rename(size_t item)
+    {
+        if (item >= list.size())
+            return;
+        // The first entry of that number, as the list may hold one object twice.
+        const u32 number = list[item].value;
+        for (sObjRefInfo& entry : list)
+            if (entry.value == number) {
+                std::string name(entry.name.view());
+                if (name_entry(name))
+                    entry.name = name;
+                break;
+            }
+    }
+
+    EditorObjectList& list;
+    std::optional<size_t> selected;
+};
+
+}  // namespace
+
+int name_entry(std::string& name)
+{
+    sNameEntry dialog(name);
+    if (dialog_run(dialog) != 1)
+        return 0;
+    const std::string typed = clip_name(dialog.typed);
+    if (name_entry_answer(name, typed, object_named) == NameEntry::Taken) {
+        message_box("Name Already Exists", "Name Error", EditorMessageKind::Warning);
+        return 0;
+    }
+    name = typed;
+    return 1;
+}
+
+int object_list(EditorObjectList& list)
+{
+    if (!module_started(EditorModule::ObjectList))
+        return 0;
+    sObjectList dialog(list);
+    return dialog_run(dialog);
+}

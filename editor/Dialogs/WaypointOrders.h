@@ -1,0 +1,12 @@
+// The editors of a helicopter waypoint's orders, one for each kind: engage, deploy, pick up, patrol, wait and land.
+// Each edits the order it is given at once, so callers hand in a copy and keep it only on 1.
+#pragma once
+
+#include "Shared/Editor/Plugin.h"
+
+int edit_order(sOrderInfo& order);
+
+// The game's waypoint objects by name, or false when it could not list them.
+bool list_waypoint_objects(EditorObjectList& out);
+// Whether the user accepts a name that may be no object's: asks "Object <name> does not exist" when it is none.
+bool accept_object_name(std::string_view name);

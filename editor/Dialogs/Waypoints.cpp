@@ -1,0 +1,287 @@
+#include "editor/Dialogs/Waypoints.h"
+
+#include <string>
+
+#include <imgui.h>
+
+#include "editor/Dialogs/WaypointOrders.h"
+#include "editor/Gui/Dialog.h"
+#include "editor/Gui/Widgets.h"
+#include "editor/Rules/Names.h"
+#include "editor/Rules/Orders.h"
+#include "editor/Rules/Waypoints.h"
+#include "editor/Shell/Editor.h"
+
+namespace {
+
+template <typename T>
+void insert_at(std::vector<T>& list, std::optional<size_t> before, T item)
+{
+    const size_t at = before && *before < list.size() ? *before : list.size();
+    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
+}
+
+// A new record as the game makes it, or none when it cannot.
+std::optional<sWaypointInfo> new_waypoint()
+{
+    const sEditorCallbacks& game = editor_callbacks();
+    sWaypointInfo* made = nullptr;
+    if (!game.waypoint_info_alloc || !game.waypoint_info_alloc(&made) || !made)
+        return std::nullopt;
+    sWaypointInfo fresh = *made;
+    if (game.waypoint_info_free)
+        game.waypoint_info_free(&made);
+    return fresh;
+}
+
+std::optional<sOrderInfo> new_order(OrderInfoKind kind)
+{
+    const sEditorCallbacks& game = editor_callbacks();
+    sOrderInfo* made = nullptr;
+    if (!game.order_create || !game.order_create(static_cast<u32>(kind), &made) || !made)
+        return std::nullopt;
+    sOrderInfo fresh = *made;
+    if (game.order_free)
+        game.order_free(&made);
+    return fresh;
+}
+
+struct sSelectOrderType : sDialog {
+    sSelectOrderType() : sDialog("Select New Order Type") {}
+    void draw() override
+    {
+        if (gui_list("", items, selected, 200.0f, 6).activated)
+            ok();
+    }
+    bool accept() override
+    {
+        if (!selected)
+            close(0);
+        return selected.has_value();
+    }
+    std::vector<std::string> items{ORDER_KIND_LABELS.begin(), ORDER_KIND_LABELS.end()};
+    std::optional<size_t> selected;
+};
+
+std::vector<std::string> combo(std::initializer_list<const char*> items)
+{
+    return {items.begin(), items.end()};
+}
+
+template <typename Enum>
+std::optional<size_t> item_of(Enum value, size_t count)
+{
+    const size_t item = static_cast<size_t>(value);
+    return item < count ? std::optional<size_t>(item) : std::nullopt;
+}
+
+struct sWaypointDialog : sDialog {
+    sWaypointDialog(sWaypointInfo& given_waypoint, EditorObjectList given_markers)
+        : sDialog("Edit Waypoint"), waypoint(given_waypoint), markers(std::move(given_markers))
+    {
+        refresh();
+    }
+
+    // Every control from the record, as after each order action.
+    void refresh()
+    {
+        marker_items = waypoint_marker_items(markers);
+        marker = waypoint_marker_item(marker_items, waypoint.marker_name.view());
+        height = item_of(waypoint.height_level, 4);
+        speed = waypoint_speed_text(waypoint.speed);
+        non_threat = item_of(waypoint.non_threat_action, 2);
+        threat = item_of(waypoint.threat_action, 2);
+        fuel = item_of(waypoint.fuel_low_response, 3);
+        weapons = item_of(waypoint.weapons_low_response, 3);
+        damage = item_of(waypoint.damage_response, 3);
+        level = waypoint.damage_level >= 1 && waypoint.damage_level <= 2
+                    ? std::optional<size_t>(waypoint.damage_level - 1)
+                    : std::nullopt;
+        order.reset();
+        recentre = true;
+    }
+
+    // A combo's choice goes into the record at once.
+    template <typename Enum>
+    void store(std::optional<size_t> item, Enum& field)
+    {
+        if (item)
+            field = static_cast<Enum>(*item);
+    }
+
+    void store_all()
+    {
+        if (marker)
+            waypoint_marker_chosen(waypoint, marker_items, *marker);
+        store(height, waypoint.height_level);
+        store(non_threat, waypoint.non_threat_action);
+        store(threat, waypoint.threat_action);
+        store(fuel, waypoint.fuel_low_response);
+        store(weapons, waypoint.weapons_low_response);
+        store(damage, waypoint.damage_response);
+        if (level)
+            waypoint.damage_level = static_cast<u32>(*level + 1);
+        waypoint_speed_typed(waypoint, speed);
+    }
+
+    void draw() override
+    {
+        gui_label_width(300.0f);
+        bool changed = gui_combo("Waypoint &Marker Object", marker_items, marker, true, 180.0f);
+        changed |= gui_combo("&Height Level", heights, height, true, 180.0f);
+        if (gui_edit("Transit &Speed (in km/h)", speed, true, 31, 100.0f))
+            waypoint_speed_typed(waypoint, speed);
+        gui_text("Responses");
+        changed |= gui_combo("Non Threat Sighted", sightings, non_threat, true, 180.0f);
+        changed |= gui_combo("Threat Sighted", sightings, threat, true, 180.0f);
+        changed |= gui_combo("Fuel Low", supplies, fuel, true, 180.0f);
+        changed |= gui_combo("Weapons Low", supplies, weapons, true, 180.0f);
+        changed |= gui_combo("Damage", damages, damage, true, 180.0f);
+        changed |= gui_combo("Damage Level To Trigger Damage Behaviour", levels, level, true, 180.0f);
+        if (changed)
+            store_all();
+        ImGui::Separator();
+        std::vector<std::string> lines;
+        for (const sOrderInfo& entry : waypoint.orders)
+            lines.emplace_back(ORDER_KIND_LABELS[static_cast<size_t>(entry.kind) % ORDER_KIND_LABELS.size()]);
+        ImGui::BeginGroup();
+        const bool edit_chosen = gui_list("Waypoint Orders", lines, order, 200.0f, 6).activated;
+        ImGui::EndGroup();
+        ImGui::SameLine();
+        ImGui::BeginGroup();
+        if (gui_button("<< &Add", true, 90.0f))
+            later([this] { add_order(std::nullopt); });
+        if (gui_button("<< &Insert", true, 90.0f))
+            later([this] { add_order(order); });
+        if (gui_button("<< &Edit", order.has_value(), 90.0f) || (edit_chosen && order))
+            later([this] { edit_selected(); });
+        if (gui_button("<< &Remove", order.has_value(), 90.0f) && order && *order < waypoint.orders.size()) {
+            waypoint.orders.erase(waypoint.orders.begin() + static_cast<std::ptrdiff_t>(*order));
+            refresh();
+        }
+        ImGui::EndGroup();
+    }
+
+    void add_order(std::optional<size_t> before)
+    {
+        OrderInfoKind kind{};
+        if (!select_order_type(kind))
+            return;
+        std::optional<sOrderInfo> fresh = new_order(kind);
+        if (fresh && edit_order(*fresh))
+            insert_at(waypoint.orders, before, std::move(*fresh));
+        refresh();
+    }
+
+    void edit_selected()
+    {
+        if (!order || *order >= waypoint.orders.size())
+            return;
+        sOrderInfo copy = waypoint.orders[*order];
+        if (edit_order(copy))
+            waypoint.orders[*order] = std::move(copy);
+        refresh();
+    }
+
+    bool accept() override
+    {
+        store_all();
+        return true;
+    }
+
+    sWaypointInfo& waypoint;
+    EditorObjectList markers;
+    std::vector<std::string> marker_items;
+    const std::vector<std::string> heights = combo({"NOE", "Low", "Medium", "High"});
+    const std::vector<std::string> sightings = combo({"Bypass", "Engage"});
+    const std::vector<std::string> supplies = combo({"Continue", "Use ARSP", "Go Home"});
+    const std::vector<std::string> damages = combo({"Continue", "Use Rally Point", "Go Home"});
+    const std::vector<std::string> levels = combo({"PMC", "NMC"});
+    std::optional<size_t> marker, height, non_threat, threat, fuel, weapons, damage, level, order;
+    std::string speed;
+};
+
+struct sWaypointsDialog : sDialog {
+    explicit sWaypointsDialog(std::vector<sWaypointInfo>& given_waypoints)
+        : sDialog("Edit Waypoints"), waypoints(given_waypoints)
+    {
+    }
+
+    void draw() override
+    {
+        std::vector<std::string> lines;
+        u32 unnamed = 0;
+        for (const sWaypointInfo& waypoint : waypoints)
+            lines.push_back(waypoint_label(
+                waypoint.marker_name.view() == NO_MARKER_NAME ? std::string_view() : waypoint.marker_name.view(),
+                unnamed));
+        ImGui::BeginGroup();
+        const bool chosen = gui_list("", lines, selected, 220.0f, 10).activated;
+        ImGui::EndGroup();
+        ImGui::SameLine();
+        ImGui::BeginGroup();
+        if (gui_button("&Add", true, 80.0f))
+            later([this] { add(std::nullopt); });
+        if (gui_button("&Insert", true, 80.0f))
+            later([this] { add(selected); });
+        if (gui_button("&Edit", selected.has_value(), 80.0f) || (chosen && selected))
+            later([this] { edit(); });
+        if (gui_button("&Remove", selected.has_value(), 80.0f) && selected && *selected < waypoints.size()) {
+            waypoints.erase(waypoints.begin() + static_cast<std::ptrdiff_t>(*selected));
+            selected.reset();
+            recentre = true;
+        }
+        ImGui::EndGroup();
+    }
+
+    void add(std::optional<size_t> before)
+    {
+        std::optional<sWaypointInfo> fresh = new_waypoint();
+        if (!fresh)
+            return;
+        if (const std::optional<size_t> from = waypoint_template(waypoints.size(), before))
+            waypoint_inherit(*fresh, waypoints[*from]);
+        if (edit_waypoint(*fresh))
+            insert_at(waypoints, before, std::move(*fresh));
+        recentre = true;
+    }
+
+    void edit()
+    {
+        if (!selected || *selected >= waypoints.size())
+            return;
+        sWaypointInfo copy = waypoints[*selected];
+        if (edit_waypoint(copy))
+            waypoints[*selected] = std::move(copy);
+        recentre = true;
+    }
+
+    std::vector<sWaypointInfo>& waypoints;
+    std::optional<size_t> selected;
+};
+
+}  // namespace
+
+int edit_waypoints(std::vector<sWaypointInfo>& waypoints)
+{
+    sWaypointsDialog dialog(waypoints);
+    return dialog_run(dialog);
+}
+
+int edit_waypoint(sWaypointInfo& waypoint)
+{
+    EditorObjectList markers;
+    if (!list_waypoint_objects(markers))
+        return 0;
+    sWaypointDialog dialog(waypoint, std::move(markers));
+    return dialog_run(dialog);
+}
+
+int select_order_type(OrderInfoKind& kind)
+{
+    sSelectOrderType dialog;
+    if (dialog_run(dialog) != 1 || !dialog.selected)
+        return 0;
+    kind = static_cast<OrderInfoKind>(*dialog.selected);
+    return 1;
+}

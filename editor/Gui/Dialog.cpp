@@ -1,0 +1,169 @@
+#include "editor/Gui/Dialog.h"
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include <imgui.h>
+
+#include "Platform/Keys.h"
+#include "editor/Gui/Gui.h"
+
+namespace {
+
+constexpr auto FRAME_TIME = std::chrono::microseconds(16667);  // the dialogs' own pace
+
+struct sDialogs {
+    std::vector<sDialog*> stack;
+    bool level_active = false;
+    bool window_closed = false;
+    void (*background)(bool enabled) = nullptr;
+};
+sDialogs dialogs;
+
+bool key_pressed(Key key)
+{
+    return ImGui::IsKeyPressed(static_cast<int>(key), false);
+}
+
+void draw_dialog(sDialog& dialog, size_t level, bool top)
+{
+    const ImGuiViewport* view = ImGui::GetMainViewport();
+    if (dialog.recentre) {
+        ImGui::SetNextWindowPos({view->Pos.x + view->Size.x * 0.5f, view->Pos.y + view->Size.y * 0.5f},
+                                ImGuiCond_Always, {0.5f, 0.5f});
+        dialog.recentre = false;
+    }
+    const std::string name = dialog.title + "###dialog" + std::to_string(level);
+    constexpr ImGuiWindowFlags flags =
+        ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    dialogs.level_active = top;
+    if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup))
+        ImGui::SetNextWindowFocus();
+    ImGui::BeginDisabled(!top);
+    if (ImGui::Begin(name.c_str(), nullptr, flags)) {
+        dialog.draw();
+        if (dialog.buttons()) {
+            ImGui::Separator();
+            if (ImGui::Button("OK", {80.0f, 0.0f}))
+                dialog.ok();
+            ImGui::SameLine();
+            if (ImGui::Button("Cancel", {80.0f, 0.0f}))
+                dialog.cancel();
+        }
+        if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup) && !dialog.pending) {
+            if (key_pressed(Key::Escape))
+                dialog.cancel();
+            else if (key_pressed(Key::Enter) || key_pressed(Key::PadEnter))
+                dialog.ok();
+        }
+    }
+    ImGui::End();
+    ImGui::EndDisabled();
+    dialogs.level_active = false;
+}
+
+void draw_frame()
+{
+    gui_host().show_last_picture();
+    gui_frame_begin();
+    if (dialogs.background)
+        dialogs.background(dialogs.stack.empty());
+    for (size_t level = 0; level < dialogs.stack.size(); ++level)
+        draw_dialog(*dialogs.stack[level], level, level + 1 == dialogs.stack.size());
+    gui_frame_end();
+    gui_host().present();
+}
+
+void take_events()
+{
+    const sEditorHost& host = gui_host();
+    sEditorEvent event{};
+    while (host.pump_event(&event)) {
+        if (event.kind == EditorEventKind::Close)
+            dialogs.window_closed = true;  // every open dialog cancels; the quit is the game's
+        gui_take_event(event);
+    }
+    if (host.service_sound)
+        host.service_sound();
+}
+
+}  // namespace
+
+// Both run after the frame, since a refusal may show a message box.
+void sDialog::ok()
+{
+    later([this] {
+        if (result < 0 && accept())
+            result = 1;
+    });
+}
+
+void sDialog::cancel()
+{
+    later([this] {
+        if (result < 0) {
+            cancelled();
+            result = 0;
+        }
+    });
+}
+
+int dialog_run(sDialog& dialog)
+{
+    if (!gui_started())
+        return 0;
+    dialogs.stack.push_back(&dialog);
+    auto next = std::chrono::steady_clock::now();
+    while (dialog.result < 0) {
+        take_events();
+        if (dialogs.window_closed) {
+            dialog.cancelled();
+            dialog.result = 0;
+            break;
+        }
+        draw_frame();
+        if (dialog.pending) {
+            const std::function<void()> action = std::move(dialog.pending);
+            dialog.pending = nullptr;
+            action();
+        }
+        next += FRAME_TIME;
+        const auto now = std::chrono::steady_clock::now();
+        if (next > now)
+            std::this_thread::sleep_until(next);
+        else
+            next = now;
+    }
+    dialogs.stack.pop_back();
+    if (dialogs.stack.empty())
+        dialogs.window_closed = false;
+    return dialog.result;
+}
+
+bool dialog_open()
+{
+    return !dialogs.stack.empty();
+}
+
+bool dialog_level_active()
+{
+    return dialogs.level_active;
+}
+
+void dialog_set_background(void (*draw)(bool enabled))
+{
+    dialogs.background = draw;
+}
+
+void dialog_background_frame()
+{
+    if (!gui_started() || dialog_open())
+        return;
+    gui_frame_begin();
+    dialogs.level_active = true;
+    if (dialogs.background)
+        dialogs.background(true);
+    dialogs.level_active = false;
+    gui_frame_end();
+}

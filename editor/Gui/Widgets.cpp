@@ -1,0 +1,222 @@
+#include "editor/Gui/Widgets.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include <imgui.h>
+#include <imgui_stdlib.h>
+
+#include "Platform/Keys.h"
+#include "editor/Gui/Dialog.h"
+
+namespace {
+
+float label_width = 0.0f;
+
+// The key of a letter or digit by its place on the keyboard.
+std::optional<Key> letter_key(char letter)
+{
+    constexpr std::string_view rows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM", "1234567890"};
+    constexpr Key firsts[] = {Key::Q, Key::A, Key::Z, Key::Digit1};
+    letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    for (size_t row = 0; row < 4; ++row)
+        if (const size_t at = rows[row].find(letter); at != std::string_view::npos)
+            return static_cast<Key>(static_cast<int>(firsts[row]) + static_cast<int>(at));
+    return std::nullopt;
+}
+
+bool access_key_pressed(std::string_view label)
+{
+    const char letter = gui_label_key(label);
+    const std::optional<Key> key = letter ? letter_key(letter) : std::nullopt;
+    return key && dialog_level_active() && ImGui::GetIO().KeyAlt && ImGui::IsKeyPressed(static_cast<int>(*key), false);
+}
+
+std::string widget_name(std::string_view label)
+{
+    return gui_label_text(label) + "##" + std::string(label);
+}
+
+void field_label(std::string_view label, bool enabled)
+{
+    if (label.empty())
+        return;
+    ImGui::AlignTextToFramePadding();
+    gui_text(gui_label_text(label), enabled);
+    if (label_width > 0.0f)
+        ImGui::SameLine(label_width);
+    else
+        ImGui::SameLine();
+}
+
+}  // namespace
+
+std::string gui_label_text(std::string_view label)
+{
+    std::string text;
+    for (size_t i = 0; i < label.size(); ++i)
+        if (label[i] != '&' || (i + 1 < label.size() && label[i + 1] == '&' && ++i))
+            text += label[i];
+    return text;
+}
+
+char gui_label_key(std::string_view label)
+{
+    for (size_t i = 0; i + 1 < label.size(); ++i) {
+        if (label[i] == '&' && label[i + 1] == '&')
+            ++i;
+        else if (label[i] == '&')
+            return label[i + 1];
+    }
+    return 0;
+}
+
+void gui_label_width(float pixels)
+{
+    label_width = pixels;
+}
+
+void gui_text(std::string_view text, bool enabled)
+{
+    ImGui::BeginDisabled(!enabled);
+    ImGui::TextUnformatted(text.data(), text.data() + text.size());
+    ImGui::EndDisabled();
+}
+
+bool gui_button(const char* label, bool enabled, float width)
+{
+    ImGui::BeginDisabled(!enabled);
+    bool pressed = ImGui::Button(widget_name(label).c_str(), {width, 0.0f});
+    ImGui::EndDisabled();
+    return enabled && (pressed || access_key_pressed(label));
+}
+
+bool gui_edit(const char* label, std::string& text, bool enabled, size_t limit, float width)
+{
+    field_label(label, enabled);
+    ImGui::BeginDisabled(!enabled);
+    if (enabled && access_key_pressed(label))
+        ImGui::SetKeyboardFocusHere();
+    ImGui::SetNextItemWidth(width);
+    const std::string before = text;
+    ImGui::InputText(("##" + std::string(label)).c_str(), &text);
+    if (text.size() > limit)
+        text.resize(limit);
+    ImGui::EndDisabled();
+    return text != before;
+}
+
+bool gui_check(const char* label, bool& value, bool enabled)
+{
+    ImGui::BeginDisabled(!enabled);
+    bool changed = ImGui::Checkbox(widget_name(label).c_str(), &value);
+    if (enabled && !changed && access_key_pressed(label)) {
+        value = !value;
+        changed = true;
+    }
+    ImGui::EndDisabled();
+    return changed;
+}
+
+bool gui_radio(const char* label, bool chosen, bool enabled)
+{
+    ImGui::BeginDisabled(!enabled);
+    const bool pressed = ImGui::RadioButton(widget_name(label).c_str(), chosen);
+    ImGui::EndDisabled();
+    return enabled && (pressed || access_key_pressed(label));
+}
+
+bool gui_combo(const char* label, const std::vector<std::string>& items, std::optional<size_t>& selected, bool enabled,
+               float width)
+{
+    field_label(label, enabled);
+    ImGui::BeginDisabled(!enabled);
+    ImGui::SetNextItemWidth(width);
+    const char* shown = selected && *selected < items.size() ? items[*selected].c_str() : "";
+    bool changed = false;
+    if (ImGui::BeginCombo(("##" + std::string(label)).c_str(), shown)) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(items[i].c_str(), selected == i)) {
+                changed = selected != i;
+                selected = i;
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    // Up and Down step through the items while the combo has the keyboard's focus, as a drop-down list does.
+    if (enabled && ImGui::IsItemFocused() && !items.empty() && dialog_level_active()) {
+        const size_t at = selected.value_or(0);
+        if (ImGui::IsKeyPressed(static_cast<int>(Key::Down)) && (!selected || at + 1 < items.size())) {
+            selected = selected ? at + 1 : 0;
+            changed = true;
+        } else if (ImGui::IsKeyPressed(static_cast<int>(Key::Up)) && selected && at > 0) {
+            selected = at - 1;
+            changed = true;
+        }
+    }
+    ImGui::EndDisabled();
+    return changed;
+}
+
+sListResult gui_list(const char* label, const std::vector<std::string>& items, std::optional<size_t>& selected,
+                     float width, int rows, bool enabled)
+{
+    sListResult result;
+    if (*label)
+        gui_text(gui_label_text(label), enabled);
+    ImGui::BeginDisabled(!enabled);
+    const float height = ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(rows) + 4.0f;
+    if (ImGui::BeginListBox(("##" + std::string(label)).c_str(), {width, height})) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(items[i].c_str(), selected == i, ImGuiSelectableFlags_AllowDoubleClick)) {
+                result.changed = selected != i;
+                selected = i;
+                result.activated = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndListBox();
+    }
+    ImGui::EndDisabled();
+    return result;
+}
+
+sListResult gui_list_multi(const char* label, const std::vector<std::string>& items, std::vector<size_t>& order,
+                           float width, int rows)
+{
+    sListResult result;
+    if (*label)
+        gui_text(gui_label_text(label));
+    std::erase_if(order, [&](size_t i) { return i >= items.size(); });
+    const float height = ImGui::GetTextLineHeightWithSpacing() * static_cast<float>(rows) + 4.0f;
+    if (ImGui::BeginListBox(("##" + std::string(label)).c_str(), {width, height})) {
+        const ImGuiIO& io = ImGui::GetIO();
+        for (size_t i = 0; i < items.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            const auto found = std::find(order.begin(), order.end(), i);
+            if (ImGui::Selectable(items[i].c_str(), found != order.end(), ImGuiSelectableFlags_AllowDoubleClick)) {
+                result.changed = true;
+                result.activated = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
+                if (io.KeyCtrl) {
+                    if (found != order.end())
+                        order.erase(found);
+                    else
+                        order.push_back(i);
+                } else if (io.KeyShift && !order.empty()) {
+                    const size_t anchor = order.back();
+                    order.clear();
+                    for (size_t j = std::min(anchor, i); j <= std::max(anchor, i); ++j)
+                        order.push_back(j);
+                } else {
+                    order = {i};
+                }
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndListBox();
+    }
+    return result;
+}

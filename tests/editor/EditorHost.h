@@ -1,0 +1,405 @@
+// A game for the editor plug-in to run in, without a window: the host's services over plain memory, its window
+// events from a script that the test writes, and its drawing kept so that a frame can be painted in software.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Platform/Keys.h"
+#include "Shared/Editor/Plugin.h"
+#include "tests/Support/Picture.h"
+
+struct sDrawnTriangles {
+    u32 texture;
+    std::vector<sEditorVertex> vertices;
+    std::vector<u16> indices;
+    sEditorClip clip;
+};
+
+struct sTestGame {
+    static constexpr i32 WIDTH = 1024, HEIGHT = 768;
+
+    std::map<std::string, std::string> ini;  // "Section/Key"
+    std::map<std::string, std::vector<u8>> files;
+    std::map<u32, std::vector<u32>> textures;
+    std::map<u32, std::pair<i32, i32>> texture_sizes;
+    u32 next_texture = 1;
+    void (*before_swap)(void*) = nullptr;
+    std::vector<sDrawnTriangles> drawn, last_frame;
+    bool bad_index = false;
+    int frames = 0;
+    std::deque<std::vector<sEditorEvent>> script;  // one step of events a frame
+    std::deque<sEditorEvent> waiting;
+    int idle_frames = 0;
+    bool ran_out = false;
+    std::function<void()> on_frame;
+    std::vector<std::string> log;
+    EditorCursor cursor = EditorCursor::Arrow;
+    bool capture_pointer = false, capture_keyboard = false;
+
+    // ---- what the test writes ----
+    void step(std::vector<sEditorEvent> events = {}) { script.push_back(std::move(events)); }
+    void wait(int frames_to_wait = 2)
+    {
+        for (int i = 0; i < frames_to_wait; ++i)
+            step();
+    }
+    static sEditorEvent key_event(EditorEventKind kind, Key key, u32 modifiers)
+    {
+        sEditorEvent event{};
+        event.kind = kind;
+        event.key = static_cast<u32>(key);
+        event.modifiers = modifiers;
+        return event;
+    }
+    // A key pressed and released, with the modifiers held about it.
+    void press(Key key, u32 modifiers = 0)
+    {
+        std::vector<sEditorEvent> down;
+        if (modifiers & EDITOR_MOD_ALT)
+            down.push_back(key_event(EditorEventKind::KeyDown, Key::LeftAlt, modifiers));
+        if (modifiers & EDITOR_MOD_CONTROL)
+            down.push_back(key_event(EditorEventKind::KeyDown, Key::LeftCtrl, modifiers));
+        down.push_back(key_event(EditorEventKind::KeyDown, key, modifiers));
+        step(down);
+        step({key_event(EditorEventKind::KeyUp, key, modifiers)});
+        step({key_event(EditorEventKind::KeyUp, Key::LeftAlt, 0), key_event(EditorEventKind::KeyUp, Key::LeftCtrl, 0)});
+    }
+    void alt(Key key) { press(key, EDITOR_MOD_ALT); }
+    void type(std::string_view text)
+    {
+        for (char c : text) {
+            sEditorEvent event{};
+            event.kind = EditorEventKind::Text;
+            event.text[0] = c;
+            step({event});
+        }
+    }
+    // Puts the focus in the field of the access key and types over what it held.
+    void retype(Key access, std::string_view text)
+    {
+        alt(access);
+        wait(1);
+        press(Key::A, EDITOR_MOD_CONTROL);
+        press(Key::Delete);
+        type(text);
+    }
+    void click(i32 x, i32 y, bool twice = false)
+    {
+        sEditorEvent move{};
+        move.kind = EditorEventKind::MouseMove;
+        move.x = x;
+        move.y = y;
+        sEditorEvent down = move, up = move;
+        down.kind = EditorEventKind::MouseDown;
+        up.kind = EditorEventKind::MouseUp;
+        step({move});
+        for (int i = 0; i < (twice ? 2 : 1); ++i) {
+            step({down});
+            step({up});
+        }
+    }
+    void close_window()
+    {
+        sEditorEvent close{};
+        close.kind = EditorEventKind::Close;
+        step({close});
+    }
+
+    // ---- the services ----
+    sEditorHost host()
+    {
+        sEditorHost services{};
+        services.revision = EDITOR_HOST_REVISION;
+        services.size = sizeof services;
+        services.ini_read = [](const char* section, const char* key, char* buffer, u32 size) {
+            const auto found = game().ini.find(std::string(section) + "/" + key);
+            if (found == game().ini.end() || found->second.empty() || size == 0)
+                return false;
+            std::snprintf(buffer, size, "%s", found->second.c_str());
+            return true;
+        };
+        services.ini_write = [](const char* section, const char* key, const char* value) {
+            game().ini[std::string(section) + "/" + key] = value;
+            return true;
+        };
+        services.list_folder = [](const char* folder, const char* pattern, std::vector<sEditorFileEntry>* out) {
+            const std::string extension = pattern && pattern[0] == '*' ? pattern + 1 : "";
+            for (const auto& [path, bytes] : game().files)
+                if (path.starts_with(folder) && path.ends_with(extension)) {
+                    sEditorFileEntry entry{};
+                    entry.name = std::string_view(path).substr(std::strlen(folder));
+                    out->push_back(entry);
+                }
+            return true;
+        };
+        services.read_file = [](const char* path, std::vector<u8>* out) {
+            const auto found = game().files.find(path);
+            if (found == game().files.end())
+                return false;
+            *out = found->second;
+            return true;
+        };
+        services.set_before_swap = [](void (*hook)(void*), void*) { game().before_swap = hook; };
+        services.window_size = [](i32* width, i32* height) {
+            *width = WIDTH;
+            *height = HEIGHT;
+        };
+        services.texture_create = [](i32 width, i32 height, const u32* rgba) {
+            sTestGame& self = game();
+            const u32 id = self.next_texture++;
+            self.textures[id].assign(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height));
+            self.texture_sizes[id] = {width, height};
+            return id;
+        };
+        services.texture_free = [](u32 texture) {
+            game().textures.erase(texture);
+            game().texture_sizes.erase(texture);
+        };
+        services.draw_triangles = [](u32 texture, const sEditorVertex* vertices, u32 vertex_count, const u16* indices,
+                                     u32 index_count, const sEditorClip& clip) {
+            sTestGame& self = game();
+            for (u32 i = 0; i < index_count; ++i)
+                self.bad_index |= indices[i] >= vertex_count;
+            self.bad_index |= !self.textures.contains(texture) || index_count % 3 != 0;
+            self.drawn.push_back(
+                {texture, {vertices, vertices + vertex_count}, {indices, indices + index_count}, clip});
+        };
+        services.show_last_picture = [] { game().drawn.clear(); };
+        services.present = [] { game().end_frame(); };
+        services.pump_event = [](sEditorEvent* out) {
+            sTestGame& self = game();
+            if (self.waiting.empty())
+                return false;
+            *out = self.waiting.front();
+            self.waiting.pop_front();
+            return true;
+        };
+        services.service_sound = [] {};
+        services.set_capture = [](bool pointer, bool keyboard) {
+            game().capture_pointer = pointer;
+            game().capture_keyboard = keyboard;
+        };
+        services.set_cursor = [](EditorCursor chosen) { game().cursor = chosen; };
+        services.seconds = [] { return game().frames / 60.0; };
+        services.log = [](const char* text) { game().log.emplace_back(text); };
+        return services;
+    }
+
+    // After each frame the script's next step is sent; a script that has run out closes the window after a while,
+    // so that a dialog that never answers fails its test rather than hanging it.
+    void end_frame()
+    {
+        ++frames;
+        last_frame = drawn;
+        if (on_frame)
+            on_frame();
+        if (!script.empty()) {
+            for (const sEditorEvent& event : script.front())
+                waiting.push_back(event);
+            script.pop_front();
+        } else if (++idle_frames > 120) {
+            ran_out = true;
+            sEditorEvent close{};
+            close.kind = EditorEventKind::Close;
+            waiting.push_back(close);
+        }
+    }
+
+    // A frame of the editor's own windows, as the game makes one before it shows its picture.
+    void game_frame()
+    {
+        drawn.clear();
+        if (before_swap)
+            before_swap(nullptr);
+        end_frame();
+    }
+
+    static sTestGame*& current()
+    {
+        static sTestGame* instance = nullptr;
+        return instance;
+    }
+    static sTestGame& game() { return *current(); }
+
+    sTestGame() { current() = this; }
+    ~sTestGame() { current() = nullptr; }
+
+    // The last frame painted over a plain grey picture, as 0xAARRGGBB: nearest texels, the colour multiplied in,
+    // blended by alpha, inside each clip.
+    std::vector<u32> paint() const
+    {
+        std::vector<u32> pixels(static_cast<size_t>(WIDTH) * HEIGHT, 0xFF506070);
+        for (const sDrawnTriangles& batch : last_frame) {
+            const auto texture = textures.find(batch.texture);
+            if (texture == textures.end())
+                continue;
+            const auto [tw, th] = texture_sizes.at(batch.texture);
+            for (size_t i = 0; i + 2 < batch.indices.size(); i += 3)
+                paint_triangle(pixels, batch, texture->second, tw, th, i);
+        }
+        return pixels;
+    }
+
+    static float channel(u32 colour, int shift) { return static_cast<float>((colour >> shift) & 0xFF) / 255.0f; }
+
+    void paint_triangle(std::vector<u32>& pixels, const sDrawnTriangles& batch, const std::vector<u32>& texels, i32 tw,
+                        i32 th, size_t first) const
+    {
+        const sEditorVertex& a = batch.vertices[batch.indices[first]];
+        const sEditorVertex& b = batch.vertices[batch.indices[first + 1]];
+        const sEditorVertex& c = batch.vertices[batch.indices[first + 2]];
+        const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+        if (std::fabs(area) < 1e-6f)
+            return;
+        const int left = std::max<int>(batch.clip.left, static_cast<int>(std::floor(std::min({a.x, b.x, c.x}))));
+        const int right = std::min<int>(batch.clip.right, static_cast<int>(std::ceil(std::max({a.x, b.x, c.x}))));
+        const int top = std::max<int>(batch.clip.top, static_cast<int>(std::floor(std::min({a.y, b.y, c.y}))));
+        const int bottom = std::min<int>(batch.clip.bottom, static_cast<int>(std::ceil(std::max({a.y, b.y, c.y}))));
+        for (int y = std::max(top, 0); y < std::min(bottom, HEIGHT); ++y)
+            for (int x = std::max(left, 0); x < std::min(right, WIDTH); ++x) {
+                const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+                const float wa = ((b.x - px) * (c.y - py) - (b.y - py) * (c.x - px)) / area;
+                const float wb = ((c.x - px) * (a.y - py) - (c.y - py) * (a.x - px)) / area;
+                const float wc = 1.0f - wa - wb;
+                if (wa < 0 || wb < 0 || wc < 0)
+                    continue;
+                const float u = wa * a.u + wb * b.u + wc * c.u, v = wa * a.v + wb * b.v + wc * c.v;
+                const int tx = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
+                const int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
+                const u32 texel = texels[static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)];
+                const u32 colour = a.colour;  // the toolkit's triangles are of one colour, but for gradients
+                const float alpha = channel(colour, 24) * channel(texel, 24);
+                u32& out = pixels[static_cast<size_t>(y) * WIDTH + static_cast<size_t>(x)];
+                u32 mixed = 0xFF000000;
+                // Vertex and texel colours are 0xAABBGGRR; the picture is 0xAARRGGBB.
+                const int from[3] = {0, 8, 16}, to[3] = {16, 8, 0};
+                for (int k = 0; k < 3; ++k) {
+                    const float source = channel(colour, from[k]) * channel(texel, from[k]);
+                    const float target = channel(out, to[k]);
+                    mixed |= static_cast<u32>(std::lround((source * alpha + target * (1.0f - alpha)) * 255.0f))
+                             << to[k];
+                }
+                out = mixed;
+            }
+    }
+
+    // For a person to look at, when QUELM_EDITOR_PICTURES names a folder.
+    void keep_picture(const std::string& name) const
+    {
+        if (const char* folder = std::getenv("QUELM_EDITOR_PICTURES"))
+            write_png(std::string(folder) + "/" + name + ".png", WIDTH, HEIGHT, paint());
+    }
+
+    bool logged(std::string_view text) const
+    {
+        for (const std::string& line : log)
+            if (line.find(text) != std::string::npos)
+                return true;
+        return false;
+    }
+};
+
+// The world that the dialogs ask about: lists by kind, and the names of objects that exist.
+struct sTestWorld {
+    std::vector<std::string> references{"Tank", "Truck", "Bunker"};
+    std::vector<sObjRefInfo> waypoints, grunits, sarges, rally_points, formations;
+    std::vector<std::string> objects;
+    std::vector<i32> states_set;
+
+    static sTestWorld*& current()
+    {
+        static sTestWorld* instance = nullptr;
+        return instance;
+    }
+    static sTestWorld& world() { return *current(); }
+    sTestWorld() { current() = this; }
+    ~sTestWorld() { current() = nullptr; }
+
+    static sObjRefInfo ref(std::string_view name, std::string_view second, u32 value)
+    {
+        sObjRefInfo info{};
+        info.name = name;
+        info.second = second;
+        info.value = value;
+        return info;
+    }
+
+    static i32 give(const std::vector<sObjRefInfo>& from, EditorObjectList* list, i32 build)
+    {
+        if (build)
+            *list = from;
+        else
+            list->clear();
+        return 1;
+    }
+
+    sEditorCallbacks callbacks()
+    {
+        sEditorCallbacks game{};
+        game.set_state = [](i32 index, std::intptr_t value) {
+            world().states_set.push_back(index == EDITOR_STATE_TOOL ? static_cast<i32>(value) : 100 + index);
+            return 1;
+        };
+        game.scan_world_file = [](u32 type, EditorObjectList* list, i32 build) {
+            if (build && type == 0)
+                for (const std::string& name : world().references)
+                    list->push_back(ref(name, "", 0));
+            if (!build)
+                list->clear();
+            return 1;
+        };
+        game.list_sargewpts = [](EditorObjectList* list, i32 build) { return give(world().waypoints, list, build); };
+        game.list_grunits = [](EditorObjectList* list, i32 build) { return give(world().grunits, list, build); };
+        game.list_grunits_named = [](EditorObjectList* list, i32 build) { return give(world().grunits, list, build); };
+        game.list_sarges = [](EditorObjectList* list, i32 build) { return give(world().sarges, list, build); };
+        game.read_formations = [](EditorObjectList* list, i32 build) { return give(world().formations, list, build); };
+        game.list_rally_points = [](EditorObjectList* list, i32 build) {
+            return give(world().rally_points, list, build);
+        };
+        game.order_create = [](u32 kind, sOrderInfo** out) {
+            *out = new sOrderInfo{};
+            (*out)->kind = static_cast<OrderInfoKind>(kind);
+            (*out)->wait.range = DEFAULT_WAIT_RANGE;
+            return 1;
+        };
+        game.order_free = [](sOrderInfo** info) {
+            delete *info;
+            *info = nullptr;
+            return 1;
+        };
+        game.waypoint_info_alloc = [](sWaypointInfo** out) {
+            *out = new sWaypointInfo;
+            (*out)->marker_name = NO_MARKER_NAME;
+            return 1;
+        };
+        game.waypoint_info_free = [](sWaypointInfo** info) {
+            delete *info;
+            *info = nullptr;
+            return 1;
+        };
+        game.heligroup_info_alloc = [](sHeligroupInfo** out) {
+            *out = new sHeligroupInfo{};
+            return 1;
+        };
+        game.heligroup_info_free = [](sHeligroupInfo** info) {
+            delete *info;
+            *info = nullptr;
+            return 1;
+        };
+        game.object_exists = [](const char* name) {
+            for (const std::string& object : world().objects)
+                if (object == name)
+                    return 1;
+            return 0;
+        };
+        return game;
+    }
+};
