@@ -3,8 +3,12 @@
 
 #include "SDK/GEN/Maths/Scalar.h"
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Display/RenderState.h"
+#include "SDK/Render/Draw2d/Draw2d.h"
+#include "Source/Cockpit/Head.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Core/GameState.h"
 #include "Source/Tutorial/Tutor.h"
@@ -17,8 +21,11 @@ constexpr float PULSE_HALF_PERIOD = 0.5f;  // seconds
 constexpr Colour LIGHT_FROM = 0xFFFF0000, LIGHT_TO = 0x8080FF80;
 constexpr Colour BOX_FROM = 0xFFFF0000, BOX_TO = 0x00FFFFFF;
 constexpr float FRAME_WIDTH = 640.0f, FRAME_HEIGHT = 480.0f;
+constexpr float NEAREST_SEEN = 0.05f;     // of a unit's depth: the plane before the eye where a side is cut
+constexpr float FARTHEST_PIXEL = 1.0e6f;  // far beyond the screen, and still a whole number of pixels
 
-// Where the controls are on the cockpit's panel, as it is drawn in the inside view looking ahead.
+// Where the controls are on the cockpit's panel, as it is drawn in the inside view looking ahead; when the pilot turns
+// his head or zooms, the boxes go where the panel is seen.
 constexpr std::array<sHighlightBox, TUTOR_BOXES> BOXES = {{
     {308, 416, 377, 472},  // 1 the compass
     {243, 408, 306, 474},  // 2 the landing gear lever
@@ -42,20 +49,81 @@ u8 channel_of(Colour colour, u32 shift)
     return static_cast<u8>(colour >> shift);
 }
 
-sScreenVertex corner(float x, float y, Colour colour)
+// How the pilot's head is turned and zoomed, against the view looking ahead in which the boxes are given.
+struct sHeadView {
+    const sCamera* view;  // null when the head looks ahead unzoomed
+    Mat3 turn;
+    float zoom;
+};
+
+sHeadView head_view()
 {
-    return {x, y, 0.0f, 1.0f, colour, SPECULAR_NONE, {}};
+    const sCockpit* cockpit = cockpit_get();
+    const sHead head = cockpit ? cockpit->head : HEAD_AHEAD;
+    const bool ahead = head.turn.yaw == 0.0f && head.turn.pitch == 0.0f && head.zoom == 1.0f;
+    return {ahead ? nullptr : render_camera(), angles_to_rotation({head.turn.pitch, head.turn.yaw, 0.0f}), head.zoom};
 }
 
-void draw_box(const sHighlightBox& box, float scale_x, float scale_y, Colour colour)
+// A point of the panel as seen looking ahead, in the frame of the eye as the head is turned: x right, y up, z ahead.
+Vec3 seen_from_eye(Vec2 point, const sHeadView& head)
 {
-    const float left = box.left * scale_x, right = box.right * scale_x;
-    const float top = box.top * scale_y, bottom = box.bottom * scale_y;
-    const std::array<sScreenVertex, 8> outline = {corner(left, top, colour),     corner(right, top, colour),
-                                                  corner(right, top, colour),    corner(right, bottom, colour),
-                                                  corner(right, bottom, colour), corner(left, bottom, colour),
-                                                  corner(left, bottom, colour),  corner(left, top, colour)};
-    draw2d_poly(outline, shader_blend_alpha_diff);
+    const sCamera& view = *head.view;
+    const Vec3 ahead = {(point.x - view.centre_x) * head.zoom / view.scale_x,
+                        (point.y - view.centre_y) * head.zoom / view.scale_y, 1.0f};
+    return vec3_mul_mat3_transposed(ahead, head.turn);
+}
+
+Vec2 on_screen(const Vec3& seen, const sCamera& view)
+{
+    return {view.centre_x + view.scale_x * seen.x / seen.z, view.centre_y + view.scale_y * seen.y / seen.z};
+}
+
+// The end that lies behind the near plane is brought forward to it along the line.
+Vec3 cut_at_near(const Vec3& behind, const Vec3& before)
+{
+    return before + (behind - before) * ((before.z - NEAREST_SEEN) / (before.z - behind.z));
+}
+
+i32 pixel_of(float coordinate)
+{
+    return round_to_int(std::clamp(coordinate, -FARTHEST_PIXEL, FARTHEST_PIXEL));
+}
+
+// The part of the line that is on the screen.
+void draw_segment(Vec2 from, Vec2 to, Colour colour)
+{
+    sSegment side = {pixel_of(from.x), pixel_of(from.y), pixel_of(to.x), pixel_of(to.y)};
+    if (!draw2d_clip_line(side))
+        return;
+    const auto end = [&](i32 x, i32 y) {
+        return sScreenVertex{static_cast<float>(x), static_cast<float>(y), 0.0f, 1.0f, colour, SPECULAR_NONE, {}};
+    };
+    const std::array<sScreenVertex, 2> line = {end(side.x0, side.y0), end(side.x1, side.y1)};
+    draw2d_poly(line, shader_blend_alpha_diff);
+}
+
+// From one corner to the next, as far as it lies before the eye.
+void draw_side(Vec2 from, Vec2 to, Colour colour, const sHeadView& head)
+{
+    if (!head.view)
+        return draw_segment(from, to, colour);
+    Vec3 a = seen_from_eye(from, head), b = seen_from_eye(to, head);
+    if (a.z < NEAREST_SEEN && b.z < NEAREST_SEEN)
+        return;
+    if (a.z < NEAREST_SEEN)
+        a = cut_at_near(a, b);
+    else if (b.z < NEAREST_SEEN)
+        b = cut_at_near(b, a);
+    draw_segment(on_screen(a, *head.view), on_screen(b, *head.view), colour);
+}
+
+void draw_box(const sHighlightBox& box, Vec2 scale, Colour colour, const sHeadView& head)
+{
+    const float left = box.left * scale.x, right = box.right * scale.x;
+    const float top = box.top * scale.y, bottom = box.bottom * scale.y;
+    const std::array<Vec2, 4> corners = {{{left, top}, {right, top}, {right, bottom}, {left, bottom}}};
+    for (size_t side = 0; side < corners.size(); ++side)
+        draw_side(corners[side], corners[(side + 1) % corners.size()], colour, head);
 }
 
 }  // namespace
@@ -123,11 +191,15 @@ bool tutorial_draw_highlights()
     const sDisplayMode* mode = display_current_mode();
     if (!obj_get(tutor_object) || !highlights.boxes || !handle_send(cockpit_object, MSG_SHAPE_VISIBLE) || !mode)
         return false;
+    const sMobileCamera* camera = main_camera_object();
+    if (camera && camera->view_mode == ViewMode::DisplayZoom)
+        return false;  // the eye is at one display, and the panel is not where the boxes say
     const Colour colour = tutor_colour_pulse(BOX_FROM, BOX_TO, PULSE_HALF_PERIOD, frame_clock.run_time);
-    const float scale_x = mode->width / FRAME_WIDTH, scale_y = mode->height / FRAME_HEIGHT;
+    const Vec2 scale = {mode->width / FRAME_WIDTH, mode->height / FRAME_HEIGHT};
+    const sHeadView head = head_view();
     for (u32 box = 0; box < TUTOR_BOXES; ++box) {
         if (highlights.boxes & 1u << box)
-            draw_box(BOXES[box], scale_x, scale_y, colour);
+            draw_box(BOXES[box], scale, colour, head);
     }
     return true;
 }
