@@ -9,6 +9,8 @@ bool bind_replay_controls(bool bind);
 
 // Once a frame, after the input map: the joystick's hat steers the view.
 void hat_view_step();
+// As if the hat had come back to the middle: for when its action is switched off while it is held.
+void hat_view_centre();
 
 // Collects the characters of a line of chat. A back-quote sends it.
 void chat_line_window_hook(const sWindowEvent& event);

@@ -145,3 +145,8 @@ void hat_view_step()
     if (view_hat >= 0 && view_hat / QUARTER_TURN < std::ssize(CLOCKWISE))
         handle_send(main_camera, View_Move, CLOCKWISE[view_hat / QUARTER_TURN]);
 }
+
+void hat_view_centre()
+{
+    view_hat = HAT_CENTRED;
+}

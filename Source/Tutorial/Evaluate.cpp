@@ -4,7 +4,9 @@
 #include "SDK/Input/InputMap.h"
 #include "SDK/Sound/Sound.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Controls/ControlTable.h"
 #include "Source/Controls/ControlWords.h"
+#include "Source/Controls/Controls.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Reports.h"
 #include "Source/Object/Heli/Heli.h"
@@ -53,15 +55,17 @@ bool evaluate_method(const sTutParams& params)
 void reset_player_controls()
 {
     input_pitch = input_roll = input_collective = input_yaw = 0.0f;
+    hat_view_centre();
 }
 
 void switch_inputs(std::string_view name, bool disable)
 {
     reset_player_controls();
-    if (name.size() == KEYSET_ALL.size()
-        && std::equal(name.begin(), name.end(), KEYSET_ALL.begin(),
-                      [](char a, char b) { return std::tolower(a) == std::tolower(b); })) {
+    if (keyset_is_all(name)) {
         iom_disable_action(ALL_ACTIONS, disable);
+        // "All" is the helicopter's controls: Escape, pause and the game's other keys stay with the player.
+        for (const sControl& control : session_controls)
+            iom_disable_action(control.action, false);
         return;
     }
     if (const sTutKeyset* keyset = keyset_find(name)) {

@@ -22,7 +22,8 @@ bool is_blank(char character)
 
 bool same_letters(std::string_view a, std::string_view b)
 {
-    return std::ranges::equal(a, b, [](char x, char y) { return std::tolower(x) == std::tolower(y); });
+    return std::ranges::equal(a, b,
+                              [](unsigned char x, unsigned char y) { return std::tolower(x) == std::tolower(y); });
 }
 
 enum class KeysetState { ExpectKeyset, InName, ExpectEntry, InEntry };
@@ -124,10 +125,15 @@ bool report_keyset_error(std::string_view file_name, u32 line, u32 column, char 
 
 bool keyset_define(std::string_view name, const std::vector<std::string>& entries)
 {
-    if (name.empty() || entries.empty() || same_letters(name, KEYSET_ALL) || keyset_find(name))
+    if (name.empty() || entries.empty() || keyset_is_all(name) || keyset_find(name))
         return false;
     keysets.push_back({std::string(name), entries});
     return true;
+}
+
+bool keyset_is_all(std::string_view name)
+{
+    return same_letters(name, KEYSET_ALL);
 }
 
 void keyset_list_free()

@@ -23,6 +23,8 @@ bool keyset_file_read(std::string_view folder, std::string_view file_name, bool 
 bool keyset_define(std::string_view name, const std::vector<std::string>& entries);
 void keyset_list_free();
 
+// "All" in any letter case.
+bool keyset_is_all(std::string_view name);
 // Null when there is none of exactly that name.
 const sTutKeyset* keyset_find(std::string_view name);
 const std::vector<sTutKeyset>& keyset_list();

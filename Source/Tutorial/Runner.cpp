@@ -157,6 +157,7 @@ bool tutor_run_playing_sound(const sTutRun* run)
 bool tutor_key_pressed(std::string_view name)
 {
     return std::ranges::any_of(shared.pressed, [&](const std::string& pressed) {
-        return std::ranges::equal(pressed, name, [](char a, char b) { return std::tolower(a) == std::tolower(b); });
+        return std::ranges::equal(pressed, name,
+                                  [](unsigned char a, unsigned char b) { return std::tolower(a) == std::tolower(b); });
     });
 }

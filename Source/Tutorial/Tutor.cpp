@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "SDK/Input/InputMap.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Controls/ControlWords.h"
@@ -72,6 +73,7 @@ void tutor_destroy(sTutor& tutor)
     game_settings.no_radio = globals.saved_no_radio;
     cockpit_set_view_mode(HUD_FULL);
     tutor_landing_allowed = false;
+    iom_disable_action(ALL_ACTIONS, false);  // the actions outlast the mission, and the next flight needs them all
     tutor_progress_io(TUTOR_PROGRESS_FOLDER, TUTOR_PROGRESS_FILE, false);
     form_send(tutor, form_World, MSG_DESTROY);
 }

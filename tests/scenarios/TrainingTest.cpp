@@ -1,10 +1,14 @@
 // Training as the game ships it: the lessons open one after another as the record of finished ones says, and each
 // lesson is flown to its end by keys, as a pupil would, after which the next one opens in the next run of the game.
+#include "SDK/Input/InputMap.h"
+#include "Source/App/Modes.h"
+#include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Tutorial/TrainingScreen.h"
 #include "Source/Tutorial/Tutor.h"
+#include "Source/View/MessageLine.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
@@ -76,6 +80,26 @@ TEST_F(Training, LessonsOpenOneAfterAnotherAsTheRecordSays)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("damaged"), std::string::npos);
     EXPECT_FALSE(tutorial_is_complete(0)) << "a damaged record holds no lesson";
     EXPECT_EQ(test_reports(), 1u);
+}
+
+// The lesson switches off every control of the helicopter but those that it teaches; Escape still leaves it, and the
+// next flight has all of them again.
+TEST_F(Training, EscapeLeavesALessonAndTheNextFlightHasEveryControl)
+{
+    ASSERT_TRUE(open_training());
+    point_at(FLY_BUTTON.x, FLY_BUTTON.y);
+    run_frames();
+    tap(MouseButton::Left);
+    ASSERT_TRUE(run_until([] { return message_line_text().starts_with("Press E"); }, 20));
+    EXPECT_FALSE(iom_get_action_value("keybd_cyclic_forward")) << "not in this lesson";
+    EXPECT_TRUE(iom_get_action_value("pause_game"));
+    tap(Key::Escape);
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 2));
+    tap(Key::Y);
+    ASSERT_TRUE(run_until([] { return !screen_name().empty(); }, 10));
+    EXPECT_EQ(screen_name(), "training");
+    for (const char* action : {"keybd_cyclic_forward", "toggle_engines", "fire_weapon", "quit"})
+        EXPECT_TRUE(iom_get_action_value(action)) << action;
 }
 
 TEST_F(Training, TheFileOffersAtMostNineLessons)
