@@ -13,6 +13,7 @@
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Tutorial/Keysets.h"
 #include "Source/Tutorial/Runner.h"
+#include "Source/View/MessageLine.h"
 #include "Source/World/Loading.h"
 
 struct sTutorData {
@@ -26,6 +27,8 @@ namespace {
 
 constexpr size_t TUTOR_STRING_MOST = 258;
 constexpr u32 TUTOR_WORLD_FLAGS = WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
+// In place of the instruction that was showing when the player went down: the script says no more.
+constexpr std::string_view PLAYER_DOWN_TEXT = "You are down. The lesson is over: press Escape";
 
 using TutorString = FixedText<TUTOR_STRING_MOST>;
 
@@ -304,7 +307,8 @@ bool tutor_playing_sound(sTutor& tutor)
 
 void tutor_player_killed(sTutor& tutor)
 {
-    tutor.player_killed = true;
+    if (!std::exchange(tutor.player_killed, true))
+        debug_text_set_line(PLAYER_DOWN_TEXT, 0, MESSAGE_FOR_GOOD);
 }
 
 bool tutor_auto_pilot(sTutor&, u32 mode)

@@ -231,6 +231,7 @@ TEST_F(Lessons, ACrashCountsForNothingAndShootingAFriendEndsTheLesson)
     fly_lesson(1);
     obj_send(heli(), MSG_HELIS_27, DeathKind::ShotDown);
     run_frames(3);
+    EXPECT_TRUE(says("You are down. The lesson is over")) << "no instruction is left standing";
     EXPECT_FALSE(kept_after_a_restart(0));
 
     ASSERT_TRUE(start_lesson(6));
