@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
 #include <utility>
 
 #include <fcntl.h>
@@ -259,4 +260,47 @@ std::vector<std::string> files_list(std::string_view folder, std::string_view ex
     std::stable_sort(names.begin(), names.end(), less_nocase);
     names.erase(std::unique(names.begin(), names.end(), equal_nocase), names.end());
     return names;
+}
+
+std::vector<std::string> files_list_folders(std::string_view folder)
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    const auto path = path_to_write(folder);
+    if (!path)
+        return names;
+    for (fs::directory_iterator entry(*path, error), end; entry != end; entry.increment(error)) {
+        if (entry->is_directory(error))
+            names.push_back(entry->path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool files_delete_folder(std::string_view name)
+{
+    const auto path = path_to_write(name);
+    std::error_code error;
+    if (!path || path->empty())
+        return false;
+    fs::remove_all(*path, error);
+    return !error;
+}
+
+bool files_exchange(std::string_view first, std::string_view second)
+{
+    const auto a = path_to_write(first), b = path_to_write(second);
+    return a && b && ::renameat2(AT_FDCWD, a->c_str(), AT_FDCWD, b->c_str(), RENAME_EXCHANGE) == 0;
+}
+
+bool files_sync_folder(std::string_view name)
+{
+    const auto path = path_to_write(name);
+    if (!path)
+        return false;
+    const int descriptor = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    const bool synced = ::fsync(descriptor) == 0;
+    return ::close(descriptor) == 0 && synced;
 }

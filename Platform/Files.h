@@ -56,6 +56,15 @@ bool files_rename(std::string_view from, std::string_view to);
 bool files_delete(std::string_view name);
 bool files_make_folder(std::string_view name);
 
+// The folders in a folder of the user's, sorted by their bytes.
+std::vector<std::string> files_list_folders(std::string_view folder);
+// A folder of the user's and all it holds.
+bool files_delete_folder(std::string_view name);
+// Swaps two names of the user's folder at once, files or folders: neither is ever missing.
+bool files_exchange(std::string_view first, std::string_view second);
+// What has been renamed or made in a folder of the user's is on the disk.
+bool files_sync_folder(std::string_view name);
+
 // The files of a folder, the user's and the game's together, that end in `extension`; sorted without regard to case.
 std::vector<std::string> files_list(std::string_view folder, std::string_view extension = {});
 

@@ -110,7 +110,8 @@ struct sCampaign {
     std::string start_dir, initial_dir, mission_dir;
     std::vector<sCampMission> missions;
     i32 next_mission_id;
-    std::vector<std::string> counters;  // names; the values are in the world name table
+    std::vector<std::string> counters;    // names; the values are in the world name table
+    std::vector<std::string> objectives;  // the missions' results, by the names that their score files give
     std::array<Handle, CAMP_HELI_SLOTS> heli_slots;
     i32 current_mission;  // the id of the one whose script runs; 0 none
     bool missing_crew;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Source/Campaign/Campaign.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiScale.h"
 #include "Source/Gui/Mouse.h"
@@ -40,8 +41,7 @@ void cursor_update(sCursor& cursor)
 
 void campclock_update(sCampclock& clock)
 {
-    const float now = campclock_source ? campclock_source() : 0.0f;
-    const i32 second = static_cast<i32>(std::nearbyintf(now));
+    const auto second = static_cast<i32>(std::llrint(camp_get_clock()));
     if (second != campclock_last_second)
         obj_send(clock, MSG_SET_TEXT, campclock_text(second).c_str());
     campclock_last_second = second;

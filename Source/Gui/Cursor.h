@@ -17,9 +17,6 @@ inline Handle form_Campclock = 0;
 bool cursor_register();
 bool campclock_register();
 
-// Where the clocks read the campaign's time, in seconds; while no campaign sets it they read 0.
-inline float (*campclock_source)() = nullptr;
-
 // The whole second that the clocks show now. All share it, so only the first clock of a second rebuilds its text.
 inline i32 campclock_last_second = 0;
 

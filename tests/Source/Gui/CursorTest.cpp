@@ -1,10 +1,9 @@
+#include "Source/Campaign/Campaign.h"
 #include "Source/Gui/Cursor.h"
 #include "Source/Gui/Graphic.h"
 #include "tests/Source/Gui/Widgets.h"
 
 namespace {
-
-float campaign_seconds = 0.0f;
 
 using Pointers = WidgetTest;
 
@@ -31,19 +30,18 @@ TEST_F(Pointers, TheFirstCampaignClockOfASecondShowsIt)
 {
     EXPECT_EQ(campclock_text(93784), "1:02:03:04");
     EXPECT_EQ(campclock_text(59), "0:00:00:59");
-    campclock_source = [] { return campaign_seconds; };
     show(fmt::format("KR_CampClock ( {} ) KR_CampClock ( {} )", region_block("clock1", {10, 10, 100, 20}),
                      region_block("clock2", {10, 40, 100, 20})));
-    for (const float seconds : {93783.6f, 93784.4f}) {
-        campaign_seconds = seconds;
+    for (const double seconds : {93783.6, 93784.4}) {
+        campaign.clock = seconds;
         gui_frame();
         EXPECT_STREQ(named("clock1").text, "1:02:03:04");
     }
-    campaign_seconds = 93785.0f;
+    campaign.clock = 93785.0;
     gui_frame();
     EXPECT_STREQ(named("clock1").text, "1:02:03:05");
     EXPECT_EQ(named("clock2").text, nullptr);
-    campclock_source = nullptr;
+    campaign.clock = 0.0;
     campclock_last_second = 0;
 }
 

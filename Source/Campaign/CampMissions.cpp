@@ -1,0 +1,135 @@
+// "missions.lst": the campaign's missions, their windows and options, one a line (docs/formats/campaign.md).
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
+
+#include "Source/Campaign/CampText.h"
+#include "Source/Campaign/Campaign.h"
+#include "Source/Core/Reports.h"
+
+namespace {
+
+constexpr char END_OF_FILE_MARK = 0x1a;
+
+i32 option_number(std::string_view word)
+{
+    return camp_saturated_int(word);
+}
+
+// The words after a priority: three times, which end at the next option or the line's end.
+void read_priority(sCampMission& mission, const std::vector<std::string>& words, size_t& index)
+{
+    for (double& time : mission.priority_times) {
+        if (index + 1 < words.size())
+            time = camp_parse_time(words[++index]);
+    }
+}
+
+bool read_option(sCampMission& mission, const std::vector<std::string>& words, size_t& index)
+{
+    const std::string& word = words[index];
+    const char option = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
+    const std::string_view rest = std::string_view(word).substr(1);
+    auto number = [&] {
+        if (!rest.empty())
+            return option_number(rest);
+        return index + 1 < words.size() ? option_number(words[++index]) : 0;
+    };
+    switch (option) {
+    case '!':
+        mission.priority = std::max(number(), 1);
+        read_priority(mission, words, index);
+        return true;
+    case 'a': mission.available_since = std::max(number(), 0); return true;
+    case 'c': mission.text_chunks = static_cast<u32>(number()) & ((1u << CAMP_TEXT_CHUNKS) - 1); return true;
+    case 'f': mission.final = true; return true;
+    case 't': {
+        const i32 type = number();
+        mission.type = type == 0 ? CampMissionType::Plain : static_cast<CampMissionType>(type);
+        return true;
+    }
+    default: return false;
+    }
+}
+
+bool parse_line(std::string_view line, sCampMission& mission)
+{
+    const std::vector<std::string> words = camp_split_words(line);
+    if (words.size() < 3)
+        return false;
+    mission = {};
+    mission.start_time = std::max(camp_parse_time(words[0]), 0.0);
+    mission.end_time = std::max(camp_parse_time(words[1]), 0.0);
+    mission.name = std::string_view(words[2]).substr(0, CAMP_MISSION_NAME_LENGTH);
+    size_t index = 3;
+    if (index < words.size() && std::isdigit(static_cast<unsigned char>(words[index][0])))
+        mission.id = std::max(option_number(words[index++]), 0);
+    for (; index < words.size(); ++index) {
+        if (!read_option(mission, words, index))
+            app_error_box("missions.lst: unknown option {} of mission {}", words[index], mission.name.view());
+    }
+    return true;
+}
+
+// Automatic ids lie above the highest that the file gives.
+void give_ids(std::vector<sCampMission>& missions, i32& next_id)
+{
+    i32 highest = 0;
+    for (const sCampMission& mission : missions)
+        highest = std::max(highest, mission.id);
+    next_id = std::max(next_id, highest == std::numeric_limits<i32>::max() ? highest : highest + 1);
+    for (sCampMission& mission : missions) {
+        if (mission.id == 0 && next_id < std::numeric_limits<i32>::max())
+            mission.id = next_id++;
+    }
+}
+
+}  // namespace
+
+bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missions, i32& next_id)
+{
+    missions.clear();
+    next_id = 1;
+    for (std::string_view line : camp_split_lines(text)) {
+        if (line.empty())
+            break;
+        if (line[0] == '\0' || line[0] == END_OF_FILE_MARK)
+            continue;
+        sCampMission mission;
+        if (!parse_line(line, mission))
+            return report_failure("missions.lst: a line lacks its window or name: {}", line);
+        if (mission.end_time - mission.start_time < CAMP_SHORTEST_WINDOW) {
+            app_error_box("Warning: mission {} {} has very short time window.", mission.id, mission.name.view());
+            app_error_box("         mission end time now set to be start time + 1 minute.");
+            mission.end_time = mission.start_time + CAMP_SHORTEST_WINDOW;
+        }
+        missions.push_back(std::move(mission));
+    }
+    give_ids(missions, next_id);
+    return true;
+}
+
+std::string camp_missions_format(const std::vector<sCampMission>& missions)
+{
+    std::string text;
+    for (const sCampMission& mission : missions) {
+        text += fmt::format("{} {} {} {}", ctime_to_timestr(0, mission.start_time),
+                            ctime_to_timestr(0, mission.end_time), camp_quote_word(mission.name.view()), mission.id);
+        if (mission.priority != 0) {
+            text += fmt::format(" !{}", mission.priority);
+            for (double time : mission.priority_times)
+                text += " " + ctime_to_timestr(0, time);
+        }
+        if (mission.type != CampMissionType::None)
+            text += fmt::format(" t{}", static_cast<i32>(mission.type));
+        if (mission.available())
+            text += fmt::format(" a{}", std::llrint(mission.available_since));
+        if (mission.final)
+            text += " f";
+        text += fmt::format(" c{}\n", mission.text_chunks);
+    }
+    return text + "\n\n\n";
+}

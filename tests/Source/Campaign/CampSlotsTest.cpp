@@ -1,0 +1,172 @@
+#include <csignal>
+#include <random>
+#include <thread>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "tests/Source/Campaign/CampaignFixture.h"
+#include "tests/Support/FullDisk.h"
+
+namespace {
+
+class CampaignSlots : public CampaignTest {
+protected:
+    // A campaign whose every file tells the same generation.
+    static void become(i32 generation)
+    {
+        campaign.clock = generation;
+        campaign.save_name = fmt::format("g{}", generation);
+        set_counter("generation", generation);
+        dead_objects = {{fmt::format("dead{}", generation), std::nullopt, std::nullopt, std::nullopt}};
+    }
+
+    // The slot loads, and all its files tell one generation.
+    static std::optional<i32> generation_of(size_t slot)
+    {
+        if (!camp_load(slot))
+            return std::nullopt;
+        const auto generation = static_cast<i32>(campaign.clock);
+        if (campaign.save_name != fmt::format("g{}", generation) || get_counter("generation") != generation
+            || dead_objects.size() != 1 || dead_objects[0].name != fmt::format("dead{}", generation))
+            return std::nullopt;
+        return generation;
+    }
+
+    static std::vector<std::string> slot_bytes(size_t slot)
+    {
+        std::vector<std::string> bytes;
+        for (std::string_view name : CAMP_FILES)
+            bytes.push_back(slot_file(slot, name));
+        return bytes;
+    }
+};
+
+// Saves, appends and deletes in a child that is killed at a random moment: afterwards every slot is a whole campaign
+// of one generation, the slots are numbered without a gap, and nothing of a half-done save is left.
+TEST_F(CampaignSlots, KillingASaveOrADeleteAtAnyMomentLeavesWholeSlots)
+{
+    ASSERT_TRUE(camp_new(1));
+    become(1);
+    ASSERT_TRUE(camp_save(0));
+    std::mt19937 random(19);
+    i32 generation = 2;
+    u32 interrupted = 0;
+    for (int round = 0; round < 500; ++round) {
+        const pid_t child = fork();
+        if (child == 0) {
+            for (i32 g = generation;; ++g) {
+                become(g);
+                const size_t count = camp_slot_count();
+                const bool done = g % 3 == 0 && count > 2 ? camp_delete_slot(1) : camp_save(g % 2 ? 0 : count);
+                if (!done)
+                    _exit(1);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself: " << status;
+        interrupted += WIFSIGNALED(status);
+        const size_t count = camp_slot_count();
+        ASSERT_GE(count, 1u);
+        for (size_t slot = 0; slot < count; ++slot)
+            ASSERT_TRUE(generation_of(slot)) << "slot " << slot << " after kill " << round;
+        ASSERT_FALSE(user_file_exists(fmt::format("camp/eng/save{:02}", count)));
+        for (std::string_view scratch : {".new", ".old", ".gone", ".undo"})
+            ASSERT_FALSE(user_file_exists(std::string("camp/eng/") + std::string(scratch)));
+        generation += 1000;
+        if (count > 6) {
+            while (camp_slot_count() > 2)
+                ASSERT_TRUE(camp_delete_slot(camp_slot_count() - 1));
+        }
+    }
+    EXPECT_EQ(interrupted, 500u);
+}
+
+TEST_F(CampaignSlots, AFullDiskOrAReadOnlyFolderFailsTheSaveAndChangesNothing)
+{
+    ASSERT_TRUE(camp_new(1));
+    become(1);
+    ASSERT_TRUE(camp_save(0));
+    const std::vector<std::string> before = slot_bytes(0);
+    become(2);
+    {
+        const FullDisk full(40);
+        EXPECT_FALSE(camp_save(0));
+        EXPECT_FALSE(camp_save(1));
+    }
+    EXPECT_EQ(slot_bytes(0), before);
+    EXPECT_EQ(camp_slot_count(), 1u);
+    if (geteuid() != 0) {  // the administrator writes in any folder
+        chmod(user_path("camp/eng").c_str(), 0555);
+        EXPECT_FALSE(camp_save(0));
+        EXPECT_FALSE(camp_save(1));
+        chmod(user_path("camp/eng").c_str(), 0755);
+        EXPECT_EQ(slot_bytes(0), before);
+        EXPECT_EQ(camp_slot_count(), 1u);
+    }
+    EXPECT_GT(test_reports(), 0u);
+}
+
+TEST_F(CampaignSlots, DeletingMovesWholeSlotsDownAndLoadThenSaveKeepsTheBytes)
+{
+    ASSERT_TRUE(camp_new(1));
+    std::vector<std::vector<std::string>> saved;
+    for (i32 g : {1, 2, 3}) {
+        become(g);
+        ASSERT_TRUE(camp_save(static_cast<size_t>(g - 1)));
+        saved.push_back(slot_bytes(static_cast<size_t>(g - 1)));
+    }
+    ASSERT_TRUE(camp_delete_slot(0));
+    EXPECT_EQ(camp_slot_count(), 2u);
+    EXPECT_EQ(slot_bytes(0), saved[1]);
+    EXPECT_EQ(slot_bytes(1), saved[2]);
+    EXPECT_FALSE(user_file_exists("camp/eng/save02"));
+
+    ASSERT_TRUE(camp_load(1));
+    ASSERT_TRUE(camp_save(2));
+    EXPECT_EQ(slot_bytes(2), saved[2]);
+    ASSERT_TRUE(camp_load(2));
+    ASSERT_TRUE(camp_save(2));
+    EXPECT_EQ(slot_bytes(2), saved[2]);
+}
+
+// A slot that lacks a file or holds a damaged one is refused with a report; the running campaign goes on.
+TEST_F(CampaignSlots, ADamagedSlotIsRefusedAndTheRunningCampaignGoesOn)
+{
+    ASSERT_TRUE(camp_new(1));
+    become(7);
+    ASSERT_TRUE(camp_save(0));
+    become(8);
+    const std::vector<std::pair<std::string, std::string>> damage = {
+        {"missions.lst", "0:0:0:0 only\n"},
+        {"campaign.dat", "\"g7\"\n"},
+        {"counters.lst", "KR_Camp_Counter ( \"a\" 1 "},
+        {"deadobjs.dat", stoken_wrap_text("KR_DeadShape ( KR_Position ( 1 2 ) )", 1, 1)},
+        {"team.tea", "rubbish"},
+        {"campgui.dat", ""},
+    };
+    const std::vector<std::string> good = slot_bytes(0);
+    for (const auto& [name, bytes] : damage) {
+        write_user_file("camp/eng/save00/" + name, bytes);
+        const u32 reports = test_reports();
+        EXPECT_FALSE(camp_load(0)) << name;
+        EXPECT_GT(test_reports(), reports) << name;
+        EXPECT_EQ(campaign.clock, 8.0) << name;
+        EXPECT_EQ(get_counter("generation"), 8) << name;
+        EXPECT_EQ(campaign.save_name, "g8") << name;
+        EXPECT_TRUE(campaign_is_active());
+        remove_user_file("camp/eng/save00/" + name);
+        EXPECT_FALSE(camp_load(0)) << name << " missing";
+        EXPECT_EQ(campaign.save_name, "g8") << name;
+        write_user_file(
+            "camp/eng/save00/" + name,
+            good[static_cast<size_t>(std::find(CAMP_FILES.begin(), CAMP_FILES.end(), name) - CAMP_FILES.begin())]);
+    }
+    EXPECT_TRUE(generation_of(0));
+}
+
+}  // namespace
