@@ -36,6 +36,7 @@ void resolve_names();
 void take_the_lead();
 void read_score_file();
 void remove_unflown_helis();
+void start_campaign_mission();
 void begin_team_mission();
 // In a campaign, the flown helicopters take the damage of their repair jobs.
 void begin_repairs();

@@ -182,6 +182,15 @@ void remove_unflown_helis()
         flight_roster_remove_listed();
 }
 
+// The hub's chosen mission starts its script, and a rescue keeps only the helicopters that it needs.
+void start_campaign_mission()
+{
+    if (!game_state.campaign_active)
+        return;
+    camp_start_mission(static_cast<i32>(campaign_gui.current_mission));
+    camp_apply_mia_counter();
+}
+
 void begin_team_mission()
 {
     team_begin_mission(game_settings.mission_file);

@@ -84,6 +84,7 @@ constexpr sModuleStep SET_UP_STEPS[] = {
     {always<read_score_file>, mission_score_free, "reading the score file"},
     {nullptr, add_to_combat_record},
     {always<remove_unflown_helis>, nullptr, "removing helicopters that nobody flies"},
+    {always<start_campaign_mission>, nullptr, "starting the campaign mission"},
     {always<begin_team_mission>, record_team_result, "starting the team's mission"},
     {always<begin_repairs>, take_the_repairs, "syncing the repairs"},
     {nullptr, build_debrief_lists},

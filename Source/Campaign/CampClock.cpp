@@ -6,6 +6,7 @@
 #include "SDK/GEN/Objects/Send.h"
 #include "Source/Campaign/CampScript.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/MissionResult.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatRecord.h"
@@ -115,6 +116,18 @@ i32 camp_tick(double elapsed)
     return campaign.waiting;
 }
 
+i32 camp_wind_on(double until)
+{
+    i32 waiting = campaign.waiting;
+    while (campaign.clock < until && campaign.clock < CAMP_CLOCK_LIMIT && campaign_is_active()) {
+        const double before = campaign.clock;
+        waiting = camp_tick(1.0);
+        if (campaign.clock <= before)
+            break;
+    }
+    return waiting;
+}
+
 sCampMission* camp_mission_find(i32 id)
 {
     const auto found = std::find_if(campaign.missions.begin(), campaign.missions.end(),
@@ -184,6 +197,8 @@ void camp_apply_mia_counter()
 {
     const i32 missing = get_counter(CAMP_MIA_COUNTER);
     campaign.missing_crew = missing != 0;
+    team_mission_flags.rescue = campaign.missing_crew;
+    team_mission_flags.all_gain_experience = campaign.missing_crew;  // a rescue is the whole crew's work
     if (missing != 0) {
         // Only so many fly to the rescue; a negative count leaves none.
         const auto first = static_cast<size_t>(std::clamp<i32>(missing, 0, CAMP_HELI_SLOTS));

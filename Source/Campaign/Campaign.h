@@ -158,6 +158,11 @@ inline i32 camp_advance_clock(double elapsed)
     return camp_tick(elapsed);
 }
 
+// After a flight: the clock runs on a second at a time to `until` (read before, as the step may free the mission
+// that gave it), and stops at the limit, when the clock stands still or when the campaign ends. The missions still
+// listed.
+i32 camp_wind_on(double until);
+
 sCampMission* camp_mission_find(i32 id);
 bool camp_mission_is_open(i32 id);
 // The front end's chosen mission starts; its ON_START section runs.

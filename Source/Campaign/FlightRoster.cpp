@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
@@ -205,9 +206,11 @@ void flight_roster_bind_heli(Handle handle)
     sHelis* heli = heli_object(handle);
     if (!heli || !flight_roster.flights)
         return;
-    if (sFlightMember* member = member_named(heli->name()))
+    if (sFlightMember* member = member_named(heli->name())) {
         bind(*heli, *member);
-    else
+        if (game_state.campaign_active)
+            camp_heli_slot_add(handle);  // for this mission only: camp_apply_mia_counter empties the slots
+    } else
         flight_roster.removals.push_back(handle);
 }
 

@@ -189,6 +189,14 @@ TEST_F(Scripts, TheClockRunsToItsLimitAndStops)
     }
     EXPECT_EQ(campaign.clock, CAMP_CLOCK_LIMIT);
     EXPECT_LT(steps, 20);
+    campaign.clock = CAMP_CLOCK_LIMIT - 100;
+    camp_wind_on(CAMP_CLOCK_LIMIT + 1800);  // a window that ends past the limit
+    EXPECT_EQ(campaign.clock, CAMP_CLOCK_LIMIT);
+    campaign.clock = 1000;
+    game_state.campaign_active = false;
+    camp_wind_on(5000);  // a campaign that has ended stops the wind-on
+    EXPECT_EQ(campaign.clock, 1000.0);
+    game_state.campaign_active = true;
     EXPECT_EQ(ctime_to_timestr(0, 3 * 86400 + 4 * 3600 + 5 * 60 + 6), "3:04:05:06");
     EXPECT_EQ(camp_parse_time("3:4:5:6"), 273906.0);
     EXPECT_EQ(ctime_to_timestr(2, 90000), "1:01:00");
