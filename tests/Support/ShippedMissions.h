@@ -30,11 +30,23 @@ inline std::string mission_stem(std::string_view file)
 
 namespace shipped_missions_detail {
 
+// A campaign's mission is flown in the area of its name's first letter ("tmis3_1" in Taj, "bres2_1" in Bel); any
+// other mission in the usual area.
+inline Area campaign_mission_area(std::string_view name)
+{
+    const bool campaign = name.size() > 4 && name.find('_') != std::string_view::npos;
+    if (campaign && (name[0] == 't' || name[0] == 'T'))
+        return Area::Taj;
+    if (campaign && (name[0] == 'b' || name[0] == 'B'))
+        return Area::Bel;
+    return sGameSettings{}.area;
+}
+
 inline std::vector<sShippedMission> read()
 {
     std::vector<sShippedMission> missions;
     for (const std::string& file : files_list("data/eng", ".mis"))
-        missions.push_back({mission_stem(file), sGameSettings{}.area, false});
+        missions.push_back({mission_stem(file), campaign_mission_area(mission_stem(file)), false});
     std::ranges::sort(missions, {}, &sShippedMission::name);
 
     mem_init();  // the token files live in the engine's heap
