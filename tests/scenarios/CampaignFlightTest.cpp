@@ -1,6 +1,7 @@
 // A campaign's flight: the stable's helicopters draw their weapons from the supply and bring back what they did not
 // fire, their damage becomes repair jobs that the crew chiefs work off, and the next flight starts with what is left.
 #include "Source/App/Mission.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/MissionResult.h"
@@ -32,6 +33,7 @@ protected:
         if (!start("-dev:nul -noterrain -world:test") || !run_frames())
             return false;
         game_state.campaign_active = true;
+        counter_init(CAMP_MIA_COUNTER, 0);  // every campaign has it: nobody is missing
         repairs_reset();
         for (const sLoadoutWeapon& weapon : heli_loadouts.front().weapons) {
             if (!weapon.weapon.empty() && !supply_count(weapon.weapon))

@@ -90,7 +90,7 @@ TEST_F(MovieTest, WithoutTheFocusTheMovieWaitsAndAnyKeyLeavesIt)
 
 TEST_F(MovieTest, AMissingOrDamagedMovieReturnsToTheMenu)
 {
-    ASSERT_TRUE(play(Movie::Taj1) && run_frames());
+    ASSERT_TRUE(play(Movie::Intro) && run_frames());
     EXPECT_EQ(game_get_mode(), home);
     EXPECT_EQ(test_reports(), 1u);
 
