@@ -230,8 +230,12 @@ bool files_are_same(std::string_view first, std::string_view second)
 bool files_rename(std::string_view from, std::string_view to)
 {
     const auto old_path = path_to_write(from), new_path = path_to_write(to);
-    return old_path && new_path && make_folders(new_path->parent_path())
-           && ::rename(old_path->c_str(), new_path->c_str()) == 0;
+    if (!old_path || !new_path)
+        return false;
+    // A folder's name may end in a separator, whose parent is the folder itself: making that would leave an empty
+    // folder under the new name if the rename never came.
+    const fs::path target = new_path->has_filename() ? *new_path : new_path->parent_path();
+    return make_folders(target.parent_path()) && ::rename(old_path->c_str(), target.c_str()) == 0;
 }
 
 bool files_delete(std::string_view name)

@@ -51,6 +51,10 @@ TEST_F(Files, WritesLandInTheUsersFolderAndHideTheGames)
     EXPECT_THAT(files_list("team\\", ".TEA"), ElementsAre("alpha.tea", "Bravo.tea"));
 
     EXPECT_TRUE(files_rename("team/bravo.tea", "old/bravo.tea"));
+    EXPECT_FALSE(files_rename("none\\", "slot\\")) << "a missing folder";
+    EXPECT_FALSE(user_file_exists("user/slot")) << "a rename that did not happen leaves no folder under the new name";
+    EXPECT_TRUE(files_rename("old\\", "older\\"));
+    EXPECT_EQ(read_user_file("user/older/bravo.tea"), "");
     EXPECT_TRUE(files_delete("team/alpha.tea"));
     EXPECT_FALSE(files_delete("team/alpha.tea"));
     EXPECT_EQ(files_read_all("team/alpha.tea"), "shipped");
