@@ -3,12 +3,14 @@
 #include "SDK/GEN/Shell/Activity.h"
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"
+#include "Source/App/EditorFrame.h"
 #include "Source/App/GameOptions.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
 #include "Source/App/StartUp.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Controls/ForceFeedback.h"
+#include "Source/Editor/EditorMode.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Mouse.h"
 
@@ -50,6 +52,8 @@ bool app_input_hook(const sWindowEvent& event)
         movie_leave();  // any key, which goes no further
         return true;
     }
+    if (game_get_mode() == GameMode::Editor)
+        return editor_window_event(event);
     chat_line_window_hook(event);
     return game_get_mode() == GameMode::FrontEnd && gui_controller && gui_mouse_message(event);
 }
@@ -71,10 +75,11 @@ void app_describe(sAppDescriptor& descriptor)
     descriptor.on_paint = app_paint_hook;
     descriptor.on_activate = app_on_activate;
     descriptor.on_message_first = app_input_hook;
+    editor_mode_connect();
     game_request_mode(FIRST_MODE);
 }
 
 sVersionInfo app_get_version_info()
 {
-    return {1, 0, 0, 0};
+    return {QUELM_VERSION_MAJOR, QUELM_VERSION_MINOR, QUELM_VERSION_PATCH, 0};
 }

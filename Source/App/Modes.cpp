@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "SDK/GEN/Shell/App.h"
+#include "Source/App/EditorFrame.h"
 #include "Source/App/FlightMode.h"
 #include "Source/App/FrontEndMode.h"
 #include "Source/App/Mission.h"
@@ -22,6 +23,7 @@ struct sMode {
 constexpr sMode MODES[] = {
     {GameMode::Flight, flight_mode_enter, flight_mode_frame, flight_mode_exit},
     {GameMode::FrontEnd, frontend_mode_enter, frontend_mode_frame, frontend_mode_exit, frontend_is_available},
+    {GameMode::Editor, editor_mode_enter, editor_mode_frame, editor_mode_exit},
     {GameMode::Movie, movie_mode_enter, movie_mode_frame, movie_mode_exit},
 };
 

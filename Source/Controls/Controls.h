@@ -5,6 +5,9 @@ struct sWindowEvent;
 
 // For the length of a mission, and of a playback. Asking for the state that holds already succeeds.
 bool bind_game_controls(bool bind);
+
+// Enters the editor, or leaves it: filled in by the game, as the editor lies above the controls.
+inline bool (*control_editor_hook)(bool enter) = nullptr;
 bool bind_replay_controls(bool bind);
 
 // Once a frame, after the input map: the joystick's hat steers the view.

@@ -112,6 +112,13 @@ void control_stop_video(const sInputEvent&, Word)
     movie_leave();
 }
 
+// Not in a network game, where the others' world goes on.
+void control_editor(const sInputEvent&, Word leave)
+{
+    if (!net_is_open() && control_editor_hook)
+        control_editor_hook(leave == 0);
+}
+
 void control_check_axis(const sInputEvent& event, Word)
 {
     if (axis_is_pushed(event))
@@ -123,6 +130,8 @@ constexpr sControl CONTROLS[] = {
     {"quit", ON_PRESS, control_quit, 0, Key::Escape},
     {"pause_game", ON_PRESS, control_pause, 0, Key::P},
     {"goto_options", ON_PRESS, control_goto_options},
+    {"enter_editor", ON_PRESS, control_editor, 0},
+    {"leave_editor", ON_PRESS, control_editor, 1},
     {"flight_map", ON_PRESS, control_flight_map},
     {"screen_grab", ON_PRESS, control_screen_grab},
     {"net_chat", ON_PRESS, control_net_chat},

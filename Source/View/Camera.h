@@ -103,6 +103,8 @@ inline Vec3 view_shake_offset;
 inline bool ir_view_wanted = false;
 // A Shift key is held.
 inline bool view_fast = false;
+// Flies the camera while the editor has it (ViewMode::Editor): its place, its angles and the frame's seconds.
+inline void (*camera_editor_steer)(Vec3& position, sAngles& angles, float seconds) = nullptr;
 
 inline Handle form_Mobile_Camera = 0;
 bool mobile_camera_register();

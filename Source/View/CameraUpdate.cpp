@@ -121,6 +121,8 @@ void update_outside(sMobileCamera& camera)
         update_fly_by(camera, *heli);
     else if (camera.view_mode == ViewMode::FixedOffset && heli)
         update_fixed_offset(camera, *heli);
+    else if (camera.view_mode == ViewMode::Editor && camera_editor_steer)
+        camera_editor_steer(camera.position, camera.angles, frame_clock.frame_time);
     camera.matrix = {angles_to_rotation(camera.angles), camera.position};
 }
 

@@ -6,7 +6,8 @@
 #include "SDK/GEN/Objects/ObjectTable.h"
 
 // A campaign also keeps its script groups, counters and mission objectives' results here, by value.
-enum class SymbolKind { Object, ReferenceObject, Group, Counter, Objective };
+// A reserved name holds no object: the editor keeps it for a squad that the user is still making.
+enum class SymbolKind { Object, ReferenceObject, Group, Counter, Objective, Reserved };
 
 struct sWorldSymbol {
     std::string_view name;

@@ -14,6 +14,10 @@ struct sCalls {
 };
 sCalls calls;
 
+// A test of the game's side answers the dialogs itself.
+using Answerer = int (*)(u32 command, std::intptr_t arg, std::intptr_t arg2);
+Answerer answerer = nullptr;
+
 }  // namespace
 
 extern "C" {
@@ -67,11 +71,18 @@ __attribute__((visibility("default"))) int editor_update(sEditorState state)
 }
 
 // Command 0 answers its kind's "yes"; the others count the calls that came before, so a reload shows as 1 again.
-__attribute__((visibility("default"))) int editor_window(u32 command, std::intptr_t, std::intptr_t arg2)
+__attribute__((visibility("default"))) void test_editor_set_answerer(Answerer given)
+{
+    answerer = given;
+}
+
+__attribute__((visibility("default"))) int editor_window(u32 command, std::intptr_t arg, std::intptr_t arg2)
 {
     if (!calls.started || command >= EDITOR_COMMANDS)
         return 0;
     ++calls.windows;
+    if (answerer)
+        return answerer(command, arg, arg2);
     if (command == static_cast<u32>(EditorCommand::MessageBox))
         return arg2 == static_cast<std::intptr_t>(EditorMessageKind::Question) ? 0 : 1;
     return calls.inits;

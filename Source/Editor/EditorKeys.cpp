@@ -1,0 +1,383 @@
+#include "Source/Editor/EditorKeys.h"
+
+#include <cmath>
+#include <numbers>
+#include <variant>
+
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "SDK/Input/InputMap.h"
+#include "Source/Core/Folders.h"
+#include "Source/Editor/Commands.h"
+#include "Source/Editor/EditorCallbacks.h"
+#include "Source/Editor/EditorMode.h"
+#include "Source/Editor/Groups.h"
+#include "Source/World/WorldDb.h"
+
+namespace {
+
+constexpr float AXIS_SCALE = 32767.0f;
+constexpr float DEAD_ZONE = 0.2f;
+constexpr float TURN_RATE = std::numbers::pi_v<float> / 3;  // radians a second, at full deflection
+constexpr float ROLL_RATE = std::numbers::pi_v<float> / 6;
+constexpr float TOP_SPEED = 250.0f;  // metres a second, at full throttle
+constexpr float HALF_TURN = 3.14159f, WHOLE_TURN = 6.28318f;
+
+constexpr std::string_view LEAVE_ACTION = "leave_editor";
+constexpr u32 LEAVE_MODIFIERS = modifiers_down(MODIFIER_CTRL | MODIFIER_SHIFT);
+
+using Handler = void (*)(Word argument);
+
+struct sAxis {
+    InputCode code;
+};
+struct sButton {
+    InputCode code;
+    i32 sEditorHeld::*held;
+};
+struct sHeldKey {
+    Key key;
+    i32 sEditorHeld::*held;
+};
+struct sKeyAction {
+    Key key;
+    Handler handler;
+    Word argument;
+};
+
+struct sBinding {
+    std::string_view action;
+    std::variant<sAxis, sButton, sHeldKey, sKeyAction> input;
+};
+
+bool keys_wanted()
+{
+    return editor_gui_wants(EditorWants::Keyboard);
+}
+
+void key_close(Word)
+{
+    editor_request_close();
+}
+
+void key_save(Word)
+{
+    if (editor_keys.held.ctrl())
+        editor_save();
+}
+
+void key_tool(Word tool)
+{
+    editor_cb_set_state(EDITOR_STATE_TOOL, tool);
+}
+
+void key_updates(Word)
+{
+    editor_cb_set_state(EDITOR_STATE_UPDATES, editor_keys.held.shift() ? 0 : 1);
+}
+
+void key_toggle_world(Word)
+{
+    if (editor_keys.held.ctrl())
+        editor_toggle_mission_objects();
+    else
+        editor_set_edit_target(editor_edit_target() == EditorTarget::WorldFile ? EditorTarget::MissionFile
+                                                                               : EditorTarget::WorldFile);
+}
+
+void key_group(Word)
+{
+    if (editor_keys.held.ctrl())
+        editor_edit_squads();
+    else
+        editor_group_ground_units();
+}
+
+void key_group_helis(Word)
+{
+    if (editor_keys.held.ctrl())
+        editor_edit_heli_groups();
+    else
+        editor_group_helis();
+}
+
+void key_name_object(Word)
+{
+    if (!(editor_keys.held.lctrl && editor_keys.held.rctrl))
+        editor_name_objects();
+}
+
+void key_detail(Word down)
+{
+    editor_change_detail(down != 0, editor_keys.held.ctrl());
+}
+
+void key_display(Word bit)
+{
+    editor_mode.display_flags ^= static_cast<u32>(bit);
+    editor_filter.world_objects = editor_mode.display_flags & EDITOR_SHOW_WORLD;
+    editor_filter.mission_objects = editor_mode.display_flags & EDITOR_SHOW_MISSION;
+    if (world_db)
+        worlddb_broadcast(*world_db, MSG_RALLY_POINT_130);
+}
+
+void key_edit_object(Word)
+{
+    editor_edit_object();
+}
+
+void key_side(Word side)
+{
+    editor_set_side(static_cast<Side>(side));
+}
+
+void key_leave(Word)
+{
+    editor_request_leave();
+}
+
+// The keys wait while the editor's GUI has the keyboard.
+void on_key(const sInputEvent&, Word binding);
+
+void on_axis(const sInputEvent& event, Word axis)
+{
+    editor_axis_changed(event.value, static_cast<u32>(axis));
+}
+
+using enum Key;
+const sBinding BINDINGS[] = {
+    {"xaxis", sAxis{INPUT_AXIS_X}},
+    {"yaxis", sAxis{INPUT_AXIS_Y}},
+    {"zaxis", sAxis{INPUT_AXIS_Z}},
+    {"rzaxis", sAxis{INPUT_AXIS_RZ}},
+    {"jvx", sButton{input_code(InputKind::Button, 0), &sEditorHeld::jvx}},
+    {"jvy", sButton{input_code(InputKind::Button, 3), &sEditorHeld::jvy}},
+    {"jreverse", sButton{input_code(InputKind::Button, 1), &sEditorHeld::jreverse}},
+    {"lshift", sHeldKey{LeftShift, &sEditorHeld::lshift}},
+    {"rshift", sHeldKey{RightShift, &sEditorHeld::rshift}},
+    {"lctrl", sHeldKey{LeftCtrl, &sEditorHeld::lctrl}},
+    {"rctrl", sHeldKey{RightCtrl, &sEditorHeld::rctrl}},
+    {"lalt", sHeldKey{LeftAlt, &sEditorHeld::lalt}},
+    {"ralt", sHeldKey{RightAlt, &sEditorHeld::ralt}},
+    {"larrow", sHeldKey{Left, &sEditorHeld::larrow}},
+    {"rarrow", sHeldKey{Right, &sEditorHeld::rarrow}},
+    {"uarrow", sHeldKey{Up, &sEditorHeld::uarrow}},
+    {"darrow", sHeldKey{Down, &sEditorHeld::darrow}},
+    {"kreverse", sHeldKey{R, &sEditorHeld::kreverse}},
+    {"resetrot", sHeldKey{O, &sEditorHeld::resetrot}},
+    {"vrot", sHeldKey{V, &sEditorHeld::vrot}},
+    {"theight", sHeldKey{T, &sEditorHeld::theight}},
+    {"tnorm", sHeldKey{N, &sEditorHeld::tnorm}},
+    {"display", sHeldKey{D, &sEditorHeld::display}},
+    {"delete", sHeldKey{Delete, &sEditorHeld::remove}},
+    {"editor", sKeyAction{PadDivide, key_close, 0}},
+    {"save", sKeyAction{S, key_save, 0}},
+    {"f1", sKeyAction{F1, key_tool, static_cast<Word>(EditorTool::Select)}},
+    {"f2", sKeyAction{F2, key_tool, static_cast<Word>(EditorTool::Move)}},
+    {"f3", sKeyAction{F3, key_tool, static_cast<Word>(EditorTool::Rotate)}},
+    {"f4", sKeyAction{F4, key_tool, static_cast<Word>(EditorTool::Idle)}},
+    {"f5", sKeyAction{F5, key_tool, static_cast<Word>(EditorTool::Create)}},
+    {"f12", sKeyAction{F12, key_updates, 0}},
+    {"group", sKeyAction{G, key_group, 0}},
+    {"group_helis", sKeyAction{H, key_group_helis, 0}},
+    {"nameobj", sKeyAction{C, key_name_object, 0}},
+    {"updetail", sKeyAction{U, key_detail, 0}},
+    {"downdetail", sKeyAction{Y, key_detail, 1}},
+    {"toggleworld", sKeyAction{W, key_toggle_world, 0}},
+    {"missiondraw", sKeyAction{M, key_display, EDITOR_SHOW_MISSION}},
+    {"worlddraw", sKeyAction{K, key_display, EDITOR_SHOW_WORLD}},
+    {"wptlinedraw", sKeyAction{L, key_display, EDITOR_SHOW_ROUTES}},
+    {"edit_object", sKeyAction{E, key_edit_object, 0}},
+    {"obj_no_side", sKeyAction{Digit0, key_side, 0}},
+    {"obj_good_side", sKeyAction{Digit1, key_side, 1}},
+    {"obj_bad_side", sKeyAction{Digit2, key_side, 2}},
+};
+
+void on_key(const sInputEvent&, Word binding)
+{
+    if (keys_wanted())
+        return;
+    const auto& action = std::get<sKeyAction>(BINDINGS[binding].input);
+    action.handler(action.argument);
+}
+
+void on_leave_key(const sInputEvent&, Word)
+{
+    if (!keys_wanted())
+        key_leave(0);
+}
+
+// This machine lacks the device, or the map is busy.
+bool tolerated_add()
+{
+    return engine_last_error == IOM_ERR_NO_DEVICE || engine_last_error == IOM_ERR_REFUSED;
+}
+
+bool tolerated_remove()
+{
+    return engine_last_error == IOM_ERR_NOT_FOUND || engine_last_error == IOM_ERR_REFUSED;
+}
+
+bool add(const sBinding& binding, Word index)
+{
+    const std::string_view action = binding.action;
+    i32* held = nullptr;
+    bool added = false;
+    if (const auto* axis = std::get_if<sAxis>(&binding.input))
+        added = iom_add_joystick_action(0, axis->code, action, 0, on_axis, static_cast<Word>(axis->code));
+    else if (const auto* button = std::get_if<sButton>(&binding.input))
+        added = iom_add_joystick_variable(0, button->code, action, held = &(editor_keys.held.*button->held));
+    else if (const auto* key = std::get_if<sHeldKey>(&binding.input))
+        added = iom_add_key_variable(key->key, action, held = &(editor_keys.held.*key->held));
+    else
+        added = iom_add_key_action(std::get<sKeyAction>(binding.input).key, action, ON_PRESS, on_key, index);
+    return added || tolerated_add();
+}
+
+bool remove(const sBinding& binding)
+{
+    const std::string_view action = binding.action;
+    bool removed = false;
+    if (const auto* axis = std::get_if<sAxis>(&binding.input))
+        removed = iom_remove_action_handler(action, on_axis) && iom_unbind(FIRST_JOYSTICK, axis->code, action);
+    else if (const auto* button = std::get_if<sButton>(&binding.input))
+        removed = iom_remove_action_handler(action, &(editor_keys.held.*button->held))
+                  && iom_unbind(FIRST_JOYSTICK, button->code, action);
+    else if (const auto* key = std::get_if<sHeldKey>(&binding.input))
+        removed = iom_remove_action_handler(action, &(editor_keys.held.*key->held))
+                  && iom_unbind(FIRST_KEYBOARD, input_code(key->key), action);
+    else
+        removed = iom_remove_action_handler(action, on_key)
+                  && iom_unbind(FIRST_KEYBOARD, input_code(std::get<sKeyAction>(binding.input).key), action);
+    return removed || tolerated_remove();
+}
+
+bool bind_leave_key(bool bind)
+{
+    if (bind)
+        return (iom_bind(FIRST_KEYBOARD, input_code(Key::F12), LEAVE_ACTION, LEAVE_MODIFIERS)
+                && iom_add_action_handler(LEAVE_ACTION, ON_PRESS, on_leave_key))
+               || tolerated_add();
+    return (iom_remove_action_handler(LEAVE_ACTION, on_leave_key)
+            && iom_unbind_ex(FIRST_KEYBOARD, input_code(Key::F12), LEAVE_ACTION, LEAVE_MODIFIERS))
+           || tolerated_remove();
+}
+
+float dead_zone(float value)
+{
+    return std::fabs(value) < DEAD_ZONE ? 0.0f : value;
+}
+
+float wrap(float angle)
+{
+    if (angle <= -HALF_TURN)
+        return angle + WHOLE_TURN;
+    if (angle >= HALF_TURN)
+        return angle - WHOLE_TURN;
+    return angle;
+}
+
+}  // namespace
+
+void editor_axis_changed(i32 value, u32 axis)
+{
+    const float position = static_cast<float>(value);
+    switch (axis) {
+    case INPUT_AXIS_X: editor_keys.x = position / AXIS_SCALE; break;
+    case INPUT_AXIS_Y: editor_keys.y = position / AXIS_SCALE; break;
+    case INPUT_AXIS_Z: editor_keys.z = (AXIS_SCALE - position) / (2 * AXIS_SCALE); break;
+    case INPUT_AXIS_RZ: editor_keys.rz = position / AXIS_SCALE; break;
+    default: break;
+    }
+}
+
+bool editor_bind_keys(bool bind)
+{
+    const bool scroll_lock = editor_keys.scroll_lock;
+    editor_keys = {};
+    editor_keys.scroll_lock = scroll_lock;
+    editor_mouse = {};
+    for (Word i = 0; i < static_cast<Word>(std::size(BINDINGS)); ++i) {
+        if (!(bind ? add(BINDINGS[i], i) : remove(BINDINGS[i])))
+            return false;
+    }
+    if (!bind_leave_key(bind))
+        return false;
+    if (bind) {
+        for (const sBinding& binding : BINDINGS) {
+            if (const auto* axis = std::get_if<sAxis>(&binding.input))
+                editor_axis_changed(
+                    iom_get_action_value(binding.action).value_or(axis->code == INPUT_AXIS_Z ? 32767 : 0), axis->code);
+        }
+    }
+    return true;
+}
+
+void editor_mouse_message(const sWindowEvent& event)
+{
+    sEditorMouse& mouse = editor_mouse;
+    if (event.kind == EventKind::KeyDown && event.key == Key::ScrollLock && !event.repeat) {
+        editor_keys.scroll_lock = !editor_keys.scroll_lock;
+        return;
+    }
+    if (event.kind != EventKind::MouseMove && event.kind != EventKind::MouseDown && event.kind != EventKind::MouseUp)
+        return;
+    if (event.kind == EventKind::MouseMove) {
+        mouse.x = event.x;
+        mouse.y = event.y;
+        return;
+    }
+    const bool down = event.kind == EventKind::MouseDown;
+    const int button = event.button == MouseButton::Left ? 0 : event.button == MouseButton::Right ? 2 : 1;
+    if (down && event.double_click) {
+        mouse.click = static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftDouble) + button);
+    } else {
+        // A release whose press a dialog took is no click.
+        bool& held = button == 0 ? mouse.left_down : button == 2 ? mouse.right_down : mouse.middle_down;
+        if (!down && held)
+            mouse.click = static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftUp) + button);
+        held = down;
+    }
+    if (mouse.click != EditorClick::None) {
+        mouse.click_x = mouse.x;
+        mouse.click_y = mouse.y;
+    }
+}
+
+bool editor_save()
+{
+    char path[EDITOR_PATH_SIZE] = {};
+    game_folders.data.copy(path, std::min<size_t>(game_folders.data.size(), EDITOR_PATH_SIZE - 1));
+    const bool world = editor_edit_target() == EditorTarget::WorldFile;
+    if (!editor_ask(world ? EditorCommand::SaveWorld : EditorCommand::SaveMission,
+                    reinterpret_cast<std::intptr_t>(path), EDITOR_PATH_SIZE))
+        return false;
+    path[EDITOR_PATH_SIZE - 1] = '\0';
+    save_kind = world ? SaveKind::World : SaveKind::Mission;
+    if (world_db && worlddb_save(*world_db, path))
+        return true;
+    const std::string text = "The file " + std::string(path) + " could not be saved.";
+    editor_ask(EditorCommand::MessageBox, reinterpret_cast<std::intptr_t>(text.c_str()),
+               static_cast<std::intptr_t>(EditorMessageKind::Error));
+    return false;
+}
+
+void editor_move_view(Vec3& position, sAngles& angles, float seconds)
+{
+    if (!editor_is_active())
+        return;
+    const float x = dead_zone(editor_keys.x), y = dead_zone(editor_keys.y);
+    const float z = dead_zone(editor_keys.z), rz = dead_zone(editor_keys.rz);
+    if (y != 0 || rz != 0 || x != 0) {
+        angles.pitch = wrap(angles.pitch - seconds * TURN_RATE * y);
+        angles.yaw = wrap(angles.yaw + TURN_RATE * seconds * rz);
+        angles.roll = wrap(angles.roll - ROLL_RATE * seconds * x);
+    }
+    if (z == 0)
+        return;
+    const sEditorHeld& held = editor_keys.held;
+    float speed = TOP_SPEED * seconds * z * z;
+    if (held.kreverse || held.jreverse)
+        speed = -speed;
+    const Mat3 rotation = angles_to_rotation(angles);
+    position += (held.jvx ? rotation.right : held.jvy ? rotation.up : rotation.forward) * speed;
+}

@@ -1,0 +1,49 @@
+// The editor's keys, joystick and mouse: four axes fly its camera, held keys steer its tools, and key actions run its
+// commands. Bound while the editor is active, in place of the game's own controls.
+#pragma once
+
+#include "Platform/Events.h"
+#include "Source/World/World.h"
+
+// The held keys and buttons, each 0 or 1 as the input map writes it.
+struct sEditorHeld {
+    i32 jvx, jreverse, jvy;
+    i32 lshift, rshift, lctrl, rctrl, lalt, ralt;
+    i32 larrow, rarrow, uarrow, darrow;
+    i32 kreverse, resetrot, vrot, theight, tnorm, display, remove;
+
+    bool ctrl() const { return lctrl || rctrl; }
+    bool shift() const { return lshift || rshift; }
+    bool arrow() const { return larrow || rarrow || uarrow || darrow; }
+};
+
+struct sEditorKeys {
+    float x, y, z, rz;  // the joystick's axes: -1 to 1, the throttle 0 to 1
+    sEditorHeld held;
+    bool scroll_lock;  // its light: on or off
+};
+inline sEditorKeys editor_keys;
+
+// What a click was.
+enum class EditorClick : i32 { None, LeftUp, MiddleUp, RightUp, LeftDouble, MiddleDouble, RightDouble };
+
+struct sEditorMouse {
+    i32 x, y;  // pixels of the game's picture
+    bool left_down, middle_down, right_down;
+    EditorClick click;  // of this frame
+    i32 click_x, click_y;
+};
+inline sEditorMouse editor_mouse;
+
+// Binds the editor's actions, or takes them away again; the inputs that this machine lacks are passed over.
+bool editor_bind_keys(bool bind);
+void editor_axis_changed(i32 value, u32 axis);
+
+// A window event while the editor is active: the pointer's buttons and place, and the Scroll Lock key's light.
+void editor_mouse_message(const sWindowEvent& event);
+
+// Asks where to save, and saves the world file or the mission file there. True when it was saved.
+bool editor_save();
+
+// The camera's flight by the joystick, once a frame while the editor has the camera.
+void editor_move_view(Vec3& position, sAngles& angles, float seconds);

@@ -1,0 +1,294 @@
+// The editor in a flight, driven by keys, the mouse and a virtual joystick, with a small plug-in whose dialogs the
+// test answers.
+#include <cstring>
+#include <functional>
+
+#include "Platform/Library.h"
+#include "SDK/GEN/Objects/ObjectTable.h"
+#include "SDK/Render/Display/Camera.h"
+#include "Source/Editor/EditorCallbacks.h"
+#include "Source/Editor/EditorKeys.h"
+#include "Source/Editor/EditorLibrary.h"
+#include "Source/Editor/EditorMode.h"
+#include "Source/Editor/Selection.h"
+#include "Source/View/Camera.h"
+#include "Source/World/WorldDb.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Joystick.h"
+#include "tests/Support/Reports.h"
+#include "tests/Support/Sandbox.h"
+
+namespace {
+
+std::string plugin(std::string_view variant)
+{
+    return std::string(TEST_EDITOR_PLUGINS) + "/test_editor_" + std::string(variant) + ".so";
+}
+
+using Answer = std::function<int(EditorCommand command, std::intptr_t arg, std::intptr_t arg2)>;
+Answer answer;
+std::vector<EditorCommand> asked;
+
+int answer_dialog(u32 command, std::intptr_t arg, std::intptr_t arg2)
+{
+    asked.push_back(static_cast<EditorCommand>(command));
+    return answer ? answer(static_cast<EditorCommand>(command), arg, arg2) : 1;
+}
+
+const std::string HOUSES =
+    "KR_Cultural ( KR_World ( KR_ObjName ( Barn ) KR_Shape ( house.s ) KR_Position ( 0 0 60 ) ) ) "
+    "KR_Cultural ( KR_World ( KR_ObjName ( Mill ) KR_Shape ( house.s ) KR_Position ( 25 0 60 ) ) )";
+
+class Editor : public GameTest {
+protected:
+    void SetUp() override
+    {
+        answer = nullptr;
+        asked.clear();
+        editor_mode.library_path = plugin("good");
+    }
+
+    void TearDown() override { editor_mode.library_path.clear(); }
+
+    static void chord(Key key)
+    {
+        press(Key::LeftCtrl);
+        press(Key::LeftShift);
+        tap(key);
+        release(Key::LeftShift);
+        release(Key::LeftCtrl);
+    }
+
+    // The plug-in answers through the test once it is loaded.
+    bool enter()
+    {
+        chord(Key::F11);
+        if (!run_frames(2) || game_get_mode() != GameMode::Editor)
+            return false;
+        using SetAnswerer = void (*)(int (*)(u32, std::intptr_t, std::intptr_t));
+        const auto set =
+            reinterpret_cast<SetAnswerer>(library_symbol(editor_library().module, "test_editor_set_answerer"));
+        if (set)
+            set(answer_dialog);
+        return set != nullptr;
+    }
+
+    bool leave()
+    {
+        chord(Key::F12);
+        return run_frames(2) && game_get_mode() == GameMode::Flight;
+    }
+
+    // The camera looks along world z from the origin, a little above the ground.
+    void look_north()
+    {
+        const Vec3 position{0, 5, 0}, angles{0, 0, 0};
+        editor_cb_set_state(EDITOR_STATE_CAMERA_POSITION, reinterpret_cast<std::intptr_t>(&position));
+        editor_cb_set_state(EDITOR_STATE_CAMERA_ORIENTATION, reinterpret_cast<std::intptr_t>(&angles));
+        run_frames(2);
+    }
+
+    // A left click on the pixel where the point is seen.
+    void click_at(const Vec3& point)
+    {
+        const Vec2 at = camera_project(*main_camera_object()->camera, point);
+        point_at(static_cast<int>(at.x), static_cast<int>(at.y));
+        run_frames();
+        tap(MouseButton::Left);
+        run_frames(2);
+    }
+
+    static const sWorld& object(std::string_view name) { return *world_object(world_find_object(name)); }
+};
+
+}  // namespace
+
+TEST_F(Editor, EntersStoppingTheWorldFliesFreeAndLeavesTwentyTimesWithNothingLeftOver)
+{
+    VirtualJoystick joystick(6);
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    const Handle highest = obj_table_highest_handle();
+    const size_t names = world_symbol_count();
+    for (int round = 0; round < 20; ++round) {
+        ASSERT_TRUE(enter()) << round;
+        EXPECT_TRUE(library_is_loaded(plugin("good")));
+        const float sim_time = game_state.sim_time;
+        const Vec3 start = main_camera_object()->position;
+        joystick.set_axis(2, -32767);  // the throttle full forward
+        run_seconds(1);
+        joystick.set_axis(2, 32767);
+        EXPECT_EQ(game_state.sim_time, sim_time) << "the world stands still";
+        EXPECT_GT(vec3_length(main_camera_object()->position - start), 100.0f) << "the camera flies";
+        ASSERT_TRUE(leave()) << round;
+        EXPECT_FALSE(library_is_loaded(plugin("good"))) << "really unloaded";
+    }
+    EXPECT_EQ(obj_table_highest_handle(), highest);
+    EXPECT_EQ(world_symbol_count(), names);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(Editor, APlugInThatIsMissingOrOfAnotherInterfaceIsRefusedAndTheFlightGoesOn)
+{
+    for (const std::string& path : {plugin("OTHER_STAMP"), plugin("nowhere")}) {
+        ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+        editor_mode.library_path = path;
+        const u32 reports = test_reports();
+        chord(Key::F11);
+        ASSERT_TRUE(run_frames(3));
+        EXPECT_EQ(game_get_mode(), GameMode::Flight) << path;
+        EXPECT_EQ(test_reports(), reports + 1) << "Could not load dynamic library";
+        EXPECT_FALSE(editor_is_active());
+        EXPECT_TRUE(run_frames(10));
+        stop();
+    }
+}
+
+TEST_F(Editor, ObjectsAreSelectedMovedRotatedCreatedNamedDeletedAndTheMissionSaved)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+
+    // Select, then drag on the plane that faces the camera.
+    click_at(object("Barn").position + Vec3{0, 2, 0});
+    ASSERT_EQ(editor_selected_objects(), std::vector{world_find_object("Barn")});
+    tap(Key::F2);
+    run_frames();
+    const Vec3 before = object("Barn").position;
+    const Vec2 at = camera_project(*main_camera_object()->camera, before);
+    point_at(static_cast<int>(at.x), static_cast<int>(at.y));
+    run_frames();
+    press(MouseButton::Left);
+    run_frames();
+    point_at(static_cast<int>(at.x) + 40, static_cast<int>(at.y));
+    run_frames(2);
+    release(MouseButton::Left);
+    run_frames();
+    EXPECT_GT(object("Barn").position.x, before.x + 1.0f);
+    EXPECT_NEAR(object("Barn").position.z, before.z, 0.01f) << "on the plane through it that faces the camera";
+
+    // A hundred pixels to the right turn it a quarter of a half turn about world y.
+    tap(Key::F3);
+    run_frames();
+    press(Key::ScrollLock);  // each object about itself
+    release(Key::ScrollLock);
+    press(MouseButton::Left);
+    run_frames();
+    for (int i = 0; i < 5; ++i) {
+        move_mouse(20, 0);
+        run_frames();
+    }
+    release(MouseButton::Left);
+    run_frames();
+    const Mat3& turned = object("Barn").matrix.rotation;
+    EXPECT_NEAR(turned.forward.x, std::sin(0.785398f), 1e-3f);
+    EXPECT_NEAR(vec3_dotf(turned.right, turned.up), 0.0f, 1e-5f);
+
+    // Three tanks on a ring in front of the camera; they become the selection, and get names.
+    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+        if (command == EditorCommand::CreateObjects) {
+            auto& dialog = *reinterpret_cast<sEditorCreateDialog*>(arg);
+            dialog.object_type = 2;
+            std::strcpy(dialog.reference_name, "Tank");
+            dialog.count = 3;
+            dialog.spacing = 10;
+            dialog.camera_distance = 50;
+            dialog.layout_axis = dialog.orientation_axis = 3;
+        }
+        if (command == EditorCommand::ObjectList) {
+            int n = 0;
+            for (sObjRefInfo& entry : *reinterpret_cast<EditorObjectList*>(arg))
+                entry.name = "tank_" + std::to_string(n++);
+        }
+        return 1;
+    };
+    tap(Key::F1);  // which empties the selection
+    tap(Key::F5);
+    run_frames();
+    point_at(320, 240);
+    run_frames();
+    press(MouseButton::Left);  // the create tool acts while the button is down
+    run_frames();
+    release(MouseButton::Left);
+    run_frames();
+    const std::vector<Handle> tanks = editor_selected_objects();
+    ASSERT_EQ(tanks.size(), 3u);
+    EXPECT_NEAR(vec3_length(world_object(tanks[0])->position - world_object(tanks[1])->position), 10.0f, 0.01f);
+    EXPECT_EQ(editor_mode.state.tool, static_cast<i32>(EditorTool::Select));
+    tap(Key::C);
+    run_frames(2);
+    for (int n = 0; n < 3; ++n)
+        EXPECT_NE(world_find_object("tank_" + std::to_string(n)), 0u) << n;
+
+    press(Key::T);  // onto the ground
+    run_frames();
+    release(Key::T);
+    run_frames();
+    EXPECT_EQ(world_object(tanks[0])->position.y, 0.0f);
+
+    // Cancel in the name dialog changes nothing.
+    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+        if (command == EditorCommand::ObjectList)
+            (*reinterpret_cast<EditorObjectList*>(arg))[0].name = "renamed";
+        return 0;
+    };
+    tap(Key::C);
+    run_frames(2);
+    EXPECT_EQ(asked.back(), EditorCommand::ObjectList);
+    EXPECT_EQ(world_find_object("renamed"), 0u);
+
+    // The mill goes.
+    answer = nullptr;
+    click_at(object("Mill").position + Vec3{0, 2, 0});
+    const Handle mill = world_find_object("Mill");
+    ASSERT_EQ(editor_selected_objects(), std::vector{mill});
+    press(Key::Delete);
+    run_frames();
+    release(Key::Delete);
+    run_frames();
+    EXPECT_EQ(world_find_object("Mill"), 0u);
+    EXPECT_EQ(obj_get(mill), nullptr);
+
+    // The new tanks go in the mission file, the houses' changes in the world file; then the flight goes on.
+    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
+        const char* name = command == EditorCommand::SaveMission ? "edited.mis" : "edited_world.dat";
+        std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
+        return 1;
+    };
+    for (int file = 0; file < 2; ++file) {
+        press(Key::LeftCtrl);
+        run_frames();
+        tap(Key::S);
+        run_frames(2);  // the keys that a dialog saw are passed over
+        release(Key::LeftCtrl);
+        tap(Key::W);  // to the world file
+        run_frames();
+    }
+    ASSERT_TRUE(user_file_exists("data/eng/edited.mis") && user_file_exists("data/eng/edited_world.dat"));
+    ASSERT_TRUE(leave());
+    const Vec3 moved = object("Barn").position;
+    ASSERT_TRUE(run_frames(30));
+
+    write_user_file("data/eng/edited.sco", stoken_wrap_text(R"("NUM OBJECTIVES" 0 "Disaster Score" 0 1
+        "Failure Score" 1 2 "Success Score" 2 3 "Victory Score" 3 4 "Experience Threshold" 0)"));
+    ASSERT_TRUE(start("-skipgui -nomovie -noterrain -dev:nul -no_sound -world:edited_world -mission:edited")
+                && run_frames());
+    EXPECT_NE(world_find_object("tank_2"), 0u);
+    EXPECT_EQ(world_find_object("Mill"), 0u);
+    EXPECT_NEAR(object("Barn").position.x, moved.x, 0.01f);
+
+    // Loaded and saved again, the mission is the same to the byte.
+    ASSERT_TRUE(enter());
+    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
+        if (command == EditorCommand::SaveMission)
+            std::strncat(reinterpret_cast<char*>(arg), "again.mis", static_cast<size_t>(size) - 10);
+        return 1;
+    };
+    press(Key::LeftCtrl);
+    run_frames();
+    tap(Key::S);
+    run_frames(2);
+    release(Key::LeftCtrl);
+    EXPECT_EQ(read_user_file("data/eng/again.mis"), read_user_file("data/eng/edited.mis"));
+    EXPECT_EQ(test_reports(), 0u);
+}
