@@ -82,11 +82,19 @@ struct sSaveFile : sDialog {
 
 int save_file_dialog(char* path, size_t size, bool mission)
 {
-    std::string folder(path, strnlen(path, size));
-    if (!folder.empty() && folder.back() != '\\' && folder.back() != '/')
+    // The buffer names the folder to start in, or a file in it, whose name is then offered again.
+    std::string folder(path, strnlen(path, size)), name;
+    const size_t separator = folder.find_last_of("\\/");
+    const std::string last = folder.substr(separator == std::string::npos ? 0 : separator + 1);
+    if (last.find('.') != std::string::npos) {
+        name = last;
+        folder.resize(folder.size() - last.size());
+    } else if (!last.empty()) {
         folder += '\\';
+    }
     path[0] = '\0';
     sSaveFile dialog(folder, mission ? MISSION_FILES : WORLD_FILES, size);
+    dialog.name = name;
     if (dialog_run(dialog) != 1)
         return 0;
     std::memcpy(path, dialog.chosen_path.c_str(), dialog.chosen_path.size() + 1);

@@ -16,6 +16,7 @@ constexpr auto FRAME_TIME = std::chrono::microseconds(16667);  // the dialogs' o
 struct sDialogs {
     std::vector<sDialog*> stack;
     bool level_active = false;
+    sDialog* drawing = nullptr;
     bool window_closed = false;
     void (*background)(bool enabled) = nullptr;
 };
@@ -38,6 +39,7 @@ void draw_dialog(sDialog& dialog, size_t level, bool top)
     constexpr ImGuiWindowFlags flags =
         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     dialogs.level_active = top;
+    dialogs.drawing = top ? &dialog : nullptr;
     if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup))
         ImGui::SetNextWindowFocus();
     ImGui::BeginDisabled(!top);
@@ -61,6 +63,7 @@ void draw_dialog(sDialog& dialog, size_t level, bool top)
     ImGui::End();
     ImGui::EndDisabled();
     dialogs.level_active = false;
+    dialogs.drawing = nullptr;
 }
 
 void draw_frame()
@@ -149,6 +152,11 @@ bool dialog_open()
 bool dialog_level_active()
 {
     return dialogs.level_active;
+}
+
+sDialog* dialog_active()
+{
+    return dialogs.drawing;
 }
 
 void dialog_set_background(void (*draw)(bool enabled))

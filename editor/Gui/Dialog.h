@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "Platform/Types.h"
+
 struct sDialog {
     explicit sDialog(std::string given_title) : title(std::move(given_title)) {}
     virtual ~sDialog() = default;
@@ -25,6 +27,7 @@ struct sDialog {
     int result = -1;  // -1 while open
     bool recentre = true;
     std::function<void()> pending;
+    u32 keyed_list = 0;  // the list that Up and Down step through: the first drawn, or the last clicked
 };
 
 // 0 when the GUI is not started; else the dialog's answer.
@@ -33,6 +36,8 @@ int dialog_run(sDialog& dialog);
 // Whether a dialog is open, and whether the controls being drawn now belong to the one that takes input.
 bool dialog_open();
 bool dialog_level_active();
+// The dialog whose controls are being drawn, when it is the one that takes input.
+sDialog* dialog_active();
 
 // The editor's own windows, drawn under the dialogs; set by the shell.
 void dialog_set_background(void (*draw)(bool enabled));

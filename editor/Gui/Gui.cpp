@@ -17,6 +17,7 @@ struct sGui {
     double last_frame = 0.0;
     std::vector<sEditorVertex> vertices;  // one draw list's, in the host's layout
     std::deque<sEditorEvent> events;      // waiting for the next frame
+    bool alt = false;                     // kept from the toolkit, which would take Alt alone for its menus
 };
 constexpr size_t EVENTS_KEPT = 512;
 sGui gui;
@@ -111,7 +112,7 @@ void apply_event(const sEditorEvent& event)
     ImGuiIO& io = ImGui::GetIO();
     io.KeyShift = (event.modifiers & EDITOR_MOD_SHIFT) != 0;
     io.KeyCtrl = (event.modifiers & EDITOR_MOD_CONTROL) != 0;
-    io.KeyAlt = (event.modifiers & EDITOR_MOD_ALT) != 0;
+    gui.alt = (event.modifiers & EDITOR_MOD_ALT) != 0;
     switch (event.kind) {
     case EditorEventKind::KeyDown:
     case EditorEventKind::KeyUp:
@@ -210,6 +211,11 @@ void gui_take_event(const sEditorEvent& event)
 {
     if (gui.context && gui.events.size() < EVENTS_KEPT)
         gui.events.push_back(event);
+}
+
+bool gui_alt_held()
+{
+    return gui.alt;
 }
 
 bool gui_wants(EditorWants wants)

@@ -12,6 +12,8 @@ const sEditorHost& gui_host();
 
 // One of the game's window events, for the GUI.
 void gui_take_event(const sEditorEvent& event);
+// Whether Alt is held, for the dialogs' access keys.
+bool gui_alt_held();
 // Whether the GUI wants the pointer or the keyboard, so that the editor's own actions wait.
 bool gui_wants(EditorWants wants);
 

@@ -8,6 +8,7 @@
 
 #include "Platform/Keys.h"
 #include "editor/Gui/Dialog.h"
+#include "editor/Gui/Gui.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ bool access_key_pressed(std::string_view label)
 {
     const char letter = gui_label_key(label);
     const std::optional<Key> key = letter ? letter_key(letter) : std::nullopt;
-    return key && dialog_level_active() && ImGui::GetIO().KeyAlt && ImGui::IsKeyPressed(static_cast<int>(*key), false);
+    return key && dialog_level_active() && gui_alt_held() && ImGui::IsKeyPressed(static_cast<int>(*key), false);
 }
 
 std::string widget_name(std::string_view label)
@@ -47,6 +48,35 @@ void field_label(std::string_view label, bool enabled)
         ImGui::SameLine(label_width);
     else
         ImGui::SameLine();
+}
+
+// Up and Down step the selection of the dialog's keyed list, while no text is being typed.
+std::optional<int> list_step(const char* label, bool clicked)
+{
+    sDialog* dialog = dialog_active();
+    if (!dialog)
+        return std::nullopt;
+    const ImGuiID id = ImGui::GetID(label);
+    if (!dialog->keyed_list || clicked)
+        dialog->keyed_list = id;
+    if (dialog->keyed_list != id || ImGui::GetIO().WantTextInput)
+        return std::nullopt;
+    if (ImGui::IsKeyPressed(static_cast<int>(Key::Down)))
+        return 1;
+    if (ImGui::IsKeyPressed(static_cast<int>(Key::Up)))
+        return -1;
+    return std::nullopt;
+}
+
+std::optional<size_t> stepped(std::optional<size_t> selected, int step, size_t count)
+{
+    if (count == 0)
+        return selected;
+    if (!selected)
+        return step > 0 ? std::optional<size_t>(0) : std::nullopt;
+    if (step < 0)
+        return *selected > 0 ? *selected - 1 : 0;
+    return std::min(*selected + 1, count - 1);
 }
 
 }  // namespace
@@ -180,6 +210,12 @@ sListResult gui_list(const char* label, const std::vector<std::string>& items, s
         }
         ImGui::EndListBox();
     }
+    if (enabled)
+        if (const std::optional<int> step = list_step(label, result.changed || result.activated)) {
+            const std::optional<size_t> next = stepped(selected, *step, items.size());
+            result.changed = next != selected;
+            selected = next;
+        }
     ImGui::EndDisabled();
     return result;
 }
@@ -217,6 +253,13 @@ sListResult gui_list_multi(const char* label, const std::vector<std::string>& it
             ImGui::PopID();
         }
         ImGui::EndListBox();
+    }
+    if (const std::optional<int> step = list_step(label, result.changed)) {
+        const std::optional<size_t> last = order.empty() ? std::nullopt : std::optional<size_t>(order.back());
+        if (const std::optional<size_t> next = stepped(last, *step, items.size()); next && next != last) {
+            order = {*next};
+            result.changed = true;
+        }
     }
     return result;
 }

@@ -275,14 +275,17 @@ struct sTestGame {
                 const int tx = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
                 const int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
                 const u32 texel = texels[static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)];
-                const u32 colour = a.colour;  // the toolkit's triangles are of one colour, but for gradients
-                const float alpha = channel(colour, 24) * channel(texel, 24);
+                const auto blend = [&](int shift) {
+                    return wa * channel(a.colour, shift) + wb * channel(b.colour, shift)
+                           + wc * channel(c.colour, shift);
+                };
+                const float alpha = blend(24) * channel(texel, 24);
                 u32& out = pixels[static_cast<size_t>(y) * WIDTH + static_cast<size_t>(x)];
                 u32 mixed = 0xFF000000;
                 // Vertex and texel colours are 0xAABBGGRR; the picture is 0xAARRGGBB.
                 const int from[3] = {0, 8, 16}, to[3] = {16, 8, 0};
                 for (int k = 0; k < 3; ++k) {
-                    const float source = channel(colour, from[k]) * channel(texel, from[k]);
+                    const float source = blend(from[k]) * channel(texel, from[k]);
                     const float target = channel(out, to[k]);
                     mixed |= static_cast<u32>(std::lround((source * alpha + target * (1.0f - alpha)) * 255.0f))
                              << to[k];

@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include "tests/editor/EditorHost.h"
+
+extern "C" {
+int editor_init(sEditorInit init);
+int editor_tidyup();
+int editor_window(u32 command, std::intptr_t arg, std::intptr_t arg2);
+}
+
+namespace {
+
+struct EditorDialogs : testing::Test {
+    sTestGame game;
+    sTestWorld world;
+    sEditorHost host = game.host();
+
+    void SetUp() override
+    {
+        sEditorInit init{};
+        init.host = &host;
+        init.settings_file = "Editor\\Editor.ini";
+        init.callbacks = world.callbacks();
+        world.waypoints = {sTestWorld::ref("Wpt1", "", 11), sTestWorld::ref("Wpt2", "", 12)};
+        world.grunits = {sTestWorld::ref("Tank1", "Tank", 21), sTestWorld::ref("Tank2", "Tank", 22)};
+        world.objects = {"Tank1", "Tank2", "Wpt1", "Wpt2"};
+        ASSERT_EQ(editor_init(init), 1);
+    }
+    void TearDown() override
+    {
+        EXPECT_FALSE(game.ran_out) << "a dialog was left open";
+        EXPECT_FALSE(game.bad_index);
+        editor_tidyup();
+    }
+
+    template <typename Record>
+    int open(EditorCommand command, Record* record, std::intptr_t second = 0)
+    {
+        return editor_window(static_cast<u32>(command), reinterpret_cast<std::intptr_t>(record), second);
+    }
+    // Waits for the dialog to stand, then presses the key.
+    void then(Key key, u32 modifiers = 0)
+    {
+        game.wait(3);
+        game.press(key, modifiers);
+    }
+};
+
+sEditorCreateDialog create_request()
+{
+    sEditorCreateDialog request{};
+    request.field_mask = 0xFFFF;
+    request.object_type = -1;
+    return request;
+}
+
+TEST_F(EditorDialogs, CreateNewObjectsStartsFromTheRememberedAnswersAndChecksThemOnOk)
+{
+    sEditorCreateDialog request = create_request();
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::CreateObjects, &request), 1);
+    EXPECT_EQ(request.object_type, 0);
+    EXPECT_STREQ(request.reference_name, "Tank");
+    EXPECT_EQ(request.count, 1u);
+    EXPECT_FLOAT_EQ(request.spacing, 50.0f);
+    EXPECT_FLOAT_EQ(request.camera_distance, 100.0f);
+    EXPECT_EQ(request.layout_axis, 3);
+    EXPECT_EQ(request.orientation_camera_relative, 1);
+
+    // Eleven objects are refused with a message, and the dialog stays open until Cancel.
+    sEditorCreateDialog refused = create_request();
+    game.wait(3);
+    game.retype(Key::N, "11");
+    then(Key::Enter);
+    then(Key::Enter);  // the message box
+    then(Key::Escape);
+    const sEditorCreateDialog before = refused;
+    EXPECT_EQ(open(EditorCommand::CreateObjects, &refused), 0);
+    EXPECT_TRUE(game.logged("Invalid selection for number of objects!"));
+    EXPECT_EQ(std::memcmp(&before, &refused, sizeof refused), 0);
+
+    // Three objects 12.5 m apart, remembered for the next time.
+    sEditorCreateDialog three = create_request();
+    game.wait(3);
+    game.retype(Key::N, "3");
+    game.retype(Key::D, "12.5");
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::CreateObjects, &three), 1);
+    EXPECT_EQ(three.count, 3u);
+    EXPECT_FLOAT_EQ(three.spacing, 12.5f);
+    sEditorCreateDialog again = create_request();
+    game.keep_picture("create-new-objects");
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::CreateObjects, &again), 1);
+    EXPECT_EQ(again.count, 3u);
+}
+
+TEST_F(EditorDialogs, CancelLeavesTheRecordAsItWas)
+{
+    sRallyPointInfo rally{};
+    rally.name = "Rally";
+    sBombersEditRecord bombers;
+    bombers.name = "Raid";
+    sHeligroupInfo group{};
+    group.name = "Group0";
+    EditorObjectList helis;
+    sSquadEditRecord squad{};
+    squad.name = "sarge0";
+    EditorObjectList objects = {sTestWorld::ref("Tank1", "Tank", 21)};
+
+    const auto rename = [&] {
+        game.wait(3);
+        game.retype(Key::N, "Changed");
+    };
+    const auto rename_squad = [&] {  // through the name entry, which takes the name into the working copy
+        then(Key::N, EDITOR_MOD_ALT);
+        game.wait(3);
+        game.press(Key::A, EDITOR_MOD_CONTROL);
+        game.type("Changed");
+        then(Key::Enter);
+        game.alt(Key::P);
+    };
+    const auto rename_object = [&] {
+        game.wait(3);
+        game.press(Key::Down);
+        game.alt(Key::E);
+        game.wait(3);
+        game.press(Key::A, EDITOR_MOD_CONTROL);
+        game.type("Changed");
+        then(Key::Enter);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> edit;
+        std::function<int()> open;
+        std::function<bool()> unchanged;
+    } cases[] = {
+        {"rally point", rename, [&] { return open(EditorCommand::RallyPoint, &rally); },
+         [&] { return rally.name.view() == "Rally" && rally.cancelled; }},
+        {"bombing run", rename, [&] { return open(EditorCommand::BombingRun, &bombers); },
+         [&] { return bombers.name == "Raid"; }},
+        {"heli group", rename,
+         [&] { return open(EditorCommand::EditHeliGroup, &group, reinterpret_cast<std::intptr_t>(&helis)); },
+         [&] { return group.name.view() == "Group0"; }},
+        {"squad", rename_squad, [&] { return open(EditorCommand::GroupComposition, &squad); },
+         [&] { return squad.name.view() == "sarge0" && !squad.target_player_only; }},
+        // A rename in the object list is made at once, as the list shows it; Cancel answers 0 so that the game
+        // takes none of them.
+        {"object list", rename_object, [&] { return open(EditorCommand::ObjectList, &objects); },
+         [&] { return objects.size() == 1; }},
+    };
+    for (const auto& c : cases) {
+        c.edit();
+        then(Key::Escape);
+        EXPECT_EQ(c.open(), 0) << c.name;
+        EXPECT_TRUE(c.unchanged()) << c.name;
+    }
+}
+
+TEST_F(EditorDialogs, OkCommitsARallyPointAndItsSites)
+{
+    sRallyPointInfo rally{};
+    rally.name = "Rally";
+    rally.position = {100.0f, 5.0f, 200.0f};
+    game.wait(3);
+    game.retype(Key::N, "North");
+    game.alt(Key::A);
+    game.alt(Key::A);
+    game.wait(2);
+    game.on_frame = [&] {
+        if (game.frames == 60)
+            game.keep_picture("rally-point");
+    };
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::RallyPoint, &rally), 1);
+    EXPECT_EQ(rally.name.view(), "North");
+    ASSERT_EQ(rally.landing_positions.size(), 2u);
+    EXPECT_FLOAT_EQ(rally.landing_positions[1].x, 104.0f);
+    EXPECT_FALSE(rally.cancelled);
+}
+
+TEST_F(EditorDialogs, ANewSquadWithAHaltOrderIsAddedToTheGroupList)
+{
+    std::vector<sSquadEditRecord> squads;
+    game.wait(3);
+    game.alt(Key::A);  // Add: the group dialog on "sarge0"
+    game.wait(3);
+    game.alt(Key::O);  // Edit Orders
+    game.wait(3);
+    game.alt(Key::A);  // Add: "Orders", Halt chosen
+    then(Key::Enter);  // the order's editor
+    game.on_frame = [&] {
+        if (game.frames == 40)
+            game.keep_picture("sarge-order");
+    };
+    then(Key::Enter);
+    then(Key::Enter);  // the group orders
+    then(Key::Enter);  // the group dialog
+    then(Key::Enter);  // the list
+    ASSERT_EQ(open(EditorCommand::GroupList, &squads), 1);
+    ASSERT_EQ(squads.size(), 1u);
+    const sSquadEditRecord& squad = squads[0];
+    EXPECT_EQ(squad.name.view(), "sarge0");
+    EXPECT_EQ(squad.state, SquadEditState::Added);
+    EXPECT_EQ(squad.appearance, 356u);
+    EXPECT_EQ(squad.squad, 0u);
+    ASSERT_EQ(squad.order_count, 1u);
+    EXPECT_EQ(squad.orders[0].type, SquadOrderType::Halt);
+    EXPECT_EQ(squad.contingency_count, 0u);
+}
+
+TEST_F(EditorDialogs, AHeliGroupGetsAWaypointWithAWaitOrder)
+{
+    std::vector<sHeligroupInfo> groups;
+    EditorObjectList helis = {sTestWorld::ref("Heli1", "", 31)};
+    game.wait(3);
+    game.alt(Key::A);  // Add: "Edit Heli Group" on "Group0"
+    game.wait(3);
+    game.alt(Key::W);  // Edit Waypoints
+    game.wait(3);
+    game.alt(Key::A);  // Add: "Edit Waypoint"
+    game.wait(3);
+    game.alt(Key::A);  // << Add: "Select New Order Type"
+    game.wait(3);
+    for (int i = 0; i < 5; ++i)  // the fifth kind: Wait
+        game.press(Key::Down);
+    then(Key::Enter);
+    game.wait(3);
+    game.retype(Key::T, "30");
+    game.on_frame = [&] {
+        if (game.frames == 140)
+            game.keep_picture("wait-order");
+    };
+    for (int level = 0; level < 5; ++level)  // the wait order, the waypoint, the route, the group, the list
+        then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::ListHeliGroups, &groups, reinterpret_cast<std::intptr_t>(&helis)), 1);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].name.view(), "Group0");
+    ASSERT_EQ(groups[0].waypoints.size(), 1u);
+    ASSERT_EQ(groups[0].waypoints[0].orders.size(), 1u);
+    const sOrderInfo& order = groups[0].waypoints[0].orders[0];
+    EXPECT_EQ(order.kind, OrderInfoKind::Wait);
+    EXPECT_FLOAT_EQ(order.wait.time, 30.0f);
+    EXPECT_EQ(order.wait.name.view(), NO_OBJECT_NAME);
+}
+
+TEST_F(EditorDialogs, ClosingTheWindowCancelsEveryOpenDialog)
+{
+    std::vector<sSquadEditRecord> squads;
+    game.wait(3);
+    game.alt(Key::A);
+    game.wait(3);
+    game.close_window();
+    EXPECT_EQ(open(EditorCommand::GroupList, &squads), 0);
+    EXPECT_TRUE(squads.empty());
+}
+
+TEST_F(EditorDialogs, ARenameToANameThatAnotherObjectBearsIsRefused)
+{
+    EditorObjectList objects = {sTestWorld::ref("Tank1", "Tank", 21), sTestWorld::ref("Truck", "Truck", 7)};
+    game.wait(3);
+    game.press(Key::Down);
+    game.press(Key::Down);  // the truck
+    game.alt(Key::E);       // Edit Name
+    game.wait(3);
+    game.press(Key::A, EDITOR_MOD_CONTROL);
+    game.type("Tank1");
+    then(Key::Enter);
+    then(Key::Enter);  // "Name Already Exists"
+    game.alt(Key::E);
+    game.wait(3);
+    game.press(Key::A, EDITOR_MOD_CONTROL);
+    game.type("Lorry");
+    then(Key::Enter);
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::ObjectList, &objects), 1);
+    EXPECT_TRUE(game.logged("Name Error: Name Already Exists"));
+    EXPECT_EQ(objects[1].name.view(), "Lorry");
+    EXPECT_EQ(objects[0].name.view(), "Tank1");
+}
+
+}  // namespace
