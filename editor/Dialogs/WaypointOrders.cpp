@@ -69,12 +69,11 @@ struct sDeployDialog : sDialog {
         ImGui::SameLine();
         ImGui::BeginGroup();
         gui_label_width(0.0f);
-        gui_text("Cargo/Sarge Name");
-        gui_edit("##name", name, true, EDITOR_NAME_MAX, 180.0f);
+        gui_edit("&Cargo/Sarge Name", name, true, EDITOR_NAME_MAX, 180.0f);
         gui_text("Position To Deploy:");
-        gui_edit("x", x, true, 31, 70.0f);
+        gui_edit("&x", x, true, 31, 70.0f);
         ImGui::SameLine();
-        gui_edit("z", z, true, 31, 70.0f);
+        gui_edit("&z", z, true, 31, 70.0f);
         if (gui_button("<<&Add", true, 90.0f))
             later([this] { report(deploy_add(list, name, x, z, accept_object_name), name); });
         if (gui_button("<<&Update", selected.has_value(), 90.0f))
@@ -104,8 +103,7 @@ struct sPickupDialog : sDialog {
         ImGui::SameLine();
         ImGui::BeginGroup();
         gui_label_width(0.0f);
-        gui_text("Cargo/Sarge Name");
-        gui_edit("##name", name, true, EDITOR_NAME_MAX, 180.0f);
+        gui_edit("&Cargo/Sarge Name", name, true, EDITOR_NAME_MAX, 180.0f);
         if (gui_button("<<&Add", true, 90.0f))
             later([this] { report(pickup_add(list, name, accept_object_name), name); });
         if (gui_button("<<&Update", selected.has_value(), 90.0f))
@@ -130,6 +128,8 @@ struct sPatrolDialog : sDialog {
             cycle_items.push_back(std::to_string(i));
         if (patrol.cycles <= PATROL_CYCLES_MAX)
             cycles = patrol.cycles;
+        if (!markers.empty())
+            marker = 0;
     }
     void draw() override
     {
@@ -228,9 +228,9 @@ struct sLandDialog : sDialog {
             ImGui::PushID(static_cast<int>(i));
             gui_text(std::to_string(i + 1) + ".");
             ImGui::SameLine(40.0f);
-            gui_edit("X", rows[i].x, true, 31, 80.0f);
+            gui_edit(i == 0 ? "&X" : "X", rows[i].x, true, 31, 80.0f);
             ImGui::SameLine();
-            gui_edit("Z", rows[i].z, true, 31, 80.0f);
+            gui_edit(i == 0 ? "&Z" : "Z", rows[i].z, true, 31, 80.0f);
             ImGui::PopID();
         }
     }

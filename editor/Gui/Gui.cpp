@@ -76,7 +76,7 @@ bool make_font_texture(ImGuiIO& io)
 
 void style_dialogs()
 {
-    ImGui::StyleColorsLight();
+    ImGui::StyleColorsDark();
     ImGuiStyle& style = ImGui::GetStyle();
     style.WindowRounding = 2.0f;
     style.FrameBorderSize = 1.0f;

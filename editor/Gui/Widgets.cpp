@@ -40,10 +40,11 @@ std::string widget_name(std::string_view label)
 
 void field_label(std::string_view label, bool enabled)
 {
-    if (label.empty())
+    const std::string text = gui_label_text(label);
+    if (text.empty())
         return;
     ImGui::AlignTextToFramePadding();
-    gui_text(gui_label_text(label), enabled);
+    gui_text(text, enabled);
     if (label_width > 0.0f)
         ImGui::SameLine(label_width);
     else
@@ -83,6 +84,7 @@ std::optional<size_t> stepped(std::optional<size_t> selected, int step, size_t c
 
 std::string gui_label_text(std::string_view label)
 {
+    label = label.substr(0, label.find("##"));  // what follows only tells two controls apart
     std::string text;
     for (size_t i = 0; i < label.size(); ++i)
         if (label[i] != '&' || (i + 1 < label.size() && label[i + 1] == '&' && ++i))

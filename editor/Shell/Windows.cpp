@@ -9,6 +9,7 @@
 #include <fmt/core.h>
 #include <imgui.h>
 
+#include "editor/Gui/Bitmap.h"
 #include "editor/Gui/Gui.h"
 #include "editor/Gui/Widgets.h"
 #include "editor/Rules/Status.h"
@@ -17,13 +18,16 @@
 
 namespace {
 
-constexpr float TOOL_BUTTON = 30.0f;  // pixels, square
-constexpr u32 ICON_COLOUR = 0xFF202020;
+constexpr float TOOL_BUTTON = 30.0f;     // pixels, square
+constexpr u32 ICON_COLOUR = 0xFFE8F0F0;  // the pictures' ink
 
 // The buttons from the top, by the tool that each chooses.
 constexpr std::array<EditorTool, EDITOR_TOOLS> TOOLBAR_ORDER = {
     EditorTool::Select, EditorTool::Move, EditorTool::Rotate, EditorTool::Idle, EditorTool::Create};
 constexpr std::array<const char*, EDITOR_TOOLS> TOOL_NAMES = {"Select", "Move", "Rotate", "Create", "Idle"};
+// The tools' pictures in the data folder's "Editor" folder, by tool.
+constexpr std::array<const char*, EDITOR_TOOLS> TOOL_PICTURES = {"select.bmp", "move.bmp", "rotate.bmp", "create.bmp",
+                                                                 "idle.bmp"};
 
 struct sPlacedWindow {
     ImVec2 position;  // window pixels, as it stands now
@@ -36,6 +40,7 @@ struct sWindows {
     std::array<std::string, 3> position, orientation;  // the edits' texts
     sStatusInfo info;
     std::optional<EditorCursor> cursor;
+    std::array<u32, EDITOR_TOOLS> icons{};  // textures; 0 where the picture could not be read
 };
 sWindows windows;
 
@@ -83,6 +88,29 @@ void draw_tool_icon(EditorTool tool, ImVec2 min, ImVec2 max)
     }
 }
 
+void load_icons()
+{
+    const sEditorHost& host = gui_host();
+    const char* folder = editor().init.data_folder ? editor().init.data_folder : "";
+    for (size_t tool = 0; tool < EDITOR_TOOLS; ++tool) {
+        std::vector<u8> file;
+        const std::string path = std::string(folder) + "Editor\\" + TOOL_PICTURES[tool];
+        if (!host.read_file || !host.read_file(path.c_str(), &file))
+            continue;
+        if (const std::optional<sBitmap> picture = bitmap_decode(file))
+            windows.icons[tool] = host.texture_create(picture->width, picture->height, picture->rgba.data());
+    }
+}
+
+void free_icons()
+{
+    for (u32& icon : windows.icons)
+        if (icon) {
+            gui_host().texture_free(icon);
+            icon = 0;
+        }
+}
+
 void place_window(sPlacedWindow& window, const char* section, ImVec2 fallback)
 {
     if (!window.placed) {
@@ -123,7 +151,11 @@ void draw_toolbar()
             }
             if (ImGui::IsItemHovered())
                 ImGui::SetTooltip("%s", TOOL_NAMES[static_cast<size_t>(mode)]);
-            draw_tool_icon(tool, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            if (const u32 icon = windows.icons[static_cast<size_t>(mode)])
+                ImGui::GetWindowDrawList()->AddImage(reinterpret_cast<ImTextureID>(static_cast<std::intptr_t>(icon)),
+                                                     ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
+            else
+                draw_tool_icon(tool, ImGui::GetItemRectMin(), ImGui::GetItemRectMax());
             ImGui::PopID();
             if (checked)
                 ImGui::PopStyleColor();
@@ -213,6 +245,7 @@ bool toolbar_create()
         return false;
     windows.toolbar = {};
     windows.shown_mode = -1;
+    load_icons();
     module_set_started(EditorModule::Toolbar, true);
     return true;
 }
@@ -223,6 +256,7 @@ bool toolbar_close()
         return false;
     if (windows.toolbar.placed)
         remember_position(windows.toolbar, "ToolBar");
+    free_icons();
     module_set_started(EditorModule::Toolbar, false);
     return true;
 }

@@ -35,7 +35,11 @@ struct sTestGame {
     std::vector<sDrawnTriangles> drawn, last_frame;
     bool bad_index = false;
     int frames = 0;
-    std::deque<std::vector<sEditorEvent>> script;  // one step of events a frame
+    struct sStep {
+        std::vector<sEditorEvent> events;
+        std::string picture;  // the frame before it is kept under this name
+    };
+    std::deque<sStep> script;  // one step of events a frame
     std::deque<sEditorEvent> waiting;
     int idle_frames = 0;
     bool ran_out = false;
@@ -45,7 +49,9 @@ struct sTestGame {
     bool capture_pointer = false, capture_keyboard = false;
 
     // ---- what the test writes ----
-    void step(std::vector<sEditorEvent> events = {}) { script.push_back(std::move(events)); }
+    void step(std::vector<sEditorEvent> events = {}) { script.push_back({std::move(events), {}}); }
+    // Keeps the frame that stands when the script comes here.
+    void picture(std::string name) { script.push_back({{}, std::move(name)}); }
     void wait(int frames_to_wait = 2)
     {
         for (int i = 0; i < frames_to_wait; ++i)
@@ -202,8 +208,10 @@ struct sTestGame {
         if (on_frame)
             on_frame();
         if (!script.empty()) {
-            for (const sEditorEvent& event : script.front())
+            for (const sEditorEvent& event : script.front().events)
                 waiting.push_back(event);
+            if (!script.front().picture.empty())
+                keep_picture(script.front().picture);
             script.pop_front();
         } else if (++idle_frames > 120) {
             ran_out = true;

@@ -89,7 +89,8 @@ TEST_F(EditorDialogs, CreateNewObjectsStartsFromTheRememberedAnswersAndChecksThe
     EXPECT_EQ(three.count, 3u);
     EXPECT_FLOAT_EQ(three.spacing, 12.5f);
     sEditorCreateDialog again = create_request();
-    game.keep_picture("create-new-objects");
+    game.wait(3);
+    game.picture("create-new-objects");
     then(Key::Enter);
     ASSERT_EQ(open(EditorCommand::CreateObjects, &again), 1);
     EXPECT_EQ(again.count, 3u);
@@ -167,10 +168,7 @@ TEST_F(EditorDialogs, OkCommitsARallyPointAndItsSites)
     game.alt(Key::A);
     game.alt(Key::A);
     game.wait(2);
-    game.on_frame = [&] {
-        if (game.frames == 60)
-            game.keep_picture("rally-point");
-    };
+    game.picture("rally-point");
     then(Key::Enter);
     ASSERT_EQ(open(EditorCommand::RallyPoint, &rally), 1);
     EXPECT_EQ(rally.name.view(), "North");
@@ -189,10 +187,8 @@ TEST_F(EditorDialogs, ANewSquadWithAHaltOrderIsAddedToTheGroupList)
     game.wait(3);
     game.alt(Key::A);  // Add: "Orders", Halt chosen
     then(Key::Enter);  // the order's editor
-    game.on_frame = [&] {
-        if (game.frames == 40)
-            game.keep_picture("sarge-order");
-    };
+    game.wait(3);
+    game.picture("sarge-order");
     then(Key::Enter);
     then(Key::Enter);  // the group orders
     then(Key::Enter);  // the group dialog
@@ -227,10 +223,8 @@ TEST_F(EditorDialogs, AHeliGroupGetsAWaypointWithAWaitOrder)
     then(Key::Enter);
     game.wait(3);
     game.retype(Key::T, "30");
-    game.on_frame = [&] {
-        if (game.frames == 140)
-            game.keep_picture("wait-order");
-    };
+    game.wait(2);
+    game.picture("wait-order");
     for (int level = 0; level < 5; ++level)  // the wait order, the waypoint, the route, the group, the list
         then(Key::Enter);
     ASSERT_EQ(open(EditorCommand::ListHeliGroups, &groups, reinterpret_cast<std::intptr_t>(&helis)), 1);
@@ -277,6 +271,131 @@ TEST_F(EditorDialogs, ARenameToANameThatAnotherObjectBearsIsRefused)
     EXPECT_TRUE(game.logged("Name Error: Name Already Exists"));
     EXPECT_EQ(objects[1].name.view(), "Lorry");
     EXPECT_EQ(objects[0].name.view(), "Tank1");
+}
+
+}  // namespace
+
+namespace {
+
+// Each kind of order opens in its own editor, here the one of the squads that a group carries from the start.
+TEST_F(EditorDialogs, EachKindOfOrderIsEditedAndOkKeepsTheEdit)
+{
+    const auto with_kind = [](OrderInfoKind kind) {
+        sOrderInfo order{};
+        order.kind = kind;
+        order.wait.kind = 2;
+        return order;
+    };
+    const struct {
+        const char* name;
+        sOrderInfo order;
+        std::function<void(sTestGame&)> edit;
+        std::function<bool(const sOrderInfo&)> kept;
+    } cases[] = {
+        {"engage", with_kind(OrderInfoKind::Engage), [](sTestGame& g) { g.retype(Key::Z, "250"); },
+         [](const sOrderInfo& o) { return o.engage.range == 250.0f; }},
+        {"deploy", with_kind(OrderInfoKind::Deploy),
+         [](sTestGame& g) {
+             g.retype(Key::C, "Sarge1");
+             g.retype(Key::X, "10");
+             g.retype(Key::Z, "20.5");
+             g.alt(Key::A);
+             g.wait(3);
+             g.press(Key::Enter);  // Yes: "Object <Sarge1> does not exist"
+             g.wait(3);
+         },
+         [](const sOrderInfo& o) {
+             return o.deploy.size() == 1 && o.deploy[0].name.view() == "Sarge1" && o.deploy[0].position.z == 20.5f;
+         }},
+        {"pickup", with_kind(OrderInfoKind::Pickup),
+         [](sTestGame& g) {
+             g.retype(Key::C, "Tank1");
+             g.alt(Key::A);
+             g.wait(2);
+             g.alt(Key::A);  // "Object <Tank1> already on list"
+             g.wait(3);
+             g.press(Key::Enter);
+             g.wait(3);
+         },
+         [](const sOrderInfo& o) { return o.pickup.size() == 1 && o.pickup[0].view() == "Tank1"; }},
+        {"patrol", with_kind(OrderInfoKind::Patrol),
+         [](sTestGame& g) {
+             g.alt(Key::A);
+             g.wait(2);
+         },
+         [](const sOrderInfo& o) { return o.patrol.points.size() == 1 && o.patrol.points[0].name.view() == "Wpt1"; }},
+        {"wait", with_kind(OrderInfoKind::Wait),
+         [](sTestGame& g) {
+             g.press(Key::Enter);  // no name: "Invalid object name <>"
+             g.wait(3);
+             g.press(Key::Enter);
+             g.retype(Key::N, "Tank2");
+         },
+         [](const sOrderInfo& o) { return o.wait.kind == 2 && o.wait.name.view() == "Tank2"; }},
+        {"land", with_kind(OrderInfoKind::Land), [](sTestGame& g) { g.retype(Key::Z, "-40"); },
+         [](const sOrderInfo& o) { return o.land[0].z == -40.0f && o.land[0].x == 0.0f; }},
+    };
+    for (const auto& c : cases) {
+        sHeligroupInfo group{};
+        group.transit = c.order;
+        EditorObjectList helis;
+        game.wait(3);
+        game.alt(Key::T);  // Edit List Of Sarges Initially In Transit
+        game.wait(3);
+        c.edit(game);
+        game.wait(2);
+        game.picture(std::string("order-") + c.name);
+        then(Key::Enter);  // the order
+        then(Key::Enter);  // the group
+        ASSERT_EQ(open(EditorCommand::EditHeliGroup, &group, reinterpret_cast<std::intptr_t>(&helis)), 1) << c.name;
+        ASSERT_TRUE(group.transit) << c.name;
+        EXPECT_TRUE(c.kept(*group.transit)) << c.name;
+    }
+    EXPECT_TRUE(game.logged("Object <Tank1> already on list"));
+    EXPECT_TRUE(game.logged("Invalid object name <>"));
+}
+
+TEST_F(EditorDialogs, ANewContingencyStartsOnContinueWithAHalt)
+{
+    sSquadEditRecord squad{};
+    squad.name = "sarge3";
+    game.wait(3);
+    game.alt(Key::O);  // Edit Orders
+    game.wait(3);
+    game.alt(Key::D);  // Add a contingency order
+    game.wait(3);
+    game.retype(Key::X, "regroup");
+    game.wait(2);
+    game.picture("contingency");
+    for (int level = 0; level < 3; ++level)  // the contingency, the squad's orders, the squad
+        then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::GroupComposition, &squad), 1);
+    ASSERT_EQ(squad.contingency_count, 1u);
+    const sSquadContingency& contingency = squad.contingencies[0];
+    EXPECT_EQ(contingency.trigger, SquadTrigger::Continue);
+    EXPECT_EQ(contingency.order.type, SquadOrderType::Halt);
+    EXPECT_EQ(contingency.next_order.view(), "regroup");
+}
+
+TEST_F(EditorDialogs, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing)
+{
+    game.files["Missions\\one.mis"] = {};
+    const auto save = [&](std::string_view typed, bool replace) {
+        char path[EDITOR_PATH_SIZE] = "Missions";
+        game.wait(3);
+        game.retype(Key::N, typed);
+        then(Key::Enter);
+        if (replace) {
+            game.wait(3);
+            game.picture("save-replace");
+            then(Key::Enter);  // Yes: replace it
+        }
+        const int chosen = open(EditorCommand::SaveMission, path, sizeof path);
+        return chosen ? std::string(path) : std::string();
+    };
+    EXPECT_EQ(save("two", false), "Missions\\two.mis");
+    EXPECT_EQ(save("ONE.MIS", true), "Missions\\ONE.MIS");
+    EXPECT_TRUE(game.logged("ONE.MIS already exists."));
 }
 
 }  // namespace

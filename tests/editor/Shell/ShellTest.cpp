@@ -1,3 +1,7 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include <gtest/gtest.h>
 
 #include "tests/editor/EditorHost.h"
@@ -21,6 +25,14 @@ struct EditorShell : testing::Test {
 
     void SetUp() override
     {
+        // The toolbar's pictures, as the game ships them beside the plug-in.
+        const std::filesystem::path shipped =
+            std::filesystem::path(QUELM_EDITOR_PLUGIN).parent_path() / "data/eng/Editor";
+        for (const char* name : {"select.bmp", "move.bmp", "rotate.bmp", "create.bmp", "idle.bmp"}) {
+            std::ifstream file(shipped / name, std::ios::binary);
+            game.files[std::string("data\\eng\\Editor\\") + name] = {std::istreambuf_iterator<char>(file), {}};
+        }
+        init.data_folder = "data\\eng\\";
         game.ini["ToolBar/Position"] = "8,8";
         game.ini["Status/Position"] = "620,560";
         init.host = &host;
@@ -57,6 +69,7 @@ TEST_F(EditorShell, TheToolbarAndStatusWindowStandInTheGamesPictureAndChooseTheT
     EXPECT_NE(at(700, 600), 0xFF506070u);  // the status window
     EXPECT_EQ(at(500, 300), 0xFF506070u);  // the game's picture elsewhere
     EXPECT_FALSE(game.bad_index);
+    EXPECT_EQ(game.textures.size(), 6u);  // the font and the five tools' pictures
 
     // The third button is the Rotate tool's.
     game.click(27, 116);
