@@ -45,6 +45,13 @@ void start_orders(sGroupAI& group)
     group_next_order(group);
 }
 
+// Past the last waypoint the group shuts its helicopters down, but not the player's while it is in the air: a
+// lesson's route ends in the open, and the pupil may fly on.
+bool shut_down_at_the_end(const sHelis& heli)
+{
+    return !heli.is_player() || heli.height() < ON_GROUND_BAND;
+}
+
 void cut_engines(sHelis& heli)
 {
     obj_send(heli, Set_Engines, EngineState::Stopping);
@@ -88,8 +95,11 @@ void update_helis_order(sGroupAI& group, sHelis& heli)
         return start_orders(group);
     if (task_runs_to_its_end(heli) || !group.current_waypoint)
         return;
-    if (group.route_finished())
-        return cut_engines(heli);
+    if (group.route_finished()) {
+        if (shut_down_at_the_end(heli))
+            cut_engines(heli);
+        return;
+    }
     const std::optional<sOrderStep> step = order_step(group, heli);
     if (!step)
         return;

@@ -10,6 +10,7 @@
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Weapons/Launch.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Tutorial/Runner.h"
 #include "Source/Tutorial/Tutor.h"
 #include "Source/View/MessageLine.h"
 #include "Source/World/Ground.h"
@@ -245,6 +246,21 @@ TEST_F(Lessons, ACrashCountsForNothingAndShootingAFriendEndsTheLesson)
     EXPECT_TRUE(strike("Our lorry"));
     EXPECT_TRUE(until_told("You destroyed one of our own", keep_flying));
     EXPECT_FALSE(kept_after_a_restart(5));
+}
+
+// A lesson's route ends in the open: the pupil who flies on to its last waypoint keeps his engines.
+TEST_F(Lessons, ThePupilFliesOnPastTheRoutesLastWaypoint)
+{
+    ASSERT_TRUE(start_lesson(5));
+    fly_lesson(5);
+    ASSERT_FALSE(HasFatalFailure());
+    const Vec3 last = waypoint(3);
+    ASSERT_TRUE(run_until([&] { return hover(last, TRANSIT_HEIGHT), tutor_player_waypoint() < 0; }, 60))
+        << "the route is flown to its end";
+    run_until([&] { return hover(last, TRANSIT_HEIGHT), !heli().is_alive(); }, 20);
+    EXPECT_TRUE(heli().is_alive());
+    EXPECT_EQ(heli().engines.state, EngineState::Running);
+    EXPECT_GT(heli().position.y - heli().ground_height, 20.0f);
 }
 
 // The instructor is heard, the script waits until he has finished, and keypad / cuts him short.
