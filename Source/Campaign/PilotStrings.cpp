@@ -120,7 +120,7 @@ sCrewRelationComment choose_relation(i32 relation)
         return {-1, 0};
     const i32 entry = relation > 0 ? 0 : 1;
     const sPilotRelationSet& set = pilot_strings.relations[static_cast<size_t>(entry)];
-    if (roll() >= set.chance || set.strings.empty())
+    if (roll() >= set.chance || set.strings.empty() || set.master.empty())
         return {-1, 0};
     return {entry, pick(set.strings.size())};
 }

@@ -148,10 +148,10 @@ TEST_F(CrewCondition, CommentsComeFromTheFirstEntryBelowTheValueAndFormatOnlyThe
     for (int string = 0; string < 70; ++string)
         file += "\"%s falls over\" ";
     file += "\"good\" Percent_Chance 100 \"%s flies well with %s.\" 1 \"They laugh.\" ";
-    file += "\"bad\" Percent_Chance 101 \"%s and %s\" 1 \"argue.\"";
+    file += "\"bad\" Percent_Chance 101 \"" + too_long + "\" 1 \"argue.\"";
     write_token_text("gui/eng/pilotstr.dat", file);
     ASSERT_TRUE(load_pilot_strings());
-    EXPECT_EQ(test_reports(), 4u) << "the long string, Rnge, the count of 70, and 101";
+    EXPECT_EQ(test_reports(), 5u) << "the long string, Rnge, the count of 70, 101 and the long master string";
     EXPECT_EQ(pilot_strings.ranged[9].strings.size(), PILOT_STRINGS_MOST);
     EXPECT_EQ(pilot_strings.ranged[6].strings.size(), 1u) << "the long one is left out";
 
@@ -175,6 +175,9 @@ TEST_F(CrewCondition, CommentsComeFromTheFirstEntryBelowTheValueAndFormatOnlyThe
     crew.fitness = 120.0f;
     crew.run_word = 0;
     EXPECT_EQ(crew_commentary_text(crew), "");
+    crew.pairing_bonus = -1;
+    crew.run_word = 0;
+    EXPECT_EQ(crew_commentary_text(crew), "") << "a master string too long to keep gives no comment";
 }
 
 }  // namespace
