@@ -39,6 +39,7 @@
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/Maps/FlightMapScreen.h"
 #include "Source/Screens/Maps/MapWidget.h"
 #include "Source/Screens/Maps/MissionPlan.h"
@@ -114,7 +115,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Traingui, &form_Screen_Training, training_screen_register, training_screen_tidy},
     {KR_TeamForm},
     {KR_SuppStat},
-    {KR_CrewChiefs},
+    {KR_CrewChiefs, &form_Screen_Crew_Chiefs, crew_chiefs_register},
     {KR_Maintain},
     {KR_Comgui, &form_Screen_Combat_Missions, combat_screen_register, combat_screen_tidy},
     {KR_MissPlan, &form_Screen_Mission_Planner, missplan_screen_register},
@@ -126,11 +127,11 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_NewCamp},
     {KR_Campgui},
     {KR_CampBrief},
-    {KR_CampOps},
+    {KR_CampOps, &form_Screen_Person, person_register},
     {KR_CampCrew},
-    {KR_CrewScores},
-    {KR_PersonState},
-    {KR_CampMtn},
+    {KR_CrewScores, &form_Screen_Crew_List, crew_list_register},
+    {KR_PersonState, &form_Screen_Personnel, personnel_register},
+    {KR_CampMtn, &form_Screen_Maintenance, maintenance_register},
     {KR_CampNews},
     {KR_CampSvLd},
     {KR_GreenRoom},
@@ -144,7 +145,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Teamgui, &form_Screen_Team_Select, team_select_register},
     {KR_Optiongui, &form_Screen_Options_Display, options_display_register},
     {KR_Optiongui2, &form_Screen_Options_Flight, options_flight_register},
-    {KR_Debrief},
+    {KR_Debrief, &form_Screen_Plain_C, plain_c_register},
     {KR_Teamcrea, &form_Screen_New_Team, new_team_register, new_team_tidy},
     {KR_Teamsel, &form_Screen_Team_Crew, team_crew_register},
     {KR_Weapsel},

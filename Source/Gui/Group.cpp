@@ -72,6 +72,32 @@ void group_destroy(sGroup& group)
 
 }  // namespace
 
+i32 group_selected_index(Handle handle)
+{
+    const sGroup* group = obj_as<sGroup>(handle, form_Group);
+    if (!group || !group->radio || !group->selected || group->selected->empty() || !group->members)
+        return -1;
+    const Handle chosen = *group->selected->begin();
+    i32 index = 0;
+    for (const Handle member : *group->members) {
+        if (member == chosen)
+            return index;
+        ++index;
+    }
+    return -1;
+}
+
+void group_clear_selection(Handle handle)
+{
+    sGroup* group = obj_as<sGroup>(handle, form_Group);
+    if (!group || !group->selected)
+        return;
+    while (!group->selected->empty()) {
+        if (sOnOff* toggle = onoff_get(list_pop_first(*group->selected)))
+            onoff_quiet_off(*toggle, HighlightMode::Idle);
+    }
+}
+
 bool group_register()
 {
     return base_register()

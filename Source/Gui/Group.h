@@ -14,3 +14,9 @@ struct sGroup : sBase {
 
 inline Handle form_Group = 0;
 bool group_register();
+
+// Of a radio group: the place in its member list of the member selected, from 0; -1 when it is no radio group,
+// nothing is selected or that member is not one of its members.
+i32 group_selected_index(Handle group);
+// Turns every selected member off, quietly, and leaves nothing selected.
+void group_clear_selection(Handle group);

@@ -1,0 +1,387 @@
+// The campaign's stable and crew screens, driven by clicks in a running campaign: the maintenance screen, the crew
+// chiefs at work, the personnel screen's care for a crew member, the crew scores and the crew room.
+#include <fmt/core.h>
+
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/Repairs.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Campaign/Treats.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Screen.h"
+#include "Source/Gui/Toggle.h"
+#include "Source/Screens/Campaign/CrewScreens.h"
+#include "tests/Support/Display.h"
+#include "tests/Support/Events.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
+
+namespace {
+
+class CrewScreens : public GameTest {
+protected:
+    ~CrewScreens() override
+    {
+        stop();
+        camp_tidyup();
+        campaign = {};
+        campaign_gui = {};
+        game_state.campaign_active = false;
+        repairs = {};
+        free_treats();
+        maint_selected_heli = 0;
+    }
+
+    bool start_campaign()
+    {
+        if (!start("-appstop -nomovie -noterrain") || !run_frames(2) || !camp_new(1))
+            return false;
+        set_campaign_active(true);
+        campaign_gui_start();
+        return heli_roster_read("heli.dat", "");
+    }
+
+    bool show(std::string_view screen)
+    {
+        screen_show_by_name(screen);
+        return run_frames(2) && screen_name() == screen;
+    }
+
+    static std::string_view screen_name()
+    {
+        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+        return screen ? screen->name.view() : std::string_view();
+    }
+
+    bool click(std::string_view region_name)
+    {
+        const sRegion* region = find_region(region_name);
+        if (!region)
+            return false;
+        point_at(region->area.x + region->area.width / 2, region->area.y + region->area.height / 2);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    // The row of a list, counted from its first shown.
+    bool click_row(std::string_view list_name, i32 row)
+    {
+        const sListbox* list = listbox_get(find_region_handle(list_name));
+        if (!list)
+            return false;
+        point_at(list->area.x + 20, list->area.y + list->slot_height * row + list->slot_height / 2);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    static std::string text_of(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return region && region->text ? region->text : "";
+    }
+
+    static std::vector<std::string> rows(std::string_view name)
+    {
+        std::vector<std::string> texts;
+        if (const sListbox* list = listbox_get(find_region_handle(name))) {
+            for (const Handle item : listbox_items(*list)) {
+                const sRegion* row = obj_get<sRegion>(item);
+                texts.push_back(row && row->text ? row->text : "");
+            }
+        }
+        return texts;
+    }
+
+    static bool disabled(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return !region || region->is_disabled();
+    }
+
+    static bool shown(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return region && region->is_shown();
+    }
+};
+
+// A moderately damaged upper rotor, a severely damaged transmission and the crew's own rows, which no list shows.
+void damage_first_heli()
+{
+    sRepairHeli& heli = repairs.helis[0];
+    heli.jobs[1] = {0.5f, RepairLevel::Moderate, HeliFitness::Partial, 0, 1200.0f, 3000.0f, RepairJobState::Waiting};
+    heli.jobs[25] = {0.9f, RepairLevel::Severe, HeliFitness::NotCapable, 0, 9000.0f, 600.0f, RepairJobState::Waiting};
+    heli.jobs[REPAIR_ROW_NOT_STORED_1].level = RepairLevel::Light;
+    repairs.list = {{0, 1}, {0, 25}};
+}
+
+TEST_F(CrewScreens, MaintenanceListsEachDamagedComponentAndMarksItOnThePicture)
+{
+    ASSERT_TRUE(start_campaign());
+    damage_first_heli();
+    flight_roster.stable[3].state = StableState::Lost;
+    repairs.helis[3].jobs[1].level = RepairLevel::Light;
+    ASSERT_TRUE(show("maintenance"));
+    EXPECT_EQ(text_of("mtnheli1lab"), "Falcon 1");
+    EXPECT_EQ(text_of("mtnheliname"), "Falcon 1");
+    EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"UPPER ROTOR", "TRANSMISSION"}));
+    EXPECT_EQ(rows("mpstatlb"), (std::vector<std::string>{"MODERATE", "SEVERE"}));
+    EXPECT_EQ(find_region("helicomp01")->surface, find_region_handle("damlv02"));
+    EXPECT_EQ(find_region("helicomp25")->surface, find_region_handle("damlv03"));
+    EXPECT_EQ(find_region("helicomp02")->surface, 0u);
+
+    struct sCase {
+        const char* heli;
+        std::vector<std::string> parts;
+        const char* status;
+    };
+    const sCase cases[] = {{"mtnheli2", {"NO DAMAGE"}, "READY"},
+                           {"mtnheli4", {"NOT AT THE BASE"}, "LOST"},
+                           {"mtnheli1", {"UPPER ROTOR", "TRANSMISSION"}, "READY"}};
+    for (const sCase& seen : cases) {
+        ASSERT_TRUE(click(seen.heli)) << seen.heli;
+        EXPECT_EQ(rows("mpartslb"), seen.parts) << seen.heli;
+        EXPECT_EQ(text_of("mtnhelistatus"), seen.status) << seen.heli;
+    }
+    ASSERT_TRUE(click("mtnheli4"));
+    EXPECT_EQ(find_region("helicomp01")->surface, 0u) << "away from the base, nothing is marked";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(CrewScreens, ARepairThatFinishesShowsAtOnceAndTheNamesAreTheCampaignsOwn)
+{
+    ASSERT_TRUE(start_campaign());
+    damage_first_heli();
+    ASSERT_TRUE(show("maintenance"));
+    ASSERT_EQ(rows("mpartslb").size(), 2u);
+    for (sRepairJob& job : repairs.helis[0].jobs)
+        job.work_left = job.time_left = 0.0f;
+    for (int second = 0; second < 180; ++second)  // the automatic chiefs start in a minute and finish in the next
+        repairs_tick();
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));
+
+    ASSERT_TRUE(show("person"));
+    flight_roster.stable[0].name = "Kite 1";
+    ASSERT_TRUE(show("maintenance"));
+    EXPECT_EQ(text_of("mtnheli1lab"), "Kite 1") << "a second campaign's names replace the first's";
+    ASSERT_TRUE(show("crewchiefs"));
+    EXPECT_EQ(text_of("ccheli1lab"), "Kite 1");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(CrewScreens, TheChiefsGoOnAndOffTheJobChosenInTheManualMode)
+{
+    ASSERT_TRUE(start_campaign());
+    damage_first_heli();
+    campaign_set_maintenance_mode(true);
+    ASSERT_TRUE(show("crewchiefs"));
+    EXPECT_EQ(rows("ccreplb"), (std::vector<std::string>{"UPPER ROTOR", "TRANSMISSION"}));
+    EXPECT_EQ(rows("cctimelb"), (std::vector<std::string>{"0:00:50", "0:02:30"}))
+        << "the time to pass, or the work for one chief";
+    EXPECT_EQ(text_of("ccresting"), "18");
+    EXPECT_TRUE(disabled("addchf") && disabled("remchf") && disabled("restchfs"));
+
+    ASSERT_TRUE(click_row("ccreplb", 1));
+    EXPECT_FALSE(disabled("addchf"));
+    EXPECT_TRUE(disabled("remchf"));
+    ASSERT_TRUE(click("addchf") && click("addchf"));
+    const u32 most = repair_hooks.row(25).crew_chiefs;
+    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("02  [ {:02} ]", most));
+    EXPECT_EQ(text_of("ccresting"), "16");
+    EXPECT_EQ(repairs.helis[0].jobs[25].crew_chiefs, 2u);
+    ASSERT_TRUE(click("remchf"));
+    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("01  [ {:02} ]", most));
+    EXPECT_FALSE(disabled("restchfs"));
+    ASSERT_TRUE(click("restchfs"));
+    EXPECT_EQ(text_of("ccresting"), "18");
+    EXPECT_EQ(repairs.assigned_chiefs, 0);
+    EXPECT_TRUE(disabled("restchfs") && disabled("remchf"));
+
+    ASSERT_TRUE(click("automan"));
+    EXPECT_FALSE(campaign_get_maintenance_mode()) << "automatic";
+    EXPECT_TRUE(disabled("ccreplb") && disabled("addchf") && disabled("restchfs"));
+    ASSERT_TRUE(click("automan"));
+    EXPECT_FALSE(disabled("ccreplb"));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(CrewScreens, TheChosenHelicopterIsSharedAndOneAwayShowsNoJobs)
+{
+    ASSERT_TRUE(start_campaign());
+    damage_first_heli();
+    repairs.helis[4].jobs[2].level = RepairLevel::Light;
+    ASSERT_TRUE(show("maintenance"));
+    ASSERT_TRUE(click("mtnheli5"));
+    ASSERT_TRUE(show("crewchiefs"));
+    EXPECT_EQ(rows("ccreplb"), (std::vector<std::string>{"LOWER ROTOR"})) << "the maintenance screen's choice";
+    flight_roster.stable[0].state = StableState::Recovering;
+    ASSERT_TRUE(click("ccheli1"));
+    EXPECT_EQ(maint_selected_heli, 0u);
+    EXPECT_TRUE(rows("ccreplb").empty() && rows("cctimelb").empty() && rows("ccworkerlb").empty());
+    ASSERT_TRUE(show("maintenance"));
+    EXPECT_EQ(text_of("mtnheliname"), "Falcon 1");
+    EXPECT_EQ(text_of("mtnhelistatus"), "BEING RECOVERED");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// Pixels of a region's place as drawn: a portrait's skin is warm, the empty place's silhouette cold.
+bool warm_at(std::string_view region_name, int dx, int dy)
+{
+    const sRegion* region = find_region(region_name);
+    const Colour seen = grab().at(region->area.x + dx, region->area.y + dy);
+    return colour_red(seen) > colour_blue(seen) + 40;
+}
+
+TEST_F(CrewScreens, ChoosingAMemberShowsPortraitRankKillsAndText)
+{
+    ASSERT_TRUE(start_campaign());
+    loaded_team().crews[0].kills[4] = 100000;
+    ASSERT_TRUE(show("personnel"));
+    EXPECT_FALSE(warm_at("pcrewface", 64, 60)) << "no one chosen";
+    EXPECT_EQ(text_of("blerktxt"), "");
+    EXPECT_TRUE(rows("crewscolist").empty());
+    EXPECT_FALSE(shown("pswake"));
+    for (const char* button : {"pssleep", "psencourage", "psdisipline", "psaward", "psgivetreat"})
+        EXPECT_TRUE(disabled(button)) << button;
+    EXPECT_EQ(text_of("pscrew12"), "") << "an empty place";
+    EXPECT_TRUE(disabled("pscrew12"));
+    EXPECT_FALSE(disabled("psrecruit"));
+
+    ASSERT_TRUE(click("pscrew0"));
+    EXPECT_TRUE(warm_at("pcrewface", 64, 60)) << "the member's portrait";
+    const std::string text = text_of("blerktxt");
+    EXPECT_TRUE(text.starts_with("Arlen Voss\nRANK SERGEANT\n")) << text;
+    EXPECT_NE(text.find("AWAKE\n\nMORALE 50\nFATIGUE 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("KILLS: 100000"), std::string::npos) << text;
+    EXPECT_EQ(rows("crewscolist").size(), CREW_KILL_CLASSES);
+    EXPECT_EQ(rows("crewscolist")[4], "TANKS");
+    EXPECT_EQ(rows("csnumkillslb")[4], "00001") << "shown modulo 99999";
+    EXPECT_FALSE(disabled("psencourage") || disabled("psaward") || disabled("psgivetreat"));
+    EXPECT_TRUE(disabled("pssleep")) << "rested";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// Each action on a member whose morale is 50: what morale becomes, and which buttons it leaves usable.
+TEST_F(CrewScreens, EncouragementDisciplineAwardsAndTreatsDoWhatTheMemberDeserves)
+{
+    struct sCase {
+        const char* what;
+        size_t place;
+        const char* button;
+        float morale;
+        std::vector<const char*> now_disabled, still_enabled;
+    };
+    const sCase cases[] = {
+        {"encouraging a temper of 1", 0, "psencourage", 60, {"psencourage", "psdisipline"}, {"psaward"}},
+        {"encouraging a temper of 3", 1, "psencourage", 50, {"psencourage", "psdisipline"}, {"psaward"}},
+        {"disciplining a temper of 3", 1, "psdisipline", 60, {"psencourage", "psdisipline"}, {}},
+        {"disciplining a temper of 4", 3, "psdisipline", 45, {"psencourage", "psdisipline"}, {}},
+        {"a second award", 0, "psaward", 60, {"psaward"}, {"psencourage"}},
+        {"a first award", 1, "psaward", 57, {}, {"psaward"}},
+        {"a chocolate ration", 2, "psgivetreat", 55, {}, {"psgivetreat", "psencourage"}},
+    };
+    ASSERT_TRUE(start_campaign());
+    ASSERT_TRUE(show("personnel"));
+    for (const sCase& row : cases) {
+        sCrewRecord& crew = loaded_team().crews[row.place];
+        crew.spirit = 50.0f;
+        crew.campaign_number = 0;
+        crew.level = row.place == 1 ? 1 : 2;
+        ASSERT_TRUE(click(fmt::format("pscrew{}", row.place)));
+        ASSERT_TRUE(click(row.button)) << row.what;
+        EXPECT_FLOAT_EQ(crew.spirit, row.morale) << row.what;
+        EXPECT_NE(text_of("blerktxt").find(fmt::format("MORALE {}\n", row.morale)), std::string::npos) << row.what;
+        for (const char* button : row.now_disabled)
+            EXPECT_TRUE(disabled(button)) << row.what << ": " << button;
+        for (const char* button : row.still_enabled)
+            EXPECT_FALSE(disabled(button)) << row.what << ": " << button;
+    }
+    EXPECT_EQ(treat_table[0].quantity, 5) << "one ration given";
+    EXPECT_EQ(text_of("pstreatnum"), "5 IN STOCK");
+    EXPECT_EQ(loaded_team().crews[0].level, 3);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(CrewScreens, ATiredMemberSleepsAndWakesAndTheTreatsGoRound)
+{
+    ASSERT_TRUE(start_campaign());
+    sCrewRecord& crew = loaded_team().crews[2];
+    crew.fitness = crew.stored_fitness = 60.0f;
+    ASSERT_TRUE(show("personnel"));
+    ASSERT_TRUE(click("pscrew2"));
+    EXPECT_FALSE(disabled("pssleep"));
+    ASSERT_TRUE(click("pssleep"));
+    EXPECT_NE(crew.counter40, 0);
+    EXPECT_TRUE(shown("pswake") && !shown("pssleep"));
+    for (const char* button : {"psencourage", "psdisipline", "psaward", "psgivetreat"})
+        EXPECT_TRUE(disabled(button)) << button;
+    EXPECT_NE(text_of("blerktxt").find("ASLEEP SINCE: "), std::string::npos);
+    ASSERT_TRUE(click("pswake"));
+    EXPECT_EQ(crew.counter40, 0);
+    EXPECT_TRUE(shown("pssleep") && !shown("pswake"));
+    EXPECT_FALSE(disabled("psgivetreat"));
+    EXPECT_NE(text_of("blerktxt").find("AWAKE"), std::string::npos);
+
+    crew.counter40 = 100;
+    crew.counter41 = 28900;  // an eight hours' collapse
+    ASSERT_TRUE(click("pscrew2"));
+    EXPECT_TRUE(shown("pswake") && disabled("pswake"));
+    crew.counter41 = 0;
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_FALSE(disabled("pswake")) << "once the rest is over";
+    crew.counter40 = 0;  // woken by the hub's clock
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_NE(text_of("blerktxt").find("AWAKE"), std::string::npos);
+
+    const std::string first = treat_table.front().name, last = treat_table.back().name;
+    EXPECT_EQ(text_of("pstreatname"), first);
+    ASSERT_TRUE(click("pstrtdn"));
+    EXPECT_EQ(text_of("pstreatname"), last);
+    ASSERT_TRUE(click("pstrtup"));
+    EXPECT_EQ(text_of("pstreatname"), first);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(CrewScreens, TheScoreListNamesThePlacesInOrderAndTheChosenOnesKills)
+{
+    ASSERT_TRUE(start_campaign());
+    loaded_team().crews[1].kills[3] = 7;
+    ASSERT_TRUE(show("crewlist"));
+    const std::vector<std::string> names = rows("cscrewlist");
+    ASSERT_EQ(names.size(), TEAM_CREW_PLACES);
+    EXPECT_EQ(names[0], "Arlen Voss");
+    EXPECT_EQ(names[1], "Dario Kesh");
+    EXPECT_EQ(names[15], "-") << "an empty place";
+    for (int twice = 0; twice < 2; ++twice) {
+        ASSERT_TRUE(click_row("cscrewlist", 1));
+        const std::vector<std::string> kills = rows("cskillslist");
+        ASSERT_EQ(kills.size(), CREW_KILL_CLASSES);
+        EXPECT_EQ(kills[3], "CARRIERS : 7");
+        EXPECT_EQ(kills[0], "AIRCRAFT : 0");
+    }
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
+{
+    ASSERT_TRUE(start_campaign());
+    for (sCrewRecord& crew : loaded_team().crews) {
+        if (crew_is_empty_place(crew))
+            crew.name = "Recruit";
+    }
+    ASSERT_TRUE(show("person"));
+    EXPECT_TRUE(disabled("cpersonbut"));
+    loaded_team().crews[5].killed = 1;
+    ASSERT_TRUE(run_frames(1));
+    EXPECT_FALSE(disabled("cpersonbut"));
+    ASSERT_TRUE(click("prpersonnel"));
+    EXPECT_EQ(screen_name(), "personnel");
+    EXPECT_TRUE(disabled("pscrew5")) << "killed";
+    EXPECT_FALSE(disabled("psrecruit"));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+}  // namespace
