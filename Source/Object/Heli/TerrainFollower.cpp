@@ -36,6 +36,16 @@ float crew_height_gain(const sHelis& heli)
     return CREW_HEIGHT_MARGIN - CREW_HEIGHT_PER_RATING * heli.performance.pilot_skill;
 }
 
+// From the helicopter's name, so that a mission's helicopters keep their phases however many objects the game made
+// before them.
+u32 check_phase(const sHelis& heli)
+{
+    u32 hash = 2166136261u;
+    for (const char letter : heli.name())
+        hash = (hash ^ static_cast<u8>(letter)) * 16777619u;
+    return hash % CHECK_PHASES;
+}
+
 float distance_to(const sHelis& heli, const Vec3& point)
 {
     return std::max(flat_distance(heli.position, point), 1.0f);
@@ -103,8 +113,7 @@ bool TerrainFollower::follow(sHelis& heli, float offset)
         flier_scan_ahead(heli);
 
     if (first_step) {
-        check_time_ =
-            game_state.sim_time - static_cast<float>(heli.handle % CHECK_PHASES) * CHECK_INTERVAL / CHECK_PHASES;
+        check_time_ = game_state.sim_time - static_cast<float>(check_phase(heli)) * CHECK_INTERVAL / CHECK_PHASES;
         choose_target(heli, offset);
     } else {
         review_target(heli, offset);
