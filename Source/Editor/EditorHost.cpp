@@ -6,6 +6,7 @@
 #include "Platform/Clock.h"
 #include "Platform/Files.h"
 #include "Platform/Messages.h"
+#include "Source/Editor/EditorGui.h"
 #include "Source/Editor/EditorIni.h"
 
 namespace {
@@ -76,6 +77,7 @@ sEditorHost make_host()
     host.read_file = host_read_file;
     host.seconds = host_seconds;
     host.log = host_log;
+    editor_gui_lend(host);
     return host;
 }
 

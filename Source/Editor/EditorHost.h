@@ -4,6 +4,6 @@
 
 #include "Shared/Editor/Plugin.h"
 
-// The table, filled for this game. Drawing, the window's events and the cursors are not lent yet: their entries
-// are null, and the plug-in must look before it calls one.
+// The table, filled for this game. The cursors are not lent yet: that entry is null, and the plug-in must look before
+// it calls it.
 const sEditorHost& editor_host();

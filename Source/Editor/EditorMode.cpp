@@ -11,6 +11,7 @@
 #include "Source/Core/Reports.h"
 #include "Source/Editor/EditorCallbacks.h"
 #include "Source/Editor/EditorEvents.h"
+#include "Source/Editor/EditorGui.h"
 #include "Source/Editor/EditorHost.h"
 #include "Source/Editor/EditorIni.h"
 #include "Source/Editor/EditorKeys.h"
@@ -199,7 +200,9 @@ i32 editor_ask(EditorCommand command, std::intptr_t arg, std::intptr_t arg2)
     const sEditorLibrary& library = editor_library();
     if (!library.module)
         return 0;
+    editor_gui_dialog_begins();
     const i32 answer = library.window(static_cast<u32>(command), arg, arg2);
+    editor_gui_dialog_ends();
     iom_resynchronise();  // the keys and buttons that the dialog saw are not seen again
     editor_mouse.left_down = editor_mouse.middle_down = editor_mouse.right_down = false;
     return answer;
@@ -208,7 +211,7 @@ i32 editor_ask(EditorCommand command, std::intptr_t arg, std::intptr_t arg2)
 bool editor_gui_wants(EditorWants wants)
 {
     const sEditorLibrary& library = editor_library();
-    return library.module && library.is_editor_window(static_cast<u32>(wants));
+    return library.module && (editor_gui_captures(wants) || library.is_editor_window(static_cast<u32>(wants)));
 }
 
 bool editor_window_event(const sWindowEvent& event)
@@ -262,6 +265,7 @@ bool editor_leave(GameMode)
     std::string why;
     if (!editor_unload_library(why))
         message_log("The editor could not be unloaded: " + why);
+    editor_gui_release();
     editor_selection_tidy();
     editor_callbacks_stop();
     save_kind = SaveKind::World;

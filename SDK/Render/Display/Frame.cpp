@@ -162,6 +162,8 @@ void render_end_2d()
 
 void render_present(bool wait_for_refresh)
 {
+    if (hook_before_present)
+        hook_before_present();
     if (sSurface* back_buffer = display_back_buffer(); back_buffer && device_draws())
         gpu_present(surface_image(*back_buffer), wait_for_refresh);
 }

@@ -46,5 +46,6 @@ enum class FramePhase { None, Drawing2d, Drawing3d };
 
 u32 render_frame_number();  // counts scenes
 
-inline void (*hook_end_of_frame)() = nullptr;  // may draw; sees the finished statistics of the scene
-inline void (*hook_scene_ended)() = nullptr;   // closes the geometry pipeline's vertex buffer
+inline void (*hook_before_present)() = nullptr;  // may draw over the finished picture
+inline void (*hook_end_of_frame)() = nullptr;    // may draw; sees the finished statistics of the scene
+inline void (*hook_scene_ended)() = nullptr;     // closes the geometry pipeline's vertex buffer

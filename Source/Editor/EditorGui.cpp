@@ -1,0 +1,190 @@
+#include "Source/Editor/EditorGui.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "Platform/Events.h"
+#include "Platform/Window.h"
+#include "SDK/Render/Display/Device.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Frame.h"
+#include "Source/Audio/GameSound.h"
+#include "Source/Editor/EditorEvents.h"
+
+namespace {
+
+struct sGuiState {
+    std::vector<sGpuImage*> textures;  // by their number less one; null once freed
+    void (*before_swap)(void* context);
+    void* context;
+    bool wants_pointer, wants_keyboard;
+    Ref<sSurface> last_picture;
+    bool close_seen;
+};
+sGuiState gui;
+
+void run_before_swap()
+{
+    if (gui.before_swap)
+        gui.before_swap(gui.context);
+}
+
+void set_before_swap(void (*hook)(void* context), void* context)
+{
+    gui.before_swap = hook;
+    gui.context = context;
+    hook_before_present = hook ? run_before_swap : nullptr;
+}
+
+void window_size(i32* width, i32* height)
+{
+    const sSize size = window_picture_size();
+    if (width)
+        *width = size.width;
+    if (height)
+        *height = size.height;
+}
+
+u32 texture_create(i32 width, i32 height, const u32* rgba)
+{
+    if (!device_draws() || width <= 0 || height <= 0 || !rgba)
+        return 0;
+    sGpuImage* image = gpu_image_create(ImageKind::WithAlpha, width, height);
+    if (!image)
+        return 0;
+    std::vector<u32> pixels(rgba, rgba + static_cast<size_t>(width) * static_cast<size_t>(height));
+    for (u32& pixel : pixels)
+        pixel = editor_gui_colour(pixel);
+    gpu_image_write(*image, 0, pixels.data());
+    gui.textures.push_back(image);
+    return static_cast<u32>(gui.textures.size());
+}
+
+void texture_free(u32 texture)
+{
+    if (texture == 0 || texture > gui.textures.size())
+        return;
+    gpu_image_destroy(std::exchange(gui.textures[texture - 1], nullptr));
+}
+
+sGpuState gui_state(sGpuImage& target, sGpuImage* texture, const sEditorClip& clip)
+{
+    sGpuState state{};
+    state.target = &target;
+    state.scissor = {clip.left, clip.top, clip.right - clip.left, clip.bottom - clip.top};
+    const sStageFormula modulate{StageOp::Modulate, ARG_TEXTURE, ARG_DIFFUSE};
+    state.shading.stages[0] =
+        texture ? sStageProgram{modulate, modulate}
+                : sStageProgram{{StageOp::SelectFirst, ARG_DIFFUSE}, {StageOp::SelectFirst, ARG_DIFFUSE}};
+    state.shading.textured[0] = texture != nullptr;
+    state.textures[0].image = texture;
+    state.textures[0].filter = TextureFilter::Linear;
+    state.source_blend = BlendFactor::SourceAlpha;
+    state.destination_blend = BlendFactor::InverseSourceAlpha;
+    return state;
+}
+
+void draw_triangles(u32 texture, const sEditorVertex* vertices, u32 vertex_count, const u16* indices, u32 index_count,
+                    const sEditorClip& clip)
+{
+    sSurface* back_buffer = display_back_buffer();
+    if (!back_buffer || !device_draws() || !vertices || !indices || clip.right <= clip.left || clip.bottom <= clip.top)
+        return;
+    sGpuImage* image = texture && texture <= gui.textures.size() ? gui.textures[texture - 1] : nullptr;
+    std::vector<sGpuVertex> points(vertex_count);
+    for (u32 i = 0; i < vertex_count; ++i) {
+        const sEditorVertex& v = vertices[i];
+        points[i] = {v.x - 0.5f, v.y - 0.5f, 0.0f, 1.0f, editor_gui_colour(v.colour), 0, v.u, v.v};
+    }
+    std::vector<u16> order(indices, indices + index_count);
+    editor_gui_wind_clockwise(vertices, order.data(), index_count);
+    gpu_draw(gui_state(surface_image(*back_buffer), image, clip), Primitive::Triangles,
+             {reinterpret_cast<const std::byte*>(points.data()), vertex_count, sizeof(sGpuVertex)}, order);
+}
+
+void show_last_picture()
+{
+    sSurface* back_buffer = display_back_buffer();
+    if (back_buffer && gui.last_picture)
+        surface_copy(*back_buffer, 0, 0, 0, *gui.last_picture, 0);
+}
+
+void present()
+{
+    render_present();
+}
+
+bool pump_event(sEditorEvent* out)
+{
+    while (const std::optional<sWindowEvent> event = window_poll_event()) {
+        if (event->kind == EventKind::Close)
+            gui.close_seen = true;
+        if (out && editor_event_from(*event, *out))
+            return true;
+    }
+    return false;
+}
+
+void set_capture(bool pointer, bool keyboard)
+{
+    gui.wants_pointer = pointer;
+    gui.wants_keyboard = keyboard;
+}
+
+}  // namespace
+
+void editor_gui_wind_clockwise(const sEditorVertex* vertices, u16* indices, u32 index_count)
+{
+    for (u32 i = 0; i + 2 < index_count; i += 3) {
+        const sEditorVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
+        if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0.0f)
+            std::swap(indices[i + 1], indices[i + 2]);
+    }
+}
+
+void editor_gui_lend(sEditorHost& host)
+{
+    host.set_before_swap = set_before_swap;
+    host.window_size = window_size;
+    host.texture_create = texture_create;
+    host.texture_free = texture_free;
+    host.draw_triangles = draw_triangles;
+    host.show_last_picture = show_last_picture;
+    host.present = present;
+    host.pump_event = pump_event;
+    host.service_sound = sound_frame_update;
+    host.set_capture = set_capture;
+}
+
+void editor_gui_dialog_begins()
+{
+    gui.close_seen = false;
+    sSurface* screen = display_back_buffer();
+    gui.last_picture = screen && device_draws()
+                           ? display_create({.width = screen->desc.width, .height = screen->desc.height})
+                           : nullptr;
+    if (gui.last_picture)
+        surface_copy(*gui.last_picture, 0, 0, 0, *screen, 0);
+}
+
+void editor_gui_dialog_ends()
+{
+    gui.last_picture = nullptr;
+    if (std::exchange(gui.close_seen, false))
+        window_inject_event({.kind = EventKind::Close});  // the game quits as it would have
+}
+
+bool editor_gui_captures(EditorWants wants)
+{
+    return wants == EditorWants::Pointer ? gui.wants_pointer : gui.wants_keyboard;
+}
+
+void editor_gui_release()
+{
+    for (sGpuImage*& image : gui.textures)
+        gpu_image_destroy(std::exchange(image, nullptr));
+    gui.textures.clear();
+    set_before_swap(nullptr, nullptr);
+    gui.wants_pointer = gui.wants_keyboard = false;
+}
