@@ -13,7 +13,7 @@ namespace {
 
 constexpr Colour TEXT_WHITE = 0xFFFFFFFF, TEXT_RED = 0xFFFF0000;
 constexpr Colour ROUTE_COLOUR = 0x80FFFFFF;
-constexpr i32 LEFT = 10, LINE_HEIGHT = 10;
+constexpr i32 LEFT = 10, LINE_GAP = 3;  // pixels
 
 void draw_routes()
 {
@@ -43,10 +43,11 @@ std::string editor_display_line(unsigned display_flags)
 
 void editor_draw_hud()
 {
-    draw2d_text(LEFT, LINE_HEIGHT, TEXT_WHITE, fmt::format("Detail Level : {}", editor_filter.detail_class));
-    draw2d_text(LEFT, 2 * LINE_HEIGHT, TEXT_RED,
+    const i32 line = draw2d_debug_font_metrics().height + LINE_GAP;
+    draw2d_text(LEFT, line, TEXT_WHITE, fmt::format("Detail Level : {}", editor_filter.detail_class));
+    draw2d_text(LEFT, 2 * line, TEXT_RED,
                 editor_edit_target() == EditorTarget::WorldFile ? "EDITING WORLD FILE" : "EDITING MISSION FILE");
-    draw2d_text(LEFT, 3 * LINE_HEIGHT, TEXT_RED, editor_display_line(editor_mode.display_flags));
+    draw2d_text(LEFT, 3 * line, TEXT_RED, editor_display_line(editor_mode.display_flags));
 }
 
 bool editor_draw_objects(const sMobileCamera& camera)

@@ -11,6 +11,7 @@
 #include "Source/Editor/EditorLibrary.h"
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Selection.h"
+#include "Source/Object/Ground/Grunit.h"
 #include "Source/View/Camera.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
@@ -99,6 +100,37 @@ protected:
     }
 
     static const sWorld& object(std::string_view name) { return *world_object(world_find_object(name)); }
+
+    // New objects of the pattern at the middle of the picture, which become the selection.
+    std::vector<Handle> place(const std::string& name, u32 type, u32 count)
+    {
+        Answer kept = std::move(answer);
+        answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+            if (command == EditorCommand::CreateObjects) {
+                auto& dialog = *reinterpret_cast<sEditorCreateDialog*>(arg);
+                dialog.object_type = static_cast<i32>(type);
+                std::strncpy(dialog.reference_name, name.c_str(), sizeof dialog.reference_name - 1);
+                dialog.count = count;
+                dialog.spacing = 10;
+                dialog.camera_distance = 50;
+                dialog.layout_axis = dialog.orientation_axis = 3;
+            }
+            return 1;
+        };
+        tap(Key::F1);
+        tap(Key::F5);
+        run_frames();
+        point_at(320, 240);
+        run_frames();
+        press(MouseButton::Left);
+        run_frames();
+        release(MouseButton::Left);
+        run_frames(2);
+        answer = std::move(kept);
+        return editor_selected_objects();
+    }
+
+    static size_t objects_in_world() { return world_db->actives.handles().size() + world_db->statics.handles().size(); }
 };
 
 }  // namespace
@@ -291,4 +323,87 @@ TEST_F(Editor, ObjectsAreSelectedMovedRotatedCreatedNamedDeletedAndTheMissionSav
     release(Key::LeftCtrl);
     EXPECT_EQ(read_user_file("data/eng/again.mis"), read_user_file("data/eng/edited.mis"));
     EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(Editor, GroundUnitsAreGroupedIntoASquadWhoseNameIsReservedEvenWhenCancelled)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    const std::vector<Handle> tanks = place("Tank", 2, 2);
+    ASSERT_EQ(tanks.size(), 2u);
+
+    std::string proposed;
+    size_t members = 0;
+    int answer_given = 0;
+    answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+        if (command == EditorCommand::GroupComposition) {
+            const auto& record = *reinterpret_cast<sSquadEditRecord*>(arg);
+            proposed = record.name.view();
+            members = record.members.size();
+        }
+        return answer_given;
+    };
+    tap(Key::G);
+    run_frames(2);
+    EXPECT_EQ(proposed, "squad1");
+    EXPECT_EQ(members, 2u);
+    EXPECT_EQ(world_find_object("squad1"), 0u) << "cancelled";
+
+    answer_given = 1;
+    tap(Key::G);
+    run_frames(2);
+    EXPECT_EQ(proposed, "squad2") << "the first name stays reserved";
+    const Handle squad = world_find_object("squad2");
+    ASSERT_NE(squad, 0u);
+    EXPECT_EQ(obj_as<sGrunit>(tanks[0], form_Grunit)->squad, squad);
+
+    tap(Key::G);  // units that are in a squad already
+    run_frames(2);
+    EXPECT_EQ(asked.back(), EditorCommand::UnmatchedGroup);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(Editor, EveryReferenceFileHasAPatternThatCanBePlaced)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    for (u32 type = 0; type < EDITOR_OBJECT_TYPES; ++type) {
+        EditorObjectList names;
+        ASSERT_EQ(editor_callbacks().scan_world_file(type, &names, 1), 1) << type;
+        ASSERT_FALSE(names.empty()) << type;
+        const size_t before = objects_in_world();
+        const std::vector<Handle> made = place(std::string(names[0].name.view()), type, 1);
+        EXPECT_EQ(made.size(), 1u) << names[0].name.view();
+        EXPECT_EQ(world_symbol_find(names[0].name.view()), nullptr) << "the pattern is gone again";
+        press(Key::Delete);
+        run_frames();
+        release(Key::Delete);
+        run_frames();
+        EXPECT_EQ(objects_in_world(), before) << names[0].name.view();
+    }
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(Editor, ASaveThatFailsSaysSoAndLeavesTheOldFile)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    write_user_file("data/eng/kept.mis", "old");
+    ASSERT_TRUE(enter());
+    std::string said;
+    answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
+        if (command == EditorCommand::SaveMission)  // a folder of that name stands in the way
+            std::strncat(reinterpret_cast<char*>(arg), "kept.mis\\x.mis", static_cast<size_t>(size) - 16);
+        if (command == EditorCommand::MessageBox)
+            said = reinterpret_cast<const char*>(arg);
+        return 1;
+    };
+    press(Key::LeftCtrl);
+    run_frames();
+    tap(Key::S);
+    run_frames(2);
+    release(Key::LeftCtrl);
+    EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+    EXPECT_EQ(read_user_file("data/eng/kept.mis"), "old");
 }

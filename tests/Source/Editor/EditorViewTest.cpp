@@ -1,0 +1,71 @@
+// The editor camera's flight by the joystick's axes.
+#include <gtest/gtest.h>
+
+#include "Source/Editor/EditorKeys.h"
+#include "Source/Editor/EditorMode.h"
+
+namespace {
+
+struct sFlight {
+    const char* what;
+    float x, y, z, rz;
+    bool reverse;
+    Vec3 moved;      // in one second from the origin, looking along world z
+    sAngles turned;  // likewise
+};
+
+class EditorView : public testing::Test {
+protected:
+    void SetUp() override { editor_mode.active = true; }
+    void TearDown() override
+    {
+        editor_mode.active = false;
+        editor_keys = {};
+    }
+};
+
+}  // namespace
+
+TEST_F(EditorView, TheAxesFlyTheCameraPastTheirDeadZone)
+{
+    constexpr float TURN = 1.0471967f;  // radians a second at full deflection
+    const sFlight flights[] = {
+        {"a throttle inside its dead zone", 0, 0, 0.1999f, 0, false, {}, {}},
+        {"the throttle at the dead zone's edge", 0, 0, 0.2f, 0, false, {0, 0, 250 * 0.04f}, {}},
+        {"full throttle, reversed", 0, 0, 1.0f, 0, true, {0, 0, -250}, {}},
+        {"the throttle's square", 0, 0, 0.5f, 0, false, {0, 0, 62.5f}, {}},
+        {"the stick forward pitches the nose down", 0, -0.5f, 0, 0, false, {}, {0.5f * TURN, 0, 0}},
+        {"a twist turns the heading", 0, 0, 0, 0.5f, false, {}, {0, 0.5f * TURN, 0}},
+        {"the stick right rolls left", 0.5f, 0, 0, 0, false, {}, {0, 0, -0.25f * TURN}},
+    };
+    for (const sFlight& flight : flights) {
+        editor_keys.x = flight.x, editor_keys.y = flight.y, editor_keys.z = flight.z, editor_keys.rz = flight.rz;
+        editor_keys.held.kreverse = flight.reverse;
+        Vec3 position{};
+        sAngles angles{};
+        editor_move_view(position, angles, 1.0f);
+        EXPECT_NEAR(position.z, flight.moved.z, 1e-3f) << flight.what;
+        EXPECT_NEAR(angles.pitch, flight.turned.pitch, 1e-5f) << flight.what;
+        EXPECT_NEAR(angles.yaw, flight.turned.yaw, 1e-5f) << flight.what;
+        EXPECT_NEAR(angles.roll, flight.turned.roll, 1e-5f) << flight.what;
+    }
+}
+
+TEST_F(EditorView, AHeadingPastHalfATurnWrapsRound)
+{
+    editor_keys.rz = 1.0f;
+    Vec3 position{};
+    sAngles angles{0, 3.1f, 0};
+    editor_move_view(position, angles, 0.1f);
+    EXPECT_NEAR(angles.yaw, 3.1f + 0.10471967f - 6.28318f, 1e-5f);
+}
+
+TEST_F(EditorView, TheAxisValuesAreScaledAndTheThrottleRunsFromItsStop)
+{
+    editor_axis_changed(32767, 0);
+    editor_axis_changed(-32767, 2);
+    editor_axis_changed(32767, 2 + 3);
+    EXPECT_FLOAT_EQ(editor_keys.x, 1.0f);
+    EXPECT_FLOAT_EQ(editor_keys.z, 1.0f) << "pushed fully forward";
+    EXPECT_FLOAT_EQ(editor_keys.rz, 1.0f);
+}
