@@ -6,6 +6,7 @@
 
 #include "Platform/Files.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
+#include "Shared/Token/TokenFile.h"
 #include "Source/Campaign/Team.h"
 #include "Source/World/WorldSymbols.h"
 #include "bench/Limits.h"
@@ -20,7 +21,12 @@ bool make_campaign()
     for (int i = 1; i <= MISSIONS; ++i)
         missions += fmt::format("{}:0:0:0 {}:0:0:0 bmis{}_1 !{} 0 0 0\n", i, i + 2, i % 16, i);
     return files_write_all("camp/eng/bel/initial/campaign.dat", "\"Bench\"\n1 0:00:00:00\n")
-           && files_write_all("camp/eng/bel/initial/missions.lst", missions + "\n") && camp_new(1);
+           && files_write_all("camp/eng/bel/initial/missions.lst", missions + "\n")
+           && files_write_all("camp/eng/bel/initial/supply.dat",
+                              stoken_wrap_text("KR_Name ( GUN30 24000 ) KR_Fuel ( 400 )", 1, 1))
+           && files_write_all("camp/eng/bel/initial/treats.dat",
+                              stoken_wrap_text("2 6 \"Chocolate ration\" 5 3 \"Day of leave\" 20", 1, 1))
+           && camp_new(1);
 }
 
 template <bool LOAD>

@@ -36,6 +36,7 @@ void resolve_names();
 void take_the_lead();
 void read_score_file();
 void remove_unflown_helis();
+void reset_flight_links();
 void start_campaign_mission();
 void begin_team_mission();
 // In a campaign, the flown helicopters take the damage of their repair jobs.
@@ -55,6 +56,7 @@ void clear_the_flights_effects();
 void stop_sounds_and_places();
 void add_to_combat_record();
 void record_team_result();
+void free_campaign_roster();
 // The flown helicopters' damage becomes repair jobs; a flight that did not begin, or is taken again, leaves the
 // repairs as they were before it.
 void take_the_repairs();

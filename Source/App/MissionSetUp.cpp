@@ -6,6 +6,7 @@
 #include "SDK/Render/Shapes/Shape.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 #include "Source/App/MissionParts.h"
+#include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
@@ -182,13 +183,22 @@ void remove_unflown_helis()
         flight_roster_remove_listed();
 }
 
-// The hub's chosen mission starts its script, and a rescue keeps only the helicopters that it needs.
+// Before the files load: the campaign's helicopter slots fill with this mission's handles as they bind.
+void reset_flight_links()
+{
+    flight_roster_reset_links();
+    camp_heli_slots_clear();
+}
+
+// The hub's chosen mission starts its script, a rescue keeps only the helicopters that it needs, and what the earlier
+// missions destroyed stays destroyed.
 void start_campaign_mission()
 {
     if (!game_state.campaign_active)
         return;
     camp_start_mission(static_cast<i32>(campaign_gui.current_mission));
     camp_apply_mia_counter();
+    dead_objects_apply();
 }
 
 void begin_team_mission()

@@ -8,6 +8,7 @@
 #include "Source/App/MissionParts.h"
 #include "Source/App/MissionWorld.h"
 #include "Source/App/Replay.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Controls/Controls.h"
@@ -70,7 +71,7 @@ constexpr sModuleStep SET_UP_STEPS[] = {
 
     // The objects.
     {always<groups_mission_reset>, nullptr, "emptying the radio channels"},
-    {always<flight_roster_reset_links>, nullptr, "resetting the flight roster's links"},
+    {always<reset_flight_links>, camp_heli_slots_clear, "resetting the flight roster's links"},
     {load_world_file, free_world_objects, "loading world file"},
     {nullptr, clear_the_flights_effects},
     {load_mission_file, nullptr, "loading mission file"},
@@ -85,6 +86,7 @@ constexpr sModuleStep SET_UP_STEPS[] = {
     {nullptr, add_to_combat_record},
     {always<remove_unflown_helis>, nullptr, "removing helicopters that nobody flies"},
     {always<start_campaign_mission>, nullptr, "starting the campaign mission"},
+    {nullptr, free_campaign_roster},
     {always<begin_team_mission>, record_team_result, "starting the team's mission"},
     {always<begin_repairs>, take_the_repairs, "syncing the repairs"},
     {nullptr, build_debrief_lists},

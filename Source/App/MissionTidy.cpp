@@ -128,6 +128,14 @@ void record_team_result()
         combat_score_update_best(rating.level);
 }
 
+// After the team's result: the helicopters that came home unfit to fly lose their crews, and the hub builds the next
+// flight afresh.
+void free_campaign_roster()
+{
+    if (mission_record.flown && game_state.campaign_active && !mission_record.restarting)
+        flight_roster_free();
+}
+
 void take_the_repairs()
 {
     if (mission_record.flown && !mission_record.restarting)

@@ -7,6 +7,7 @@
 #include "Source/Campaign/CampScript.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/MissionResult.h"
+#include "Source/Campaign/Repairs.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatRecord.h"
@@ -91,8 +92,7 @@ void step_second()
 {
     campaign.clock += 1.0;
     campaign.remainder -= 1.0;
-    if (camp_hooks.repairs_tick)
-        camp_hooks.repairs_tick();
+    repairs_tick();
     campaign.waiting = 0;
     // By index: a script may end the campaign, and a visit may remove its mission.
     for (size_t i = 0; i < campaign.missions.size() && campaign_is_active();) {

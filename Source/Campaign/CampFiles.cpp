@@ -12,7 +12,10 @@
 #include "Source/Campaign/CampaignFiles.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
+#include "Source/Campaign/Repairs.h"
+#include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Campaign/Treats.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatRecord.h"
 
@@ -20,9 +23,24 @@ namespace {
 
 constexpr std::string_view UNDO_FOLDER = ".undo\\";
 
+// The files that other parts of the campaign read and write; the front end adds the news.
 std::map<std::string, sCampFileHandler, std::less<>>& handlers()
 {
-    static std::map<std::string, sCampFileHandler, std::less<>> table;
+    static std::map<std::string, sCampFileHandler, std::less<>> table = {
+        {std::string(CAMP_FILE_REPAIRS),
+         {[](std::string_view dir, std::string_view name) { return Read_Maintenance(name, dir); },
+          [](std::string_view dir, std::string_view name) { return Write_Maintenance(name, dir); },
+          [] {
+              repair_list_free();
+              repairs_reset();
+          }}},
+        {std::string(CAMP_FILE_SUPPLY),
+         {[](std::string_view dir, std::string_view name) { return read_supply_file(name, dir); },
+          [](std::string_view dir, std::string_view name) { return write_supply_file(name, dir); }, supply_free}},
+        {std::string(CAMP_FILE_TREATS),
+         {[](std::string_view dir, std::string_view) { return read_treats(dir); },
+          [](std::string_view dir, std::string_view) { return write_treats(dir); }, free_treats}},
+    };
     return table;
 }
 

@@ -48,8 +48,11 @@ struct sDeadObject {
 };
 inline std::vector<sDeadObject> dead_objects;
 
-// Called by the kill bookkeeping in a campaign.
+// Called by the kill bookkeeping in a campaign (camp_init_language hooks it in).
 void dead_object_record(Handle object);
+// At a campaign mission's start: what the earlier missions destroyed goes from the world again, each by its name, or
+// its wreck is put back where it fell.
+void dead_objects_apply();
 // "deadobjs.dat" in a folder: a read replaces the list; a missing file empties it.
 bool deadobjs_read(std::string_view dir);
 bool deadobjs_write(std::string_view dir);

@@ -10,6 +10,7 @@
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatRecord.h"
+#include "Source/Mission/Objectives.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void camp_init_language()
     free_script_groups();
     tml_reset_stacks();
     camp_captured.clear();
+    campaign_dead_object_hook = dead_object_record;
     campaign.started = true;
     camp_set_area_paths(campaign.area == 0 ? 1 : campaign.area);
 }

@@ -83,11 +83,9 @@ struct sCampOffered {
 
 // What happens at a campaign mission's end: the hub's screens and the movie mode answer these.
 struct sCampHooks {
-    std::function<void()> repairs_tick;                       // once a clock second
     std::function<void(std::string_view text)> news_publish;  // a news mission's text
     std::function<void()> news_arrived;                       // the hub's pop-up and the news button
     std::function<void()> campaign_ended;                     // a final mission: movie and end text chosen
-    std::function<void()> repairs_free, repairs_reset;        // at campaign_gui_reset
 };
 inline sCampHooks camp_hooks;
 

@@ -8,6 +8,7 @@
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
+#include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatMissions.h"
@@ -139,10 +140,8 @@ void campaign_gui_reset()
     campaign_gui.area = default_area();
     game_state.campaign_active = false;
     campaign.save_name.clear();
-    if (camp_hooks.repairs_free)
-        camp_hooks.repairs_free();
-    if (camp_hooks.repairs_reset)
-        camp_hooks.repairs_reset();
+    repair_list_free();
+    repairs_reset();
     kia_list_free();
     flight_roster_free();
 }

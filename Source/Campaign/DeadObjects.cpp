@@ -12,7 +12,10 @@
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CampaignFiles.h"
 #include "Source/Core/Reports.h"
+#include "Source/Object/Effects/Wreck.h"
+#include "Source/World/Damage.h"
 #include "Source/World/Mobile.h"
+#include "Source/World/WorldSymbols.h"
 
 namespace {
 
@@ -68,6 +71,13 @@ bool read_entry(sTokenFile& file, sDeadObject& entry)
             return false;
     }
     return file.at_end();
+}
+
+// Turned by the heading about the vertical: the forward axis is (sin, 0, cos), as dead_object_record measured it.
+Mat3 turned(float heading)
+{
+    const float s = std::sin(heading), c = std::cos(heading);
+    return {{c, 0.0f, -s}, AXIS_Y, {s, 0.0f, c}};
 }
 
 }  // namespace
@@ -158,6 +168,18 @@ void deadobjs_renumber_player_groups()
             entry.name = std::string();
         }
         --next;
+    }
+}
+
+void dead_objects_apply()
+{
+    deadobjs_renumber_player_groups();
+    for (const sDeadObject& entry : dead_objects) {
+        const sWorldSymbol* symbol = entry.name && !entry.name->empty() ? world_symbol_find(*entry.name) : nullptr;
+        if (symbol && symbol->kind == SymbolKind::Object && obj_as<sWorld>(symbol->object, form_World))
+            handle_send(symbol->object, MSG_WORLD_71);
+        else if (entry.shape && entry.position && entry.heading)
+            dead_create(*entry.position, turned(*entry.heading), entry.shape->c_str());
     }
 }
 

@@ -1,6 +1,7 @@
 // A campaign's flight: the stable's helicopters draw their weapons from the supply and bring back what they did not
 // fire, their damage becomes repair jobs that the crew chiefs work off, and the next flight starts with what is left.
 #include "Source/App/Mission.h"
+#include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
@@ -10,8 +11,13 @@
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/GuiWorld.h"
+#include "Source/Mission/Objectives.h"
+#include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/World/Damage.h"
+#include "Source/World/WorldDb.h"
+#include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 
@@ -23,6 +29,7 @@ protected:
     {
         game_tidy_mission();
         game_state.campaign_active = false;
+        group_list_free();
         supply_free();
         repairs = {};
     }
@@ -33,6 +40,7 @@ protected:
         if (!start("-dev:nul -noterrain -world:test") || !run_frames())
             return false;
         game_state.campaign_active = true;
+        camp_init_language();
         counter_init(CAMP_MIA_COUNTER, 0);  // every campaign has it: nobody is missing
         repairs_reset();
         for (const sLoadoutWeapon& weapon : heli_loadouts.front().weapons) {
@@ -51,6 +59,17 @@ protected:
     }
 
     static constexpr i32 STOCK = 100000;
+
+    static int wrecks_near(const Vec3& where)
+    {
+        int count = 0;
+        for (Handle handle = 1; handle <= obj_table_highest_handle(); ++handle) {
+            const sWorld* wreck =
+                obj_get(handle) && obj_get(handle)->form == form_Dead ? world_object(handle) : nullptr;
+            count += wreck && vec3_length(wreck->position - where) < 1.0f;
+        }
+        return count;
+    }
 };
 
 TEST_F(CampaignFlight, DamageBecomesRepairJobsAndTheWeaponsThatCameHomeGoBackIntoTheSupply)
@@ -89,6 +108,33 @@ TEST_F(CampaignFlight, DamageBecomesRepairJobsAndTheWeaponsThatCameHomeGoBackInt
     EXPECT_NE(heli_component_damage(*player, Component::Rotor1), DamageLevel::None)
         << "the next flight starts with the damage not yet repaired";
     EXPECT_TRUE(repairs.list.empty()) << "its jobs fly with it";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// What one campaign mission destroyed is gone from the next: the tank named in it is taken out as the mission starts
+// and its wreck stands where it burned; taking it out is no new kill.
+TEST_F(CampaignFlight, WhatAMissionDestroyedIsGoneFromTheNext)
+{
+    ASSERT_TRUE(start_campaign());
+    choose_flight();
+    ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
+    sWorld* tank = world_object(world_find_object("Tank1"));
+    ASSERT_TRUE(tank);
+    const Vec3 where = tank->position;
+    object_inflict_damage(*tank, 10000.0f, 10000.0f, player_heli);
+    ASSERT_TRUE(run_frames(3));
+    game_tidy_mission();
+    ASSERT_EQ(dead_objects.size(), 1u);
+    EXPECT_EQ(dead_objects[0].name, "Tank1");
+
+    choose_flight();
+    ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
+    worlddb_flush_deleted(world_db);  // as the flight's next frame does
+    EXPECT_FALSE(world_find_object("Tank1")) << "it does not fight again";
+    EXPECT_TRUE(world_find_object("Tank2"));
+    EXPECT_EQ(wrecks_near(where), 1);
+    EXPECT_EQ(dead_objects.size(), 1u);
+    EXPECT_EQ(mission_score.objectives.front().state, ObjectiveState::Open) << "its removal is no kill";
     EXPECT_EQ(test_reports(), 0u);
 }
 

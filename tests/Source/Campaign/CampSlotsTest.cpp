@@ -19,6 +19,7 @@ protected:
         campaign.clock = generation;
         campaign.save_name = fmt::format("g{}", generation);
         set_counter("generation", generation);
+        weapon_supply.entries = {{"", "GUN30", generation}};
         dead_objects = {{fmt::format("dead{}", generation), std::nullopt, std::nullopt, std::nullopt}};
     }
 
@@ -29,7 +30,8 @@ protected:
             return std::nullopt;
         const auto generation = static_cast<i32>(campaign.clock);
         if (campaign.save_name != fmt::format("g{}", generation) || get_counter("generation") != generation
-            || dead_objects.size() != 1 || dead_objects[0].name != fmt::format("dead{}", generation))
+            || supply_count("GUN30") != generation || treat_table.size() != 1 || dead_objects.size() != 1
+            || dead_objects[0].name != fmt::format("dead{}", generation))
             return std::nullopt;
         return generation;
     }
@@ -148,6 +150,9 @@ TEST_F(CampaignSlots, ADamagedSlotIsRefusedAndTheRunningCampaignGoesOn)
         {"deadobjs.dat", stoken_wrap_text("KR_DeadShape ( KR_Position ( 1 2 ) )", 1, 1)},
         {"team.tea", "rubbish"},
         {"campgui.dat", ""},
+        {"supply.dat", "KR_Name ( GUN30"},
+        {"treats.dat", stoken_wrap_text("17", 1, 1)},
+        {"repairs.dat", stoken_wrap_text("1 9", 1, 1)},
     };
     const std::vector<std::string> good = slot_bytes(0);
     for (const auto& [name, bytes] : damage) {
@@ -158,6 +163,7 @@ TEST_F(CampaignSlots, ADamagedSlotIsRefusedAndTheRunningCampaignGoesOn)
         EXPECT_EQ(campaign.clock, 8.0) << name;
         EXPECT_EQ(get_counter("generation"), 8) << name;
         EXPECT_EQ(campaign.save_name, "g8") << name;
+        EXPECT_EQ(supply_count("GUN30"), 8) << name;
         EXPECT_TRUE(campaign_is_active());
         remove_user_file("camp/eng/save00/" + name);
         EXPECT_FALSE(camp_load(0)) << name << " missing";

@@ -12,7 +12,10 @@
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CampaignFiles.h"
 #include "Source/Campaign/Kia.h"
+#include "Source/Campaign/Repairs.h"
+#include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Campaign/Treats.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Heap.h"
@@ -36,6 +39,8 @@ protected:
         write_area("bel", "initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 !5\n\n");
         write_area("bel", "initial", "counters.lst", stoken_wrap_text("KR_Camp_Counter ( \"MIA_COUNTER\" 0 )", 1, 1));
         write_area("bel", "sta", "bmis1_1.msf", "WHILE_NOT_AVAILABLE\nDOIF ( TIME > HOURS 1 )\n");
+        write_area("bel", "initial", "supply.dat", stoken_wrap_text("KR_Name ( GUN30 500 ) KR_Fuel ( 40 )", 1, 1));
+        write_area("bel", "initial", "treats.dat", stoken_wrap_text("1 2 \"Day of leave\" 20", 1, 1));
     }
     ~CampaignTest() override
     {
@@ -44,6 +49,9 @@ protected:
         campaign_gui = {};
         combat_record = {};
         kia_list_free();
+        supply_free();
+        free_treats();
+        repairs_reset();
         team_tidyup();
         game_state = {};
         world_symbol_table_tidyup();
