@@ -248,20 +248,15 @@ struct sGroupList : sDialog {
     void draw() override
     {
         const std::vector<std::string> lines = shown_items();
-        ImGui::BeginGroup();
-        const bool chosen = gui_list("", lines, selected, 220.0f, 10).activated;
-        ImGui::EndGroup();
-        ImGui::SameLine();
-        ImGui::BeginGroup();
-        if (gui_button("&Add", true, 80.0f))
-            later([this] { add(); });
-        if (gui_button("&Edit", selected.has_value(), 80.0f) || (chosen && selected))
-            later([this] { edit(); });
-        if (gui_button("&Remove", selected.has_value(), 80.0f) && selected && *selected < shown.size()) {
+        switch (gui_record_list(lines, selected, false)) {
+        case ListAction::Add: later([this] { add(); }); break;
+        case ListAction::Edit: later([this] { edit(); }); break;
+        case ListAction::Remove:
             squads[shown[*selected]].state = SquadEditState::Removed;
             selected.reset();
+            break;
+        default: break;
         }
-        ImGui::EndGroup();
     }
 
     void add()

@@ -80,7 +80,7 @@ struct sSaveFile : sDialog {
 
 }  // namespace
 
-int save_file_dialog(char* path, size_t size, bool mission)
+int editor_save_file_dialog(char* path, size_t size, bool mission)
 {
     // The buffer names the folder to start in, or a file in it, whose name is then offered again.
     std::string folder(path, strnlen(path, size)), name;

@@ -215,23 +215,17 @@ struct sWaypointsDialog : sDialog {
             lines.push_back(waypoint_label(
                 waypoint.marker_name.view() == NO_MARKER_NAME ? std::string_view() : waypoint.marker_name.view(),
                 unnamed));
-        ImGui::BeginGroup();
-        const bool chosen = gui_list("", lines, selected, 220.0f, 10).activated;
-        ImGui::EndGroup();
-        ImGui::SameLine();
-        ImGui::BeginGroup();
-        if (gui_button("&Add", true, 80.0f))
-            later([this] { add(std::nullopt); });
-        if (gui_button("&Insert", true, 80.0f))
-            later([this] { add(selected); });
-        if (gui_button("&Edit", selected.has_value(), 80.0f) || (chosen && selected))
-            later([this] { edit(); });
-        if (gui_button("&Remove", selected.has_value(), 80.0f) && selected && *selected < waypoints.size()) {
+        switch (gui_record_list(lines, selected, true)) {
+        case ListAction::Add: later([this] { add(std::nullopt); }); break;
+        case ListAction::Insert: later([this] { add(selected); }); break;
+        case ListAction::Edit: later([this] { edit(); }); break;
+        case ListAction::Remove:
             waypoints.erase(waypoints.begin() + static_cast<std::ptrdiff_t>(*selected));
             selected.reset();
             recentre = true;
+            break;
+        default: break;
         }
-        ImGui::EndGroup();
     }
 
     void add(std::optional<size_t> before)

@@ -27,12 +27,18 @@ bool key_pressed(Key key)
     return ImGui::IsKeyPressed(static_cast<int>(key), false);
 }
 
-void draw_dialog(sDialog& dialog, size_t level, bool top)
+// The next window stands in the middle of the game's window, whatever its size.
+void editor_centre_window()
 {
     const ImGuiViewport* view = ImGui::GetMainViewport();
+    ImGui::SetNextWindowPos({view->Pos.x + view->Size.x * 0.5f, view->Pos.y + view->Size.y * 0.5f}, ImGuiCond_Always,
+                            {0.5f, 0.5f});
+}
+
+void draw_dialog(sDialog& dialog, size_t level, bool top)
+{
     if (dialog.recentre) {
-        ImGui::SetNextWindowPos({view->Pos.x + view->Size.x * 0.5f, view->Pos.y + view->Size.y * 0.5f},
-                                ImGuiCond_Always, {0.5f, 0.5f});
+        editor_centre_window();
         dialog.recentre = false;
     }
     const std::string name = dialog.title + "###dialog" + std::to_string(level);

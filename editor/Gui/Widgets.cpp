@@ -265,3 +265,26 @@ sListResult gui_list_multi(const char* label, const std::vector<std::string>& it
     }
     return result;
 }
+
+ListAction gui_record_list(const std::vector<std::string>& lines, std::optional<size_t>& selected, bool insert)
+{
+    ListAction action = ListAction::None;
+    ImGui::BeginGroup();
+    if (gui_list("", lines, selected, 220.0f, 10).activated && selected)
+        action = ListAction::Edit;
+    ImGui::EndGroup();
+    ImGui::SameLine();
+    ImGui::BeginGroup();
+    if (gui_button("&Add", true, 80.0f))
+        action = ListAction::Add;
+    if (insert && gui_button("&Insert", true, 80.0f))
+        action = ListAction::Insert;
+    if (gui_button("&Edit", selected.has_value(), 80.0f))
+        action = ListAction::Edit;
+    if (gui_button("&Remove", selected.has_value(), 80.0f))
+        action = ListAction::Remove;
+    ImGui::EndGroup();
+    if ((action == ListAction::Edit || action == ListAction::Remove) && (!selected || *selected >= lines.size()))
+        return ListAction::None;
+    return action;
+}

@@ -33,6 +33,11 @@ sListResult gui_list(const char* label, const std::vector<std::string>& items, s
 sListResult gui_list_multi(const char* label, const std::vector<std::string>& items, std::vector<size_t>& order,
                            float width = 220.0f, int rows = 8);
 
+// A list of records with a column of buttons beside it: Add, Insert when asked for, Edit (or a double click) and
+// Remove, the last two only with a selection. Says which was pressed.
+enum class ListAction { None, Add, Insert, Edit, Remove };
+ListAction gui_record_list(const std::vector<std::string>& lines, std::optional<size_t>& selected, bool insert);
+
 // The label without its "&", and the key it marks.
 std::string gui_label_text(std::string_view label);
 char gui_label_key(std::string_view label);

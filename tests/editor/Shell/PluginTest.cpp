@@ -25,7 +25,7 @@ TEST(EditorPlugin, ShowsOnlyItsExportsAndReallyUnloads)
     sTestGame game;
     sTestWorld world;
     const sEditorHost host = game.host();
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < 20; ++round) {  // entering and leaving the editor twenty times
         std::string error;
         sLoaded plugin{library_open(QUELM_EDITOR_PLUGIN, error)};
         ASSERT_NE(plugin.library, nullptr) << error;
