@@ -24,6 +24,11 @@ constexpr float FRAME_WIDTH = 640.0f, FRAME_HEIGHT = 480.0f;
 constexpr float NEAREST_SEEN = 0.05f;     // of a unit's depth: the plane before the eye where a side is cut
 constexpr float FARTHEST_PIXEL = 1.0e6f;  // far beyond the screen, and still a whole number of pixels
 
+// In a 640 by 480 frame.
+struct sHighlightBox {
+    i32 left, top, right, bottom;
+};
+
 // Where the controls are on the cockpit's panel, as it is drawn in the inside view looking ahead; when the pilot turns
 // his head or zooms, the boxes go where the panel is seen.
 constexpr std::array<sHighlightBox, TUTOR_BOXES> BOXES = {{
@@ -139,11 +144,6 @@ Colour tutor_colour_pulse(Colour a, Colour b, float half_period, float time)
         result |= static_cast<Colour>(std::clamp(round_to_int(mixed), 0, 255)) << shift;
     }
     return result;
-}
-
-const std::array<sHighlightBox, TUTOR_BOXES>& tutor_highlight_boxes()
-{
-    return BOXES;
 }
 
 u32 tutor_highlight(sTutor&, u32 value)

@@ -66,12 +66,6 @@ bool tutorial_draw_highlights();
 // A triangle wave between the two colours, a at multiples of twice the half period and b in between.
 Colour tutor_colour_pulse(Colour a, Colour b, float half_period, float time);
 
-// The box of each highlight slot in a 640 by 480 frame: left, top, right, bottom.
-struct sHighlightBox {
-    i32 left, top, right, bottom;
-};
-const std::array<sHighlightBox, TUTOR_BOXES>& tutor_highlight_boxes();
-
 // For the tutor itself: its highlights.
 u32 tutor_highlight(sTutor& tutor, u32 value);
 void tutor_flash_lights();
