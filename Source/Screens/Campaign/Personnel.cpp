@@ -100,16 +100,17 @@ void rebuild(sCrewRecord& crew, bool fresh = false)
     place_morale_pointer(crew);
 }
 
-void show_places()
+// Every place on entry; after that only the places that fall vacant, as the clock goes on.
+void show_places(bool all)
 {
     bool any_vacant = false;
     for (size_t place = 0; place < TEAM_CREW_PLACES; ++place) {
         const std::string button = fmt::format("pscrew{}", place);
-        if (!find_region(button))
-            continue;
         const sCrewRecord& crew = loaded_team().crews[place];
         const bool empty = crew_place_vacant(crew);
         any_vacant |= empty;
+        if (!find_region(button) || !(all || empty))
+            continue;
         screens_set_text(button, empty ? std::string_view() : crew.name.view());
         crew_set_disabled(button, empty || crew.missing != 0);
     }
@@ -264,7 +265,7 @@ bool personnel_enter(sScreen& screen)
     state.treat = 0;
     show_treat();
     crew_set_shown(MORALE_POINTER, false);
-    show_places();
+    show_places(true);
     show_nobody();
     return entered;
 }
@@ -291,7 +292,7 @@ void personnel_update(sScreen& screen)
     form_send(screen, form_Screen, MSG_UPDATE);
     if (sCrewRecord* crew = selected_member())
         follow_condition(*crew);
-    show_places();
+    show_places(false);
 }
 
 void personnel_draw(sScreen& screen)
