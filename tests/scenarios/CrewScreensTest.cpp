@@ -372,11 +372,15 @@ TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
         if (crew_is_empty_place(crew))
             crew.name = "Recruit";
     }
+    loaded_team().crews[2].counter40 = 1;
     ASSERT_TRUE(show("person"));
     EXPECT_TRUE(disabled("cpersonbut"));
+    EXPECT_EQ(text_of("prstate0"), "15") << "ready to fly";
+    EXPECT_EQ(text_of("prstate1"), "1") << "asleep";
     loaded_team().crews[5].killed = 1;
     ASSERT_TRUE(run_frames(1));
     EXPECT_FALSE(disabled("cpersonbut"));
+    EXPECT_EQ(text_of("prstate3"), "1") << "a free place";
     ASSERT_TRUE(click("prpersonnel"));
     EXPECT_EQ(screen_name(), "personnel");
     EXPECT_TRUE(disabled("pscrew5")) << "killed";
