@@ -39,6 +39,7 @@
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/Maps/FlightMapScreen.h"
 #include "Source/Screens/Maps/MapWidget.h"
@@ -122,18 +123,18 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Mission_Map, &form_MissMap, missmap_register},
     {KR_Flight_Map_Screen, &form_Screen_Flight_Map, flightmap_screen_register},
     {KR_Flight_Map, &form_FlightMap, flightmap_register},
-    {KR_CampLaunch},
-    {KR_CampLoad},
-    {KR_NewCamp},
-    {KR_Campgui},
+    {KR_CampLaunch, &form_Screen_Load_Game, load_game_register},
+    {KR_CampLoad, &form_Screen_Campaign_Load, campaign_load_register},
+    {KR_NewCamp, &form_Screen_New_Campaign, new_campaign_register},
+    {KR_Campgui, &form_Screen_Greenroom, greenroom_register, greenroom_tidy},
     {KR_CampBrief},
     {KR_CampOps, &form_Screen_Person, person_register},
     {KR_CampCrew},
     {KR_CrewScores, &form_Screen_Crew_List, crew_list_register},
     {KR_PersonState, &form_Screen_Personnel, personnel_register},
     {KR_CampMtn, &form_Screen_Maintenance, maintenance_register},
-    {KR_CampNews},
-    {KR_CampSvLd},
+    {KR_CampNews, &form_Screen_Newspaper, newspaper_register, newspaper_tidy},
+    {KR_CampSvLd, &form_Screen_Campaign_Save_Load, campaign_save_load_register, campaign_save_load_tidy},
     {KR_GreenRoom},
     {KR_InstActgui, &form_Screen_Instant_Action, instant_action_register, instant_action_tidy},
     {KR_Netgui},
@@ -150,7 +151,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_Teamsel, &form_Screen_Team_Crew, team_crew_register},
     {KR_Weapsel},
     {KR_CampDbrf, &form_Screen_Debrief, debrief_register},
-    {KR_CampEnd},
+    {KR_CampEnd, &form_Screen_Campaign_End, campaign_end_register},
     {KR_Region, &form_Region, region_register},
     {KR_Button, &form_Button, button_register},
     {KR_OnOff, &form_OnOff, onoff_register},

@@ -14,6 +14,7 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -166,6 +167,16 @@ void end_movie()
 void movie_select(Movie movie)
 {
     state.selected = movie;
+}
+
+void movie_offer_campaign()
+{
+    static_assert(static_cast<u32>(Movie::Taj1) == CAMP_MOVIE_TAJ_OPENING);
+    static_assert(static_cast<u32>(Movie::Bel1) == CAMP_MOVIE_BEL_OPENING);
+    campaign_movie_select = [](u32 movie) {
+        if (movie <= static_cast<u32>(Movie::Bel3))
+            movie_select(static_cast<Movie>(movie));
+    };
 }
 
 sMovieProgress movie_progress()

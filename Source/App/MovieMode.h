@@ -16,6 +16,8 @@ struct sMovieProgress {
 
 // The one that the mode plays when it is entered next.
 void movie_select(Movie movie);
+// The campaign's screens choose its movies through their hook; once at start-up.
+void movie_offer_campaign();
 sMovieProgress movie_progress();
 
 bool movie_mode_enter(GameMode previous);

@@ -12,6 +12,7 @@
 #include "Source/App/FormTable.h"
 #include "Source/App/GameData.h"
 #include "Source/App/Modes.h"
+#include "Source/App/MovieMode.h"
 #include "Source/App/Replay.h"
 #include "Source/App/StartUpPicture.h"
 #include "Source/Audio/GameSound.h"
@@ -196,6 +197,7 @@ constexpr sModuleStep STEPS[] = {
     {nullptr, flight_roster_tidy},
     {[] { return load_weapon_names(), true; }, free_weapon_names},
     {always<load_heli_weapons>, free_heli_weapons},
+    {always<movie_offer_campaign>, nullptr},
     {always<game_choose_first_mode>, nullptr},
 
     {nullptr, game_end_mode},

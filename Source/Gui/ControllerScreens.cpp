@@ -1,5 +1,6 @@
 // Switching screens, going back, the navigation bar, the quit question and keys.
 #include "SDK/GEN/Shell/App.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Gui/ControllerParts.h"
 #include "Source/Gui/GuiIcon.h"
 #include "Source/Gui/GuiSounds.h"
@@ -13,6 +14,7 @@ namespace {
 constexpr i32 QUIT_QUESTION_STRING = 69;
 constexpr i32 QUIT_MISSION_STRING = 410;  // over a flight
 constexpr std::string_view BACK_ICON = "naviback";
+constexpr std::string_view CREWS_ICON = "goquelm";
 constexpr std::string_view CAMPAIGN_SCREEN = "campaign";
 
 enum class QuitAnswer : i32 { Ask, Yes, No };
@@ -85,6 +87,9 @@ void controller_refresh_navigation(sGuiController& controller)
     }
     flag_named(screen->inactive_icons, REGION_DISABLED);
     light_named(screen->lit_icons);
+    // The crews' screen is the player's only while he manages their rest.
+    if (campaign_is_active())
+        set_region_flags_by_name(CREWS_ICON, REGION_DISABLED, !campaign_get_team_mode());
 }
 
 void controller_show_screen(sGuiController& controller, Handle screen, i32)

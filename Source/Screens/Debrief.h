@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "Source/Mission/Objectives.h"
 
@@ -10,6 +11,8 @@ struct sDebriefRecord {
     sObjectivesStatus objectives;  // copies of the texts
     sMissionRating rating;
     std::array<std::array<i32, UNIT_CLASS_COUNT>, 2> kills;  // friendly losses and enemies destroyed, by unit class
+    std::vector<size_t> helis;                               // in a campaign, the stable's helicopters that flew
+    std::vector<size_t> crews;  // and their pilots and gunners, by their places in the team
 };
 
 inline sDebriefRecord debrief_record;

@@ -1,5 +1,8 @@
 #include <string>
 
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/Repairs.h"
+#include "Source/Campaign/Team.h"
 #include "Source/Screens/Debrief.h"
 #include "Source/Screens/ScreenParts.h"
 
@@ -17,6 +20,25 @@ std::string objective_lines(size_t number, std::string_view name, ObjectiveState
     return lines + "\n[ " + std::string(screens_string(verdict)) + " ]\n";
 }
 
+void add_crew(std::vector<size_t>& crews, const sCrewRecord* crew)
+{
+    const auto& places = loaded_team().crews;
+    if (crew && crew >= places.data() && crew < places.data() + places.size())
+        crews.push_back(static_cast<size_t>(crew - places.data()));
+}
+
+// The helicopters that flew, as the repairs have them before they take the damage, and their crews.
+void build_campaign_lists(sDebriefRecord& record)
+{
+    for (size_t heli = 0; heli < STABLE_SIZE; ++heli) {
+        if (!repairs.helis[heli].in_use)
+            continue;
+        record.helis.push_back(heli);
+        add_crew(record.crews, flight_roster.stable[heli].pilot);
+        add_crew(record.crews, flight_roster.stable[heli].gunner);
+    }
+}
+
 }  // namespace
 
 std::string debrief_number_heading(std::string_view heading, size_t number)
@@ -29,7 +51,9 @@ std::string debrief_number_heading(std::string_view heading, size_t number)
 
 void debrief_build_lists()
 {
-    debrief_record = {objectives_status_text(false), mission_rating_get(), mission_score.kills};
+    debrief_record = {objectives_status_text(false), mission_rating_get(), mission_score.kills, {}, {}};
+    if (campaign_is_active())
+        build_campaign_lists(debrief_record);
 }
 
 std::string debrief_objective_text(const sObjectivesStatus& status)

@@ -3,10 +3,12 @@
 #include <fmt/core.h>
 
 #include "Platform/Keys.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/TextArea.h"
 #include "Source/Mission/CombatMissions.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Debrief.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Screens/Screens.h"
@@ -27,6 +29,8 @@ constexpr std::array<std::string_view, 4> CAMPAIGN_LISTS = {"cdbhelilb", "cdbhst
 
 char prefix_letter()
 {
+    if (campaign_is_active())
+        return 'c';
     return combat_mission_is_active() ? 'o' : 'i';
 }
 
@@ -84,6 +88,8 @@ bool debrief_enter(sScreen& screen)
     const bool entered = screen_enter(screen);
     set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, true);
     fill_texts();
+    if (campaign_is_active())
+        campaign_debrief_fill();
     if (combat_mission_is_active())
         combat_missions_save(combat_area_get());
     for (size_t side = 0; side < LOSS_LISTS.size(); ++side)
@@ -141,6 +147,14 @@ void forward_to_lists(sScreen&, i32 argument)
     }
 }
 
+// While a campaign runs its clock goes on under the debriefing.
+void debrief_update(sScreen& screen)
+{
+    if (campaign_is_active())
+        campaign_hub_refresh();
+    form_send(screen, form_Screen, MSG_UPDATE);
+}
+
 bool debrief_key(sScreen& screen, i32 key)
 {
     if (!combat_mission_is_active() || key != static_cast<i32>(Key::Escape))
@@ -169,7 +183,7 @@ bool debrief_register()
                form_Screen_Debrief, "Screen_Debrief", form_Screen,
                {method<debrief_enter>(MSG_SCREEN_ENTER), method<debrief_specific>(CB_SCREEN_SPECIFIC),
                 method<debrief_leave>(MSG_SCREEN_LEAVE), method<debrief_key>(MSG_GUI_KEY),
-                method<forward_to_lists<CB_LIST_UP, -1>>(CB_LIST_UP),
+                method<debrief_update>(MSG_UPDATE), method<forward_to_lists<CB_LIST_UP, -1>>(CB_LIST_UP),
                 method<forward_to_lists<CB_LIST_DN, 1>>(CB_LIST_DN),
                 method<forward_to_lists<CB_LIST_SCROLL_UP, 0>>(CB_LIST_SCROLL_UP),
                 method<forward_to_lists<CB_LIST_SCROLL_DN, 0>>(CB_LIST_SCROLL_DN)});

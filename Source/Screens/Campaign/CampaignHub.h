@@ -1,0 +1,17 @@
+// What the hub's screen and its refresh share.
+#pragma once
+
+#include <string>
+
+#include "SDK/GEN/Objects/ObjectTable.h"
+
+struct sHubState {
+    Handle popup;          // "popup1" while it shows
+    bool campaign_over;    // a final mission has ended the campaign: the next refresh shows its end
+    Handle flown_from;     // the screen that the flight left, which leads back into the debriefing
+    std::string end_text;  // "cend<n>.brf", which outlives the campaign for its end screen
+};
+inline sHubState hub_state{};
+
+// The offered mission's briefing on the hub.
+void hub_show_briefing();

@@ -1,0 +1,110 @@
+#include "Source/Screens/Campaign/SlotLists.h"
+
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/FlightRoster.h"
+#include "Source/Core/GameState.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Screens/Campaign/CampaignHub.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
+
+namespace {
+
+bool following = false;  // a choice made in one list is being copied to the other
+
+void add_row(std::string_view list, const std::string& text)
+{
+    const Handle row = handle_send(find_region_handle(list), MSG_LIST_ADD_ITEM, -1);
+    handle_send(row, MSG_SET_TEXT, text.c_str());
+}
+
+i32 selected_of(std::string_view name)
+{
+    const sListbox* list = listbox_get(find_region_handle(name));
+    return list ? list->selected : -1;
+}
+
+void choose_row(std::string_view name, i32 row)
+{
+    const sListbox* list = listbox_get(find_region_handle(name));
+    if (!list || list->selected == row || row < 0)
+        return;
+    const std::vector<Handle> items = listbox_items(*list);
+    if (static_cast<size_t>(row) < items.size())
+        handle_send(items[static_cast<size_t>(row)], MSG_ONOFF_SET_STATE, 1);
+}
+
+// What a load leaves of the hub's own state: the loaded campaign is offered its mission afresh.
+void hub_after_load()
+{
+    campaign_gui.current_mission = 0;
+    campaign_gui.mission_offered = campaign_gui.warning_shown = campaign_gui.missing_popup_shown = false;
+    campaign_gui.court_martial_shown = campaign_gui.popup_shown = campaign_gui.fly_pending = false;
+    campaign_gui.time_rate = CAMP_RATE_NORMAL;
+    campaign_set_area(static_cast<u32>(campaign.area));
+    hub_state.campaign_over = false;
+    flight_roster_free();
+}
+
+}  // namespace
+
+std::vector<sSlotSummary> campaign_slot_summaries()
+{
+    std::vector<sSlotSummary> slots(camp_slot_count());
+    for (size_t slot = 0; slot < slots.size(); ++slot) {
+        if (const auto summary = camp_read_summary(camp_slot_dir(slot)))
+            slots[slot] = {summary->first, summary->second};
+    }
+    return slots;
+}
+
+size_t slot_lists_fill(const sSlotLists& lists)
+{
+    slot_lists_clear(lists);
+    const std::vector<sSlotSummary> slots = campaign_slot_summaries();
+    for (const sSlotSummary& slot : slots) {
+        add_row(lists.names, slot.name);
+        add_row(lists.times, slot.time);
+    }
+    handle_send(find_region_handle(lists.names), MSG_WIDGET_INIT);
+    handle_send(find_region_handle(lists.times), MSG_WIDGET_INIT);
+    return slots.size();
+}
+
+void slot_lists_clear(const sSlotLists& lists)
+{
+    handle_send(find_region_handle(lists.names), MSG_LIST_CLEAR);
+    handle_send(find_region_handle(lists.times), MSG_LIST_CLEAR);
+}
+
+i32 slot_lists_follow(const sSlotLists& lists, Handle chosen)
+{
+    const sListbox* list = listbox_get(chosen);
+    if (!list || following)
+        return slot_lists_selected(lists);
+    following = true;
+    choose_row(list->name.view() == lists.names ? lists.times : lists.names, list->selected);
+    following = false;
+    return list->selected;
+}
+
+i32 slot_lists_selected(const sSlotLists& lists)
+{
+    return selected_of(lists.names);
+}
+
+void slot_lists_forward(const sSlotLists& lists, Method<void(i32)> message, i32 argument)
+{
+    handle_send(find_region_handle(lists.names), message, argument);
+    handle_send(find_region_handle(lists.times), message, argument);
+}
+
+bool slot_load_and_show_hub(size_t slot)
+{
+    if (!camp_load(slot))
+        return false;
+    if (!campaign_is_active())
+        set_campaign_active(true);
+    hub_after_load();
+    screen_show_by_name(HUB_SCREEN);
+    return true;
+}

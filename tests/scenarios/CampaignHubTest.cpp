@@ -1,0 +1,329 @@
+// The campaign by clicks, as the game ships it: a new campaign and its opening movie, the hub with its clock, the
+// missions that it offers flown and won, the debriefing, the news, a save, a restart and a load; missions left to
+// lapse and the court martial; and the campaign's end with its closing movie and text.
+#include "Source/App/Modes.h"
+#include "Source/App/MovieMode.h"
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/Supply.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Screen.h"
+#include "Source/Mission/CombatRecord.h"
+#include "Source/Mission/Objectives.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Weapons/Launch.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
+#include "Source/Screens/Debrief.h"
+#include "Source/World/World.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
+
+namespace {
+
+struct sPoint {
+    int x, y;
+};
+
+// The centres of the buttons, in the layout's pixels, which the test window shows one to one.
+constexpr sPoint CAMPAIGN_BUTTON = {516, 142}, NEW_CAMPAIGN = {320, 460}, START = {540, 460}, AREA_LEFT = {246, 92};
+constexpr sPoint TEAM_SWITCH = {242, 182}, FASTER = {120, 228}, POPUP_OK = {320, 333}, FLY = {540, 460},
+                 CONTINUE = {540, 460};
+constexpr sPoint NEWS_ICON = {448, 20}, SAVE_ICON = {482, 20}, SAVE_NAME = {170, 102}, SAVE_BUTTON = {170, 146};
+constexpr sPoint FIRST_SLOT = {140, 130}, LOAD_BUTTON = {540, 460}, QUIT_CAMPAIGN = {100, 460};
+constexpr sPoint QUIT_WITHOUT_SAVING = {320, 294}, COURT_MARTIAL_OK = {320, 333};
+constexpr float STRIKE_RANGE = 400, STRIKE_HEIGHT = 60;  // metres from the target, and above it
+constexpr double SHOT_TIME = 30;                         // seconds, the longest that a shot may fly
+
+std::string_view screen_name()
+{
+    const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+    return screen ? screen->name.view() : std::string_view();
+}
+
+std::string region_text(std::string_view name)
+{
+    const sRegion* region = find_region(name);
+    return region && region->text ? region->text : "";
+}
+
+std::vector<std::string> list_texts(std::string_view name)
+{
+    std::vector<std::string> texts;
+    if (const sListbox* list = listbox_get(find_region_handle(name))) {
+        for (const Handle item : listbox_items(*list))
+            texts.push_back(region_text(obj_get<sRegion>(item)->name.view()));
+    }
+    return texts;
+}
+
+bool popup_showing(std::string_view name)
+{
+    const sRegion* popup = find_region(name);
+    return popup && popup->is_shown();
+}
+
+class CampaignHub : public GameTest {
+protected:
+    bool start_menus() { return start("-appstop -nomovie -dev:nul -noterrain") && run_frames(2); }
+
+    bool click(sPoint at)
+    {
+        point_at(at.x, at.y);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    // From the main menu through the opening movie to the hub.
+    void begin_campaign(bool in_bel)
+    {
+        ASSERT_TRUE(click(CAMPAIGN_BUTTON));
+        ASSERT_EQ(screen_name(), "camplaunch");
+        ASSERT_TRUE(click(NEW_CAMPAIGN));
+        ASSERT_EQ(screen_name(), "newcamp");
+        EXPECT_EQ(region_text("cnareaname"), "TAJ");
+        if (in_bel) {
+            ASSERT_TRUE(click(AREA_LEFT));
+        }
+        EXPECT_EQ(region_text("cnareaname"), in_bel ? "BEL" : "TAJ");
+        // The crews rest by themselves: at the clock's fastest rate they would otherwise all fall asleep.
+        ASSERT_TRUE(click(TEAM_SWITCH));
+        EXPECT_FALSE(campaign_get_team_mode());
+        ASSERT_TRUE(click(START));
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
+        ASSERT_TRUE(run_seconds(0.5));
+        tap(Key::Space);
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd && !screen_name().empty(); }, 5.0));
+        EXPECT_EQ(screen_name(), "campaign");
+        EXPECT_TRUE(campaign_is_active());
+        EXPECT_EQ(campaign.area, in_bel ? 1 : 2);
+    }
+
+    void clock_at_fastest()
+    {
+        for (int step = 0; step < 15; ++step)
+            click(FASTER);
+    }
+
+    // The clock at its fastest until the hub offers a mission; its name, or none when the campaign ended first.
+    // Other messages are read on the way.
+    std::string wait_for_orders()
+    {
+        clock_at_fastest();
+        while (campaign_is_active()) {
+            if (!run_until([] { return popup_showing("popup1") || !campaign_is_active(); }, 120.0))
+                return "";
+            if (!campaign_is_active())
+                break;
+            const bool offered = campaign_gui.mission_offered && !campaign_gui.warning_shown;
+            messages.push_back(region_text("popup1"));
+            const sCampMission* mission = campaign_get_current_mission_record();
+            const std::string name = mission ? std::string(mission->name.view()) : "";
+            click(POPUP_OK);
+            if (offered)
+                return name;
+            clock_at_fastest();
+        }
+        return "";
+    }
+
+    std::vector<std::string> messages;  // of the hub, as they were read
+
+    // The clock runs on under the debriefing, so a message may wait over it.
+    void leave_debriefing()
+    {
+        if (popup_showing("popup1")) {
+            messages.push_back(region_text("popup1"));
+            ASSERT_TRUE(click(POPUP_OK));
+        }
+        ASSERT_TRUE(click(CONTINUE));
+        ASSERT_EQ(screen_name(), "campaign");
+    }
+
+    // The player's heaviest weapon that hurts it, from above and in front of it, shot after shot.
+    bool strike(Handle target)
+    {
+        const sWorld* victim = world_object(target);
+        const sHelis* heli = player_heli_object();
+        const sWeaponSlot* weapon = nullptr;
+        for (const sWeaponSlot& slot : weapon_system_object(heli->weapon_system)->slots()) {
+            const sWeaponType* type = weapon_type_get(slot.type);
+            if (type && slot.shots_carried > 0 && weapon_effective_against(slot.type, object_get_common_type(target))
+                && (!weapon || type->damage > weapon_type_get(weapon->type)->damage))
+                weapon = &slot;
+        }
+        if (!victim || !weapon)
+            return false;
+        const Vec3 from = victim->position + Vec3{STRIKE_RANGE, STRIKE_HEIGHT, 0};
+        for (i32 shot = 0; shot < weapon->shots_carried && world_object(target) && victim->is_alive(); ++shot) {
+            const Handle projectile = weapon_launch(player_heli, from, MAT34_IDENTITY, target, weapon->type, true, 0);
+            run_until([&] { return !world_object(projectile); }, SHOT_TIME);
+            run_frames(2);
+        }
+        return !world_object(target) || !victim->is_alive();
+    }
+
+    // Flies the offered mission from the hub, meets its objectives and comes back to the debriefing.
+    void fly_and_win()
+    {
+        ASSERT_TRUE(click(FLY));
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 30.0));
+        for (const sObjective& objective : mission_score.objectives) {
+            const sObjectiveCondition& success = objective.sides[0];
+            if (success.kind == ObjectiveKind::DestroyUnit) {
+                EXPECT_TRUE(strike(success.target)) << objective.description.view();
+            }
+            for (const sObjectiveMember& member : success.members)
+                strike(member.member);
+        }
+        ASSERT_TRUE(run_until([] { return mission_score.status != MissionStatus::Running; }, 600.0));
+        EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
+        tap(Key::Escape);
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 2.0));
+        tap(Key::Y);
+        ASSERT_TRUE(run_until([] { return screen_name() == "cdebrief"; }, 20.0));
+    }
+};
+
+TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(true);
+    const double started = camp_get_clock();
+    ASSERT_TRUE(run_seconds(2.0));
+    EXPECT_GT(camp_get_clock(), started) << "the clock runs on the hub";
+    EXPECT_TRUE(find_region("flycampicon")->is_disabled()) << "nothing is offered yet";
+
+    EXPECT_EQ(wait_for_orders(), "bmis1_1");
+    EXPECT_FALSE(find_region("flycampicon")->is_disabled());
+    EXPECT_NE(region_text("chubbrief").find("OLSHA"), std::string::npos) << region_text("chubbrief");
+    fly_and_win();
+    EXPECT_EQ(region_text("cdbmissionstatus"), "ACHIEVED");
+    EXPECT_EQ(list_texts("cdbhelilb").size(), 2u);
+    EXPECT_EQ(list_texts("cdbcrewlb").size(), 4u) << "a pilot and a gunner in each";
+    EXPECT_EQ(list_texts("cdbcstatlb").size(), 4u);
+    leave_debriefing();
+    EXPECT_EQ(screen_name(), "campaign");
+    EXPECT_GE(camp_get_clock(), 86400.0 + 1800.0) << "wound on past the window's end";
+
+    const std::string second = wait_for_orders();
+    EXPECT_TRUE(second == "bmis2_1" || second == "bmis2_2") << second;
+    ASSERT_TRUE(click(SAVE_ICON));
+    ASSERT_EQ(screen_name(), "campsvld");
+    ASSERT_TRUE(click(SAVE_NAME));
+    type_text(std::string(20, '\b') + "first blood\r");
+    ASSERT_TRUE(run_frames(2));
+    const double saved_clock = camp_get_clock();
+    ASSERT_TRUE(click(SAVE_BUTTON));
+    EXPECT_TRUE(popup_showing("csvldsaved"));
+    EXPECT_EQ(list_texts("cslsavelb"), std::vector<std::string>{"[B] FIRST BLOOD"});
+    ASSERT_TRUE(run_seconds(3.0));
+    EXPECT_EQ(screen_name(), "campaign") << "the notice leads back";
+    EXPECT_EQ(test_reports(), 0u);
+
+    // A new run: the main menu's campaign button, the slot, and the campaign as it was saved.
+    ASSERT_TRUE(start_menus());
+    EXPECT_FALSE(campaign_is_active());
+    ASSERT_TRUE(click(CAMPAIGN_BUTTON));
+    EXPECT_EQ(list_texts("clsavelb"), std::vector<std::string>{"[B] FIRST BLOOD"});
+    EXPECT_TRUE(find_region("loadcampbut")->is_disabled());
+    ASSERT_TRUE(click(FIRST_SLOT));
+    EXPECT_FALSE(find_region("loadcampbut")->is_disabled());
+    ASSERT_TRUE(click(LOAD_BUTTON));
+    EXPECT_EQ(screen_name(), "campaign");
+    EXPECT_TRUE(campaign_is_active());
+    EXPECT_NEAR(camp_get_clock(), saved_clock, 1.0);
+    EXPECT_EQ(campaign_get_save_name(), "FIRST BLOOD");
+    EXPECT_EQ(wait_for_orders(), second) << "offered again after the load";
+    messages.clear();
+    fly_and_win();
+    leave_debriefing();
+
+    // The news comes in by the clock, and the newspaper has it.
+    EXPECT_FALSE(wait_for_orders().empty());
+    EXPECT_NE(std::ranges::find(messages, "THE NEWS HAS COME IN."), messages.end());
+    EXPECT_FALSE(find_region("conewsbut")->is_disabled());
+    ASSERT_TRUE(click(NEWS_ICON));
+    EXPECT_EQ(screen_name(), "campnews");
+    EXPECT_FALSE(region_text("newspaper").empty());
+    ASSERT_NE(find_region("newspaper"), nullptr);
+    EXPECT_TRUE(find_region("newspaper")->is_shown());
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// Every offered mission flown and won, in each area, to the final one: the closing movie and the end text.
+TEST_F(CampaignHub, EachCampaignIsFlownToItsEndAndItsClosingMovieAndText)
+{
+    for (const bool in_bel : {true, false}) {
+        ASSERT_TRUE(start_menus());
+        begin_campaign(in_bel);
+        std::vector<std::string> flown;
+        for (std::string mission = wait_for_orders(); !mission.empty(); mission = wait_for_orders()) {
+            flown.push_back(mission);
+            fly_and_win();
+            leave_debriefing();
+            ASSERT_LT(flown.size(), 12u);
+        }
+        EXPECT_GE(flown.size(), 5u);
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0)) << "the closing movie";
+        ASSERT_TRUE(run_seconds(0.5));
+        tap(Key::Space);
+        ASSERT_TRUE(run_until([] { return screen_name() == "campend"; }, 5.0));
+        EXPECT_FALSE(campaign_is_active());
+        EXPECT_FALSE(region_text("campendtxt").empty());
+        EXPECT_EQ(region_text("campendtxt").find("NO BRIEFING"), std::string::npos);
+        EXPECT_EQ(test_reports(), 0u);
+    }
+}
+
+TEST_F(CampaignHub, AnOfferedMissionLeftToLapseBringsTheCourtMartialAndTheMainMenu)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(false);
+    ASSERT_FALSE(wait_for_orders().empty());
+    clock_at_fastest();
+    ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 60.0));
+    EXPECT_EQ(region_text("popup1"), "THE MISSION WINDOW CLOSES IN TWO MINUTES.");
+    click(POPUP_OK);
+    clock_at_fastest();
+    ASSERT_TRUE(run_until([] { return popup_showing("courtsmartialdlg"); }, 300.0));
+    EXPECT_EQ(region_text("courtsmartialdlg"), "COURT MARTIAL: YOU DID NOT FLY THE MISSION YOU WERE ORDERED TO.");
+    const double frozen = camp_get_clock();
+    ASSERT_TRUE(run_seconds(1.0));
+    EXPECT_EQ(camp_get_clock(), frozen) << "the hub stops";
+    ASSERT_TRUE(click(COURT_MARTIAL_OK));
+    EXPECT_EQ(screen_name(), "mainmenu");
+    EXPECT_FALSE(campaign_is_active());
+    EXPECT_TRUE(team_state.loaded) << "the default team again";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// What one campaign did stays with it: a second one in the same run starts from its own area's beginning.
+TEST_F(CampaignHub, ASecondCampaignInOneRunCarriesNothingOverFromTheFirst)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(true);
+    EXPECT_EQ(wait_for_orders(), "bmis1_1");
+    fly_and_win();
+    leave_debriefing();
+    ASSERT_EQ(get_counter("bel_wins"), 1);
+    ASSERT_TRUE(click(QUIT_CAMPAIGN));
+    ASSERT_TRUE(popup_showing("quitcampdlg"));
+    ASSERT_TRUE(click(QUIT_WITHOUT_SAVING));
+    EXPECT_FALSE(campaign_is_active());
+    EXPECT_EQ(screen_name(), "mainmenu");
+
+    begin_campaign(true);
+    EXPECT_LT(camp_get_clock(), 60.0);
+    EXPECT_EQ(combat_record.missions_flown, 0);
+    EXPECT_EQ(get_counter("bel_wins"), 0);
+    EXPECT_TRUE(find_region("flycampicon")->is_disabled());
+    EXPECT_EQ(wait_for_orders(), "bmis1_1");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+}  // namespace
