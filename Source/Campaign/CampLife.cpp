@@ -10,6 +10,7 @@
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatRecord.h"
+#include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
 
 namespace {
@@ -37,6 +38,7 @@ void camp_init_language()
     tml_reset_stacks();
     camp_captured.clear();
     campaign_dead_object_hook = dead_object_record;
+    campaign_group_is_dead_hook = group_name_is_listed;
     campaign.started = true;
     camp_set_area_paths(campaign.area == 0 ? 1 : campaign.area);
 }

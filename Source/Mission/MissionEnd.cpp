@@ -2,9 +2,11 @@
 #include <fmt/core.h>
 
 #include "Source/Audio/Radio.h"
+#include "Source/Core/GameState.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/ObjectiveRules.h"
 #include "Source/View/MessageLine.h"
+#include "Source/World/WorldSymbols.h"
 
 namespace {
 
@@ -47,12 +49,16 @@ void announce_end(ObjectiveSide side, const sObjectiveCondition& last)
         radio_say(PilotCall::MissionAccomplished);
 }
 
-// The criteria of the side, from the lowest: one whose every objective is in the side's winning state ends it.
+// The criteria of the side, from the lowest: one whose every objective is in the side's winning state ends it. In a
+// campaign, the symbol of its last objective takes the end, for the scripts' OBJECTIVE terms.
 void check_side(ObjectiveSide side)
 {
     for (const sCriterion& criterion : count_criteria(side)) {
         if (criterion.named == 0 || criterion.reached != criterion.named)
             continue;
+        if (game_state.campaign_active && criterion.last->has_symbol)
+            world_symbol_set_value(criterion.last->symbol, SymbolKind::Objective,
+                                   static_cast<i32>(winning_state(side)));
         if (mission_score.status == MissionStatus::Running) {
             mission_score.status = side == ObjectiveSide::Success ? MissionStatus::Succeeded : MissionStatus::Failed;
             announce_end(side, *criterion.last);

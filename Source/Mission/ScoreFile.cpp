@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "Platform/Text.h"
+#include "Source/Core/GameState.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/ObjectiveOperands.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/ScoreReader.h"
+#include "Source/World/WorldSymbols.h"
 
 namespace {
 
@@ -77,8 +79,14 @@ void read_symbol_side(ScoreReader& reader, size_t side, CriterionSymbols& symbol
             return;
         }
         const std::optional<std::string> name = reader.next();
-        if (name && *criterion >= 1 && *criterion <= END_CRITERIA)
-            symbols[side][static_cast<size_t>(*criterion)] = name->substr(0, SCORE_SYMBOL_LENGTH);
+        if (!name || *criterion < 1 || *criterion > END_CRITERIA)
+            continue;
+        const std::string symbol = name->substr(0, SCORE_SYMBOL_LENGTH);
+        if (game_state.campaign_active && !world_symbol_find(symbol)) {
+            app_error_box("score_file {} no tml symbol {} exists", reader.path(), symbol);
+            continue;
+        }
+        symbols[side][static_cast<size_t>(*criterion)] = symbol;
     }
 }
 
@@ -132,6 +140,8 @@ void read_side_ending(ScoreReader& reader, sObjectiveCondition& condition, size_
     const std::string& symbol = symbols[side][static_cast<size_t>(criterion)];
     condition.has_symbol = !symbol.empty();
     condition.symbol = symbol;
+    if (condition.has_symbol && game_state.campaign_active)
+        world_symbol_set_value(symbol, SymbolKind::Objective, static_cast<i32>(ObjectiveState::Open));
 }
 
 // False when the file ended first.

@@ -1,8 +1,10 @@
+#include "Source/Core/GameState.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Gunnery/UnitClasses.h"
 #include "Source/View/MessageLine.h"
+#include "Source/World/WorldSymbols.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/World.h"
 
@@ -138,6 +140,34 @@ TEST_F(Score, ACriterionEndsTheMissionWhenAllItsObjectivesHaveReachedIt)
     EXPECT_EQ(mission_score.status, MissionStatus::Succeeded);
     EXPECT_THAT(states(), ElementsAre(ObjectiveState::Achieved, ObjectiveState::Achieved, ObjectiveState::Achieved));
     EXPECT_EQ(mission_rating_get().objective_score, 300);
+}
+
+// In a campaign each criterion may name a symbol of the campaign's, which reads as open and then takes the criterion's
+// end; a name that the campaign lacks is reported and left out.
+TEST_F(Score, InACampaignTheCriteriaSymbolsTakeTheirEnds)
+{
+    const std::string symbols = R"("TML Criteria Symbols" "Succ" 2 1 "is" won 2 "is" nosuch "Fail" 1 1 "is" lost )";
+    for (const auto& [victim, expected_won, expected_lost] :
+         {std::tuple{"t1", ObjectiveState::Achieved, ObjectiveState::Open},
+          std::tuple{"lorry", ObjectiveState::Open, ObjectiveState::Failed}}) {
+        load_units({"t1"});
+        game_state.campaign_active = true;
+        for (const char* name : {"won", "lost"})
+            world_symbol_set_value(name, SymbolKind::Objective, 2);
+        const u32 reports = test_reports();
+        read_score(score_head(1) + symbols + objective("\"Destroy Unit\" t1", "\"Destroy Unit\" lorry"));
+        EXPECT_EQ(test_reports(), reports + 1) << "nosuch";
+        EXPECT_EQ(world_symbol_find("won")->value, 1) << "open once the mission is read";
+        score_object_destroyed(named(victim).handle, 0);
+        mission_end_check();
+        EXPECT_EQ(world_symbol_find("won")->value, static_cast<i32>(expected_won)) << victim;
+        EXPECT_EQ(world_symbol_find("lost")->value, static_cast<i32>(expected_lost)) << victim;
+        game_state.campaign_active = false;
+        mission_score_free();
+        worlddb_clear(*world_db);
+        for (const char* name : {"won", "lost"})
+            world_symbol_remove(name);
+    }
 }
 
 TEST_F(Score, UnconditionalSidesEndTheirObjectivesAtLoad)
