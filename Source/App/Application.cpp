@@ -53,7 +53,7 @@ bool app_input_hook(const sWindowEvent& event)
         return true;
     }
     if (game_get_mode() == GameMode::Editor)
-        return editor_window_event(event);
+        return editor_forward_window_message(event);
     chat_line_window_hook(event);
     return game_get_mode() == GameMode::FrontEnd && gui_controller && gui_mouse_message(event);
 }

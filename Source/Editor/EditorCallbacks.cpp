@@ -46,8 +46,8 @@ bool in_no_group(Handle object)
 }
 
 // Every object of the lists that answers the method, and passes the test.
-i32 list_objects(EditorObjectList* list, i32 build, Method<bool()> is_a, bool with_statics,
-                 bool (*also)(Handle) = nullptr)
+i32 editor_list_objects(EditorObjectList* list, i32 build, Method<bool()> is_a, bool with_statics,
+                        bool (*also)(Handle) = nullptr)
 {
     if (!started || !list)
         return 0;
@@ -67,40 +67,40 @@ i32 list_objects(EditorObjectList* list, i32 build, Method<bool()> is_a, bool wi
 
 i32 list_grunits(EditorObjectList* list, i32 build)
 {
-    return list_objects(list, build, MSG_IS_GRUNIT, true);
+    return editor_list_objects(list, build, MSG_IS_GRUNIT, true);
 }
 
 i32 list_sarges(EditorObjectList* list, i32 build)
 {
-    return list_objects(list, build, MSG_IS_SARGE, true);
+    return editor_list_objects(list, build, MSG_IS_SARGE, true);
 }
 
 i32 list_sargewpts(EditorObjectList* list, i32 build)
 {
-    return list_objects(list, build, MSG_IS_SARGEWPT, true);
+    return editor_list_objects(list, build, MSG_IS_SARGEWPT, true);
 }
 
-i32 list_free_grunits(EditorObjectList* list, i32 build)
+i32 editor_list_free_grunits(EditorObjectList* list, i32 build)
 {
-    return list_objects(list, build, MSG_IS_GRUNIT, false, in_no_squad);
+    return editor_list_objects(list, build, MSG_IS_GRUNIT, false, in_no_squad);
 }
 
 i32 list_rally_points(EditorObjectList* list, i32 build)
 {
-    return list_objects(list, build, MSG_IS_RALLY_POINT, true);
+    return editor_list_objects(list, build, MSG_IS_RALLY_POINT, true);
 }
 
 i32 list_group_ais(EditorObjectList* list, i32 build)
 {
-    return list_objects(list, build, MSG_IS_GROUP_AI, true);
+    return editor_list_objects(list, build, MSG_IS_GROUP_AI, true);
 }
 
-i32 list_free_helis(EditorObjectList* list, i32 build)
+i32 editor_list_free_helis(EditorObjectList* list, i32 build)
 {
-    return list_objects(list, build, MSG_IS_HELI, false, in_no_group);
+    return editor_list_objects(list, build, MSG_IS_HELI, false, in_no_group);
 }
 
-i32 read_formations(EditorObjectList* list, i32 build)
+i32 editor_list_formations(EditorObjectList* list, i32 build)
 {
     if (!started || !list)
         return 0;
@@ -133,7 +133,7 @@ bool collect_names(sTokenFile& file, TokenId id, EditorObjectList& list)
     return true;
 }
 
-i32 scan_world_file(u32 object_type, EditorObjectList* list, i32 build)
+i32 editor_list_reference_names(u32 object_type, EditorObjectList* list, i32 build)
 {
     if (!started || !list)
         return 0;
@@ -148,7 +148,7 @@ i32 scan_world_file(u32 object_type, EditorObjectList* list, i32 build)
     });
 }
 
-i32 order_create(u32 kind, sOrderInfo** out)
+i32 editor_cb_order_create(u32 kind, sOrderInfo** out)
 {
     if (!out || kind >= ORDER_INFO_KINDS)
         return 0;
@@ -280,7 +280,7 @@ void copy_out(std::string_view text, char* buffer, u32 size)
 }
 
 // Mode 0 the object's name, 1 its form's, 2 its shape's; an unnamed object gets an empty text.
-char* object_names(u32 handle, i32 mode, char* buffer, u32 size)
+char* editor_object_names(u32 handle, i32 mode, char* buffer, u32 size)
 {
     const sWorld* object = world_object(handle);
     if (!buffer || size == 0 || !object)
@@ -376,12 +376,37 @@ i32 editor_cb_set_state(i32 index, std::intptr_t value)
 
 sEditorCallbacks editor_callbacks()
 {
-    return {editor_cb_set_state, scan_world_file,   list_grunits,   list_sarges,     read_formations, list_sargewpts,
-            list_free_grunits,   list_rally_points, list_group_ais, list_free_helis, order_create,    order_free,
-            order_copy,          order_set_info,    order_get_info, waypoint_alloc,  waypoint_free,   waypoint_copy,
-            waypoint_get,        heligroup_alloc,   heligroup_free, heligroup_copy,  heligroup_apply, heligroup_get,
-            objref_alloc,        objref_free,       objref_copy,    object_exists,   mem_alloc,       mem_free,
-            object_names};
+    return {editor_cb_set_state,
+            editor_list_reference_names,
+            list_grunits,
+            list_sarges,
+            editor_list_formations,
+            list_sargewpts,
+            editor_list_free_grunits,
+            list_rally_points,
+            list_group_ais,
+            editor_list_free_helis,
+            editor_cb_order_create,
+            order_free,
+            order_copy,
+            order_set_info,
+            order_get_info,
+            waypoint_alloc,
+            waypoint_free,
+            waypoint_copy,
+            waypoint_get,
+            heligroup_alloc,
+            heligroup_free,
+            heligroup_copy,
+            heligroup_apply,
+            heligroup_get,
+            objref_alloc,
+            objref_free,
+            objref_copy,
+            object_exists,
+            mem_alloc,
+            mem_free,
+            editor_object_names};
 }
 
 std::string editor_refobj_path(u32 object_type)

@@ -214,16 +214,21 @@ bool editor_gui_wants(EditorWants wants)
     return library.module && (editor_gui_captures(wants) || library.is_editor_window(static_cast<u32>(wants)));
 }
 
-bool editor_window_event(const sWindowEvent& event)
+bool editor_forward_window_message(const sWindowEvent& event)
 {
     const sEditorLibrary& library = editor_library();
     sEditorEvent gui{};
     if (library.module && editor_event_from(event, gui))
         library.win_messages(&gui);
+    editor_forward_input(event);
+    return false;
+}
+
+void editor_forward_input(const sWindowEvent& event)
+{
     const bool button_up = event.kind == EventKind::MouseUp;  // so that no button stays held
     if (editor_mode.active && (button_up || !editor_gui_wants(EditorWants::Pointer)))
         editor_mouse_message(event);
-    return false;
 }
 
 bool editor_enter(GameMode previous)

@@ -56,5 +56,7 @@ i32 editor_ask(EditorCommand command, std::intptr_t arg = 0, std::intptr_t arg2 
 // The plug-in's GUI wants the pointer or the keyboard now: the editor's own actions wait.
 bool editor_gui_wants(EditorWants wants);
 
-// An event of the game's window while the editor is active: the plug-in's GUI sees it first. True when it is taken.
-bool editor_window_event(const sWindowEvent& event);
+// An event of the game's window while the editor is active: the plug-in's GUI sees it first, and then, unless the GUI
+// wants the pointer, the editor's mouse. False: the event goes on to the game's input.
+bool editor_forward_window_message(const sWindowEvent& event);
+void editor_forward_input(const sWindowEvent& event);

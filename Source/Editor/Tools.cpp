@@ -167,6 +167,13 @@ i32 editor_tool_idle()
     return EDITOR_TARGET_OBJECT;
 }
 
+i32 editor_ask_create_objects(sEditorCreateDialog& dialog)
+{
+    return editor_callbacks_started()
+               ? editor_ask(EditorCommand::CreateObjects, reinterpret_cast<std::intptr_t>(&dialog))
+               : 0;
+}
+
 std::vector<Mat34> editor_placement_at(const sEditorCreateDialog& dialog, const Vec3& point, const Mat3& camera)
 {
     const auto axes = [&](i32 option, bool relative) {
@@ -205,7 +212,7 @@ i32 editor_tool_create(const sMobileCamera& camera)
         if (!editor_pointer_ray(camera, editor_mouse.x, editor_mouse.y, ray))
             return EDITOR_TARGET_OBJECT;
         dialog.field_mask = 0xFFFF;
-        if (!editor_ask(EditorCommand::CreateObjects, reinterpret_cast<std::intptr_t>(&dialog)))
+        if (!editor_ask_create_objects(dialog))
             return EDITOR_TARGET_OBJECT;
         const Mat3& view = camera.matrix.rotation;
         const Vec3 forward = view.forward;
@@ -223,7 +230,7 @@ i32 editor_tool_create(const sMobileCamera& camera)
         dialog.flags = CREATE_ON_POINTS;
         dialog.field_mask = 3;
         dialog.count = static_cast<u32>(points.size());
-        if (!editor_ask(EditorCommand::CreateObjects, reinterpret_cast<std::intptr_t>(&dialog)))
+        if (!editor_ask_create_objects(dialog))
             return EDITOR_TARGET_OBJECT;
         matrices = placement_on_points(points, normals);
     }

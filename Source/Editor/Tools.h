@@ -14,6 +14,9 @@ i32 editor_tool_rotate(const sMobileCamera& camera);
 i32 editor_tool_create(const sMobileCamera& camera);
 i32 editor_tool_idle();
 
+// The plug-in's Create New Objects dialog on the record: non-zero when confirmed; 0 while the editor is not running.
+i32 editor_ask_create_objects(sEditorCreateDialog& dialog);
+
 // The pointer's place now becomes the previous one, from which the next frame's movement counts.
 void editor_tools_reset_pointer();
 

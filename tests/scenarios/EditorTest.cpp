@@ -11,7 +11,11 @@
 #include "Source/Editor/EditorLibrary.h"
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Selection.h"
+#include "Source/Mission/Group.h"
+#include "Source/Mission/GroupInfo.h"
+#include "Source/Mission/OrderInfo.h"
 #include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
@@ -406,4 +410,61 @@ TEST_F(Editor, ASaveThatFailsSaysSoAndLeavesTheOldFile)
     release(Key::LeftCtrl);
     EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
     EXPECT_EQ(read_user_file("data/eng/kept.mis"), "old");
+}
+
+TEST_F(Editor, HelicoptersAreGroupedWithARouteAndAWaitAndUntouchedGroupsKeepTheirs)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    const std::vector<Handle> helis = place("Helicopter", 6, 2);
+    ASSERT_EQ(helis.size(), 2u);
+
+    size_t offered = 99;
+    answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t arg2) {
+        if (command != EditorCommand::EditHeliGroup)
+            return 0;
+        auto& info = *reinterpret_cast<sHeligroupInfo*>(arg);
+        offered = reinterpret_cast<const EditorObjectList*>(arg2)->size();
+        EXPECT_EQ(info.name.view(), "Group1");
+        EXPECT_EQ(info.members.size(), 2u);
+        for (const float z : {200.0f, 400.0f}) {
+            sWaypointInfo& waypoint = info.waypoints.emplace_back();
+            waypoint.position = {0, 50, z};
+        }
+        sOrderInfo* wait = order_info_alloc(OrderInfoKind::Wait);
+        wait->wait.time = 30;
+        info.waypoints[1].orders.push_back(*wait);
+        order_info_free(wait);
+        return 1;
+    };
+    tap(Key::H);
+    run_frames(2);
+    EXPECT_EQ(offered, 0u) << "the selected helicopters are not offered again";
+    const Handle group = world_find_object("Group1");
+    ASSERT_NE(group_object(group), nullptr);
+    EXPECT_EQ(heli_object(helis[0])->group, group);
+    sHeligroupInfo read{};
+    ASSERT_TRUE(heligroup_info_get(group, read));
+    ASSERT_EQ(read.waypoints.size(), 2u);
+    ASSERT_EQ(read.waypoints[1].orders.size(), 1u);
+    EXPECT_EQ(read.waypoints[1].orders[0].kind, OrderInfoKind::Wait);
+
+    // The list of groups, left with the group untouched, leaves its route alone; selected helicopters in a group
+    // make no new one.
+    const sWaypoint* first = static_cast<const sWaypoint*>(read.waypoints[0].waypoint);
+    answer = [](EditorCommand, std::intptr_t, std::intptr_t) { return 1; };
+    press(Key::LeftCtrl);
+    run_frames();
+    tap(Key::H);
+    run_frames(2);
+    release(Key::LeftCtrl);
+    EXPECT_EQ(asked.back(), EditorCommand::ListHeliGroups);
+    sHeligroupInfo again{};
+    ASSERT_TRUE(heligroup_info_get(group, again));
+    EXPECT_EQ(again.waypoints[0].waypoint, first);
+    tap(Key::H);
+    run_frames(2);
+    EXPECT_EQ(asked.back(), EditorCommand::UnmatchedGroup);
+    EXPECT_EQ(test_reports(), 0u);
 }
