@@ -46,10 +46,15 @@ void window_size(i32* width, i32* height)
         *height = size.height;
 }
 
+// Without a device that draws, the texture is only a number, so that the GUI runs all the same.
 u32 texture_create(i32 width, i32 height, const u32* rgba)
 {
-    if (!device_draws() || width <= 0 || height <= 0 || !rgba)
+    if (width <= 0 || height <= 0 || !rgba)
         return 0;
+    if (!device_draws()) {
+        gui.textures.push_back(nullptr);
+        return static_cast<u32>(gui.textures.size());
+    }
     sGpuImage* image = gpu_image_create(ImageKind::WithAlpha, width, height);
     if (!image)
         return 0;

@@ -175,7 +175,9 @@ bool gui_start(const sEditorHost& host)
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;  // positions live in Editor.ini
     io.LogFilename = nullptr;
-    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NoMouseCursorChange;
+    // Keyboard navigation alone does not take the keys from the editor's own: a field being typed in does.
+    io.ConfigFlags |= ImGuiConfigFlags_NavEnableKeyboard | ImGuiConfigFlags_NavNoCaptureKeyboard
+                      | ImGuiConfigFlags_NoMouseCursorChange;
     io.BackendFlags |= ImGuiBackendFlags_RendererHasVtxOffset;
     io.BackendPlatformName = io.BackendRendererName = "quelm";
     map_keys(io);
