@@ -2,6 +2,7 @@
 // chiefs at work, the personnel screen's care for a crew member, the crew scores and the crew room.
 #include <fmt/core.h>
 
+#include "Source/App/Modes.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Team.h"
@@ -92,6 +93,13 @@ protected:
             }
         }
         return texts;
+    }
+
+    // The hub's message, which stops the clock until it is read.
+    static bool popup_showing()
+    {
+        const sRegion* popup = find_region("popup1");
+        return popup && popup->is_shown();
     }
 
     static bool disabled(std::string_view name)
@@ -385,6 +393,67 @@ TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
     EXPECT_EQ(screen_name(), "personnel");
     EXPECT_TRUE(disabled("pscrew5")) << "killed";
     EXPECT_FALSE(disabled("psrecruit"));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The hub's clock runs on the crew chiefs screen too: at the fastest rate the automatic chiefs' jobs count down and
+// finish, and the maintenance screen then shows the helicopter whole.
+TEST_F(CrewScreens, TheChiefsWorkTheJobsOffWhileTheHubsClockRuns)
+{
+    ASSERT_TRUE(start_campaign());
+    damage_first_heli();
+    ASSERT_TRUE(show("crewchiefs"));
+    ASSERT_EQ(rows("ccreplb").size(), 2u);
+    const std::vector<std::string> before = rows("cctimelb");
+    const double start = camp_get_clock();
+    for (int step = 0; step < 20; ++step)
+        campaign_set_time_rate(1);
+    const auto done = [&] {
+        if (popup_showing())
+            click("popup1ok");  // the hub's message waits for the player
+        campaign_set_time_rate(1);
+        return rows("ccreplb").empty();
+    };
+    bool counted_down = false;
+    ASSERT_TRUE(run_until(
+        [&] {
+            counted_down |= rows("cctimelb").size() == 2 && rows("cctimelb") != before;
+            return done();
+        },
+        30))
+        << "at " << camp_get_clock() - start << " campaign seconds";
+    EXPECT_TRUE(counted_down) << "the times fall as the chiefs work";
+    EXPECT_GT(camp_get_clock() - start, 3000.0);
+    ASSERT_TRUE(show("maintenance"));
+    EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// From the main menu by clicks: a new campaign's hub leads to the stable's and the crew's screens, and they lead on
+// to each other and back to the hub.
+TEST_F(CrewScreens, TheHubLeadsToEachScreenByClicks)
+{
+    ASSERT_TRUE(start("-appstop -nomovie -noterrain") && run_frames(2));
+    for (const char* button : {"gocamp", "claunchnew", "cncreatecamp"})
+        ASSERT_TRUE(click(button)) << button << " on " << screen_name();
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
+    tap(Key::Space);  // the opening movie
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd && screen_name() == "campaign"; }, 5.0));
+    const std::pair<const char*, const char*> steps[] = {
+        {"chubmaint", "maintenance"},  {"mtntochiefs", "crewchiefs"}, {"chfback", "maintenance"},
+        {"mtntochiefs", "crewchiefs"}, {"chftomtn", "maintenance"},   {"mtnback", "campaign"},
+        {"chubcrew", "person"},        {"prpersonnel", "personnel"},  {"persback", "person"},
+        {"prscores", "crewlist"},      {"clback", "person"},          {"goops", "campaign"},
+    };
+    for (const auto& [button, screen] : steps) {
+        ASSERT_TRUE(run_frames(3));
+        if (popup_showing()) {
+            ASSERT_TRUE(click("popup1ok"));
+        }
+        ASSERT_TRUE(click(button)) << button;
+        EXPECT_EQ(screen_name(), screen) << button;
+    }
+    EXPECT_EQ(text_of("chubmaint"), "MAINTENANCE");
     EXPECT_EQ(test_reports(), 0u);
 }
 

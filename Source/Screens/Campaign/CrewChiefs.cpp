@@ -9,6 +9,7 @@
 #include "Source/Gui/Group.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreenParts.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/ScreenParts.h"
@@ -237,6 +238,7 @@ bool crew_chiefs_enter(sScreen& screen)
 
 void crew_chiefs_update(sScreen& screen)
 {
+    campaign_hub_refresh();
     if (std::exchange(screen_state.refresh, false))
         refill();
     form_send(screen, form_Screen, MSG_UPDATE);

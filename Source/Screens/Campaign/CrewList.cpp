@@ -4,6 +4,7 @@
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreenParts.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 
@@ -51,5 +52,6 @@ bool crew_list_register()
     return screen_register()
            && form_define<sScreen>(
                form_Screen_Crew_List, "Screen_Crew_List", form_Screen,
-               {method<crew_list_enter>(MSG_SCREEN_ENTER), method<crew_list_inform>(CB_INFORM_SCREEN)});
+               {method<crew_list_enter>(MSG_SCREEN_ENTER), method<campaign_shared_update>(MSG_UPDATE),
+                method<crew_list_inform>(CB_INFORM_SCREEN)});
 }

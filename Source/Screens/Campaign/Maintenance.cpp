@@ -5,6 +5,7 @@
 
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Repairs.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreenParts.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/ScreenParts.h"
@@ -88,6 +89,7 @@ bool maintenance_enter(sScreen& screen)
 
 void maintenance_update(sScreen& screen)
 {
+    campaign_hub_refresh();
     if (std::exchange(maint_heli_changed[maint_selected_heli], false))
         show_selected();
     form_send(screen, form_Screen, MSG_UPDATE);

@@ -4,6 +4,7 @@
 
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreenParts.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/ScreenParts.h"
@@ -50,6 +51,7 @@ bool person_enter(sScreen& screen)
 
 void person_update(sScreen& screen)
 {
+    campaign_hub_refresh();
     const std::array<i32, 4> counts = crew_counts();
     crew_set_disabled(RECRUIT, counts[3] == 0);
     if (counts != std::exchange(shown_counts, counts))

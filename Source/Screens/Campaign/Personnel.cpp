@@ -14,6 +14,7 @@
 #include "Source/Gui/Button.h"
 #include "Source/Gui/Group.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreenParts.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/ScreenParts.h"
@@ -289,6 +290,7 @@ void follow_condition(sCrewRecord& crew)
 
 void personnel_update(sScreen& screen)
 {
+    campaign_hub_refresh();
     form_send(screen, form_Screen, MSG_UPDATE);
     if (sCrewRecord* crew = selected_member())
         follow_condition(*crew);
