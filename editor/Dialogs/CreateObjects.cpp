@@ -182,7 +182,7 @@ struct sCreateObjects : sDialog {
     std::vector<std::string> references;
     std::optional<size_t> reference;
     std::string number, spacing, camera;
-    u32 align_axis = 3, orient_axis = 3;
+    u32 align_axis = 0, orient_axis = 0;  // no choice shown for an axis neither supplied nor editable
     bool align_camera = false, orient_camera = false;
     bool spacing_enabled = false;
 };

@@ -46,6 +46,8 @@ struct sSaveFile : sDialog {
         gui_text("Save in: " + (folder.empty() ? std::string(".") : folder));
         if (gui_list("", files, chosen, 360.0f, 10).changed && chosen)
             name = files[*chosen];
+        if (ImGui::IsWindowAppearing())
+            ImGui::SetKeyboardFocusHere();  // the name is what the user types first
         gui_edit("File &name:", name, true, 255, 250.0f);
         gui_text(std::string("Save as type:  ") + filter.description);
     }

@@ -18,6 +18,7 @@ struct sDialogs {
     bool level_active = false;
     sDialog* drawing = nullptr;
     bool window_closed = false;
+    bool unfocus = false;
     void (*background)(bool enabled) = nullptr;
 };
 sDialogs dialogs;
@@ -145,8 +146,10 @@ int dialog_run(sDialog& dialog)
             next = now;
     }
     dialogs.stack.pop_back();
-    if (dialogs.stack.empty())
+    if (dialogs.stack.empty()) {
         dialogs.window_closed = false;
+        dialogs.unfocus = true;
+    }
     return dialog.result;
 }
 
@@ -175,6 +178,10 @@ void dialog_background_frame()
     if (!gui_started() || dialog_open())
         return;
     gui_frame_begin();
+    if (dialogs.unfocus) {  // a dialog has just closed: no window of the editor's keeps the keyboard's focus
+        ImGui::SetWindowFocus(nullptr);
+        dialogs.unfocus = false;
+    }
     dialogs.level_active = true;
     if (dialogs.background)
         dialogs.background(true);

@@ -120,6 +120,8 @@ void apply_event(const sEditorEvent& event)
             io.KeysDown[event.key] = event.kind == EditorEventKind::KeyDown;
         break;
     case EditorEventKind::Text: {
+        if (event.modifiers & (EDITOR_MOD_ALT | EDITOR_MOD_CONTROL))
+            break;  // a letter with Alt is an access key, with Ctrl a command: neither is typed
         char text[sizeof event.text + 1] = {};
         std::copy(std::begin(event.text), std::end(event.text), text);
         io.AddInputCharactersUTF8(text);
@@ -224,8 +226,10 @@ bool gui_wants(EditorWants wants)
 {
     if (!gui.context)
         return false;
+    // The keyboard only while something is typed: the toolkit would keep it for as long as one of the editor's
+    // windows has the focus, and the editor's keys would never reach the game.
     const ImGuiIO& io = ImGui::GetIO();
-    return wants == EditorWants::Pointer ? io.WantCaptureMouse : io.WantCaptureKeyboard;
+    return wants == EditorWants::Pointer ? io.WantCaptureMouse : io.WantTextInput;
 }
 
 void gui_frame_begin()

@@ -126,6 +126,16 @@ void place_window(sPlacedWindow& window, const char* section, ImVec2 fallback)
     }
 }
 
+// Keeps the whole window inside the game's, once its size is known.
+void keep_inside()
+{
+    const ImVec2 position = ImGui::GetWindowPos(), size = ImGui::GetWindowSize(), display = ImGui::GetIO().DisplaySize;
+    const ImVec2 kept{std::clamp(position.x, 0.0f, std::max(0.0f, display.x - size.x)),
+                      std::clamp(position.y, 0.0f, std::max(0.0f, display.y - size.y))};
+    if (kept.x != position.x || kept.y != position.y)
+        ImGui::SetWindowPos(kept);
+}
+
 void remember_position(const sPlacedWindow& window, const char* section)
 {
     editor_set_setting(section, "Position",
@@ -160,6 +170,7 @@ void draw_toolbar()
             if (checked)
                 ImGui::PopStyleColor();
         }
+        keep_inside();
         windows.toolbar.position = ImGui::GetWindowPos();
     }
     ImGui::End();
@@ -203,6 +214,7 @@ void draw_status()
         ImGui::Separator();
         gui_text(windows.info.heading.empty() ? "Info:" : windows.info.heading);
         gui_text(windows.info.line);
+        keep_inside();
         windows.status.position = ImGui::GetWindowPos();
     }
     ImGui::End();

@@ -74,11 +74,32 @@ struct sTestGame {
         if (modifiers & EDITOR_MOD_CONTROL)
             down.push_back(key_event(EditorEventKind::KeyDown, Key::LeftCtrl, modifiers));
         down.push_back(key_event(EditorEventKind::KeyDown, key, modifiers));
+        // The game's window also reports a letter as typed while Alt or Ctrl is held.
+        if (const char letter = letter_of(key); letter && modifiers) {
+            sEditorEvent typed{};
+            typed.kind = EditorEventKind::Text;
+            typed.modifiers = modifiers;
+            typed.text[0] = letter;
+            down.push_back(typed);
+        }
         step(down);
         step({key_event(EditorEventKind::KeyUp, key, modifiers)});
         step({key_event(EditorEventKind::KeyUp, Key::LeftAlt, 0), key_event(EditorEventKind::KeyUp, Key::LeftCtrl, 0)});
     }
     void alt(Key key) { press(key, EDITOR_MOD_ALT); }
+    static char letter_of(Key key)
+    {
+        const struct {
+            Key first;
+            std::string_view letters;
+        } rows[] = {{Key::Q, "qwertyuiop"}, {Key::A, "asdfghjkl"}, {Key::Z, "zxcvbnm"}};
+        for (const auto& row : rows) {
+            const size_t at = static_cast<size_t>(key) - static_cast<size_t>(row.first);
+            if (static_cast<size_t>(key) >= static_cast<size_t>(row.first) && at < row.letters.size())
+                return row.letters[at];
+        }
+        return 0;
+    }
     void type(std::string_view text)
     {
         for (char c : text) {

@@ -143,6 +143,8 @@ TEST_F(EditorShell, MessageBoxesAnswerByEnterEscapeAndTheWindowClosing)
     game.press(Key::Enter);
     EXPECT_EQ(editor_window(static_cast<u32>(EditorCommand::NothingSelected), 0, 0), 1);
     EXPECT_TRUE(game.logged("Editor Error: Nothing selected!"));
+    run_frames(2);  // after a dialog the editor's keys reach the game again
+    EXPECT_EQ(is_editor_window(static_cast<u32>(EditorWants::Keyboard)), 0);
 }
 
 }  // namespace
