@@ -58,7 +58,7 @@ public:
     void visit(const sDrawable& node)
     {
         const auto entry = node.hidden() ? std::nullopt : enter_bounds(node.world_bounds());
-        if (!entry)
+        if (!entry || !nearer(*entry))  // whatever the ray meets inside lies beyond where it enters
             return;
         if (node.has_children()) {
             for (const Ref<sDrawable>& child : static_cast<const sLightGroup&>(node).children)
@@ -75,11 +75,21 @@ public:
     std::optional<sViewHit> nearest;
 
 private:
+    // A quick look first, as most bounds lie well off the ray: behind its start, or too far to its side.
     std::optional<Vec3> enter_bounds(const sBoundingSphere& bounds) const
     {
         const Vec3 to_centre = bounds.centre - start_;
+        const float along = vec3_dotf(to_centre, direction_), radius_squared = bounds.radius * bounds.radius;
+        const float off_squared = vec3_dotf(to_centre, to_centre) - along * along;
+        if (off_squared > radius_squared * 1.001f + 1e-3f || (along < 0 && along * along > radius_squared * 1.001f))
+            return std::nullopt;
         const bool lies_behind = vec3_dot(to_centre, direction_) < 0.0 && vec3_length(to_centre) > bounds.radius;
         return lies_behind ? std::nullopt : ray_sphere_hit(start_, direction_, bounds.centre, bounds.radius);
+    }
+
+    bool nearer(const Vec3& point) const
+    {
+        return !nearest || vec3_dotf(point - start_, point - start_) < nearest->distance_squared;
     }
 
     void keep_if_nearest(const sDrawable& node, const Vec3& point, const Vec3& normal)
