@@ -156,6 +156,8 @@ void flight_roster_build()
             add_to_flights(member);
     }
     add_transit_squads();
+    if (game_state.campaign_active)
+        update_campaign_hub_buttons();
 }
 
 bool flight_roster_set_player()
