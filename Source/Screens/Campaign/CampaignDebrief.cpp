@@ -1,5 +1,7 @@
 // The campaign's half of the debriefing: the mission marked done, the hub brought up to date, and the state of every
 // helicopter and crew member that flew.
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "Source/Campaign/Campaign.h"
