@@ -34,7 +34,9 @@ constexpr sPoint TEAM_SWITCH = {242, 182}, FASTER = {120, 228}, POPUP_OK = {320,
                  CONTINUE = {540, 460};
 constexpr sPoint NEWS_ICON = {448, 20}, SAVE_ICON = {482, 20}, SAVE_NAME = {170, 102}, SAVE_BUTTON = {170, 146};
 constexpr sPoint FIRST_SLOT = {140, 130}, LOAD_BUTTON = {540, 460}, QUIT_CAMPAIGN = {100, 460};
-constexpr sPoint QUIT_WITHOUT_SAVING = {320, 294}, COURT_MARTIAL_OK = {320, 333};
+constexpr sPoint QUIT_SAVING_FIRST = {320, 254}, QUIT_WITHOUT_SAVING = {320, 294}, COURT_MARTIAL_OK = {320, 333};
+constexpr sPoint FIRST_SAVE_ROW = {436, 94}, SECOND_TIME_ROW = {548, 110}, DELETE_BUTTON = {330, 460};
+constexpr sPoint ANSWER_YES = {320, 294}, ANSWER_NO = {320, 334}, BACK_BUTTON = {100, 460};
 constexpr float STRIKE_RANGE = 400, STRIKE_HEIGHT = 60;  // metres from the target, and above it
 constexpr double SHOT_TIME = 30;                         // seconds, the longest that a shot may fly
 
@@ -323,6 +325,79 @@ TEST_F(CampaignHub, ASecondCampaignInOneRunCarriesNothingOverFromTheFirst)
     EXPECT_EQ(get_counter("bel_wins"), 0);
     EXPECT_TRUE(find_region("flycampicon")->is_disabled());
     EXPECT_EQ(wait_for_orders(), "bmis1_1");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The save and load screen: a name that the campaign's file cannot hold is refused, a row chosen in either list is
+// chosen in both, a save under a name that is taken asks first, and a delete asks and closes up the slots.
+TEST_F(CampaignHub, TheSaveScreenRefusesAQuotedNameAsksBeforeOverwritingAndDeletingAndKeepsItsListsInStep)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(false);
+    const auto save_as = [&](std::string_view name) {
+        ASSERT_TRUE(click(SAVE_ICON));
+        ASSERT_EQ(screen_name(), "campsvld");
+        ASSERT_TRUE(click(SAVE_NAME));
+        type_text(std::string(30, '\b') + std::string(name) + "\r");
+        ASSERT_TRUE(run_frames(2));
+    };
+    save_as("A\"B");
+    EXPECT_EQ(region_text("csvldsaved"), "A SAVE NAME MAY HOLD NO QUOTE MARK.");
+    EXPECT_EQ(campaign_get_save_name(), "Taj campaign");
+    ASSERT_TRUE(run_seconds(2.5));
+    EXPECT_EQ(screen_name(), "campsvld") << "a refusal does not leave";
+    for (const std::string_view name : {"ONE", "TWO"}) {
+        save_as(name);
+        ASSERT_TRUE(click(SAVE_BUTTON));
+        ASSERT_TRUE(run_seconds(2.5));
+        EXPECT_EQ(screen_name(), "campaign");
+    }
+    ASSERT_TRUE(click(SAVE_ICON));
+    EXPECT_EQ(list_texts("cslsavelb"), (std::vector<std::string>{"[T] ONE", "[T] TWO"}));
+    EXPECT_TRUE(find_region("csldelbut")->is_disabled());
+    ASSERT_TRUE(click(SECOND_TIME_ROW));
+    EXPECT_EQ(listbox_get(find_region_handle("cslsavelb"))->selected, 1) << "the time list chose the name's row";
+    EXPECT_FALSE(find_region("csldelbut")->is_disabled());
+    EXPECT_FALSE(find_region("cslloadbut")->is_disabled());
+
+    // The name of a slot: the question first, and then the same slot.
+    ASSERT_TRUE(click(SAVE_BUTTON));
+    EXPECT_TRUE(popup_showing("csvlddialog"));
+    EXPECT_EQ(region_text("csvlddialog"), "OVERWRITE THIS SAVED CAMPAIGN?");
+    ASSERT_TRUE(click(ANSWER_YES));
+    EXPECT_EQ(camp_slot_count(), 2u);
+    ASSERT_TRUE(run_seconds(2.5));
+
+    ASSERT_TRUE(click(SAVE_ICON));
+    ASSERT_TRUE(click(FIRST_SAVE_ROW));
+    ASSERT_TRUE(click(DELETE_BUTTON));
+    EXPECT_EQ(region_text("csvlddialog"), "DELETE THIS SAVED CAMPAIGN?");
+    ASSERT_TRUE(click(ANSWER_NO));
+    EXPECT_EQ(camp_slot_count(), 2u);
+    ASSERT_TRUE(click(FIRST_SAVE_ROW));
+    ASSERT_TRUE(click(DELETE_BUTTON));
+    ASSERT_TRUE(click(ANSWER_YES));
+    EXPECT_EQ(list_texts("cslsavelb"), std::vector<std::string>{"[T] TWO"});
+    EXPECT_EQ(list_texts("cslstimelb").size(), 1u);
+    EXPECT_EQ(camp_read_summary(camp_slot_dir(0)).value_or(std::pair<std::string, std::string>{}).first, "[T] TWO");
+    EXPECT_TRUE(find_region("csldelbut")->is_disabled());
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// Quitting passes through the save screen, whose way back then leads out of the campaign.
+TEST_F(CampaignHub, QuittingWithASaveFirstEndsTheCampaignOnTheWayBack)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(false);
+    ASSERT_TRUE(click(QUIT_CAMPAIGN));
+    ASSERT_TRUE(click(QUIT_SAVING_FIRST));
+    ASSERT_EQ(screen_name(), "campsvld");
+    EXPECT_TRUE(find_region("goops")->is_disabled());
+    EXPECT_TRUE(find_region("flycampicon")->is_disabled());
+    EXPECT_TRUE(campaign_is_active());
+    ASSERT_TRUE(click(BACK_BUTTON));
+    EXPECT_EQ(screen_name(), "mainmenu");
+    EXPECT_FALSE(campaign_is_active());
     EXPECT_EQ(test_reports(), 0u);
 }
 

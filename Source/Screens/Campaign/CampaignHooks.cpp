@@ -1,8 +1,6 @@
-// What the campaign's state asks of its screens: the regions that it greys, the news that a mission publishes, the
-// end that a final mission brings, and the weapons in store, which the helicopters draw from as the hub offers a
-// mission.
+// What the campaign's state asks of its screens: the regions that it greys, the news that a mission publishes, and
+// the end that a final mission brings.
 #include "Source/Campaign/Campaign.h"
-#include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
@@ -37,9 +35,5 @@ bool campaign_screens_connect()
     camp_hooks.news_publish = [](std::string_view text) { set_news_text(text); };
     camp_hooks.news_arrived = news_arrived;
     camp_hooks.campaign_ended = [] { hub_state.campaign_over = true; };
-    camp_file_handler_set(
-        CAMP_FILE_SUPPLY,
-        {[](std::string_view dir, std::string_view name) { return read_supply_file(name, dir); },
-         [](std::string_view dir, std::string_view name) { return write_supply_file(name, dir); }, supply_free});
     return true;
 }

@@ -25,7 +25,7 @@ constexpr std::string_view POPUP = "popup1";
 constexpr std::string_view QUIT_DIALOG = "quitcampdlg", COURT_MARTIAL_DIALOG = "courtsmartialdlg";
 constexpr std::string_view OVER_NOTICE = "campoverok";
 constexpr std::string_view FLIGHT_ROOM = "greenroom";
-constexpr std::string_view BRIEFING_TEXT = "chubbrief", RATE_FIELD = "chubrate";
+constexpr std::string_view BRIEFING_TEXT = "chubbrief", RATE_FIELD = "chubrate", FLY_BUTTON = "chubfly";
 constexpr std::string_view DEFAULT_ENVIRONMENT = "env_nrm.w";
 constexpr i32 CREW_MISSING_STRING = 414;
 constexpr double SECONDS_A_DAY = 86400.0;
@@ -60,6 +60,7 @@ void greenroom_update(sScreen& screen)
 {
     campaign_hub_refresh();
     show_rate();
+    set_region_flags_by_name(FLY_BUTTON, REGION_DISABLED, campaign_gui.current_mission == 0);
     form_send(screen, form_Screen, MSG_UPDATE);
 }
 
