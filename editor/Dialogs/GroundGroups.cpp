@@ -127,7 +127,7 @@ struct sGroupDialog : sDialog {
         for (const sSquadMemberRef& member : working.members)
             member_lines.push_back(unit_line(member.name, member.type_name));
         ImGui::BeginGroup();
-        gui_list_multi("Available Units", available_lines, chosen_available, 200.0f, 10);
+        gui_list_multi("Available Units", available_lines, chosen_available, 200.0f, 7);
         ImGui::EndGroup();
         ImGui::SameLine();
         ImGui::BeginGroup();
@@ -139,7 +139,7 @@ struct sGroupDialog : sDialog {
         ImGui::EndGroup();
         ImGui::SameLine();
         ImGui::BeginGroup();
-        gui_list_multi("Group Members", member_lines, chosen_members, 200.0f, 10);
+        gui_list_multi("Group Members", member_lines, chosen_members, 200.0f, 7);
         ImGui::EndGroup();
 
         draw_appearance();

@@ -55,7 +55,7 @@ struct sEditHeliGroup : sDialog {
         gui_edit("Heli Group &Name", name, true, EDITOR_NAME_MAX, 200.0f);
         ImGui::BeginGroup();
         const bool add_chosen =
-            gui_list_multi("Available Units", names_of(available), chosen_available, 180.0f, 10).activated;
+            gui_list_multi("Available Units", names_of(available), chosen_available, 180.0f, 7).activated;
         ImGui::EndGroup();
         ImGui::SameLine();
         ImGui::BeginGroup();
@@ -66,7 +66,7 @@ struct sEditHeliGroup : sDialog {
         ImGui::SameLine();
         ImGui::BeginGroup();
         const bool remove_chosen =
-            gui_list_multi("Group Members", names_of(group.members), chosen_members, 180.0f, 10).activated;
+            gui_list_multi("Group Members", names_of(group.members), chosen_members, 180.0f, 7).activated;
         ImGui::EndGroup();
         if (add) {
             move_selected_to_front(available, group.members, chosen_available);

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr auto FRAME_TIME = std::chrono::microseconds(16667);  // the dialogs' own pace
+constexpr int CENTRING_FRAMES = 3;
 
 struct sDialogs {
     std::vector<sDialog*> stack;
@@ -38,11 +39,19 @@ void editor_centre_window()
 
 void draw_dialog(sDialog& dialog, size_t level, bool top)
 {
+    // Centred again over a few frames, since an auto-sized window learns its size only as it is drawn.
     if (dialog.recentre) {
-        editor_centre_window();
+        dialog.centring = CENTRING_FRAMES;
         dialog.recentre = false;
     }
-    const std::string name = dialog.title + "###dialog" + std::to_string(level);
+    if (dialog.centring > 0) {
+        editor_centre_window();
+        --dialog.centring;
+    }
+    // No taller or wider than the game's window: what does not fit scrolls.
+    ImGui::SetNextWindowSizeConstraints({0.0f, 0.0f}, ImGui::GetMainViewport()->Size);
+    // Each kind of dialog at each level is a window of its own, so that none starts from another's size.
+    const std::string name = dialog.title + "###" + dialog.title + std::to_string(level);
     constexpr ImGuiWindowFlags flags =
         ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
     dialogs.level_active = top;

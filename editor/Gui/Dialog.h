@@ -26,6 +26,7 @@ struct sDialog {
     std::string title;
     int result = -1;  // -1 while open
     bool recentre = true;
+    int centring = 0;  // frames left to centre it in
     std::function<void()> pending;
     u32 keyed_list = 0;  // the list that Up and Down step through: the first drawn, or the last clicked
 };
