@@ -119,8 +119,10 @@ protected:
 void damage_first_heli()
 {
     sRepairHeli& heli = repairs.helis[0];
-    heli.jobs[1] = {0.5f, RepairLevel::Moderate, HeliFitness::Partial, 0, 1200.0f, 3000.0f, RepairJobState::Waiting};
-    heli.jobs[25] = {0.9f, RepairLevel::Severe, HeliFitness::NotCapable, 0, 9000.0f, 600.0f, RepairJobState::Waiting};
+    const float moderate = repair_hooks.row(1).moderate, severe = repair_hooks.row(25).severe;
+    heli.jobs[1] = {moderate, RepairLevel::Moderate,  HeliFitness::Partial, 0, 1200.0f,
+                    3000.0f,  RepairJobState::Waiting};
+    heli.jobs[25] = {severe, RepairLevel::Severe, HeliFitness::NotCapable, 0, 9000.0f, 600.0f, RepairJobState::Waiting};
     heli.jobs[REPAIR_ROW_NOT_STORED_1].level = RepairLevel::Light;
     repairs.list = {{0, 1}, {0, 25}};
 }
@@ -195,13 +197,23 @@ TEST_F(CrewScreens, TheChiefsGoOnAndOffTheJobChosenInTheManualMode)
     ASSERT_TRUE(click_row("ccreplb", 1));
     EXPECT_FALSE(disabled("addchf"));
     EXPECT_TRUE(disabled("remchf"));
-    ASSERT_TRUE(click("addchf") && click("addchf"));
-    const u32 most = repair_hooks.row(25).crew_chiefs;
-    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("02  [ {:02} ]", most));
-    EXPECT_EQ(text_of("ccresting"), "16");
-    EXPECT_EQ(repairs.helis[0].jobs[25].crew_chiefs, 2u);
+    const u32 most = repair_hooks.row(25).crew_chiefs;  // the job starts once it has them all
+    for (u32 chief = 0; chief < most; ++chief)
+        ASSERT_TRUE(click("addchf"));
+    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("{:02}  [ {:02} ]", most, most));
+    EXPECT_EQ(text_of("ccresting"), fmt::format("{:02}", 18 - most));
+    EXPECT_EQ(repairs.helis[0].jobs[25].crew_chiefs, most);
+
+    const std::string time = rows("cctimelb")[1];
+    campaign_set_time_rate(1);
+    ASSERT_TRUE(run_until([&] { return rows("cctimelb").size() == 2 && rows("cctimelb")[1] != time; }, 10.0))
+        << "the job counts down";
+    EXPECT_EQ(repairs.helis[0].jobs[25].crew_chiefs, most) << "and its chiefs stay where they were put";
+    EXPECT_EQ(repairs.helis[0].jobs[1].crew_chiefs, 0u);
+    campaign_set_time_rate(0);
+    ASSERT_TRUE(click_row("ccreplb", 1));
     ASSERT_TRUE(click("remchf"));
-    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("01  [ {:02} ]", most));
+    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("{:02}  [ {:02} ]", most - 1, most));
     EXPECT_FALSE(disabled("restchfs"));
     ASSERT_TRUE(click("restchfs"));
     EXPECT_EQ(text_of("ccresting"), "18");
@@ -396,8 +408,8 @@ TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
     EXPECT_EQ(test_reports(), 0u);
 }
 
-// The hub's clock runs on the crew chiefs screen too: at the fastest rate the automatic chiefs' jobs count down and
-// finish, and the maintenance screen then shows the helicopter whole.
+// The hub's clock runs on the crew chiefs screen too: the automatic chiefs' jobs count down and finish, and the
+// maintenance screen then shows the helicopter whole.
 TEST_F(CrewScreens, TheChiefsWorkTheJobsOffWhileTheHubsClockRuns)
 {
     ASSERT_TRUE(start_campaign());
@@ -406,12 +418,11 @@ TEST_F(CrewScreens, TheChiefsWorkTheJobsOffWhileTheHubsClockRuns)
     ASSERT_EQ(rows("ccreplb").size(), 2u);
     const std::vector<std::string> before = rows("cctimelb");
     const double start = camp_get_clock();
-    for (int step = 0; step < 20; ++step)
-        campaign_set_time_rate(1);
     const auto done = [&] {
         if (popup_showing())
-            click("popup1ok");  // the hub's message waits for the player
-        campaign_set_time_rate(1);
+            click("popup1ok");  // the hub's message waits for the player, and the clock goes back to its pace
+        if (campaign_get_time_rate() == CAMP_RATE_NORMAL)
+            campaign_set_time_rate(1);
         return rows("ccreplb").empty();
     };
     bool counted_down = false;
@@ -423,6 +434,7 @@ TEST_F(CrewScreens, TheChiefsWorkTheJobsOffWhileTheHubsClockRuns)
         30))
         << "at " << camp_get_clock() - start << " campaign seconds";
     EXPECT_TRUE(counted_down) << "the times fall as the chiefs work";
+    EXPECT_TRUE(repairs.list.empty()) << "every job done";
     EXPECT_GT(camp_get_clock() - start, 3000.0);
     ASSERT_TRUE(show("maintenance"));
     EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));

@@ -3,6 +3,7 @@
 // at once.
 #include <fmt/core.h>
 
+#include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Repairs.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
@@ -121,6 +122,23 @@ bool maintenance_leave(sScreen& screen)
     return screen_leave(screen);
 }
 
+// What the repairs ask of the campaign: who assigns the chiefs, the clock's rate, and the wrecks of helicopters that
+// come back.
+void offer_repair_links()
+{
+    repair_links.manual_mode = campaign_get_maintenance_mode;
+    repair_links.time_rate = campaign_get_time_rate;
+    repair_links.clear_dead_object = [](std::string_view name) {
+        for (sDeadObject& wreck : dead_objects) {
+            if (wreck.name == name) {
+                wreck.name.reset();
+                wreck.shape.reset();
+            }
+        }
+    };
+    repair_links.maintenance_mark_heli_changed = maintenance_mark_heli_changed;
+}
+
 }  // namespace
 
 void maintenance_mark_heli_changed(size_t heli)
@@ -173,7 +191,7 @@ void maintenance_show_heli(size_t heli)
 
 bool maintenance_register()
 {
-    repair_links.maintenance_mark_heli_changed = maintenance_mark_heli_changed;
+    offer_repair_links();
     camp_file_handler_set(
         CAMP_FILE_REPAIRS,
         {[](std::string_view dir, std::string_view name) { return Read_Maintenance(name, dir); },
