@@ -14,6 +14,7 @@
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GroupInfo.h"
 #include "Source/Mission/OrderInfo.h"
+#include "Source/Mission/RallyPoint.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
@@ -466,5 +467,44 @@ TEST_F(Editor, HelicoptersAreGroupedWithARouteAndAWaitAndUntouchedGroupsKeepThei
     tap(Key::H);
     run_frames(2);
     EXPECT_EQ(asked.back(), EditorCommand::UnmatchedGroup);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(Editor, ARallyPointIsEditedInItsDialogAndTheCloseKeyAsksFirst)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    const std::vector<Handle> points = place("Rally point", 5, 1);
+    ASSERT_EQ(points.size(), 1u);
+
+    for (const bool confirmed : {false, true}) {
+        answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+            if (command != EditorCommand::RallyPoint)
+                return 0;
+            auto& info = *reinterpret_cast<sRallyPointInfo*>(arg);
+            info.name = "Meadow";
+            info.landing_positions.push_back(info.position + Vec3{30, 0, 0});
+            info.cancelled = !confirmed;
+            return confirmed ? 1 : 0;
+        };
+        tap(Key::E);
+        run_frames(2);
+        EXPECT_EQ(asked.back(), EditorCommand::RallyPoint);
+        EXPECT_EQ(world_find_object("Meadow") != 0, confirmed) << confirmed;
+        sRallyPointInfo now{};
+        ASSERT_TRUE(rally_point_info_get(points[0], now));
+        EXPECT_EQ(now.landing_positions.size(), confirmed ? 1u : 0u);
+    }
+
+    for (const bool confirmed : {false, true}) {
+        answer = [&](EditorCommand command, std::intptr_t, std::intptr_t) {
+            return command == EditorCommand::ConfirmQuit && confirmed;
+        };
+        tap(Key::PadDivide);
+        run_frames(3);
+        EXPECT_EQ(asked.back(), EditorCommand::ConfirmQuit);
+        EXPECT_EQ(game_get_mode(), confirmed ? GameMode::Flight : GameMode::Editor) << confirmed;
+    }
     EXPECT_EQ(test_reports(), 0u);
 }
