@@ -11,6 +11,7 @@
 #include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CampaignFiles.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Core/Reports.h"
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/World/Damage.h"
@@ -73,6 +74,13 @@ bool read_entry(sTokenFile& file, sDeadObject& entry)
     return file.at_end();
 }
 
+// The stable's helicopters come back through the repairs: a later mission that names one flies it again.
+bool is_stable_heli(Handle handle)
+{
+    return std::ranges::any_of(flight_roster.stable,
+                               [&](const sFlightMember& member) { return member.heli == handle; });
+}
+
 // Turned by the heading about the vertical: the forward axis is (sin, 0, cos), as dead_object_record measured it.
 Mat3 turned(float heading)
 {
@@ -85,7 +93,8 @@ Mat3 turned(float heading)
 void dead_object_record(Handle handle)
 {
     const sWorld* object = obj_as<sWorld>(handle, form_World);
-    if (!object || (object->world_flags & WORLD_NO_PERSISTENCE) || equal_nocase(object->name(), RESCUE_HELI_NAME))
+    if (!object || (object->world_flags & WORLD_NO_PERSISTENCE) || equal_nocase(object->name(), RESCUE_HELI_NAME)
+        || is_stable_heli(handle))
         return;
     sDeadObject entry;
     if (!object->name().empty())

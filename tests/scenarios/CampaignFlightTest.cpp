@@ -14,6 +14,7 @@
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/Vorlak/Hits.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/Damage.h"
 #include "Source/World/WorldDb.h"
@@ -112,7 +113,8 @@ TEST_F(CampaignFlight, DamageBecomesRepairJobsAndTheWeaponsThatCameHomeGoBackInt
 }
 
 // What one campaign mission destroyed is gone from the next: the tank named in it is taken out as the mission starts
-// and its wreck stands where it burned; taking it out is no new kill.
+// and its wreck stands where it burned; taking it out is no new kill. The wingman shot down is
+// the repairs' to bring back, not the list's.
 TEST_F(CampaignFlight, WhatAMissionDestroyedIsGoneFromTheNext)
 {
     ASSERT_TRUE(start_campaign());
@@ -122,8 +124,12 @@ TEST_F(CampaignFlight, WhatAMissionDestroyedIsGoneFromTheNext)
     ASSERT_TRUE(tank);
     const Vec3 where = tank->position;
     object_inflict_damage(*tank, 10000.0f, 10000.0f, player_heli);
+    sWorld* wingman = world_object(world_find_object("Falcon2"));
+    ASSERT_TRUE(wingman);
+    object_inflict_damage(*wingman, 10000.0f, 10000.0f, tank->handle, WHOLE_OBJECT_HIT);
     ASSERT_TRUE(run_frames(3));
     game_tidy_mission();
+    EXPECT_FALSE(group_name_is_listed("Falcon2")) << "the stable's helicopters come back through the repairs";
     ASSERT_EQ(dead_objects.size(), 1u);
     EXPECT_EQ(dead_objects[0].name, "Tank1");
 
