@@ -86,13 +86,35 @@ void draw_frame()
 {
     gui_host().show_last_picture();
     gui_frame_begin();
-    if (dialogs.background)
-        dialogs.background(dialogs.stack.empty());
-    for (size_t level = 0; level < dialogs.stack.size(); ++level)
-        draw_dialog(*dialogs.stack[level], level, level + 1 == dialogs.stack.size());
+    try {
+        if (dialogs.background)
+            dialogs.background(dialogs.stack.empty());
+        for (size_t level = 0; level < dialogs.stack.size(); ++level)
+            draw_dialog(*dialogs.stack[level], level, level + 1 == dialogs.stack.size());
+    } catch (...) {
+        dialogs.level_active = false;
+        dialogs.drawing = nullptr;
+        gui_frame_abandon();
+        throw;
+    }
     gui_frame_end();
     gui_host().present();
 }
+
+// Takes the dialog off the stack however its loop ends.
+struct sOnStack {
+    explicit sOnStack(sDialog& dialog) { dialogs.stack.push_back(&dialog); }
+    ~sOnStack()
+    {
+        dialogs.stack.pop_back();
+        if (dialogs.stack.empty()) {
+            dialogs.window_closed = false;
+            dialogs.unfocus = true;
+        }
+    }
+    sOnStack(const sOnStack&) = delete;
+    sOnStack& operator=(const sOnStack&) = delete;
+};
 
 void take_events()
 {
@@ -132,7 +154,7 @@ int dialog_run(sDialog& dialog)
 {
     if (!gui_started())
         return 0;
-    dialogs.stack.push_back(&dialog);
+    const sOnStack on_stack(dialog);
     auto next = std::chrono::steady_clock::now();
     while (dialog.result < 0) {
         take_events();
@@ -153,11 +175,6 @@ int dialog_run(sDialog& dialog)
             std::this_thread::sleep_until(next);
         else
             next = now;
-    }
-    dialogs.stack.pop_back();
-    if (dialogs.stack.empty()) {
-        dialogs.window_closed = false;
-        dialogs.unfocus = true;
     }
     return dialog.result;
 }
@@ -192,8 +209,14 @@ void dialog_background_frame()
         dialogs.unfocus = false;
     }
     dialogs.level_active = true;
-    if (dialogs.background)
-        dialogs.background(true);
+    try {
+        if (dialogs.background)
+            dialogs.background(true);
+    } catch (...) {
+        dialogs.level_active = false;
+        gui_frame_abandon();
+        throw;
+    }
     dialogs.level_active = false;
     gui_frame_end();
 }

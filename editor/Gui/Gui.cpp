@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 
 #include "Platform/Keys.h"
 
@@ -17,7 +18,8 @@ struct sGui {
     double last_frame = 0.0;
     std::vector<sEditorVertex> vertices;  // one draw list's, in the host's layout
     std::deque<sEditorEvent> events;      // waiting for the next frame
-    bool alt = false;                     // kept from the toolkit, which would take Alt alone for its menus
+    bool alt = false;
+    bool in_frame = false;  // kept from the toolkit, which would take Alt alone for its menus
 };
 constexpr size_t EVENTS_KEPT = 512;
 sGui gui;
@@ -165,6 +167,8 @@ void apply_events()
     }
 }
 
+void ignore_error(void*, const char*, ...) {}
+
 }  // namespace
 
 bool gui_start(const sEditorHost& host)
@@ -243,14 +247,25 @@ void gui_frame_begin()
     gui.last_frame = now;
     apply_events();
     ImGui::NewFrame();
+    gui.in_frame = true;
 }
 
 void gui_frame_end()
 {
+    gui.in_frame = false;
     ImGui::Render();
     const ImDrawData* data = ImGui::GetDrawData();
     for (int i = 0; data && i < data->CmdListsCount; ++i)
         draw_list(*data->CmdLists[i], data->DisplayPos);
     if (gui.host->set_capture)
         gui.host->set_capture(gui_wants(EditorWants::Pointer), gui_wants(EditorWants::Keyboard));
+}
+
+void gui_frame_abandon()
+{
+    if (!gui.in_frame)
+        return;
+    gui.in_frame = false;
+    ImGui::ErrorCheckEndFrameRecover(ignore_error);  // closes what the frame left open
+    ImGui::EndFrame();
 }

@@ -20,3 +20,5 @@ bool gui_wants(EditorWants wants);
 // A frame: begins it, and ends it by drawing its triangles through the host.
 void gui_frame_begin();
 void gui_frame_end();
+// Ends a frame that a failure left half made, so that the next one can begin.
+void gui_frame_abandon();

@@ -399,3 +399,32 @@ TEST_F(EditorDialogs, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing)
 }
 
 }  // namespace
+
+namespace {
+
+// A failure of the game's inside a dialog ends the command with 0, and the next dialog opens as ever.
+TEST_F(EditorDialogs, AFailureInsideADialogLeavesTheNextOneWhole)
+{
+    sEditorCallbacks failing = world.callbacks();
+    failing.heligroup_info_alloc = [](sHeligroupInfo**) -> i32 { throw std::runtime_error("no memory for a group"); };
+    sEditorHost failing_host = game.host();
+    editor_tidyup();
+    sEditorInit init{};
+    init.host = &failing_host;
+    init.callbacks = failing;
+    ASSERT_EQ(editor_init(init), 1);
+
+    std::vector<sHeligroupInfo> groups;
+    EditorObjectList helis;
+    game.wait(3);
+    game.alt(Key::A);
+    EXPECT_EQ(open(EditorCommand::ListHeliGroups, &groups, reinterpret_cast<std::intptr_t>(&helis)), 0);
+    EXPECT_TRUE(game.logged("no memory for a group"));
+    game.waiting.clear();
+    game.script.clear();
+    then(Key::Enter);
+    EXPECT_EQ(editor_window(static_cast<u32>(EditorCommand::ConfirmDelete), 0, 0), 1);
+    EXPECT_EQ(editor_tidyup(), 1);  // while its host still stands
+}
+
+}  // namespace
