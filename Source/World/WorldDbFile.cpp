@@ -13,10 +13,13 @@ constexpr u32 FIRST_WATERMARK = 1;
 bool scan_world_file(std::string_view path, const std::function<bool(sTokenFile&, TokenId)>& read)
 {
     const TokenFilePtr file = stoken_open(path, SFT_READ, FILE_TYPE, FILE_VERSION);
-    if (TokenId enclosing; !file || !enter_next_block(*file, enclosing))
+    if (!file)
         return false;
+    if (TokenId enclosing; !enter_next_block(*file, enclosing))
+        return fail_file(engine_last_error, path);
     bool stopped = false;
-    return read_blocks(*file, [&](TokenId id) { return !(stopped = !read(*file, id)); }) || stopped;
+    return read_blocks(*file, [&](TokenId id) { return !(stopped = !read(*file, id)); }) || stopped
+           || fail_file(engine_last_error, path);
 }
 
 void load_object(sWorldDb& db, sTokenFile& file, Handle form, std::vector<Handle>* created)

@@ -16,6 +16,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
 #include "Source/Core/GameState.h"
+#include "tests/Support/Damage.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Sandbox.h"
 
@@ -52,31 +53,6 @@ const char* damage_name(Damage damage)
     case Damage::Emptied: return "Emptied";
     }
     return "";
-}
-
-// Every byte after the first few changed, the same way each run, so that a header may still pass as one.
-std::string scrambled(std::string bytes)
-{
-    u32 state = 0x2545F491;
-    for (size_t i = 8; i < bytes.size(); ++i) {
-        state = state * 1664525 + 1013904223;
-        bytes[i] = static_cast<char>(bytes[i] ^ (state >> 24) ^ 0x5A);
-    }
-    return bytes;
-}
-
-// A copy of the game's folder made of links, without one file: the game finds it in neither folder.
-void mirror_without(const fs::path& from, const fs::path& to, const fs::path& left_out)
-{
-    fs::create_directories(to);
-    const std::string first = left_out.begin()->string();
-    for (const auto& entry : fs::directory_iterator(from)) {
-        const std::string name = entry.path().filename().string();
-        if (name != first)
-            fs::create_symlink(entry.path(), to / name);
-        else if (entry.is_directory())
-            mirror_without(entry.path(), to / name, left_out.lexically_relative(first));
-    }
 }
 
 bool in_game_folder(const char* file)

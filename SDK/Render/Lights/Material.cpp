@@ -82,10 +82,13 @@ u32 material_load(std::string_view directory, std::string_view name)
         return 0;
     }
     Palette materials;
-    const TokenFilePtr file =
-        stoken_open(palette_path(directory, name), SFT_READ, PALETTE_FILE_TYPE, PALETTE_FILE_VERSION);
-    if (file && read_block(*file, TK_material_palette, [&] { return read_palette(*file, materials); }))
-        palette = std::move(materials);
+    const std::string path = palette_path(directory, name);
+    const TokenFilePtr file = stoken_open(path, SFT_READ, PALETTE_FILE_TYPE, PALETTE_FILE_VERSION);
+    if (!file || !read_block(*file, TK_material_palette, [&] { return read_palette(*file, materials); })) {
+        note_failed_file(path);  // the reason stays as the read left it
+        return 0;
+    }
+    palette = std::move(materials);
     return static_cast<u32>(palette.size());
 }
 

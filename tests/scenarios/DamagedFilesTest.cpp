@@ -1,0 +1,325 @@
+// Every shipped file of each kind, cut short, scrambled and, where its loader tells the two apart, missing, loaded in
+// turn by the loader that the game reads it with: the load goes on, or the report that it gives names that file. (The
+// whole game meets one file of each kind in DamagedContentTest.)
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "Platform/Files.h"
+#include "SDK/Render/Draw2d/Font.h"
+#include "SDK/Render/Draw2d/FontFormat.h"
+#include "SDK/Render/Lights/Material.h"
+#include "SDK/Render/Shapes/Shape.h"
+#include "SDK/Render/Textures/TextureLoad.h"
+#include "SDK/Sound/Sound.h"
+#include "Source/Audio/GameSound.h"
+#include "Source/Audio/SoundFile.h"
+#include "Source/Core/Folders.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/GuiFonts.h"
+#include "Source/Gui/GuiSounds.h"
+#include "Source/Gui/GuiStrings.h"
+#include "Source/Mission/Formations.h"
+#include "Source/Mission/Objectives.h"
+#include "Source/Object/Ground/GroundClasses.h"
+#include "Source/Object/Ground/SquadFormations.h"
+#include "Source/Object/Gunnery/Sensors.h"
+#include "Source/Object/Heli/HeliType.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
+#include "Source/View/GameDisplay.h"
+#include "Source/View/ViewDb.h"
+#include "Source/World/ShapeFiles.h"
+#include "Source/World/Threats.h"
+#include "Source/World/WorldDb.h"
+#include "tests/Support/Damage.h"
+#include "tests/Support/Forms.h"
+#include "tests/Support/Sandbox.h"
+#include "tests/scenarios/TileLoading.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Missing, CutShort, Scrambled };
+
+// A kind of file: where the game ships them, and how it loads one. A load answers false when it gave up on the file;
+// the game then reports that, and the report names the file that failed below.
+struct sKind {
+    const char* name;
+    std::function<std::vector<std::string>()> files;  // as the game names them, from its folder, with forward slashes
+    std::function<bool(const std::string&)> load;
+    // A missing file is told from one that is there but damaged. Where it is not, the loader's callers each name the
+    // file that they did not find.
+    bool tells_missing = true;
+    bool gui = false;  // loads with the front end started
+};
+
+struct sCase {
+    const sKind* kind;
+    Damage damage;
+};
+
+// The files of the game's folder that end so.
+std::vector<std::string> shipped(std::string_view folder, std::string_view extension)
+{
+    std::vector<std::string> files;
+    for (const std::string& name : files_list(folder, extension))
+        files.push_back(std::string(folder) + "/" + name);
+    return files;
+}
+
+std::vector<std::string> shipped_in(std::initializer_list<std::string_view> folders, std::string_view extension)
+{
+    std::vector<std::string> files;
+    for (const std::string_view folder : folders)
+        std::ranges::copy(shipped(folder, extension), std::back_inserter(files));
+    return files;
+}
+
+std::string folder_of(const std::string& path)
+{
+    return path.substr(0, path.find_last_of('/') + 1);
+}
+
+std::string name_of(const std::string& path)
+{
+    return path.substr(path.find_last_of('/') + 1);
+}
+
+bool ends_with(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
+}
+
+// The colours, errors, normals and flags of a tile are loaded with the tile that names them.
+std::string tile_of(const std::string& path)
+{
+    return path.substr(0, path.find_last_of('.')) + ".t";
+}
+
+bool tile_load(const std::string& path)
+{
+    return tile_load_alone(folder_of(path), name_of(tile_of(path)));
+}
+
+// The pages of a font are loaded with it.
+std::vector<std::string> font_files()
+{
+    std::vector<std::string> files;
+    for (const std::string& font : shipped_in({"data/eng/eng", "data/eng/eng/fonts"}, ".fnc")) {
+        files.push_back(font);
+        for (size_t page = 0; files_exist(font_page_name(font, page)); ++page)
+            files.push_back(font_page_name(font, page));
+    }
+    return files;
+}
+
+bool font_file_load(const std::string& path)
+{
+    std::string font = path;
+    if (ends_with(path, ".ace")) {
+        for (const std::string& candidate : shipped_in({"data/eng/eng", "data/eng/eng/fonts"}, ".fnc")) {
+            for (size_t page = 0; files_exist(font_page_name(candidate, page)); ++page) {
+                if (font_page_name(candidate, page) == path)
+                    font = candidate;
+            }
+        }
+    }
+    return font_load(folder_of(font), name_of(font), 0, FONT_TEXTURES, 0, ALL_LEVELS, shader_font) != nullptr;
+}
+
+// By its name, from the folders of an area's shapes, as a world's objects load theirs.
+bool shape_named_load(const std::string& path)
+{
+    paths_set_shape_dirs(folder_of(path), "shapes/");
+    const bool loaded = shape_file_load(name_of(path)) != nullptr;
+    paths_set_shape_dirs("shapes", "shapes");
+    return loaded;
+}
+
+bool objects_load(const std::string& path)
+{
+    sWorldDb* db = worlddb_create();
+    const bool loaded = db && worlddb_load(*db, path);
+    worlddb_free(db);
+    return loaded;
+}
+
+// The game's tables, each read by a loader of its own.
+const std::map<std::string, std::function<bool()>, std::less<>> TABLES = {
+    {"data/eng/helidata.dat", [] { return read_heli_data(data_path("helidata.dat")); }},
+    {"data/eng/weapons.dat", [] { return free_weapon_data(), read_weapon_data(); }},
+    {"data/eng/blast.dat", [] { return free_weapon_data(), read_weapon_data(); }},
+    {"data/eng/formatn.dat",
+     [] { return formation_offsets_tidyup(), init_formation_data(data_path("formatn.dat")), true; }},
+    {"data/eng/formatn.saf", [] { return squad_formations_read(); }},
+    {"data/eng/weaponry.dat", [] { return weaponry_free(), weaponry_read(); }},
+    {"data/eng/threat.dat", [] { return threat_free(), threat_read_file(), true; }},
+    {"data/eng/eng/sound.dat", [] { return sound_file_read(); }},
+    {"data/eng/lightmat.pal",
+     [] { return material_unload_all(), material_load(game_folders.data, "lightmat.pal") != 0; }},
+};
+
+std::vector<std::string> table_files()
+{
+    std::vector<std::string> files;
+    for (const auto& [file, load] : TABLES)
+        files.push_back(file);
+    return files;
+}
+
+const sKind KINDS[] = {
+    {"Shape",
+     [] {
+         return shipped_in({"shapes", "shapes/Bel", "shapes/Sib", "shapes/Taj"}, ".s");
+     },
+     shape_named_load, false},
+    {"Picture",
+     [] {
+         return shipped_in({"shapes/Texture", "terrain/Sky", "gui", "gui/eng/pics"}, ".ace");
+     },
+     [](const std::string& path) { return texture_load_surface(folder_of(path), name_of(path), 0) != nullptr; }, false},
+    {"Font", font_files, font_file_load},
+    {"Table", table_files, [](const std::string& path) { return TABLES.find(path)->second(); }},
+    {"World", [] { return shipped("data/eng", "world.dat"); }, objects_load, false},
+    {"Mission", [] { return shipped("data/eng", ".mis"); }, objects_load, false},
+    {"Score", [] { return shipped("data/eng", ".sco"); },
+     [](const std::string& path) { return score_file_read(path), true; }},
+    {"Tile",
+     [] {
+         std::vector<std::string> files;
+         for (const std::string& tile : shipped("terrain/Taj", ".t")) {
+             for (const char* ending : {".t", ".e", ".n", ".y", ".ace"})
+                 files.push_back(tile.substr(0, tile.size() - 2) + ending);
+         }
+         return files;
+     },
+     tile_load},
+    {"Sound",
+     [] {
+         return shipped_in({"sound/eng/fx", "sound/gui"}, ".wav");
+     },
+     [](const std::string& path) { return sound_load_sample(path, 0) != 0; }},
+    {"Widgets", [] { return shipped("gui/eng/widgets", ".dat"); }, objects_load, false, true},
+    {"GuiObjects",
+     [] {
+         return std::vector<std::string>{"gui/eng/bitmaps.dat", "gui/eng/cursors.dat", "gui/eng/dialogs.dat",
+                                         "gui/eng/screens.dat"};
+     },
+     objects_load, false, true},
+    {"GuiFonts", [] { return std::vector<std::string>{"gui/eng/gui_fnts.dat"}; },
+     [](const std::string&) { return gui_free_fonts(), gui_fonts_load(); }, true, true},
+};
+
+const char* damage_name(Damage damage)
+{
+    switch (damage) {
+    case Damage::Missing: return "Missing";
+    case Damage::CutShort: return "CutShort";
+    case Damage::Scrambled: return "Scrambled";
+    }
+    return "";
+}
+
+class DamagedFiles : public FormsTest, public testing::WithParamInterface<sCase> {
+protected:
+    DamagedFiles() : FormsTest(DEVICE_HAL)
+    {
+        EXPECT_TRUE(display_load_shaders() && viewdb_init() && sensors_read());
+        EXPECT_TRUE(snd_system_init(ChannelPool::SetUpByCaller));
+        paths_set_shape_dirs("shapes", "shapes");
+        texture_set_dir("shapes/Texture");
+        world_db = worlddb_create();
+        game_state = {.mode = GameMode::Flight, .mission_live = true};
+    }
+
+    ~DamagedFiles() override
+    {
+        gui_controller_tidy();
+        worlddb_free(std::exchange(world_db, nullptr));
+        viewdb_tidyup();
+        snd_tidyup();
+    }
+
+    void spoil(const std::string& path, Damage damage)
+    {
+        const std::string whole = files_read_all(path).value();
+        switch (damage) {
+        case Damage::Missing:
+            mirror_without(files_game_folder(), user_path(".game"), path);
+            files_set_folders(user_path(".game"), user_path(""));
+            break;
+        case Damage::CutShort: write_user_file(path, whole.substr(0, whole.size() / 2)); break;
+        case Damage::Scrambled: write_user_file(path, scrambled(whole)); break;
+        }
+    }
+
+    void mend(const std::string& path)
+    {
+        files_set_folders(game_folder, user_path(""));
+        fs::remove_all(user_path(".game"));
+        remove_user_file(path);
+    }
+
+    // What the game reports while the kind's loader reads the file, and after it if it gave up.
+    std::string reported(const sKind& kind, const std::string& path)
+    {
+        engine_failed_file.clear();
+        const u32 before = app_error_count();
+        testing::internal::CaptureStderr();
+        if (!kind.load(path))
+            app_error_box("The {} did not load", kind.name);
+        const std::string text = testing::internal::GetCapturedStderr();
+        return app_error_count() != before ? text : std::string();
+    }
+
+    const std::string game_folder = files_game_folder();
+};
+
+TEST_P(DamagedFiles, EachFileOfTheKindLoadsOrIsNamed)
+{
+    const auto [kind, damage] = GetParam();
+    if (kind->gui) {
+        game_state.mode = GameMode::FrontEnd;
+        ASSERT_TRUE(gui_init());
+    }
+    const std::vector<std::string> files = kind->files();
+    ASSERT_FALSE(files.empty());
+    for (const std::string& path : files) {
+        spoil(path, damage);
+        const std::string report = reported(*kind, path);
+        mend(path);
+        EXPECT_TRUE(report.empty() || text_names_file(report, path)) << path << " is not named in:\n" << report;
+    }
+}
+
+std::vector<sCase> damage_cases()
+{
+    std::vector<sCase> cases;
+    for (const sKind& kind : KINDS) {
+        for (const Damage damage : {Damage::Missing, Damage::CutShort, Damage::Scrambled}) {
+            if (damage != Damage::Missing || kind.tells_missing)
+                cases.push_back({&kind, damage});
+        }
+    }
+    return cases;
+}
+
+void PrintTo(const sCase& row, std::ostream* out)
+{
+    *out << row.kind->name << " " << damage_name(row.damage);
+}
+
+std::string case_name(const testing::TestParamInfo<sCase>& info)
+{
+    return std::string(info.param.kind->name) + "_" + damage_name(info.param.damage);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, DamagedFiles, testing::ValuesIn(damage_cases()), case_name);
+
+}  // namespace
