@@ -293,7 +293,7 @@ TEST_F(CampaignHub, AnOfferedMissionLeftToLapseBringsTheCourtMartialAndTheMainMe
     click(POPUP_OK);
     clock_at_fastest();
     ASSERT_TRUE(run_until([] { return popup_showing("courtsmartialdlg"); }, 300.0));
-    EXPECT_EQ(region_text("courtsmartialdlg"), "COURT MARTIAL: YOU DID NOT FLY THE MISSION YOU WERE ORDERED TO.");
+    EXPECT_EQ(region_text("courtsmartialdlg"), "COURT MARTIAL: YOU DID NOT FLY YOUR ORDERS.");
     const double frozen = camp_get_clock();
     ASSERT_TRUE(run_seconds(1.0));
     EXPECT_EQ(camp_get_clock(), frozen) << "the hub stops";

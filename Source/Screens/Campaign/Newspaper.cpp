@@ -23,7 +23,7 @@ constexpr float NEEDLE_SPAN = 200.0f, BEST_RATING = 4.0f, UNFLOWN_RATING = 2.0f;
 
 struct sNews {
     std::string text;
-    bool read;
+    bool news_read;  // since it last changed
 };
 sNews news;
 
@@ -64,7 +64,7 @@ bool newspaper_enter(sScreen& screen)
     set_region_flags_by_name(NEWS_TEXT, REGION_SHOWN, any);
     if (any)
         screens_set_text(NEWS_TEXT, news.text);
-    news.read = true;
+    news.news_read = true;
     barometer.target = newspaper_barometer_target();
     barometer.y = static_cast<float>(barometer.target);
     place_needle();
@@ -91,9 +91,9 @@ void drift_needle(float seconds)
 void newspaper_update(sScreen& screen)
 {
     campaign_hub_refresh();
-    if (!news.read && !news.text.empty()) {
+    if (!news.news_read && !news.text.empty()) {
         screens_set_text(NEWS_TEXT, news.text);
-        news.read = true;
+        news.news_read = true;
     }
     drift_needle(gui_frame_elapsed);
     form_send(screen, form_Screen, MSG_UPDATE);
@@ -104,7 +104,7 @@ void newspaper_update(sScreen& screen)
 void set_news_text(std::string_view text)
 {
     news.text = is_no_news(text) ? std::string() : std::string(text.substr(0, NEWS_MOST_BYTES));
-    news.read = false;
+    news.news_read = false;
     enable_news_button(!news.text.empty());
 }
 

@@ -24,15 +24,16 @@ constexpr size_t AREA_PREFIX_LENGTH = 4;  // "[B] "
 enum class Asking { Nothing, Delete, Overwrite };
 
 struct sSaveLoad {
-    bool quitting;  // the campaign ends when the screen is left
-    Asking asking;
+    bool campaign_quitting;  // the campaign ends when the screen is left
+    Asking save_dialog_mode;
+    size_t save_slot_count;   // as the lists last showed
     bool leave_after_notice;  // the notice told of a save: the screen goes back once it closes
 };
 sSaveLoad save_load;
 
 void ask(Asking what, i32 question)
 {
-    save_load.asking = what;
+    save_load.save_dialog_mode = what;
     screens_set_text(QUESTION, screens_string(question));
     handle_send(find_region_handle(QUESTION), CB_POPUP_SHOW, 0);
 }
@@ -57,13 +58,13 @@ std::optional<size_t> slot_named(std::string_view name)
 
 void show_slots()
 {
-    const size_t slots = slot_lists_fill(LISTS);
-    set_region_flags_by_name(NONE_LABEL, REGION_SHOWN, slots == 0);
+    save_load.save_slot_count = slot_lists_fill(LISTS);
+    set_region_flags_by_name(NONE_LABEL, REGION_SHOWN, save_load.save_slot_count == 0);
     set_region_flags_by_name(LOAD_BUTTON, REGION_DISABLED, true);
     set_region_flags_by_name(DELETE_BUTTON, REGION_DISABLED, true);
 }
 
-void save_to_slot()
+void save_campaign_to_slot()
 {
     const std::string& name = campaign_get_save_name();
     const size_t slot = slot_named(name).value_or(camp_slot_count());
@@ -83,8 +84,8 @@ bool save_load_enter(sScreen& screen)
         editbox_set_text(*box, name.c_str());
     set_region_flags_by_name(SAVE_BUTTON, REGION_DISABLED, name.empty());
     for (const std::string_view button : HUB_BUTTONS)
-        set_region_flags_by_name(button, REGION_DISABLED, save_load.quitting);
-    if (save_load.quitting)
+        set_region_flags_by_name(button, REGION_DISABLED, save_load.campaign_quitting);
+    if (save_load.campaign_quitting)
         set_region_flags_by_name("flycampicon", REGION_DISABLED, true);
     return entered;
 }
@@ -106,13 +107,13 @@ void name_typed(Handle region)
 void button_pressed(Handle region)
 {
     const i32 chosen = slot_lists_selected(LISTS);
-    if (screens_region_is(region, LOAD_BUTTON) && chosen >= 0 && !save_load.quitting) {
+    if (screens_region_is(region, LOAD_BUTTON) && chosen >= 0 && !save_load.campaign_quitting) {
         slot_load_and_show_hub(static_cast<size_t>(chosen));
     } else if (screens_region_is(region, SAVE_BUTTON) && !campaign_get_save_name().empty()) {
         if (slot_named(campaign_get_save_name()))
             ask(Asking::Overwrite, OVERWRITE_QUESTION);
         else
-            save_to_slot();
+            save_campaign_to_slot();
     } else if (screens_region_is(region, DELETE_BUTTON) && chosen >= 0) {
         ask(Asking::Delete, DELETE_QUESTION);
     }
@@ -127,7 +128,7 @@ void save_load_inform(sScreen&, Handle region, GuiNotice notice)
         break;
     case GuiNotice::SelectionChanged:
         if (listbox_get(region) && slot_lists_follow(LISTS, region) >= 0) {
-            set_region_flags_by_name(LOAD_BUTTON, REGION_DISABLED, save_load.quitting);
+            set_region_flags_by_name(LOAD_BUTTON, REGION_DISABLED, save_load.campaign_quitting);
             set_region_flags_by_name(DELETE_BUTTON, REGION_DISABLED, false);
         }
         break;
@@ -142,7 +143,7 @@ void save_load_inform(sScreen&, Handle region, GuiNotice notice)
 
 void save_load_popup_exit(sScreen&, i32 answer)
 {
-    const Asking asking = std::exchange(save_load.asking, Asking::Nothing);
+    const Asking asking = std::exchange(save_load.save_dialog_mode, Asking::Nothing);
     handle_send(find_region_handle(QUESTION), CB_POPUP_EXIT, 0);
     if (answer != 1)
         return;
@@ -151,18 +152,18 @@ void save_load_popup_exit(sScreen&, i32 answer)
             camp_delete_slot(static_cast<size_t>(chosen));
         show_slots();
     } else if (asking == Asking::Overwrite && !campaign_get_save_name().empty()) {
-        save_to_slot();
+        save_campaign_to_slot();
     }
 }
 
 Handle save_load_last_screen(sScreen& screen, i32)
 {
-    return save_load.quitting ? find_region_handle(MAIN_MENU_SCREEN_NAME) : screen.parent_screen;
+    return save_load.campaign_quitting ? find_region_handle(MAIN_MENU_SCREEN_NAME) : screen.parent_screen;
 }
 
 bool save_load_leave(sScreen& screen)
 {
-    if (std::exchange(save_load.quitting, false)) {
+    if (std::exchange(save_load.campaign_quitting, false)) {
         campaign_gui_reset();
         campaign_read_default_team();
     }
@@ -174,7 +175,7 @@ bool save_load_leave(sScreen& screen)
 
 void campaign_save_load_quitting()
 {
-    save_load.quitting = true;
+    save_load.campaign_quitting = true;
 }
 
 bool campaign_save_load_register()
