@@ -510,3 +510,32 @@ TEST_F(Editor, ARallyPointIsEditedInItsDialogAndTheCloseKeyAsksFirst)
     }
     EXPECT_EQ(test_reports(), 0u);
 }
+
+TEST_F(Editor, ACancelledPlacementLeavesTheWorldAsItWas)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    const size_t before = objects_in_world();
+    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+        if (command == EditorCommand::CreateObjects) {
+            auto& dialog = *reinterpret_cast<sEditorCreateDialog*>(arg);
+            dialog.object_type = 2;
+            std::strcpy(dialog.reference_name, "Tank");
+            dialog.count = 3;
+        }
+        return 0;
+    };
+    tap(Key::F5);
+    run_frames();
+    point_at(320, 240);
+    run_frames();
+    press(MouseButton::Left);
+    run_frames();
+    release(MouseButton::Left);
+    run_frames(2);
+    EXPECT_EQ(asked.back(), EditorCommand::CreateObjects);
+    EXPECT_EQ(objects_in_world(), before);
+    EXPECT_EQ(world_symbol_find("Tank"), nullptr) << "no pattern is left behind";
+    EXPECT_EQ(editor_mode.state.tool, static_cast<i32>(EditorTool::Create));
+}
