@@ -29,7 +29,7 @@ struct sPoint {
 };
 
 // The centres of the buttons, in the layout's pixels, which the test window shows one to one.
-constexpr sPoint CAMPAIGN_BUTTON = {516, 142}, NEW_CAMPAIGN = {320, 460}, START = {540, 460}, AREA_LEFT = {246, 92};
+constexpr sPoint CAMPAIGN_BUTTON = {516, 188}, NEW_CAMPAIGN = {320, 460}, START = {540, 460}, AREA_LEFT = {246, 92};
 constexpr sPoint TEAM_SWITCH = {242, 182}, FASTER = {120, 228}, POPUP_OK = {320, 333}, FLY = {540, 460},
                  CONTINUE = {540, 460};
 constexpr sPoint NEWS_ICON = {448, 20}, SAVE_ICON = {482, 20}, SAVE_NAME = {170, 102}, SAVE_BUTTON = {170, 146};

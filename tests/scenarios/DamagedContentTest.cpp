@@ -42,7 +42,7 @@ struct sPoint {
 };
 
 // The centres of the buttons, in the layout's pixels, which the test window shows one to one.
-constexpr sPoint INSTANT_BUTTON = {500, 230}, FLY_TAJ = {320, 298};
+constexpr sPoint INSTANT_BUTTON = {500, 260}, FLY_TAJ = {320, 298};
 
 const char* damage_name(Damage damage)
 {

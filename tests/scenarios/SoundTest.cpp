@@ -218,7 +218,7 @@ TEST_F(FrontEndSound, TheMainMenuHasItsAirAndItsButtonsAreHeard)
     const double air = mix.level();
     EXPECT_GT(air, AUDIBLE / 4);
 
-    point_at(500, 230);  // instant action
+    point_at(500, 260);  // instant action
     run_frames(2);
     mix.clear();
     tap(MouseButton::Left);

@@ -17,7 +17,7 @@ struct sPoint {
     int x, y;
 };
 
-constexpr sPoint TEAM_BUTTON = {500, 318}, NEW_TEAM = {540, 460}, DELETE_BUTTON = {320, 460};
+constexpr sPoint TEAM_BUTTON = {500, 332}, NEW_TEAM = {540, 460}, DELETE_BUTTON = {320, 460};
 constexpr sPoint NAME_BOX = {380, 92}, FILE_BOX = {380, 132}, NEXT_REGIMENT = {586, 192}, NEXT = {540, 460};
 constexpr sPoint CREW_OK = {540, 460}, QUESTION_YES = {320, 278}, MESSAGE_BACK = {320, 318};
 constexpr int FIRST_ROW_Y = 80, ROW_HEIGHT = 16, ROW_X = 140, TEAM_ROWS_Y = 80;

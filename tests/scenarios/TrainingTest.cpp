@@ -18,7 +18,7 @@ namespace {
 struct sPoint {
     int x, y;
 };
-constexpr sPoint TRAINING_BUTTON = {516, 362}, FLY_BUTTON = {540, 460};
+constexpr sPoint TRAINING_BUTTON = {516, 368}, FLY_BUTTON = {540, 460};
 
 class Training : public GameTest {
 protected:

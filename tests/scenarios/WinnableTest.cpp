@@ -42,7 +42,7 @@ std::vector<sShippedMission> missions_to_win()
 
 constexpr struct {
     int x, y;
-} INSTANT_BUTTON = {500, 230};      // in the main menu's pixels, which the test window shows one to one
+} INSTANT_BUTTON = {500, 260};      // in the main menu's pixels, which the test window shows one to one
 constexpr float ON_THE_GROUND = 3;  // metres between a unit's place and the ground under it
 constexpr float FIRING_RANGE = 1000, FIRING_HEIGHT = 150;  // metres from the target, and above the higher ground
 constexpr double FLIGHT_TIME = 30;                         // seconds, the longest that a shot may fly
