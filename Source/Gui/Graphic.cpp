@@ -2,6 +2,7 @@
 
 #include "Source/Core/Folders.h"
 #include "Source/Gui/GuiText.h"
+#include "Source/Gui/Region.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"
 
@@ -85,6 +86,20 @@ bool bitmap_place(sGuiBitmap& bitmap, sGuiPosition position)
         return false;
     bitmap.load_failed = !gui_picture_load(bitmap.picture, {}, graphic_file_name(bitmap), position);
     return !bitmap.load_failed;
+}
+
+void region_set_picture(Handle region, std::string_view path)
+{
+    const sRegion* shown = obj_as<sRegion>(region, form_Region);
+    sGuiBitmap* bitmap = shown ? bitmap_get(shown->surface) : nullptr;
+    if (!bitmap)
+        return;
+    gui_picture_free(bitmap->picture);
+    bitmap->load_failed = false;
+    if (path.empty())
+        gui_text_free(bitmap->path);
+    else
+        gui_text_replace(bitmap->path, path.substr(0, GUI_PATH_LENGTH));
 }
 
 void region_draw_surface(Handle surface, i32 x, i32 y)

@@ -34,3 +34,6 @@ std::string graphic_file_name(const sGraphic& graphic);
 sGuiBitmap* bitmap_get(Handle bitmap);
 // Loads it at the position, or moves it there when it is loaded. False when it cannot be loaded.
 bool bitmap_place(sGuiBitmap& bitmap, sGuiPosition position);
+// The region's own Bitmap shows the file at `path` (from the game's root, with its folders) from its next draw; an
+// empty path shows nothing. Nothing for a region without a Bitmap.
+void region_set_picture(Handle region, std::string_view path);

@@ -1,7 +1,17 @@
 #include "Source/Screens/ScreenParts.h"
 
+#include "Source/Core/Folders.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiStrings.h"
+#include "Source/Gui/Listbox.h"
+
+namespace {
+
+constexpr std::string_view FACE_SUFFIX = "face";           // the region under a text button (widgets.inc)
+constexpr std::string_view PICTURES_FOLDER = "regions\\";  // of the GUI's language folder
+
+}  // namespace
 
 void screens_request(GuiRequest request)
 {
@@ -24,4 +34,33 @@ bool screens_region_is(Handle region, std::string_view name)
 {
     const sRegion* found = obj_as<sRegion>(region, form_Region);
     return found && found->name.view() == name;
+}
+
+Handle screens_add_item(Handle list, std::string_view text)
+{
+    const Handle item = handle_send(list, MSG_LIST_ADD_ITEM, -1);
+    const std::string copy(text);
+    handle_send(item, MSG_SET_TEXT, copy.c_str());
+    return item;
+}
+
+void screens_show(std::string_view region, bool shown)
+{
+    set_region_flags_by_name(region, REGION_SHOWN, shown);
+    set_region_flags_by_name(std::string(region) + std::string(FACE_SUFFIX), REGION_SHOWN, shown);
+}
+
+void screens_popup(std::string_view popup, std::string_view text)
+{
+    const Handle region = find_region_handle(popup);
+    const std::string copy(text);
+    handle_send(region, MSG_SET_TEXT, copy.c_str());
+    handle_send(region, CB_POPUP_SHOW, 0);
+}
+
+void screens_show_picture(std::string_view region, std::string_view file)
+{
+    region_set_picture(
+        find_region_handle(region),
+        file.empty() ? std::string() : game_folders.gui + std::string(PICTURES_FOLDER) + std::string(file));
 }

@@ -18,3 +18,12 @@ std::string_view screens_string(i32 number);
 
 // The region's name is exactly this, and it is a region.
 bool screens_region_is(Handle region, std::string_view name);
+
+// A new last item of the list with the text; the caller lays the list out.
+Handle screens_add_item(Handle list, std::string_view text);
+// Shows or hides the region and, for a button with a face of its own, the face.
+void screens_show(std::string_view region, bool shown);
+// Gives the pop-up its text and opens it.
+void screens_popup(std::string_view popup, std::string_view text);
+// The region's picture: a file of the GUI's "regions" folder; none for an empty name.
+void screens_show_picture(std::string_view region, std::string_view file);

@@ -14,7 +14,7 @@
 namespace {
 
 constexpr std::string_view NAME_BOX = "newteamnameedit", FILE_BOX = "newfilenameedit";
-constexpr std::string_view REGIMENT_NAME = "tcregname";
+constexpr std::string_view REGIMENT_NAME = "tcregname", REGIMENT_BADGE = "tcregbadge";
 constexpr std::string_view NEXT_REGIMENT = "tcregup", PREVIOUS_REGIMENT = "tcregdn";
 constexpr std::string_view ABORT_BUTTON = "abort", DONE_BUTTON = "done";
 constexpr std::string_view REGIMENTS_FILE = "regiments.dat";
@@ -52,6 +52,7 @@ void show_regiment()
     new_team.regiment = regiment.name;
     new_team.badge = regiment.badge;
     screens_set_text(REGIMENT_NAME, regiment.name);
+    screens_show_picture(REGIMENT_BADGE, regiment.badge);
 }
 
 void update_done()

@@ -20,7 +20,7 @@
 namespace {
 
 constexpr std::string_view CANDIDATES = "tcrewsellb", COUNT_TEXT = "tnumselsofar", DONE_BUTTON = "tsdone";
-constexpr std::string_view FAILURE_POPUP = "timoutdlg";
+constexpr std::string_view FAILURE_POPUP = "timoutdlg", FACE = "tcrewface", NOBODY = "noman.ace";
 constexpr i32 STRING_CREW = 401, STRING_TO_PICK = 66, STRING_WRITE_FAILED = 409;
 
 struct sTeamCrewState {
@@ -52,6 +52,7 @@ void show_slots()
 void show_details(sCrewRecord& crew)
 {
     crew_recalc_ratings(crew);
+    screens_show_picture(FACE, crew.text2.view());
     screens_set_text("tcrewcallsign", crew.text3.view());
     screens_set_text("tcrewrank", crew_rank_text(crew.rank).value_or(""));
     screens_set_text("tcrewawards", crew_morale_text(crew.level).value_or(""));
@@ -68,6 +69,7 @@ void clear_details()
     for (const std::string_view name : {"tcrewcallsign", "tcrewrank", "tcrewawards", "tcrewname", "tcrewflyskill",
                                         "tcrewcomreac", "tcrewacc", "tcrewexp"})
         screens_set_text(name, {});
+    screens_show_picture(FACE, NOBODY);
 }
 
 bool team_crew_enter(sScreen& screen)
@@ -78,11 +80,8 @@ bool team_crew_enter(sScreen& screen)
     state.slots.clear();
     const Handle list = find_region_handle(CANDIDATES);
     handle_send(list, MSG_LIST_CLEAR);
-    for (const sCrewRecord& crew : state.candidates) {
-        const Handle row = handle_send(list, MSG_LIST_ADD_ITEM, -1);
-        const std::string text(crew.text3.view());
-        handle_send(row, MSG_SET_TEXT, text.c_str());
-    }
+    for (const sCrewRecord& crew : state.candidates)
+        screens_add_item(list, crew.text3.view());
     handle_send(list, MSG_WIDGET_INIT);
     show_slots();
     clear_details();
@@ -146,10 +145,7 @@ void team_crew_inform(sScreen&, Handle region, GuiNotice notice)
 
 void show_message(i32 string)
 {
-    const std::string text(screens_string(string));
-    const Handle popup = find_region_handle(FAILURE_POPUP);
-    handle_send(popup, MSG_SET_TEXT, text.c_str());
-    handle_send(popup, CB_POPUP_SHOW, 0);
+    screens_popup(FAILURE_POPUP, screens_string(string));
 }
 
 // A team that cannot be written, or read back whole, changes nothing and is reported.

@@ -36,10 +36,7 @@ bool loaded_is_default()
 
 Handle add_row(std::string_view list, std::string_view text)
 {
-    const Handle row = handle_send(find_region_handle(list), MSG_LIST_ADD_ITEM, -1);
-    const std::string copy(text);
-    handle_send(row, MSG_SET_TEXT, copy.c_str());
-    return row;
+    return screens_add_item(find_region_handle(list), text);
 }
 
 void update_delete_button()
@@ -77,6 +74,7 @@ void show_crew_member(size_t index)
 {
     sCrewRecord& crew = loaded_team().crews[index];
     crew_recalc_ratings(crew);
+    screens_show_picture("crewface", crew.text2.view());
     screens_set_text("crewcallsign", crew.text3.view());
     screens_set_text("crewname", team_screens_upper(crew.name.view()));
     screens_set_text("crewrank", crew_rank_text(crew.rank).value_or(""));
@@ -102,6 +100,7 @@ void show_loaded_team()
     screens_set_text("thisteamname",
                      fmt::format("{} [ {} ]", screens_string(STRING_TEAM), team_screens_upper(team.text1.view())));
     screens_set_text("thisdivname", team.text2.view());
+    screens_show_picture("tgregbadge", team.text3.view());
 }
 
 void pick_team(i32 index)
@@ -118,17 +117,11 @@ void pick_team(i32 index)
 
 void ask_delete()
 {
-    if (loaded_is_default()) {
-        const std::string text(screens_string(STRING_NO_DELETE));
-        const Handle popup = find_region_handle(MESSAGE_POPUP);
-        handle_send(popup, MSG_SET_TEXT, text.c_str());
-        handle_send(popup, CB_POPUP_SHOW, 0);
-        return;
-    }
-    const std::string text = fmt::format("{}: {}?", screens_string(STRING_DELETE), loaded_team().text1.view());
-    const Handle popup = find_region_handle(QUESTION_POPUP);
-    handle_send(popup, MSG_SET_TEXT, text.c_str());
-    handle_send(popup, CB_POPUP_SHOW, 0);
+    if (loaded_is_default())
+        screens_popup(MESSAGE_POPUP, screens_string(STRING_NO_DELETE));
+    else
+        screens_popup(QUESTION_POPUP,
+                      fmt::format("{}: {}?", screens_string(STRING_DELETE), loaded_team().text1.view()));
 }
 
 bool team_select_enter(sScreen& screen)
