@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "Platform/Keys.h"
+#include "Platform/Text.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/Listbox.h"
@@ -83,10 +84,16 @@ void fill_texts()
     screens_set_text(prefixed("dbobj"), debrief_objective_text(record.objectives));
 }
 
+// After a single combat mission, a team of the player's own; the default team is never written over.
+bool team_may_be_saved()
+{
+    return combat_mission_is_active() && team_state.loaded && !equal_nocase(loaded_team().name, TEAM_DEFAULT);
+}
+
 bool debrief_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
-    set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, true);
+    set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, !team_may_be_saved());
     fill_texts();
     if (campaign_is_active())
         campaign_debrief_fill();
@@ -99,9 +106,8 @@ bool debrief_enter(sScreen& screen)
 
 void save_team()
 {
-    if (!combat_mission_is_active())
+    if (!team_may_be_saved() || !team_save(loaded_team()))
         return;
-    team_save(loaded_team());
     set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, true);
 }
 

@@ -7,6 +7,15 @@
 namespace {
 
 constexpr std::string_view CREDITS_BUTTON = "gocredits";
+constexpr std::string_view PLAY_BUTTONS[] = {"gotrain", "goinstact", "gocamp", "gonet"};
+
+bool main_menu_enter(sScreen& screen)
+{
+    const bool entered = screen_enter(screen);
+    for (const std::string_view name : PLAY_BUTTONS)
+        set_region_flags_by_name(name, REGION_DISABLED, false);
+    return entered;
+}
 
 void main_menu_inform(sScreen&, Handle region, GuiNotice notice)
 {
@@ -18,9 +27,16 @@ void main_menu_inform(sScreen&, Handle region, GuiNotice notice)
 
 }  // namespace
 
+void main_menu_grey_buttons()
+{
+    for (const std::string_view name : PLAY_BUTTONS)
+        set_region_flags_by_name(name, REGION_DISABLED, true);
+}
+
 bool main_menu_register()
 {
     return screen_register()
-           && form_define<sScreen>(form_Screen_Main_Menu, "Screen_Main_Menu", form_Screen,
-                                   {method<main_menu_inform>(CB_INFORM_SCREEN)});
+           && form_define<sScreen>(
+               form_Screen_Main_Menu, "Screen_Main_Menu", form_Screen,
+               {method<main_menu_enter>(MSG_SCREEN_ENTER), method<main_menu_inform>(CB_INFORM_SCREEN)});
 }

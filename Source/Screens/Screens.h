@@ -12,6 +12,9 @@ inline Handle form_Screen_Options_Display = 0;
 inline Handle form_Screen_Options_Flight = 0;
 
 bool main_menu_register();
+// Greys the main menu's training, instant action, campaign and network buttons while the team and flight screens
+// are open; the menu offers them again when it is entered.
+void main_menu_grey_buttons();
 bool instant_action_register();
 bool combat_screen_register();
 bool debrief_register();

@@ -47,12 +47,6 @@ std::string team_file_path(std::string_view name)
     return std::string(TEAM_FOLDER) + std::string(name) + std::string(TEAM_EXTENSION);
 }
 
-void main_menu_grey_buttons()
-{
-    for (const std::string_view name : {"gotrain", "goinstact", "gocamp", "gonet"})
-        set_region_flags_by_name(name, REGION_DISABLED, true);
-}
-
 void team_screens_grey_navigation()
 {
     for (const std::string_view name : NAVIGATION)

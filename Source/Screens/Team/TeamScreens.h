@@ -5,10 +5,17 @@
 #include <string>
 
 #include "Source/Gui/Screen.h"
+#include "Source/Screens/Screens.h"
 
 inline Handle form_Screen_Team_Select = 0;
 inline Handle form_Screen_New_Team = 0;
 inline Handle form_Screen_Team_Crew = 0;
+inline Handle form_Screen_Groups = 0;
+inline Handle form_Screen_Team_Flights = 0;
+inline Handle form_Screen_Weapons_Loadout = 0;
+inline Handle form_Screen_Supplies = 0;
+inline Handle form_Screen_Plain_A = 0;
+inline Handle form_Screen_Crew_Person = 0;
 
 struct sTeamScreensState {
     bool team_chosen;             // a team was loaded on the team screen
@@ -42,8 +49,6 @@ std::string team_file_path(std::string_view name);
 // The eight main navigation buttons greyed while the team screens were reached from the new campaign screen, and
 // then the buttons that the main menu greys.
 void team_screens_grey_navigation();
-// Greys the training, instant action, campaign and network buttons.
-void main_menu_grey_buttons();
 // Back: to the new campaign screen once, when it sent the player here; otherwise the screen's parent.
 Handle team_screens_last_screen(sScreen& screen, i32 argument);
 
@@ -51,3 +56,9 @@ bool team_select_register();
 bool new_team_register();
 void new_team_tidy();
 bool team_crew_register();
+bool groups_register();
+bool team_flights_register();
+bool loadout_screen_register();
+bool supplies_register();
+bool plain_a_register();
+bool crew_person_register();
