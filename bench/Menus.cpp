@@ -63,15 +63,17 @@ void screen_change(benchmark::State& state)
     bench_finish_game();
 }
 
-// Between the team screens, each of which reads the team folder or the recruits as it opens.
+// Between the team screens, each of which reads the team folder or the recruits as it opens, and the screens before
+// a mission, which fill their lists from the flights that the combat screen's mission gives.
 void team_screen_change(benchmark::State& state)
 {
     if (!start_to_menu())
         std::abort();
-    const char* screens[] = {"teamsel", "newteam", "teamcrew", "teamsel", "teamcrew", "newteam"};
-    int next = 0;
+    const char* screens[] = {"teamsel",  "newteam",  "teamcrew", "combat",   "ogroups", "oteamflights",
+                             "oweapons", "supplies", "teamsel",  "oweapons", "newteam", "ogroups"};
+    size_t next = 0;
     for (auto _ : state) {
-        screen_show_by_name(screens[next++ % 6]);
+        screen_show_by_name(screens[next++ % std::size(screens)]);
         app_step();
     }
     if (!in_the_menu())
@@ -139,7 +141,7 @@ BENCHMARK(team_screen_change)->Name("team_screen_change")->UseRealTime()->Iterat
 BENCHMARK(idle_menu)->Name("idle_menu")->UseManualTime()->Iterations(1)->Repetitions(1);
 const Limit menu_start_limit("From the start of the program to the main menu", "menu_start", 1.0);
 const Limit screen_change_limit("A change of screen in the front end", "screen_change", 0.1);
-const Limit team_screen_change_limit("A change between the team screens", "team_screen_change", 0.1);
+const Limit team_screen_change_limit("A change between the team and flight screens", "team_screen_change", 0.1);
 const Limit click_limit("From a click on the idle main menu to the frame that answers it", "idle_menu/click",
                         FRONT_END_FRAME, LimitUnit::Seconds);
 const Limit idle_menu_limit("A core's share that the idle main menu takes over 10 s (s a s)", "idle_menu", 0.05);

@@ -49,9 +49,10 @@ void rebuild_lists()
     handle_send(remembered ? remembered : first, MSG_ONOFF_SET_STATE, 1);
 }
 
+// The button leads on to the flights, where the crews are seated: it needs only a mission.
 void update_fly_button()
 {
-    set_region_flags_by_name(FLY_BUTTON, REGION_DISABLED, !flight_roster_set_player());
+    set_region_flags_by_name(FLY_BUTTON, REGION_DISABLED, !combat_missions_selected());
 }
 
 void show_settings(const sMissionSetEntry& entry)

@@ -31,7 +31,7 @@ struct sPoint {
 };
 
 // The centres of the buttons, in the layout's pixels, which the test window shows one to one.
-constexpr sPoint INSTANT_BUTTON = {500, 230}, COMBAT_BUTTON = {500, 186}, OPTIONS_BUTTON = {500, 274};
+constexpr sPoint INSTANT_BUTTON = {500, 260}, COMBAT_BUTTON = {500, 224}, OPTIONS_BUTTON = {500, 296};
 constexpr sPoint FLY_TAJ = {320, 298}, FLY_COMBAT = {540, 460}, DEBRIEF_NEXT = {540, 460};
 constexpr sPoint LATER_BUTTON = {296, 372}, PLAN_BUTTON = {280, 460};
 constexpr sPoint BACK_BUTTON = {100, 460}, MORE_OPTIONS = {540, 460}, STALL_SWITCH = {72, 178};
@@ -160,6 +160,8 @@ TEST_F(Menus, ACombatMissionIsChosenFlownAndDebriefedWithItsObjectivesAndKills)
     EXPECT_EQ(region_text("todset"), "08:30");
     ASSERT_TRUE(click(LATER_BUTTON));
     EXPECT_EQ(region_text("todset"), "09:00");
+    ASSERT_TRUE(click(FLY_COMBAT));
+    EXPECT_EQ(screen_name(), "ogroups");
     ASSERT_TRUE(click(FLY_COMBAT));
     ASSERT_TRUE(in_flight());
     EXPECT_EQ(game_settings.mission_file, "taj_c01.mis");

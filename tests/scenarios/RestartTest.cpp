@@ -206,7 +206,7 @@ protected:
     struct sPoint {
         int x, y;
     };
-    static constexpr sPoint COMBAT_BUTTON = {500, 186}, FLY_COMBAT = {540, 460};
+    static constexpr sPoint COMBAT_BUTTON = {500, 224}, FLY_COMBAT = {540, 460};
 
     static std::string_view screen_name()
     {
@@ -224,7 +224,7 @@ protected:
 
     bool fly_the_combat_mission()
     {
-        return click(FLY_COMBAT)
+        return click(FLY_COMBAT) && click(FLY_COMBAT)
                && run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 20)
                && run_frames(2);
     }

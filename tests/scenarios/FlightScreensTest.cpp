@@ -1,0 +1,226 @@
+// The screens before a mission, driven by clicks: a combat mission's flight made on the flights, crews and weapons
+// screens is the one that flies, and in a campaign the weapons come out of the stock, which a loadout too large for
+// it leaves as it was.
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "Source/App/Modes.h"
+#include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/Supply.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Screen.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
+#include "tests/Support/Events.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
+
+namespace {
+
+class FlightScreens : public GameTest {
+protected:
+    bool start_menus() { return start("-appstop -nomovie -dev:nul -noterrain") && run_frames(2); }
+
+    static std::string_view screen_name()
+    {
+        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+        return screen ? screen->name.view() : std::string_view();
+    }
+
+    static std::string region_text(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return region && region->text ? region->text : "";
+    }
+
+    static bool disabled(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return !region || region->is_disabled();
+    }
+
+    static std::vector<std::string> list_texts(std::string_view name)
+    {
+        std::vector<std::string> texts;
+        if (const sListbox* list = listbox_get(find_region_handle(name))) {
+            for (const Handle item : listbox_items(*list))
+                texts.emplace_back(obj_get<sRegion>(item)->text ? obj_get<sRegion>(item)->text : "");
+        }
+        return texts;
+    }
+
+    // A click in the middle of what the player sees, in the layout's pixels, which the test window shows one to one.
+    bool click_at(const sRegion* region)
+    {
+        if (!region || !region->is_shown())
+            return false;
+        point_at(region->area.x + region->area.width / 2, region->area.y + region->area.height / 2);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    bool click_on(std::string_view name) { return click_at(find_region(name)); }
+
+    bool click_item(std::string_view list, size_t index)
+    {
+        const sListbox* box = listbox_get(find_region_handle(list));
+        const std::vector<Handle> items = box ? listbox_items(*box) : std::vector<Handle>{};
+        return index < items.size() && click_at(obj_get<sRegion>(items[index]));
+    }
+
+    bool click_item_named(std::string_view list, std::string_view text)
+    {
+        const std::vector<std::string> texts = list_texts(list);
+        const auto found = std::ranges::find(texts, text);
+        return found != texts.end() && click_item(list, static_cast<size_t>(found - texts.begin()));
+    }
+
+    // A free crew member into the seat: the seat, the crew member, then the button.
+    bool seat(std::string_view column, size_t row, std::string_view callsign)
+    {
+        return click_item(column, row) && click_item_named("otfpilotpoollb", callsign) && click_on("otfaddpilotbut");
+    }
+
+    static sFlight& first_flight() { return flight_roster.flights->front(); }
+};
+
+TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click_on("gocombat"));
+    ASSERT_TRUE(click_on("flycom"));
+    ASSERT_EQ(screen_name(), "ogroups");
+    ASSERT_TRUE(flight_roster.flights && !flight_roster.flights->empty());
+    ASSERT_GE(first_flight().members.size(), 2u);
+    EXPECT_FALSE(disabled("ogrflybutton")) << "the team's best are seated at first";
+    EXPECT_EQ(region_text("ogrheli00"), first_flight().members[0]->name.view());
+
+    // The last helicopter of the flight makes way for one of the stable's others, which comes without a crew.
+    ASSERT_TRUE(click_on("ogrcrews"));
+    ASSERT_EQ(screen_name(), "oteamflights");
+    const size_t last = first_flight().members.size() - 1;
+    const std::string leaving(first_flight().members[last]->name.view());
+    ASSERT_TRUE(click_item("otfhelflghtlstlb", last));
+    ASSERT_TRUE(click_on("otfdelhelibut"));
+    EXPECT_FALSE(disabled("otfflybut"));
+    const std::vector<std::string> pool = list_texts("otfhelipoollb");
+    ASSERT_FALSE(pool.empty());
+    const std::string joining = pool.back();
+    ASSERT_NE(joining, leaving);
+    ASSERT_TRUE(click_item_named("otfhelipoollb", joining));
+    ASSERT_TRUE(click_on("otfaddhelibut"));
+    sFlightMember* newcomer = first_flight().members.back();
+    ASSERT_EQ(newcomer->name.view(), joining);
+    EXPECT_TRUE(disabled("otfflybut")) << "two empty seats";
+
+    // The lead's pilot gives his seat to the last of the free crew; the newcomer is crewed from the pool.
+    sFlightMember* lead = first_flight().members.front();
+    const std::string lead_pilot(lead->pilot->text3.view());
+    ASSERT_TRUE(click_item("otfhlpilotlb", 0));
+    ASSERT_TRUE(click_on("otfdelpilotbut"));
+    EXPECT_EQ(lead->pilot, nullptr);
+    std::vector<std::string> crew = list_texts("otfpilotpoollb");
+    ASSERT_GE(crew.size(), 3u);
+    const std::string new_pilot = crew.back() == lead_pilot ? crew.front() : crew.back();
+    ASSERT_TRUE(seat("otfhlpilotlb", 0, new_pilot));
+    EXPECT_TRUE(disabled("otfflybut"));
+    crew = list_texts("otfpilotpoollb");
+    const size_t row = first_flight().members.size() - 1;
+    ASSERT_TRUE(seat("otfhlpilotlb", row, crew[0]));
+    EXPECT_TRUE(disabled("otfflybut")) << "the gunner's seat is still empty";
+    ASSERT_TRUE(seat("otfhlwsolb", row, list_texts("otfpilotpoollb")[0]));
+    EXPECT_FALSE(disabled("otfflybut"));
+    EXPECT_EQ(list_texts("otfhlpilotlb")[0], new_pilot);
+    const std::string newcomer_pilot(newcomer->pilot->text3.view()), newcomer_gunner(newcomer->gunner->text3.view());
+
+    // The lead is given the strike loadout.
+    ASSERT_TRUE(click_on("otfweapons"));
+    ASSERT_EQ(screen_name(), "oweapons");
+    const size_t lead_slot = static_cast<size_t>(lead - flight_roster.stable.data());
+    ASSERT_TRUE(click_on(fmt::format("owsheli{}but", lead_slot + 1)));
+    EXPECT_FALSE(disabled("owlaccload"));
+    for (int step = 0; step < 6 && region_text("owlname") != "Strike"; ++step)
+        ASSERT_TRUE(click_on("owlnextwl"));
+    ASSERT_EQ(region_text("owlname"), "Strike");
+    EXPECT_EQ(region_text("owlwpn3"), region_text("owlwpn4")) << "a pair of stations";
+    ASSERT_TRUE(click_on("owlaccload"));
+    EXPECT_EQ(lead->loadout.view(), "Strike");
+    EXPECT_NE(region_text("oweaptxtbox").find(std::string(lead->name.view()) + "\n  Strike"), std::string::npos);
+
+    ASSERT_TRUE(click_on("owsflybut"));
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 20.0));
+    const sHelis* player = player_heli_object();
+    ASSERT_NE(player, nullptr);
+    ASSERT_EQ(player->roster_member, lead);
+    EXPECT_EQ(player->loadout_name.view(), "Strike");
+    EXPECT_EQ(lead->pilot->text3.view(), new_pilot);
+    const sWeaponSystem* weapons = weapon_system_object(player->weapon_system);
+    ASSERT_NE(weapons, nullptr);
+    EXPECT_TRUE(std::ranges::any_of(weapons->slots(),
+                                    [](const sWeaponSlot& slot) { return slot.type == find_weapon_type("BOMB250"); }));
+    const sHelis* joined = heli_object(newcomer->heli);
+    ASSERT_NE(joined, nullptr) << joining << " flies";
+    EXPECT_EQ(joined->roster_member->pilot->text3.view(), newcomer_pilot);
+    EXPECT_EQ(joined->roster_member->gunner->text3.view(), newcomer_gunner);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(FlightScreens, InACampaignTheStockIsShownAndALoadoutItCannotCoverIsRefused)
+{
+    ASSERT_TRUE(start_menus());
+    const std::string stores = "camp/eng/taj/initial/";
+    ASSERT_TRUE(read_supply_file(SUPPLY_FILE, stores));
+    ASSERT_TRUE(heli_roster_read("heli.dat", ""));
+    game_state.campaign_active = true;                             // as the campaign sets it when it begins
+    supply_apply_loadout("BOMB250", 1 - supply_count("BOMB250"));  // a strike hangs a pair of bombs twice
+
+    screen_show_by_name("supplies");
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(screen_name(), "supplies");
+    std::vector<std::string> names, numbers;
+    for (const sSupplyEntry& entry : weapon_supply.entries) {
+        names.push_back(entry.display);
+        numbers.push_back(fmt::format("{:04}", entry.count));
+    }
+    EXPECT_EQ(list_texts("ammolb"), names);
+    EXPECT_EQ(list_texts("ammonumlb"), numbers);
+    EXPECT_EQ(region_text("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
+
+    screen_show_by_name("cweapons");
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(screen_name(), "cweapons");
+    const std::vector<sSupplyEntry> before = weapon_supply.entries;
+    const std::string held(flight_roster.stable[0].loadout.view());
+    ASSERT_TRUE(click_on("cwsheli1but"));
+    for (int step = 0; step < 6 && region_text("wlname") != "Strike"; ++step)
+        ASSERT_TRUE(click_on("cwlnextwl"));
+    ASSERT_EQ(region_text("wlname"), "Strike");
+    ASSERT_TRUE(click_on("cwlaccload"));
+    EXPECT_TRUE(find_region("timoutdlg")->is_shown());
+    EXPECT_EQ(region_text("timoutdlg"), "NOT ENOUGH SUPPLIES.");
+    EXPECT_EQ(flight_roster.stable[0].loadout.view(), held);
+    ASSERT_EQ(weapon_supply.entries.size(), before.size());
+    for (size_t index = 0; index < before.size(); ++index)
+        EXPECT_EQ(weapon_supply.entries[index].count, before[index].count) << before[index].weapon;
+    ASSERT_TRUE(click_on("timoutok"));
+
+    // One that the stock covers is taken out of it.
+    const i32 missiles = supply_count("ATGM");
+    ASSERT_TRUE(click_on("cwsheli1but"));
+    for (int step = 0; step < 6 && region_text("wlname") != "Tank hunter"; ++step)
+        ASSERT_TRUE(click_on("cwlnextwl"));
+    ASSERT_TRUE(click_on("cwlaccload"));
+    EXPECT_EQ(flight_roster.stable[0].loadout.view(), "Tank Hunter");
+    EXPECT_EQ(supply_count("ATGM"), missiles - 16);
+    game_state.campaign_active = false;
+    supply_free();
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+}  // namespace
