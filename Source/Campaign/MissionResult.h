@@ -32,5 +32,7 @@ i32 crew_pairing_bonus(i32 pilot, i32 gunner);
 void team_begin_mission(std::string_view mission);
 // Before a single combat mission.
 void team_reset_crews();
+// One place as a new campaign finds it: rested, in no helicopter, with no partner.
+void team_reset_place(sCrewRecord& crew);
 // At a new campaign.
 void team_reset_crews_campaign();

@@ -4,9 +4,7 @@
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 
-namespace {
-
-void reset_place(sCrewRecord& crew)
+void team_reset_place(sCrewRecord& crew)
 {
     crew.fitness = crew.stored_fitness = CREW_DEFAULT_FITNESS;
     crew.counter40 = crew.counter41 = crew.campaign_number = 0;
@@ -14,8 +12,6 @@ void reset_place(sCrewRecord& crew)
     crew.pairing_bonus = crew.run_word = 0;
     crew.partner = CREW_EMPTY_NAME;
 }
-
-}  // namespace
 
 void team_begin_mission(std::string_view mission)
 {
@@ -38,7 +34,7 @@ void team_reset_crews()
     if (!team_state.loaded)
         return;
     for (sCrewRecord& crew : team_state.team.crews)
-        reset_place(crew);
+        team_reset_place(crew);
 }
 
 void team_reset_crews_campaign()
@@ -46,7 +42,7 @@ void team_reset_crews_campaign()
     if (!team_state.loaded)
         return;
     for (sCrewRecord& crew : team_state.team.crews) {
-        reset_place(crew);
+        team_reset_place(crew);
         crew.fitness_time = camp_get_clock();
         crew.missing = crew.killed = 0;
     }

@@ -1,8 +1,10 @@
 // The team screens driven by clicks and typing: a new team made from the recruits, kept over a restart, chosen and
 // deleted; the default team, which stays; names that cannot be a team file's; and a write that fails.
+#include <algorithm>
 #include <filesystem>
 
 #include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Screen.h"
@@ -157,6 +159,43 @@ TEST_F(TeamScreens, AFailedWriteChangesNothingAndSaysSo)
     EXPECT_GE(test_reports(), 1u);
     EXPECT_TRUE(find_region("timoutdlg")->is_shown());
     EXPECT_EQ(region_text("timoutdlg"), "THE TEAM FILE COULD NOT BE WRITTEN. NOTHING WAS CHANGED.");
+    EXPECT_EQ(stop(), 0);
+}
+
+// In a campaign the free places of the team, its dead and its empty ones, are filled from the recruits who are not in
+// it, each pick at once; a recruit taken back leaves the place free again.
+TEST_F(TeamScreens, InACampaignPicksFillTheFreePlacesAtOnce)
+{
+    ASSERT_TRUE(start_menus());
+    sTeam& team = loaded_team();
+    ASSERT_TRUE(team_state.loaded);
+    team.crews[1].killed = 1;
+    const auto is_free = [](const sCrewRecord& crew) { return crew.killed || crew_is_empty_place(crew); };
+    const size_t free_places = static_cast<size_t>(std::ranges::count_if(team.crews, is_free));
+    ASSERT_EQ(free_places, 5u);
+    game_state.campaign_active = true;  // as the campaign sets it when it begins
+    screen_show_by_name("kiacrew");
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(screen_name(), "kiacrew");
+    EXPECT_EQ(region_text("kiacrew0"), team.crews[0].text3.view());
+    EXPECT_EQ(region_text("kiacrew1"), team.crews[2].text3.view()) << "the dead member's place is free";
+    EXPECT_FALSE(find_region("kiacrew11")->is_shown());
+    EXPECT_EQ(region_text("kianumselsofar"), "CREW [ PLACES: 5 ]");
+    const std::vector<std::string> recruits = list_texts("kiacrewsellb");
+    ASSERT_GE(recruits.size(), 6u);
+    for (int row = 0; row < 6; ++row)
+        ASSERT_TRUE(pick_recruit(row));
+    EXPECT_EQ(team.crews[1].text3.view(), recruits[0]);
+    EXPECT_EQ(team.crews[1].killed, 0);
+    EXPECT_FLOAT_EQ(team.crews[1].fitness, CREW_DEFAULT_FITNESS);
+    EXPECT_EQ(std::ranges::count_if(team.crews, is_free), 0);
+    EXPECT_TRUE(std::ranges::none_of(team.crews, [&](const sCrewRecord& crew) {
+        return crew.text3.view() == recruits[5];
+    })) << "a sixth pick has no place";
+    ASSERT_TRUE(pick_recruit(0));
+    EXPECT_EQ(team.crews[1].killed, 1);
+    EXPECT_EQ(region_text("kianumselsofar"), "CREW [ PLACES: 1 ]");
+    game_state.campaign_active = false;
     EXPECT_EQ(stop(), 0);
 }
 

@@ -1,5 +1,6 @@
-// The team crew screen: outside a campaign the new team's 16 crew picked from the roster; OK writes the team file,
-// reads it back and makes it the team.
+// The team crew screen. Outside a campaign it picks a new team's 16 crew from the roster, and OK writes the team
+// file, reads it back and makes it the team. In a campaign it fills the team's dead members' places from the
+// recruits who are neither killed nor in the team, each pick at once.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -7,8 +8,10 @@
 
 #include <fmt/core.h>
 
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CrewRoster.h"
 #include "Source/Campaign/Kia.h"
+#include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
@@ -19,21 +22,39 @@
 
 namespace {
 
-constexpr std::string_view CANDIDATES = "tcrewsellb", COUNT_TEXT = "tnumselsofar", DONE_BUTTON = "tsdone";
-constexpr std::string_view FAILURE_POPUP = "timoutdlg", FACE = "tcrewface", NOBODY = "noman.ace";
-constexpr i32 STRING_CREW = 401, STRING_TO_PICK = 66, STRING_WRITE_FAILED = 409;
+// Rows of the mode-dependent region names: "t" names outside a campaign, "kia" names in one.
+constexpr i32 CANDIDATES = 20, COUNT_TEXT = 21, FACE = 22, CALLSIGN = 23, RANK = 24, NAME = 25;
+constexpr i32 RATINGS[] = {26, 27, 28};
+constexpr i32 EXPERIENCE = 29;
+constexpr std::string_view DONE_BUTTON = "tsdone", FAILURE_POPUP = "timoutdlg", NOBODY = "noman.ace";
+constexpr i32 STRING_CREW = 401, STRING_TO_PICK = 66, STRING_PLACES = 162, STRING_WRITE_FAILED = 409;
 
 struct sTeamCrewState {
     std::vector<sCrewRecord> candidates;
     std::vector<bool> chosen;        // parallel to the candidates
-    std::vector<std::string> slots;  // the chosen callsigns, in the order picked
+    std::vector<std::string> slots;  // the callsigns of the team: in a campaign its living members first
 };
 
 sTeamCrewState state;
 
+std::string_view region(i32 row)
+{
+    return get_mode_region_name(row);
+}
+
 std::string slot_name(size_t slot)
 {
-    return fmt::format("tscrew{}", slot);
+    return fmt::format("{}{}", campaign_is_active() ? "kiacrew" : "tscrew", slot);
+}
+
+std::string_view awards()
+{
+    return campaign_is_active() ? "kiaawards" : "tcrewawards";
+}
+
+bool is_free_place(const sCrewRecord& crew)
+{
+    return crew.killed || crew_is_empty_place(crew);
 }
 
 void show_slots()
@@ -44,44 +65,57 @@ void show_slots()
         set_region_flags_by_name(slot_name(slot), REGION_SHOWN, used);
     }
     const size_t remaining = TEAM_CREW_PLACES - state.slots.size();
-    screens_set_text(COUNT_TEXT, fmt::format("{} [ {} {} ]", screens_string(STRING_CREW), remaining,
-                                             screens_string(STRING_TO_PICK)));
-    set_region_flags_by_name(DONE_BUTTON, REGION_DISABLED, state.slots.size() != TEAM_CREW_PLACES);
+    if (campaign_is_active())
+        screens_set_text(region(COUNT_TEXT), fmt::format("{} [ {}: {} ]", screens_string(STRING_CREW),
+                                                         screens_string(STRING_PLACES), remaining));
+    else {
+        screens_set_text(region(COUNT_TEXT), fmt::format("{} [ {} {} ]", screens_string(STRING_CREW), remaining,
+                                                         screens_string(STRING_TO_PICK)));
+        set_region_flags_by_name(DONE_BUTTON, REGION_DISABLED, state.slots.size() != TEAM_CREW_PLACES);
+    }
 }
 
-void show_details(sCrewRecord& crew)
+void teamcrew_show_details(sCrewRecord& crew)
 {
     crew_recalc_ratings(crew);
-    screens_show_picture(FACE, crew.text2.view());
-    screens_set_text("tcrewcallsign", crew.text3.view());
-    screens_set_text("tcrewrank", crew_rank_text(crew.rank).value_or(""));
-    screens_set_text("tcrewawards", crew_morale_text(crew.level).value_or(""));
-    screens_set_text("tcrewname", team_screens_upper(crew.name.view()));
+    screens_show_picture(region(FACE), crew.text2.view());
+    screens_set_text(region(CALLSIGN), crew.text3.view());
+    screens_set_text(region(RANK), crew_rank_text(crew.rank).value_or(""));
+    screens_set_text(awards(), crew_morale_text(crew.level).value_or(""));
+    screens_set_text(region(NAME), team_screens_upper(crew.name.view()));
     const auto whole = [](float value) { return fmt::format("{}", std::lrint(value)); };
-    screens_set_text("tcrewflyskill", whole(crew.ratings[0].derived));
-    screens_set_text("tcrewcomreac", whole(crew.ratings[1].derived));
-    screens_set_text("tcrewacc", whole(crew.ratings[2].derived));
-    screens_set_text("tcrewexp", whole(crew.experience));
+    for (size_t rating = 0; rating < std::size(RATINGS); ++rating)
+        screens_set_text(region(RATINGS[rating]), whole(crew.ratings[rating].derived));
+    screens_set_text(region(EXPERIENCE), whole(crew.experience));
 }
 
 void clear_details()
 {
-    for (const std::string_view name : {"tcrewcallsign", "tcrewrank", "tcrewawards", "tcrewname", "tcrewflyskill",
-                                        "tcrewcomreac", "tcrewacc", "tcrewexp"})
-        screens_set_text(name, {});
-    screens_show_picture(FACE, NOBODY);
+    for (const i32 row : {CALLSIGN, RANK, NAME, RATINGS[0], RATINGS[1], RATINGS[2], EXPERIENCE})
+        screens_set_text(region(row), {});
+    screens_set_text(awards(), {});
+    screens_show_picture(region(FACE), NOBODY);
 }
 
 bool team_crew_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
-    state.candidates = crew_file_read_all();
+    const bool campaign = campaign_is_active();
+    state.candidates = campaign ? crew_file_read_available() : crew_file_read_all();
     state.chosen.assign(state.candidates.size(), false);
     state.slots.clear();
-    const Handle list = find_region_handle(CANDIDATES);
+    if (campaign) {
+        for (const sCrewRecord& crew : loaded_team().crews) {
+            if (!is_free_place(crew))
+                state.slots.emplace_back(crew.text3.view());
+        }
+    }
+    const Handle list = find_mode_region_handle(CANDIDATES);
     handle_send(list, MSG_LIST_CLEAR);
     for (const sCrewRecord& crew : state.candidates)
         screens_add_item(list, crew.text3.view());
+    if (sListbox* box = listbox_get(list); box && campaign)
+        box->on_limit = static_cast<i32>(TEAM_CREW_PLACES - state.slots.size());
     handle_send(list, MSG_WIDGET_INIT);
     show_slots();
     clear_details();
@@ -91,8 +125,22 @@ bool team_crew_enter(sScreen& screen)
 
 bool team_crew_leave(sScreen& screen)
 {
-    handle_send(find_region_handle(CANDIDATES), MSG_LIST_CLEAR);
+    handle_send(find_mode_region_handle(CANDIDATES), MSG_LIST_CLEAR);
     return screen_leave(screen);
+}
+
+// The recruit takes the first free place of the campaign's team, rested and free, from the campaign's time.
+void fill_free_place(const sCrewRecord& recruit)
+{
+    for (sCrewRecord& place : loaded_team().crews) {
+        if (!is_free_place(place))
+            continue;
+        place = recruit;
+        team_reset_place(place);
+        place.fitness_time = static_cast<float>(camp_get_clock());
+        place.missing = place.killed = 0;
+        return;
+    }
 }
 
 // A pick counts only for a candidate not chosen yet, and never past the 16 places.
@@ -104,8 +152,21 @@ void pick(i32 index)
     state.chosen[index] = true;
     sCrewRecord& crew = state.candidates[index];
     state.slots.emplace_back(crew.text3.view());
-    show_details(crew);
+    teamcrew_show_details(crew);
     show_slots();
+    if (campaign_is_active())
+        fill_free_place(crew);
+}
+
+// In a campaign the place that the recruit took is free again.
+void free_place_of(std::string_view callsign)
+{
+    for (sCrewRecord& place : loaded_team().crews) {
+        if (!is_free_place(place) && team_screens_same_text(place.text3.view(), callsign)) {
+            place.killed = 1;
+            return;
+        }
+    }
 }
 
 // An unpick counts only for a chosen candidate; the later slots move up.
@@ -119,15 +180,17 @@ void unpick(std::string_view callsign)
                                        [&](const std::string& text) { return team_screens_same_text(text, callsign); });
         if (slot != state.slots.end())
             state.slots.erase(slot);
+        if (campaign_is_active())
+            free_place_of(callsign);
         show_slots();
         return;
     }
 }
 
-void team_crew_inform(sScreen&, Handle region, GuiNotice notice)
+void team_crew_inform(sScreen&, Handle region_handle, GuiNotice notice)
 {
-    if (const sListbox* list = listbox_get(region);
-        list && notice == GuiNotice::SelectionChanged && screens_region_is(region, CANDIDATES)) {
+    if (const sListbox* list = listbox_get(region_handle);
+        list && notice == GuiNotice::SelectionChanged && screens_region_is(region_handle, region(CANDIDATES))) {
         const std::vector<Handle> items = listbox_items(*list);
         const sOnOff* item = list->selected >= 0 && static_cast<size_t>(list->selected) < items.size()
                                  ? onoff_get(items[list->selected])
@@ -136,8 +199,8 @@ void team_crew_inform(sScreen&, Handle region, GuiNotice notice)
             pick(list->selected);
         return;
     }
-    const sOnOff* toggle = onoff_get(region);
-    const sRegion* item = obj_get<sRegion>(region);
+    const sOnOff* toggle = onoff_get(region_handle);
+    const sRegion* item = obj_get<sRegion>(region_handle);
     if (notice == GuiNotice::ToggleSet && toggle && !toggle->state && item && item->text
         && obj_as<sListbox>(item->parent, form_Listbox))
         unpick(item->text);
@@ -148,9 +211,14 @@ void show_message(i32 string)
     screens_popup(FAILURE_POPUP, screens_string(string));
 }
 
-// A team that cannot be written, or read back whole, changes nothing and is reported.
+// A team that cannot be written, or read back whole, changes nothing and is reported. In a campaign the picks are
+// in the team already, and OK only goes back.
 void team_crew_ok(sScreen&, i32)
 {
+    if (campaign_is_active()) {
+        handle_send(gui_controller, CB_SHOW_LAST_SCREEN, 0);
+        return;
+    }
     if (state.slots.size() != TEAM_CREW_PLACES)
         return;
     sTeam team = team_empty();
