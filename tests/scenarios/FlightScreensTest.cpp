@@ -97,9 +97,15 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_TRUE(click_on("flycom"));
     ASSERT_EQ(screen_name(), "ogroups");
     ASSERT_TRUE(flight_roster.flights && !flight_roster.flights->empty());
-    ASSERT_GE(first_flight().members.size(), 2u);
+    ASSERT_EQ(flight_roster.flights->size(), 1u);
+    ASSERT_EQ(first_flight().members.size(), 2u);
     EXPECT_FALSE(disabled("ogrflybutton")) << "the team's best are seated at first";
     EXPECT_EQ(region_text("ogrheli00"), first_flight().members[0]->name.view());
+    // Five lines less two, 17 each, centred on the page: the headings at 201, the flight 34 below, a line each.
+    EXPECT_EQ(find_region("ogrhelilab")->area.y, 201);
+    EXPECT_EQ(find_region("ogrflight00")->area.y, 235);
+    EXPECT_EQ(find_region("ogrweapon01")->area.y, 269);
+    EXPECT_FALSE(find_region("ogrflight01")->is_shown());
 
     // The last helicopter of the flight makes way for one of the stable's others, which comes without a crew.
     ASSERT_TRUE(click_on("ogrcrews"));

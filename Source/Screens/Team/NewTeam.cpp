@@ -27,7 +27,7 @@ struct sRegiment {
 struct sNewTeamScreenState {
     std::array<sRegiment, REGIMENT_COUNT> regiments;
     bool regiments_read;
-    size_t regiment;  // shown; kept between visits
+    size_t regiment_index;  // shown; kept between visits
     bool name_valid, file_valid;
 };
 
@@ -48,7 +48,7 @@ void read_regiments()
 
 void show_regiment()
 {
-    const sRegiment& regiment = state.regiments[state.regiment];
+    const sRegiment& regiment = state.regiments[state.regiment_index];
     new_team.regiment = regiment.name;
     new_team.badge = regiment.badge;
     screens_set_text(REGIMENT_NAME, regiment.name);
@@ -110,7 +110,7 @@ void take_file(Handle region)
 
 void step_regiment(bool next)
 {
-    state.regiment = (state.regiment + (next ? 1 : REGIMENT_COUNT - 1)) % REGIMENT_COUNT;
+    state.regiment_index = (state.regiment_index + (next ? 1 : REGIMENT_COUNT - 1)) % REGIMENT_COUNT;
     show_regiment();
 }
 

@@ -175,7 +175,7 @@ std::string seat_text(const sCrewRecord* crew)
 }
 
 // The rows of one flight: its stable helicopters with their crews, then its other helicopters, at most six in all.
-size_t show_flight(const sFlight& flight, bool select_first)
+size_t teamflights_show_flight(const sFlight& flight, bool select_first)
 {
     for (const i32 row : {FLIGHT_ROWS, PILOTS, GUNNERS})
         handle_send(find_mode_region_handle(row), MSG_LIST_CLEAR);
@@ -213,7 +213,7 @@ size_t show_flight(const sFlight& flight, bool select_first)
 void show_current_flight(bool select_first)
 {
     if (const sFlight* flight = current_flight())
-        show_flight(*flight, select_first);
+        teamflights_show_flight(*flight, select_first);
 }
 
 void fill_flight_list()
@@ -255,7 +255,7 @@ void add_heli()
         member->loadout = place->weapon_system;
     flight->members.push_back(member);
     fill_heli_pool();
-    show_flight(*flight, false);
+    teamflights_show_flight(*flight, false);
     const sListbox* list = list_of(FLIGHT_ROWS);
     const std::vector<Handle> rows = list ? listbox_items(*list) : std::vector<Handle>{};
     if (flight->members.size() <= rows.size())
@@ -263,7 +263,7 @@ void add_heli()
     show_mode_region(ADD_HELI, false);
 }
 
-void return_crew(sCrewRecord* crew)
+void teamflights_return_crew(sCrewRecord* crew)
 {
     if (crew)
         flight_member_unlink(*crew);
@@ -276,11 +276,11 @@ void remove_heli()
     if (!flight || !member)
         return;
     std::erase(flight->members, member);
-    return_crew(member->pilot);
-    return_crew(member->gunner);
+    teamflights_return_crew(member->pilot);
+    teamflights_return_crew(member->gunner);
     fill_heli_pool();
     fill_crew_pool();
-    show_flight(*flight, true);
+    teamflights_show_flight(*flight, true);
     if (const sListbox* pilots = list_of(PILOTS); !pilots || pilots->selected < 0) {
         show_mode_region(ADD_CREW, false);
         show_mode_region(REMOVE_CREW, false);
@@ -337,7 +337,7 @@ void remove_crew()
     const std::optional<sSeat> seat = selected_seat();
     if (!seat || !seat_crew(*seat))
         return;
-    return_crew(seat_crew(*seat));
+    teamflights_return_crew(seat_crew(*seat));
     set_item_text(seat->item, screens_string(STRING_EMPTY_SEAT));
     fill_crew_pool();
     show_mode_region(REMOVE_CREW, false);
@@ -372,7 +372,7 @@ std::string seat_details(i32 title, sCrewRecord* crew)
     return fmt::format("{}\n{}\n{}", screens_string(title), crew->text3.view(), ratings_text(*crew));
 }
 
-void show_heli_details(const sFlightMember& member)
+void teamflights_show_heli_details(const sFlightMember& member)
 {
     screens_set_text(named("gentxtlab"), screens_string(STRING_HELI_TITLE));
     screens_show(named("tfcrwface"), false);
@@ -384,7 +384,7 @@ void show_heli_details(const sFlightMember& member)
                                  seat_details(STRING_PILOT, member.pilot), seat_details(STRING_GUNNER, member.gunner)));
 }
 
-void show_crew_details(sCrewRecord& crew)
+void teamflights_show_crew_details(sCrewRecord& crew)
 {
     screens_set_text(named("gentxtlab"), screens_string(STRING_CREW_TITLE));
     screens_show(named("tfcrwface"), true);
@@ -452,7 +452,7 @@ void seat_chosen(i32 other)
     show_mode_region(REMOVE_CREW, filled);
     show_mode_region(ADD_CREW, !filled && pool && pool->selected >= 0);
     if (filled)
-        show_crew_details(*seat_crew(*seat));
+        teamflights_show_crew_details(*seat_crew(*seat));
 }
 
 void selection_changed(Handle region, const sListbox& list)
@@ -461,16 +461,16 @@ void selection_changed(Handle region, const sListbox& list)
     if (name == get_mode_region_name(FLIGHT_ROWS)) {
         show_mode_region(REMOVE_HELI, list.selected >= 0);
         if (sFlightMember* member = selected_member())
-            show_heli_details(*member);
+            teamflights_show_heli_details(*member);
     } else if (name == get_mode_region_name(HELI_POOL)) {
         show_mode_region(ADD_HELI, list.selected >= 0);
         if (const sFlightMember* member = member_named(selected_text(&list)))
-            show_heli_details(*member);
+            teamflights_show_heli_details(*member);
     } else if (name == get_mode_region_name(CREW_POOL)) {
         const std::optional<sSeat> seat = selected_seat();
         show_mode_region(ADD_CREW, list.selected >= 0 && seat && !seat_crew(*seat));
         if (sCrewRecord* crew = crew_with_callsign(selected_text(&list)))
-            show_crew_details(*crew);
+            teamflights_show_crew_details(*crew);
     } else if (name == get_mode_region_name(PILOTS))
         seat_chosen(GUNNERS);
     else if (name == get_mode_region_name(GUNNERS))

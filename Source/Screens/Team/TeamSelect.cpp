@@ -44,7 +44,7 @@ void update_delete_button()
     set_region_flags_by_name(DELETE_BUTTON, REGION_DISABLED, !team_state.loaded || loaded_is_default());
 }
 
-void fill_team_list()
+void teamselect_fill_team_list()
 {
     state.files.clear();
     std::vector<std::string> shown;
@@ -127,7 +127,7 @@ void ask_delete()
 bool team_select_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
-    fill_team_list();
+    teamselect_fill_team_list();
     team_screens_grey_navigation();
     set_region_flags_by_name(MAKE_BUTTON, REGION_DISABLED, false);
     update_delete_button();
@@ -161,7 +161,7 @@ void team_select_specific(sScreen&, i32 argument)
         return;
     if (!files_delete(team_file_path(loaded_team().name)))
         report_failure("Unable to delete team file {}", team_file_path(loaded_team().name));
-    fill_team_list();
+    teamselect_fill_team_list();
 }
 
 }  // namespace

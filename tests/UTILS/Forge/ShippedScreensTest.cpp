@@ -44,6 +44,26 @@ std::vector<std::string> looked_up_names()
     }
     for (int n = 1; n <= 5; ++n)
         names.insert(names.end(), {"o2hidden" + std::to_string(n), "o2h" + std::to_string(n) + "btn"});
+    // The team's pictures, the screens before a mission in both front ends, and the campaign's supplies.
+    names.insert(names.end(), {"crewface",    "tgregbadge",   "tcregbadge", "tcrewface",  "kiacrewface",
+                               "kiaawards",   "ogrflybutton", "otfflybut",  "owsflybut",  "ogeneraltxt",
+                               "cgeneraltxt", "ogentxtlab",   "cgentxtlab", "otfcrwface", "ctfcrwface",
+                               "oweaptxtbox", "cweaptxtbox",  "owlname",    "wlname",     "owldisp",
+                               "wldisp",      "ammolb",       "ammonumlb",  "fuelsupp",   "timoutdlg"});
+    for (const char* p : {"o", "c"}) {
+        for (const char* part : {"tfhelipoollb", "tfpilotpoollb", "tfflightlistlb", "tfhelflghtlstlb", "tfhlpilotlb",
+                                 "tfhlwsolb", "tfaddhelibut", "tfdelhelibut", "tfaddpilotbut", "tfdelpilotbut",
+                                 "tfflightup", "tfflightdn", "wlaccload", "wlprevwl", "wlnextwl"})
+            names.push_back(std::string(p) + part);
+        for (int n = 1; n <= 6; ++n)
+            names.push_back(std::string(p) + "wsheli" + std::to_string(n) + "but");
+    }
+    for (const char* p : {"", "o"}) {
+        for (int n = 0; n < 6; ++n) {
+            for (const char* family : {"flight", "flempty", "heli", "pilot", "gunner", "weapon"})
+                names.push_back(std::string(p) + "gr" + family + "0" + std::to_string(n));
+        }
+    }
     for (const char* play : {"o", "i"}) {
         for (const char* part :
              {"dbmissionstatus", "dbscore", "dbobj", "dbfriendlb", "dbfkillslb", "dbenemylb", "dbekillslb"})
