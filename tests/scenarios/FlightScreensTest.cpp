@@ -2,11 +2,13 @@
 // screens is the one that flies, and in a campaign the weapons come out of the stock, which a loadout too large for
 // it leaves as it was.
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 
 #include "Source/App/Modes.h"
 #include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
@@ -174,6 +176,26 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_NE(joined, nullptr) << joining << " flies";
     EXPECT_EQ(joined->roster_member->pilot->text3.view(), newcomer_pilot);
     EXPECT_EQ(joined->roster_member->gunner->text3.view(), newcomer_gunner);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// A weapons file without the player's loadouts leaves the screen empty, and Accept gives nothing.
+TEST_F(FlightScreens, WithoutALoadoutTheWeaponsScreenShowsAndChangesNothing)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click_on("gocombat"));
+    ASSERT_TRUE(click_on("flycom"));
+    const std::vector<sLoadout> shipped = std::exchange(heli_loadouts, {});
+    ASSERT_TRUE(click_on("ogrweapons"));
+    ASSERT_EQ(screen_name(), "oweapons");
+    for (const std::string_view name : {"owlname", "owlwpn0", "owlwpn0num", "owlwpn6", "oweaptxtbox"})
+        EXPECT_EQ(region_text(name), "") << name;
+    const std::string held(flight_roster.stable[0].loadout.view());
+    ASSERT_TRUE(click_on("owsheli1but"));
+    ASSERT_TRUE(click_on("owlnextwl"));
+    ASSERT_TRUE(click_on("owlaccload"));
+    EXPECT_EQ(flight_roster.stable[0].loadout.view(), held);
+    heli_loadouts = shipped;
     EXPECT_EQ(test_reports(), 0u);
 }
 

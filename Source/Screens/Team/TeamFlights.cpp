@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -11,6 +12,7 @@
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
+#include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Reports.h"
@@ -37,6 +39,9 @@ constexpr i32 STRING_READY = 213, STRING_AWAY = 164, STRING_LOST = 168;
 constexpr i32 STRING_HELI_TITLE = 370, STRING_CREW_TITLE = 371, STRING_NAME = 377, STRING_LOADOUT = 378;
 constexpr i32 STRING_CALLSIGN = 379, STRING_FLIGHT_FULL = 406;
 constexpr std::string_view FLY_BUTTON = "otfflybut", MESSAGE_POPUP = "timoutdlg";
+
+// Set when a helicopter of the campaign comes back from its repairs, so that an open screen offers it.
+bool heli_pool_changed = false;
 
 // The campaign's regions begin with a "c", the others' with an "o".
 std::string named(std::string_view name)
@@ -139,6 +144,7 @@ void fill_list(i32 row, const std::vector<std::string>& texts)
 
 void fill_heli_pool()
 {
+    heli_pool_changed = false;
     std::vector<std::string> names;
     for (const sFlightMember& member : flight_roster.stable) {
         if (in_the_pool(member))
@@ -413,6 +419,14 @@ bool team_flights_enter(sScreen& screen)
     return entered;
 }
 
+// In a campaign a repaired helicopter joins the pool on the next frame.
+void team_flights_update(sScreen& screen)
+{
+    if (campaign_is_active() && std::exchange(heli_pool_changed, false))
+        fill_heli_pool();
+    form_send(screen, form_Screen, MSG_UPDATE);
+}
+
 bool team_flights_leave(sScreen& screen)
 {
     for (const i32 row : {HELI_POOL, CREW_POOL, FLIGHT_LIST, FLIGHT_ROWS, PILOTS, GUNNERS})
@@ -505,11 +519,18 @@ void team_flights_inform(sScreen&, Handle region, GuiNotice notice)
 
 }  // namespace
 
+void flightscreen_set_changed()
+{
+    heli_pool_changed = true;
+}
+
 bool team_flights_register()
 {
+    repair_links.flightscreen_set_changed = flightscreen_set_changed;
     return screen_register()
            && form_define<sScreen>(
                form_Screen_Team_Flights, "Screen_Team_Flights", form_Screen,
                {method<team_flights_enter>(MSG_SCREEN_ENTER), method<team_flights_leave>(MSG_SCREEN_LEAVE),
-                method<team_flights_command>(CB_SCREEN_SPECIFIC), method<team_flights_inform>(CB_INFORM_SCREEN)});
+                method<team_flights_update>(MSG_UPDATE), method<team_flights_command>(CB_SCREEN_SPECIFIC),
+                method<team_flights_inform>(CB_INFORM_SCREEN)});
 }

@@ -58,6 +58,8 @@ void new_team_tidy();
 bool team_crew_register();
 bool groups_register();
 bool team_flights_register();
+// The repairs tell the flight screen that a helicopter is back in service.
+void flightscreen_set_changed();
 bool loadout_screen_register();
 bool supplies_register();
 bool plain_a_register();

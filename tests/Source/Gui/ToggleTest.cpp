@@ -1,3 +1,4 @@
+#include "Source/Gui/Group.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"
 #include "tests/Source/Gui/Widgets.h"
@@ -66,6 +67,25 @@ TEST_F(Toggles, ARadioGroupKeepsOneOn)
     EXPECT_EQ(toggle_named("first").state, 0u);
     EXPECT_EQ(toggle_named("second").state, 1u);
     EXPECT_EQ(std::count(notices.begin(), notices.end(), sNotice{"choice", GuiNotice::GroupSelected}), 2);
+}
+
+// The crew screens ask a radio group which of its buttons is on, by its place; any other group has none.
+TEST_F(Toggles, ARadioGroupTellsThePlaceOfTheButtonThatIsOn)
+{
+    const std::string radio = "KR_GUIGroup ( KR_Region_Name ( choice ) KR_OnOff_Radio ( ) )";
+    const std::string plain = "KR_GUIGroup ( KR_Region_Name ( several ) KR_Group_Max_On ( 2 ) )";
+    show(radio + plain + toggle("first", 10, "KR_OnOff_Radio ( )", "KR_Button_Group ( choice )")
+         + toggle("second", 40, "KR_OnOff_Radio ( )", "KR_Button_Group ( choice )")
+         + toggle("third", 70, "", "KR_Button_Group ( several )"));
+    const Handle choice = find_region_handle("choice");
+    EXPECT_EQ(group_selected_index(choice), -1);
+    click(20, 45);
+    EXPECT_EQ(group_selected_index(choice), 1);
+    click(20, 15);
+    EXPECT_EQ(group_selected_index(choice), 0);
+    click(20, 75);
+    EXPECT_EQ(group_selected_index(find_region_handle("several")), -1);
+    EXPECT_EQ(group_selected_index(find_region_handle("first")), -1);
 }
 
 TEST_F(Toggles, AnItemThatTheScreenDeletesOnItsNoticeFinishesItsPressQuietly)
