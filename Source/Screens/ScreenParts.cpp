@@ -1,5 +1,7 @@
 #include "Source/Screens/ScreenParts.h"
 
+#include <algorithm>
+
 #include "Source/Core/Folders.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Graphic.h"
@@ -56,6 +58,13 @@ void screens_popup(std::string_view popup, std::string_view text)
     const std::string copy(text);
     handle_send(region, MSG_SET_TEXT, copy.c_str());
     handle_send(region, CB_POPUP_SHOW, 0);
+}
+
+void screens_show_picture_at(std::string_view region, std::string_view path)
+{
+    std::string from_root(path);
+    std::replace(from_root.begin(), from_root.end(), '/', '\\');
+    region_set_picture(find_region_handle(region), from_root);
 }
 
 void screens_show_picture(std::string_view region, std::string_view file)

@@ -27,3 +27,5 @@ void screens_show(std::string_view region, bool shown);
 void screens_popup(std::string_view popup, std::string_view text);
 // The region's picture: a file of the GUI's "regions" folder; none for an empty name.
 void screens_show_picture(std::string_view region, std::string_view file);
+// The same for a path from the game's folder, with either slash, such as a crew member's portrait.
+void screens_show_picture_at(std::string_view region, std::string_view path);

@@ -78,7 +78,7 @@ void show_slots()
 void teamcrew_show_details(sCrewRecord& crew)
 {
     crew_recalc_ratings(crew);
-    screens_show_picture(region(FACE), crew.text2.view());
+    screens_show_picture_at(region(FACE), crew.text2.view());
     screens_set_text(region(CALLSIGN), crew.text3.view());
     screens_set_text(region(RANK), crew_rank_text(crew.rank).value_or(""));
     screens_set_text(awards(), crew_morale_text(crew.level).value_or(""));

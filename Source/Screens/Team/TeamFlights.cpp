@@ -394,7 +394,7 @@ void teamflights_show_crew_details(sCrewRecord& crew)
 {
     screens_set_text(named("gentxtlab"), screens_string(STRING_CREW_TITLE));
     screens_show(named("tfcrwface"), true);
-    screens_show_picture(named("tfcrwface"), crew.text2.view());
+    screens_show_picture_at(named("tfcrwface"), crew.text2.view());
     crew_recalc_ratings(crew);
     screens_set_text(get_mode_region_name(DETAILS),
                      fmt::format("{} {}\n{} {}\n\n{} {}\n{} {}\n{}", screens_string(STRING_NAME), crew.name.view(),

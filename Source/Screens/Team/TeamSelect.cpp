@@ -74,7 +74,7 @@ void show_crew_member(size_t index)
 {
     sCrewRecord& crew = loaded_team().crews[index];
     crew_recalc_ratings(crew);
-    screens_show_picture("crewface", crew.text2.view());
+    screens_show_picture_at("crewface", crew.text2.view());
     screens_set_text("crewcallsign", crew.text3.view());
     screens_set_text("crewname", team_screens_upper(crew.name.view()));
     screens_set_text("crewrank", crew_rank_text(crew.rank).value_or(""));
