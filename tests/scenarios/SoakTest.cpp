@@ -120,7 +120,7 @@ struct sScriptedWin {
 const sScriptedWin SCRIPTED_WINS[] = {
     {"first", {1100, 0, 2500}, {"Tank"}, "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED", 60},
     {"bel_c01", {3200, 0, 3500}, {"Tank1", "Gun1"}, "MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US", 60},
-    {"taj_c02", {6850, 0, -1150}, {"Tanker1", "Escort1"}, "MISSION ACCOMPLISHED: THE ESCORT IS SILENT", 150, true},
+    {"taj_c02", {6900, 0, -1150}, {"Tanker1", "Escort1"}, "MISSION ACCOMPLISHED: THE ESCORT IS SILENT", 150, true},
 };
 
 class ScriptedPlay : public GameTest, public testing::WithParamInterface<sScriptedWin> {

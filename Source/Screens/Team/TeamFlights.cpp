@@ -399,8 +399,8 @@ void teamflights_show_crew_details(sCrewRecord& crew)
     screens_set_text(get_mode_region_name(DETAILS),
                      fmt::format("{} {}\n{} {}\n\n{} {}\n{} {}\n{}", screens_string(STRING_NAME), crew.name.view(),
                                  screens_string(STRING_CALLSIGN), crew.text3.view(), screens_string(STRING_MORALE),
-                                 std::lrint(crew.spirit), screens_string(STRING_FATIGUE), std::lrint(crew.fitness),
-                                 ratings_text(crew)));
+                                 std::lrint(crew.spirit), screens_string(STRING_FATIGUE),
+                                 std::lrint(CREW_DEFAULT_FITNESS - crew.fitness), ratings_text(crew)));
 }
 
 bool team_flights_enter(sScreen& screen)

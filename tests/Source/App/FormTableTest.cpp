@@ -27,8 +27,8 @@ TEST_F(FormTable, EachFormIsNamedByTheTokenOfItsSlot)
 TEST_F(FormTable, OnlyTheTablesTokensAreFormTokens)
 {
     EXPECT_TRUE(is_form_token(KR_Base) && is_form_token(KR_Eject) && is_form_token(KR_Tutor));
-    EXPECT_TRUE(is_form_token(KR_CampBrief));
-    EXPECT_EQ(form_of_token(KR_CampBrief), 0u) << "still to come";
+    EXPECT_TRUE(is_form_token(KR_Maintain));
+    EXPECT_EQ(form_of_token(KR_Maintain), 0u) << "still to come";
     for (const TokenId id : {TK_Form_first, TK_Form_last, KR_WorldFile, KR_ObjName, TK_shape, TK_UNKNOWN})
         EXPECT_FALSE(is_form_token(id)) << stoken_id_to_name(id);
 }
