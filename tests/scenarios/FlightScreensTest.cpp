@@ -7,6 +7,8 @@
 #include <fmt/core.h>
 
 #include "Source/App/Modes.h"
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CampaignGui.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/Supply.h"
@@ -202,11 +204,17 @@ TEST_F(FlightScreens, WithoutALoadoutTheWeaponsScreenShowsAndChangesNothing)
 TEST_F(FlightScreens, InACampaignTheStockIsShownAndALoadoutItCannotCoverIsRefused)
 {
     ASSERT_TRUE(start_menus());
-    const std::string stores = "camp/eng/taj/initial/";
-    ASSERT_TRUE(read_supply_file(SUPPLY_FILE, stores));
-    ASSERT_TRUE(heli_roster_read("heli.dat", ""));
-    game_state.campaign_active = true;                             // as the campaign sets it when it begins
-    supply_apply_loadout("BOMB250", 1 - supply_count("BOMB250"));  // a strike hangs a pair of bombs twice
+    ASSERT_TRUE(camp_new(2) && heli_roster_read("heli.dat", ""));  // Taj, as the new campaign screen begins it
+    set_campaign_active(true);
+    // What the first helicopter holds goes back before a new loadout is taken.
+    const auto drawn = [](std::string_view weapon) {
+        i32 count = 0;
+        for (const sSupplyEntry& entry : weapon_supply.drawn[0].weapons)
+            count += entry.weapon == weapon ? entry.count : 0;
+        return count;
+    };
+    // A strike hangs a pair of bombs twice: with what comes back, one bomb is all there is.
+    supply_apply_loadout("BOMB250", 1 - drawn("BOMB250") - supply_count("BOMB250"));
 
     screen_show_by_name("supplies");
     ASSERT_TRUE(run_frames(2));
@@ -239,15 +247,14 @@ TEST_F(FlightScreens, InACampaignTheStockIsShownAndALoadoutItCannotCoverIsRefuse
     ASSERT_TRUE(click_on("timoutok"));
 
     // One that the stock covers is taken out of it.
-    const i32 missiles = supply_count("ATGM");
+    const i32 missiles = supply_count("ATGM") + drawn("ATGM");
     ASSERT_TRUE(click_on("cwsheli1but"));
     for (int step = 0; step < 6 && region_text("wlname") != "Tank hunter"; ++step)
         ASSERT_TRUE(click_on("cwlnextwl"));
     ASSERT_TRUE(click_on("cwlaccload"));
     EXPECT_EQ(flight_roster.stable[0].loadout.view(), "Tank Hunter");
     EXPECT_EQ(supply_count("ATGM"), missiles - 16);
-    game_state.campaign_active = false;
-    supply_free();
+    set_campaign_active(false);
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CampaignGui.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
@@ -167,13 +169,14 @@ TEST_F(TeamScreens, AFailedWriteChangesNothingAndSaysSo)
 TEST_F(TeamScreens, InACampaignPicksFillTheFreePlacesAtOnce)
 {
     ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(camp_new(2));
+    set_campaign_active(true);
     sTeam& team = loaded_team();
     ASSERT_TRUE(team_state.loaded);
     team.crews[1].killed = 1;
     const auto is_free = [](const sCrewRecord& crew) { return crew.killed || crew_is_empty_place(crew); };
     const size_t free_places = static_cast<size_t>(std::ranges::count_if(team.crews, is_free));
     ASSERT_EQ(free_places, 5u);
-    game_state.campaign_active = true;  // as the campaign sets it when it begins
     screen_show_by_name("kiacrew");
     ASSERT_TRUE(run_frames(2));
     ASSERT_EQ(screen_name(), "kiacrew");
@@ -195,7 +198,7 @@ TEST_F(TeamScreens, InACampaignPicksFillTheFreePlacesAtOnce)
     ASSERT_TRUE(pick_recruit(0));
     EXPECT_EQ(team.crews[1].killed, 1);
     EXPECT_EQ(region_text("kianumselsofar"), "CREW [ PLACES: 1 ]");
-    game_state.campaign_active = false;
+    set_campaign_active(false);
     EXPECT_EQ(stop(), 0);
 }
 

@@ -10,6 +10,7 @@ constexpr std::string_view PERSON_BUTTON = "ccpersonbut";
 bool crew_person_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
+    team_screens_update_hub();
     if (!campaign_get_team_mode())
         set_region_flags_by_name(PERSON_BUTTON, REGION_DISABLED, true);
     return entered;
@@ -25,6 +26,7 @@ bool plain_a_register()
 bool crew_person_register()
 {
     return screen_register()
-           && form_define<sScreen>(form_Screen_Crew_Person, "Screen_Crew_Person", form_Screen,
-                                   {method<crew_person_enter>(MSG_SCREEN_ENTER)});
+           && form_define<sScreen>(
+               form_Screen_Crew_Person, "Screen_Crew_Person", form_Screen,
+               {method<crew_person_enter>(MSG_SCREEN_ENTER), method<campaign_screen_update>(MSG_UPDATE)});
 }

@@ -103,6 +103,7 @@ void show_flights(const std::vector<sFlight>& flights)
 bool groups_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
+    team_screens_update_hub();
     for (size_t index = 0; index < ROSTER_PLACES; ++index) {
         for (const std::string_view family : FAMILIES)
             set_region_flags_by_name(indexed(family, index), REGION_SHOWN, false);
@@ -118,6 +119,7 @@ bool groups_enter(sScreen& screen)
 bool groups_register()
 {
     return screen_register()
-           && form_define<sScreen>(form_Screen_Groups, "Screen_Groups", form_Screen,
-                                   {method<groups_enter>(MSG_SCREEN_ENTER)});
+           && form_define<sScreen>(
+               form_Screen_Groups, "Screen_Groups", form_Screen,
+               {method<groups_enter>(MSG_SCREEN_ENTER), method<campaign_screen_update>(MSG_UPDATE)});
 }

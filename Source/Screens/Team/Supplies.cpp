@@ -14,6 +14,7 @@ constexpr std::string_view NAMES = "ammolb", NUMBERS = "ammonumlb", FUEL = "fuel
 bool supplies_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
+    team_screens_update_hub();
     const Handle names = find_region_handle(NAMES), numbers = find_region_handle(NUMBERS);
     handle_send(names, MSG_LIST_CLEAR);
     handle_send(numbers, MSG_LIST_CLEAR);
@@ -52,7 +53,8 @@ bool supplies_register()
            && form_define<sScreen>(
                form_Screen_Supplies, "Screen_Supplies", form_Screen,
                {method<supplies_enter>(MSG_SCREEN_ENTER), method<supplies_leave>(MSG_SCREEN_LEAVE),
-                method<forward_to_lists<CB_LIST_UP>>(CB_LIST_UP), method<forward_to_lists<CB_LIST_DN>>(CB_LIST_DN),
+                method<campaign_screen_update>(MSG_UPDATE), method<forward_to_lists<CB_LIST_UP>>(CB_LIST_UP),
+                method<forward_to_lists<CB_LIST_DN>>(CB_LIST_DN),
                 method<forward_to_lists<CB_LIST_SCROLL_UP>>(CB_LIST_SCROLL_UP),
                 method<forward_to_lists<CB_LIST_SCROLL_DN>>(CB_LIST_SCROLL_DN)});
 }

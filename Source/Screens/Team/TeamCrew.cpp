@@ -262,5 +262,6 @@ bool team_crew_register()
                form_Screen_Team_Crew, "Screen_Team_Crew", form_Screen,
                {method<team_crew_enter>(MSG_SCREEN_ENTER), method<team_crew_leave>(MSG_SCREEN_LEAVE),
                 method<team_crew_inform>(CB_INFORM_SCREEN), method<team_crew_ok>(CB_ON_OK),
-                method<team_crew_abort>(CB_ON_ABORT), method<team_screens_last_screen>(CB_SHOW_LAST_SCREEN)});
+                method<team_crew_abort>(CB_ON_ABORT), method<campaign_screen_update>(MSG_UPDATE),
+                method<team_screens_last_screen>(CB_SHOW_LAST_SCREEN)});
 }

@@ -10,6 +10,7 @@
 #include <fmt/core.h>
 
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CampaignGui.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/Repairs.h"
@@ -171,7 +172,9 @@ void show_mode_region(i32 row, bool shown)
 // In a campaign the hub's own buttons fly.
 void apply_fly_rule()
 {
-    if (!campaign_is_active())
+    if (campaign_is_active())
+        update_campaign_hub_buttons();
+    else
         set_region_flags_by_name(FLY_BUTTON, REGION_DISABLED, !flight_roster_set_player());
 }
 
@@ -424,7 +427,7 @@ void team_flights_update(sScreen& screen)
 {
     if (campaign_is_active() && std::exchange(heli_pool_changed, false))
         fill_heli_pool();
-    form_send(screen, form_Screen, MSG_UPDATE);
+    campaign_screen_update(screen);
 }
 
 bool team_flights_leave(sScreen& screen)

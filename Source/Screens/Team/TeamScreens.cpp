@@ -5,14 +5,16 @@
 #include <array>
 #include <cctype>
 
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CampaignGui.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/Region.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 
 namespace {
 
 constexpr std::array<std::string_view, 8> NAVIGATION = {"gotrain", "goinstact", "gocom",     "gocamp",
                                                         "gonet",   "goteam",    "gooptions", "gomain"};
-constexpr std::string_view NEW_CAMPAIGN_SCREEN = "newcamp";
 constexpr size_t BASE_NAME_LONGEST = 19;
 
 }  // namespace
@@ -52,6 +54,20 @@ void team_screens_grey_navigation()
     for (const std::string_view name : NAVIGATION)
         set_region_flags_by_name(name, REGION_DISABLED, team_screens.return_to_new_campaign);
     main_menu_grey_buttons();
+}
+
+void campaign_screen_update(sScreen& screen)
+{
+    if (campaign_is_active())
+        campaign_shared_update(screen);
+    else
+        form_send(screen, form_Screen, MSG_UPDATE);
+}
+
+void team_screens_update_hub()
+{
+    if (campaign_is_active())
+        update_campaign_hub_buttons();
 }
 
 Handle team_screens_last_screen(sScreen& screen, i32)

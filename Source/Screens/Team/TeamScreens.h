@@ -49,6 +49,11 @@ std::string team_file_path(std::string_view name);
 // The eight main navigation buttons greyed while the team screens were reached from the new campaign screen, and
 // then the buttons that the main menu greys.
 void team_screens_grey_navigation();
+// The MSG_UPDATE of the screens that serve both front ends: in a campaign the hub's refresh first.
+void campaign_screen_update(sScreen& screen);
+// In a campaign, the hub's buttons brought up to date.
+void team_screens_update_hub();
+
 // Back: to the new campaign screen once, when it sent the player here; otherwise the screen's parent.
 Handle team_screens_last_screen(sScreen& screen, i32 argument);
 

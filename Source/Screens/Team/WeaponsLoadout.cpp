@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CampaignGui.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
 #include "Source/Campaign/Supply.h"
@@ -120,7 +121,9 @@ void show_summary()
 // In a campaign the hub's own buttons fly.
 void update_fly_button()
 {
-    if (!campaign_is_active())
+    if (campaign_is_active())
+        update_campaign_hub_buttons();
+    else
         set_region_flags_by_name(FLY_BUTTON, REGION_DISABLED, !flight_roster_set_player());
 }
 
@@ -230,5 +233,6 @@ bool loadout_screen_register()
 {
     return screen_register()
            && form_define<sScreen>(form_Screen_Weapons_Loadout, "Screen_Weapons_Loadout", form_Screen,
-                                   {method<loadout_enter>(MSG_SCREEN_ENTER), method<loadout_inform>(CB_INFORM_SCREEN)});
+                                   {method<loadout_enter>(MSG_SCREEN_ENTER), method<loadout_inform>(CB_INFORM_SCREEN),
+                                    method<campaign_screen_update>(MSG_UPDATE)});
 }
