@@ -142,6 +142,26 @@ struct sGroupOrderEditor : sDialog {
     std::string duration, rotation;
 };
 
+// The order types as "Orders" and the contingency editor offer them: sorted by their labels, as every list of these
+// dialogs but the two order lists is, each item standing for its place in the table.
+std::vector<size_t> sorted_order_types()
+{
+    std::vector<size_t> types(GROUP_ORDER_TYPES.size());
+    for (size_t type = 0; type < types.size(); ++type)
+        types[type] = type;
+    std::sort(types.begin(), types.end(),
+              [](size_t a, size_t b) { return GROUP_ORDER_TYPES[a].label < GROUP_ORDER_TYPES[b].label; });
+    return types;
+}
+
+std::vector<std::string> order_type_labels(const std::vector<size_t>& types)
+{
+    std::vector<std::string> labels;
+    for (size_t type : types)
+        labels.emplace_back(GROUP_ORDER_TYPES[type].label);
+    return labels;
+}
+
 // Its trigger combo lists the triggers sorted by their labels, each standing for its number.
 std::vector<u32> sorted_triggers()
 {
@@ -159,8 +179,7 @@ struct sContingencyEditor : sDialog {
     {
         for (u32 number : triggers)
             trigger_items.emplace_back(TRIGGER_LABELS[number]);
-        for (const sGroupOrderType& entry : GROUP_ORDER_TYPES)
-            type_items.emplace_back(entry.label);
+        type_items = order_type_labels(types);
         lay_trigger();
         lay_order();
     }
@@ -193,7 +212,8 @@ struct sContingencyEditor : sDialog {
             type = SquadOrderType::Halt;
             shown = type_of(type);
         }
-        type_item = static_cast<size_t>(shown - GROUP_ORDER_TYPES.data());
+        const auto place = static_cast<size_t>(shown - GROUP_ORDER_TYPES.data());
+        type_item = static_cast<size_t>(std::find(types.begin(), types.end(), place) - types.begin());
         fields.fill(contingency.order);
         number_text.clear();
         if (shown->formation)
@@ -215,7 +235,7 @@ struct sContingencyEditor : sDialog {
                  trigger != SquadTrigger::UnderFire, 31, 200.0f);
         ImGui::Separator();
         if (gui_combo("&Order Type", type_items, type_item, true, 200.0f) && type_item) {
-            type = static_cast<SquadOrderType>(GROUP_ORDER_TYPES[*type_item].code);
+            type = static_cast<SquadOrderType>(GROUP_ORDER_TYPES[types[*type_item]].code);
             lay_order();
         }
         const sGroupOrderType* shown = type_of(type);
@@ -250,6 +270,7 @@ struct sContingencyEditor : sDialog {
 
     sSquadContingency& contingency;
     const std::vector<u32> triggers = sorted_triggers();
+    const std::vector<size_t> types = sorted_order_types();
     std::vector<std::string> trigger_items, type_items;
     std::optional<size_t> trigger_item, type_item;
     SquadTrigger trigger;
@@ -259,11 +280,7 @@ struct sContingencyEditor : sDialog {
 };
 
 struct sOrderTypes : sDialog {
-    explicit sOrderTypes(sSquadOrder& given_order) : sDialog("Orders"), order(given_order)
-    {
-        for (const sGroupOrderType& entry : GROUP_ORDER_TYPES)
-            items.emplace_back(entry.label);
-    }
+    explicit sOrderTypes(sSquadOrder& given_order) : sDialog("Orders"), order(given_order) {}
     void draw() override
     {
         if (gui_list("", items, selected, 200.0f, 6).activated)
@@ -271,8 +288,8 @@ struct sOrderTypes : sDialog {
     }
     bool accept() override
     {
-        if (selected) {
-            order.type = static_cast<SquadOrderType>(GROUP_ORDER_TYPES[*selected].code);
+        if (selected && *selected < types.size()) {
+            order.type = static_cast<SquadOrderType>(GROUP_ORDER_TYPES[types[*selected]].code);
             edit_group_order(order);
         }
         return true;
@@ -280,8 +297,9 @@ struct sOrderTypes : sDialog {
     void cancelled() override { order.type = static_cast<SquadOrderType>(~0u); }
 
     sSquadOrder& order;
-    std::vector<std::string> items;
-    std::optional<size_t> selected = 0;
+    const std::vector<size_t> types = sorted_order_types();
+    const std::vector<std::string> items = order_type_labels(types);
+    std::optional<size_t> selected = 0;  // the first in sorted order
 };
 
 template <typename T>

@@ -185,7 +185,10 @@ TEST_F(EditorDialogs, ANewSquadWithAHaltOrderIsAddedToTheGroupList)
     game.wait(3);
     game.alt(Key::O);  // Edit Orders
     game.wait(3);
-    game.alt(Key::A);  // Add: "Orders", Halt chosen
+    game.alt(Key::A);  // Add: "Orders", its types sorted by name and the first one chosen
+    game.wait(3);
+    for (int i = 0; i < 3; ++i)  // Advance, Barrage, Defend, then Halt
+        game.press(Key::Down);
     then(Key::Enter);  // the order's editor
     game.wait(3);
     game.picture("sarge-order");
