@@ -73,8 +73,13 @@ struct sGroupDialog : sDialog {
         std::sort(available.begin(), available.end(), [](const sObjRefInfo& a, const sObjRefInfo& b) {
             return unit_line(a.name, a.second) < unit_line(b.name, b.second);
         });
-        std::sort(working.members.begin(), working.members.end(), [](const auto& a, const auto& b) {
-            return unit_line(a.name, a.type_name) < unit_line(b.name, b.type_name);
+        // The list box shows the members sorted, but the squad keeps them in its own order.
+        member_order.resize(working.members.size());
+        for (size_t i = 0; i < member_order.size(); ++i)
+            member_order[i] = i;
+        std::sort(member_order.begin(), member_order.end(), [&](size_t a, size_t b) {
+            const sSquadMemberRef &first = working.members[a], &second = working.members[b];
+            return unit_line(first.name, first.type_name) < unit_line(second.name, second.type_name);
         });
         chosen_available.clear();
         chosen_members.clear();
@@ -104,7 +109,7 @@ struct sGroupDialog : sDialog {
     {
         std::vector<u32> units;
         for (size_t item : chosen_members)
-            units.push_back(working.members[item].unit);
+            units.push_back(working.members[member_order[item]].unit);
         for (u32 unit : units) {
             const auto found = std::find_if(working.members.begin(), working.members.end(),
                                             [&](const sSquadMemberRef& member) { return member.unit == unit; });
@@ -124,8 +129,8 @@ struct sGroupDialog : sDialog {
         std::vector<std::string> available_lines, member_lines;
         for (const sObjRefInfo& unit : available)
             available_lines.push_back(unit_line(unit.name, unit.second));
-        for (const sSquadMemberRef& member : working.members)
-            member_lines.push_back(unit_line(member.name, member.type_name));
+        for (size_t member : member_order)
+            member_lines.push_back(unit_line(working.members[member].name, working.members[member].type_name));
         ImGui::BeginGroup();
         gui_list_multi("Available Units", available_lines, chosen_available, 200.0f, 7);
         ImGui::EndGroup();
@@ -195,6 +200,7 @@ struct sGroupDialog : sDialog {
     sSquadEditRecord working;
     EditorObjectList available;
     std::vector<size_t> chosen_available, chosen_members;
+    std::vector<size_t> member_order;  // the members by their place in the list box
     std::vector<std::string> type_items, sorted_types;
     std::vector<size_t> type_order;
     std::optional<size_t> type_item;

@@ -358,6 +358,25 @@ TEST_F(EditorDialogs, EachKindOfOrderIsEditedAndOkKeepsTheEdit)
     EXPECT_TRUE(game.logged("Invalid object name <>"));
 }
 
+TEST_F(EditorDialogs, OkKeepsTheSquadsMembersInTheirOwnOrder)
+{
+    sSquadEditRecord squad{};
+    squad.name = "sarge4";
+    for (const auto& [name, unit] : {std::pair{"Zulu", 12u}, std::pair{"Alpha", 11u}, std::pair{"Mike", 13u}}) {
+        sSquadMemberRef member{};
+        member.name = name;
+        member.type_name = "Tank";
+        member.unit = unit;
+        squad.members.push_back(member);
+    }
+    then(Key::Enter);  // the list box shows them sorted
+    ASSERT_EQ(open(EditorCommand::GroupComposition, &squad), 1);
+    ASSERT_EQ(squad.members.size(), 3u);
+    EXPECT_EQ(squad.members[0].unit, 12u);
+    EXPECT_EQ(squad.members[1].unit, 11u);
+    EXPECT_EQ(squad.members[2].unit, 13u);
+}
+
 TEST_F(EditorDialogs, ANewContingencyStartsOnContinueWithAHalt)
 {
     sSquadEditRecord squad{};
