@@ -141,22 +141,23 @@ struct sWaypointDialog : sDialog {
         if (changed)
             store_all();
         ImGui::Separator();
-        std::vector<std::string> lines;
-        for (const sOrderInfo& entry : waypoint.orders)
-            lines.emplace_back(ORDER_KIND_LABELS[static_cast<size_t>(entry.kind) % ORDER_KIND_LABELS.size()]);
+        const sWaypointOrderLines shown = waypoint_order_lines(waypoint.orders);
         ImGui::BeginGroup();
-        const bool edit_chosen = gui_list("Waypoint Orders", lines, order, 200.0f, 6).activated;
+        const bool edit_chosen = gui_list("Waypoint Orders", shown.lines, order, 200.0f, 6).activated;
         ImGui::EndGroup();
+        // The selected order's place in the record, past those that the list leaves out.
+        const std::optional<size_t> at =
+            order && *order < shown.orders.size() ? std::optional<size_t>(shown.orders[*order]) : std::nullopt;
         ImGui::SameLine();
         ImGui::BeginGroup();
         if (gui_button("<< &Add", true, 90.0f))
             later([this] { add_order(std::nullopt); });
         if (gui_button("<< &Insert", true, 90.0f))
-            later([this] { add_order(order); });
-        if (gui_button("<< &Edit", order.has_value(), 90.0f) || (edit_chosen && order))
-            later([this] { edit_selected(); });
-        if (gui_button("<< &Remove", order.has_value(), 90.0f) && order && *order < waypoint.orders.size()) {
-            waypoint.orders.erase(waypoint.orders.begin() + static_cast<std::ptrdiff_t>(*order));
+            later([this, at] { add_order(at); });
+        if (gui_button("<< &Edit", at.has_value(), 90.0f) || (edit_chosen && at))
+            later([this, at] { edit_selected(at); });
+        if (gui_button("<< &Remove", at.has_value(), 90.0f) && at) {
+            waypoint.orders.erase(waypoint.orders.begin() + static_cast<std::ptrdiff_t>(*at));
             refresh();
         }
         ImGui::EndGroup();
@@ -173,13 +174,13 @@ struct sWaypointDialog : sDialog {
         refresh();
     }
 
-    void edit_selected()
+    void edit_selected(std::optional<size_t> at)
     {
-        if (!order || *order >= waypoint.orders.size())
+        if (!at || *at >= waypoint.orders.size())
             return;
-        sOrderInfo copy = waypoint.orders[*order];
+        sOrderInfo copy = waypoint.orders[*at];
         if (edit_order(copy))
-            waypoint.orders[*order] = std::move(copy);
+            waypoint.orders[*at] = std::move(copy);
         refresh();
     }
 

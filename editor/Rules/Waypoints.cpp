@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "editor/Rules/Orders.h"
 #include "editor/Rules/Text.h"
 
 namespace {
@@ -63,4 +64,17 @@ void waypoint_marker_chosen(sWaypointInfo& waypoint, const std::vector<std::stri
 {
     if (item > 0 && item < items.size())
         waypoint.marker_name = items[item];
+}
+
+sWaypointOrderLines waypoint_order_lines(const std::vector<sOrderInfo>& orders)
+{
+    sWaypointOrderLines shown;
+    for (size_t order = 0; order < orders.size(); ++order) {
+        const auto kind = static_cast<size_t>(orders[order].kind);
+        if (kind >= ORDER_KIND_LABELS.size())
+            continue;
+        shown.lines.emplace_back(ORDER_KIND_LABELS[kind]);
+        shown.orders.push_back(order);
+    }
+    return shown;
 }

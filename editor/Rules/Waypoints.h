@@ -25,3 +25,11 @@ bool waypoint_speed_typed(sWaypointInfo& waypoint, std::string_view text);
 std::vector<std::string> waypoint_marker_items(const std::vector<sObjRefInfo>& markers);
 size_t waypoint_marker_item(const std::vector<std::string>& items, std::string_view name);
 void waypoint_marker_chosen(sWaypointInfo& waypoint, const std::vector<std::string>& items, size_t item);
+
+// The waypoint's orders as its list shows them, each by its kind's label, with where each stands in the record; an
+// order of no known kind is left out of the list but stays in the record.
+struct sWaypointOrderLines {
+    std::vector<std::string> lines;
+    std::vector<size_t> orders;
+};
+sWaypointOrderLines waypoint_order_lines(const std::vector<sOrderInfo>& orders);

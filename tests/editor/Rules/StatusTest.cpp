@@ -98,4 +98,15 @@ TEST(WaypointRules, SpeedIsTypedInKilometresAnHourAndMarkersByName)
     EXPECT_EQ(waypoint_marker_item(items, waypoint.marker_name), 1u);
 }
 
+TEST(WaypointRules, AnOrderOfNoKnownKindIsLeftOutOfTheListButKeptInPlace)
+{
+    std::vector<sOrderInfo> orders(3);
+    orders[0].kind = OrderInfoKind::Wait;
+    orders[1].kind = static_cast<OrderInfoKind>(9);
+    orders[2].kind = OrderInfoKind::Land;
+    const sWaypointOrderLines shown = waypoint_order_lines(orders);
+    EXPECT_EQ(shown.lines, (std::vector<std::string>{"Wait", "Land"}));
+    EXPECT_EQ(shown.orders, (std::vector<size_t>{0, 2}));  // the second line stands for the third order
+}
+
 }  // namespace
