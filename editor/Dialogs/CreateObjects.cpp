@@ -117,8 +117,9 @@ struct sCreateObjects : sDialog {
     void draw() override
     {
         gui_label_width(260.0f);
-        if (gui_combo("&Create object(s) of Type:", items, type_item, edits(CREATE_TYPE), 220.0f) && edits(CREATE_TYPE)
-            && shows(CREATE_REFERENCE))
+        const bool type_changed = gui_combo("&Create object(s) of Type:", items, type_item, edits(CREATE_TYPE), 220.0f);
+        ImGui::SetItemDefaultFocus();  // the type is what the user chooses first
+        if (type_changed && edits(CREATE_TYPE) && shows(CREATE_REFERENCE))
             later([this] { fill_references(); });
         gui_combo("&Reference Object:", references, reference, edits(CREATE_REFERENCE), 220.0f);
         if (gui_edit("&Number of objects:", number, edits(CREATE_NUMBER), 15, 80.0f) && edits(CREATE_SPACING))

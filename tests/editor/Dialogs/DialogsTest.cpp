@@ -96,6 +96,17 @@ TEST_F(EditorDialogs, CreateNewObjectsStartsFromTheRememberedAnswersAndChecksThe
     EXPECT_EQ(again.count, 3u);
 }
 
+TEST_F(EditorDialogs, CreateNewObjectsOpensOnItsTypeList)
+{
+    sEditorCreateDialog request = create_request();
+    request.field_mask = 0xFFFF & ~2u;  // no reference object to choose: the type alone changes
+    game.wait(3);
+    game.press(Key::Down);  // the next type, at once
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::CreateObjects, &request), 1);
+    EXPECT_EQ(request.object_type, 1);
+}
+
 TEST_F(EditorDialogs, CancelLeavesTheRecordAsItWas)
 {
     sRallyPointInfo rally{};
