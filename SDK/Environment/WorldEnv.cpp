@@ -47,10 +47,13 @@ sWorldEnv::~sWorldEnv() = default;
 
 sWorldEnv* world_env_load(std::string_view name)
 {
-    const TokenFilePtr file = stoken_open(data_paths.environment + std::string(name), SFT_READ, FILE_TYPE);
+    const std::string path = data_paths.environment + std::string(name);
+    const TokenFilePtr file = stoken_open(path, SFT_READ, FILE_TYPE);
     HeapPtr<sWorldEnv> env = mem_make<sWorldEnv>();
-    if (!file || !env || !read_blocks(*file, [&](TokenId id) { return id != TK_world || read_world(*env, *file); }))
+    if (!file || !env)
         return fail(ERR_ENVIRONMENT_FILE);
+    if (!read_blocks(*file, [&](TokenId id) { return id != TK_world || read_world(*env, *file); }))
+        return fail_file(ERR_ENVIRONMENT_FILE, path);
     return env.release();
 }
 

@@ -46,10 +46,11 @@ bool read_quadtree(sTerrainArea& area, sTokenFile& file)
 bool terrain_read_index(sTerrainArea& area, std::string_view name)
 {
     area.name = name;
-    const TokenFilePtr file =
-        stoken_open(data_paths.terrain_index + area.name, SFT_READ, INDEX_FILE_TYPE, INDEX_FILE_VERSION);
+    const std::string path = data_paths.terrain_index + area.name;
+    const TokenFilePtr file = stoken_open(path, SFT_READ, INDEX_FILE_TYPE, INDEX_FILE_VERSION);
+    if (!file)
+        return false;
     const auto read_description = [&](TokenId id) { return id != TK_terrain_desc_tiles || read_quadtree(area, *file); };
-    return file && read_blocks(*file, [&](TokenId id) {
-               return id != TK_terrain_desc || read_blocks(*file, read_description);
-           });
+    return read_blocks(*file, [&](TokenId id) { return id != TK_terrain_desc || read_blocks(*file, read_description); })
+           || fail_file(engine_last_error, path);
 }

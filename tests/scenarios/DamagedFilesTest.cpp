@@ -11,35 +11,53 @@
 #include <gmock/gmock.h>
 
 #include "Platform/Files.h"
+#include "SDK/Environment/WorldEnv.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/FontFormat.h"
 #include "SDK/Render/Lights/Material.h"
 #include "SDK/Render/Shapes/Shape.h"
 #include "SDK/Render/Textures/TextureLoad.h"
 #include "SDK/Sound/Sound.h"
+#include "Source/App/GameData.h"
+#include "Source/App/Replay.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/SoundFile.h"
+#include "Source/Campaign/CampGroups.h"
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CampaignFiles.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Campaign/Treats.h"
 #include "Source/Core/Folders.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/GuiStrings.h"
+#include "Source/Gui/IconSets.h"
 #include "Source/Mission/Formations.h"
+#include "Source/Mission/MissionSet.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Object/Aircraft/AircraftTypes.h"
+#include "Source/Object/Effects/Destruction.h"
+#include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Ground/GroundClasses.h"
 #include "Source/Object/Ground/SquadFormations.h"
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/HeliType.h"
+#include "Source/Object/Heli/Vorlak/FlightData.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
+#include "Source/Tutorial/Actions.h"
+#include "Source/Tutorial/Keysets.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/ViewDb.h"
+#include "Source/World/Classes.h"
+#include "Source/World/CulturalData.h"
 #include "Source/World/ShapeFiles.h"
 #include "Source/World/Threats.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Damage.h"
 #include "tests/Support/Forms.h"
 #include "tests/Support/Sandbox.h"
-#include "tests/scenarios/TileLoading.h"
+#include "tests/scenarios/TerrainLoading.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +91,24 @@ std::vector<std::string> shipped(std::string_view folder, std::string_view exten
     return files;
 }
 
-std::vector<std::string> shipped_in(std::initializer_list<std::string_view> folders, std::string_view extension)
+// The same, in every folder under it too.
+std::vector<std::string> shipped_under(std::string_view folder, std::string_view extension)
+{
+    std::vector<std::string> files = shipped(folder, extension);
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(files_game_folder()) / folder)) {
+        if (entry.is_directory()) {
+            const std::string inner = fs::relative(entry.path(), files_game_folder()).generic_string();
+            std::ranges::copy(shipped(inner, extension), std::back_inserter(files));
+        }
+    }
+    return files;
+}
+
+constexpr const char* AREAS[] = {"terrain/Bel", "terrain/Sib", "terrain/Taj"};
+constexpr const char* CAMPAIGNS[] = {"camp/eng/bel/initial", "camp/eng/taj/initial"};
+
+template <class Folders = std::initializer_list<std::string_view>>
+std::vector<std::string> shipped_in(const Folders& folders, std::string_view extension)
 {
     std::vector<std::string> files;
     for (const std::string_view folder : folders)
@@ -100,6 +135,25 @@ bool ends_with(std::string_view text, std::string_view ending)
 std::string tile_of(const std::string& path)
 {
     return path.substr(0, path.find_last_of('.')) + ".t";
+}
+
+std::vector<std::string> tile_files()
+{
+    std::vector<std::string> files;
+    for (const std::string& tile : shipped_in(AREAS, ".t")) {
+        for (const char* ending : {".t", ".e", ".n", ".y", ".ace"})
+            files.push_back(tile.substr(0, tile.size() - 2) + ending);
+    }
+    return files;
+}
+
+bool environment_load(const std::string& path)
+{
+    paths_set_world_env(folder_of(path), folder_of(path));
+    sWorldEnv* env = world_env_load(name_of(path));
+    world_env_free(env);
+    data_paths = {};
+    return env != nullptr;
 }
 
 bool tile_load(const std::string& path)
@@ -152,6 +206,16 @@ bool objects_load(const std::string& path)
 
 // The game's tables, each read by a loader of its own.
 const std::map<std::string, std::function<bool()>, std::less<>> TABLES = {
+    {"data/eng/classes.dat", [] { return classes_read_file("data\\eng\\classes.dat"); }},
+    {"data/eng/sensors.dat", [] { return sensors_read(); }},
+    {"data/eng/easyheli.dat", [] { return easyheli_read_data(data_path("easyheli.dat"), easyheli_data); }},
+    {"data/eng/aircraft.dat", [] { return free_aircraft_data(), read_aircraft_data(data_path("aircraft.dat")); }},
+    {"data/eng/boom.dat", [] { return effects_free_data(), effects_read_data(); }},
+    {"data/eng/shatter.dat", [] { return effects_free_data(), effects_read_data(); }},
+    {"data/eng/damagesfx.dat", [] { return damage_effects_free(), damage_effects_read(), true; }},
+    {"data/eng/cultshad.dat", [] { return cultural_data_init(false), cultural_data_init(true), true; }},
+    {"data/eng/replays.dat", [] { return replays_free(), replays_read(), true; }},
+    {"data/eng/eng/QUELM.GD", [] { return gamedata_tidyup(), gamedata_parse_file("data/eng/eng/QUELM.GD", 1024); }},
     {"data/eng/helidata.dat", [] { return read_heli_data(data_path("helidata.dat")); }},
     {"data/eng/weapons.dat", [] { return free_weapon_data(), read_weapon_data(); }},
     {"data/eng/blast.dat", [] { return free_weapon_data(), read_weapon_data(); }},
@@ -190,20 +254,11 @@ const sKind KINDS[] = {
     {"Mission", [] { return shipped("data/eng", ".mis"); }, objects_load, false},
     {"Score", [] { return shipped("data/eng", ".sco"); },
      [](const std::string& path) { return score_file_read(path), true; }},
-    {"Tile",
-     [] {
-         std::vector<std::string> files;
-         for (const std::string& tile : shipped("terrain/Taj", ".t")) {
-             for (const char* ending : {".t", ".e", ".n", ".y", ".ace"})
-                 files.push_back(tile.substr(0, tile.size() - 2) + ending);
-         }
-         return files;
-     },
-     tile_load},
-    {"Sound",
-     [] {
-         return shipped_in({"sound/eng/fx", "sound/gui"}, ".wav");
-     },
+    {"Tile", tile_files, tile_load},
+    {"AreaIndex", [] { return shipped_in(AREAS, ".td"); },
+     [](const std::string& path) { return area_index_load_alone(folder_of(path), name_of(path)); }, false},
+    {"Environment", [] { return shipped_in(AREAS, ".w"); }, environment_load, false},
+    {"Sound", [] { return shipped_under("sound", ".wav"); },
      [](const std::string& path) { return sound_load_sample(path, 0) != 0; }},
     {"Widgets", [] { return shipped("gui/eng/widgets", ".dat"); }, objects_load, false, true},
     {"GuiObjects",
@@ -212,6 +267,31 @@ const sKind KINDS[] = {
                                          "gui/eng/screens.dat"};
      },
      objects_load, false, true},
+    {"MissionSet", [] { return shipped("gui/eng", "_miss.dat"); },
+     [](const std::string& path) { return mission_set_read(name_of(path), false), true; }},
+    {"GuiStrings", [] { return std::vector<std::string>{"gui/eng/gui_strs.dat"}; },
+     [](const std::string&) { return free_gui_strings(), load_gui_strings(); }},
+    {"GuiSounds", [] { return std::vector<std::string>{"gui/eng/gui_snds.dat"}; },
+     [](const std::string&) { return gui_free_sounds(), load_gui_sounds(); }},
+    {"IconSets", [] { return std::vector<std::string>{"gui/eng/icon_sets.dat"}; },
+     [](const std::string&) { return free_icon_sets(), load_icon_sets(); }},
+    {"Team", [] { return shipped("team", ".tea"); },
+     [](const std::string& path) {
+         sTeam team = team_empty();
+         return team_read_file(path, team);
+     }},
+    {"Campaign", [] { return shipped_in(CAMPAIGNS, ""); },
+     [](const std::string& path) { return camp_read_dir(folder_of(path), false); }},
+    {"Treats", [] { return shipped_in(CAMPAIGNS, "treats.dat"); },
+     [](const std::string& path) { return free_treats(), read_treats(folder_of(path)); }},
+    {"ScriptGroups",
+     [] {
+         return shipped_in({"camp/eng/bel/sta", "camp/eng/taj/sta"}, "groups.lst");
+     },
+     [](const std::string& path) { return free_script_groups(), script_groups_read(folder_of(path)); }},
+    {"Keyset", [] { return shipped("data/eng/training", ".key"); },
+     [](const std::string& path) { return keyset_list_free(), keyset_file_read(folder_of(path), name_of(path), true); },
+     false},
     {"GuiFonts", [] { return std::vector<std::string>{"gui/eng/gui_fnts.dat"}; },
      [](const std::string&) { return gui_free_fonts(), gui_fonts_load(); }, true, true},
 };
@@ -236,10 +316,14 @@ protected:
         texture_set_dir("shapes/Texture");
         world_db = worlddb_create();
         game_state = {.mode = GameMode::Flight, .mission_live = true};
+        camp_init_language();
     }
 
     ~DamagedFiles() override
     {
+        camp_tidyup();
+        cultural_data_init(false);
+        damage_effects_free();
         gui_controller_tidy();
         worlddb_free(std::exchange(world_db, nullptr));
         viewdb_tidyup();
@@ -250,10 +334,7 @@ protected:
     {
         const std::string whole = files_read_all(path).value();
         switch (damage) {
-        case Damage::Missing:
-            mirror_without(files_game_folder(), user_path(".game"), path);
-            files_set_folders(user_path(".game"), user_path(""));
-            break;
+        case Damage::Missing: hide(path); break;
         case Damage::CutShort: write_user_file(path, whole.substr(0, whole.size() / 2)); break;
         case Damage::Scrambled: write_user_file(path, scrambled(whole)); break;
         }
@@ -262,9 +343,25 @@ protected:
     void mend(const std::string& path)
     {
         files_set_folders(game_folder, user_path(""));
-        fs::remove_all(user_path(".game"));
+        if (!mirrored_folder.empty() && !fs::is_symlink(fs::path(mirror()) / path))
+            fs::create_symlink(fs::path(game_folder) / path, fs::path(mirror()) / path);
         remove_user_file(path);
     }
+
+    // The game's folder as links, without the file. The links of the file's folder are made once.
+    void hide(const std::string& path)
+    {
+        if (mirrored_folder != folder_of(path)) {
+            fs::remove_all(mirror());
+            mirror_without(game_folder, mirror(), path);
+            mirrored_folder = folder_of(path);
+        } else {
+            fs::remove(fs::path(mirror()) / path);
+        }
+        files_set_folders(mirror(), user_path(""));
+    }
+
+    static std::string mirror() { return user_path(".game"); }  // goes with the user's folder
 
     // What the game reports while the kind's loader reads the file, and after it if it gave up.
     std::string reported(const sKind& kind, const std::string& path)
@@ -279,6 +376,7 @@ protected:
     }
 
     const std::string game_folder = files_game_folder();
+    std::string mirrored_folder;
 };
 
 TEST_P(DamagedFiles, EachFileOfTheKindLoadsOrIsNamed)
