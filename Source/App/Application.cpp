@@ -13,6 +13,8 @@
 #include "Source/Editor/EditorMode.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Mouse.h"
+#include "Source/Network/Session.h"
+#include "Source/Screens/Network/StatusDialog.h"
 
 namespace {
 
@@ -54,6 +56,9 @@ bool app_input_hook(const sWindowEvent& event)
     }
     if (game_get_mode() == GameMode::Editor)
         return editor_forward_window_message(event);
+    if (game_get_mode() == GameMode::NetSession && event.kind == EventKind::KeyDown && !event.repeat
+        && net_status_dialog_key(event.key))
+        return true;
     chat_line_window_hook(event);
     return game_get_mode() == GameMode::FrontEnd && gui_controller && gui_mouse_message(event);
 }
@@ -76,6 +81,7 @@ void app_describe(sAppDescriptor& descriptor)
     descriptor.on_activate = app_on_activate;
     descriptor.on_message_first = app_input_hook;
     editor_mode_connect();
+    descriptor.keep_running = net_is_open;
     game_request_mode(FIRST_MODE);
 }
 

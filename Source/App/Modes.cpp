@@ -9,6 +9,7 @@
 #include "Source/App/FrontEndMode.h"
 #include "Source/App/Mission.h"
 #include "Source/App/MovieMode.h"
+#include "Source/App/NetSessionMode.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr sMode MODES[] = {
     {GameMode::Flight, flight_mode_enter, flight_mode_frame, flight_mode_exit},
     {GameMode::FrontEnd, frontend_mode_enter, frontend_mode_frame, frontend_mode_exit, frontend_is_available},
     {GameMode::Editor, editor_mode_enter, editor_mode_frame, editor_mode_exit},
+    {GameMode::NetSession, netsession_mode_enter, netsession_mode_frame, netsession_mode_exit},
     {GameMode::Movie, movie_mode_enter, movie_mode_frame, movie_mode_exit},
 };
 
@@ -52,7 +54,9 @@ bool game_has_mode(GameMode mode)
 
 void game_choose_first_mode()
 {
-    if (requested_mode == GameMode::FrontEnd && (game_settings.skip_gui || !game_has_mode(GameMode::FrontEnd)))
+    if (game_settings.net_role != NetRole::None)
+        game_request_mode(GameMode::NetSession);
+    else if (requested_mode == GameMode::FrontEnd && (game_settings.skip_gui || !game_has_mode(GameMode::FrontEnd)))
         game_request_mode(GameMode::Flight);
 }
 

@@ -13,6 +13,7 @@
 #include "Source/App/GameData.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
+#include "Source/App/NetSessionMode.h"
 #include "Source/App/Replay.h"
 #include "Source/App/StartUpPicture.h"
 #include "Source/Audio/GameSound.h"
@@ -33,6 +34,7 @@
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Weapons/Loadouts.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
+#include "Source/Screens/Network/NetSession.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/Pictures.h"
 #include "Source/World/WorldSymbols.h"
@@ -199,6 +201,7 @@ constexpr sModuleStep STEPS[] = {
     {always<load_heli_weapons>, free_heli_weapons},
     {always<movie_offer_campaign>, nullptr},
     {always<game_choose_first_mode>, nullptr},
+    {always<netsession_install_hooks>, [] { net_session_close(); }},
 
     {nullptr, game_end_mode},
 };

@@ -5,6 +5,7 @@
 #include "Source/Core/GameState.h"
 #include "Source/Mission/ObjectiveRules.h"
 #include "Source/Mission/ObjectiveTargets.h"
+#include "Source/Network/KillSlots.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Gunnery/UnitClasses.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
@@ -37,9 +38,11 @@ void book_tally(Handle victim, Handle killer)
     sVorlak* shot_down = vorlak_object(victim);
     if (!shot_down)
         return;
-    if (sVorlak* winner = vorlak_object(killer))
+    if (sVorlak* winner = vorlak_object(killer)) {
         ++winner->kill_tally;
-    else
+        if (net_get_game_type() == NetGameType::HeadToHead)
+            set_player_slot_value(winner->handle, winner->kill_tally);
+    } else
         --shot_down->kill_tally;
 }
 

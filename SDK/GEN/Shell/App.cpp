@@ -109,7 +109,7 @@ bool app_step()
         return false;
     app_pump_messages();
     call(hook_idle);
-    if (app_is_active())
+    if (app_is_active() || (app.keep_running && app.keep_running()))
         run_frame();
     return !app.quit;
 }
@@ -135,7 +135,7 @@ int app_finish()
 // A picture that stands still costs nothing to show again, so the loop waits for the user, and answers at once.
 void app_pace_frame()
 {
-    if (!app_is_active())
+    if (!app_is_active() && !(app.keep_running && app.keep_running()))
         return window_wait_event();
     if (gpu_picture_still() && window_wait_event_for(clock_frame_wait_left()))
         return clock_pace_answer();

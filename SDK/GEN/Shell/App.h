@@ -38,6 +38,7 @@ struct sAppDescriptor {
 
     bool (*on_window_setup)(sWindowSetup& setup) = nullptr;
     void (*on_activate)(bool active) = nullptr;
+    bool (*keep_running)() = nullptr;  // frames go on while the application is not active, as long as it says so
     WindowHook on_paint = nullptr;
     void (*on_display_change)(sScreenMode screen) = nullptr;
     WindowHook on_message_first = nullptr;

@@ -1,0 +1,139 @@
+#include "Source/App/NetSessionMode.h"
+
+#include "Platform/Window.h"
+#include "SDK/Render/Display/Frame.h"
+#include "Source/App/Application.h"
+#include "Source/App/FrameRender.h"
+#include "Source/App/FrameStep.h"
+#include "Source/App/Mission.h"
+#include "Source/App/Modes.h"
+#include "Source/Audio/GameSound.h"
+#include "Source/Core/Reports.h"
+#include "Source/Mission/Objectives.h"
+#include "Source/Network/KillSlots.h"
+#include "Source/Network/Messages.h"
+#include "Source/Object/Effects/Effects.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/Network/StatusDialog.h"
+#include "Source/View/GameDisplay.h"
+#include "Source/View/MainCamera.h"
+#include "Source/View/MessageLine.h"
+#include "Source/World/WorldDb.h"
+
+namespace {
+
+bool start_from_options()
+{
+    if (!net_session_setup())
+        return report_failure("Cannot start network play");
+    message_line_init();
+    const std::string player = netlobby_player_name_default();
+    if (game_settings.net_role == NetRole::Host) {
+        sNetGameSettings rules{.type = NetGameType::Coop};
+        if (const std::optional<sHostOptions>& options = game_settings.host_options) {
+            rules = {NetGameType::HeadToHead, options->time_limit, options->kill_limit,
+                     (options->invulnerability ? NET_OPTION_INVULNERABILITY : 0u)
+                         | (options->armour ? NET_OPTION_ARMOUR : 0u)};
+        }
+        const u32 limit = rules.type == NetGameType::HeadToHead ? 8 : 6;
+        const std::string name = game_settings.net_name.empty() ? player : game_settings.net_name;
+        return net_host_session(NET_DEFAULT_CONNECTION, name, player, limit, rules);
+    }
+    if (!game_settings.net_name.empty())
+        net_add_search_address(game_settings.net_name);
+    return net_join_session(NET_DEFAULT_CONNECTION, "", player);
+}
+
+void draw_status()
+{
+    net_status_dialog_draw();
+}
+
+void connecting_frame()
+{
+    const NetConnect answer = net_play.role == NetRole::Host ? net_host_connect_step() : net_client_connect_step();
+    net_connect_status = answer;
+    if (answer == NetConnect::Failed) {
+        app_error_box("{} network connection failed", net_play.role == NetRole::Host ? "Host" : "Client");
+        game_request_mode(game_has_mode(GameMode::FrontEnd) ? GameMode::FrontEnd : GameMode::None);
+        return;
+    }
+    render_clear(CLEAR_TARGET | CLEAR_DEPTH);
+    render_begin_2d();
+    render_end_2d();
+    render_begin_scene();
+    draw_status();
+    render_end_scene();
+    render_present();
+}
+
+void check_game_end()
+{
+    if (!net_check_h2h_end())
+        return;
+    net_send(sNetEndGame{});
+    game_request_mode(GameMode::FrontEnd);
+}
+
+}  // namespace
+
+bool netsession_mode_enter(GameMode)
+{
+    if (!display_set_flight_mode())
+        return report_failure("Cannot set the display mode for the flight");
+    main_camera_fit_display();
+    window_show_cursor(false);
+    if (net_play.open)
+        return true;
+    net_connect_status = NetConnect::Connecting;
+    if (start_from_options())
+        return true;
+    net_session_close();
+    return false;
+}
+
+void netsession_mode_frame()
+{
+    if (!game_frame_time_step())
+        return;
+    if (net_connect_status != NetConnect::Running) {
+        connecting_frame();
+        return;
+    }
+    worlddb_update_all(world_db, ObjectPass::Network);
+    effects_update();
+    sound_frame_update();
+    mission_end_check();
+    check_game_end();
+    net_session_poll();
+    game_render_frame(nullptr, render_scene_3d, render_overlay_2d);
+    worlddb_flush_deleted(world_db);
+}
+
+bool netsession_mode_exit(GameMode)
+{
+    window_show_cursor(true);
+    net_connect_status = NetConnect::Failed;
+    if (net_get_game_type() == NetGameType::Campaign || !net_play.open) {
+        game_tidy_mission();
+        return true;
+    }
+    const bool left = net_leave_session(true);
+    if (net_play.settings.type != NetGameType::HeadToHead)
+        net_session_close();
+    return left;
+}
+
+void netsession_install_hooks()
+{
+    net_session_hooks.start_mission = [](Handle first) {
+        if (net_play.settings.type == NetGameType::HeadToHead)
+            h2h_slots_setup();
+        return game_start_mission(game_settings.world_file, game_settings.mission_file, game_settings.area, first);
+    };
+    net_session_hooks.tidy_mission = game_tidy_mission;
+    net_session_hooks.request_front_end = [] { game_request_mode(GameMode::FrontEnd); };
+    const sVersionInfo version = app_get_version_info();
+    net_session_hooks.version_high = (u32{version.major} << 16) | version.minor;
+    net_session_hooks.version_low = (u32{version.patch} << 16) | version.build;
+}

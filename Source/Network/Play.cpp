@@ -1,0 +1,151 @@
+#include "Source/Network/Play.h"
+
+#include <vector>
+
+#include "SDK/GEN/Base/Bytes.h"
+
+namespace {
+
+u32 layer_flags(NetDelivery delivery)
+{
+    switch (delivery) {
+    case NetDelivery::Guaranteed: return NET_SEND_GUARANTEED;
+    case NetDelivery::Text: return NET_SEND_CHAT;
+    case NetDelivery::BestEffort: break;
+    }
+    return 0;
+}
+
+// The game's view of the layer's session.
+class sPlaySession final : public sNetSession {
+public:
+    bool is_host() const override { return net_play.session && net_play.session->is_host(); }
+    bool is_playing() const override { return net_play.session && net_play.running; }
+    const sNetGameSettings& settings() const override { return net_play.settings; }
+    u32 local_player_id() const override { return net_play.local ? net_play.local->id : 0; }
+
+    std::span<const sNetPlayer> players() const override
+    {
+        players_.clear();
+        if (net_play.session) {
+            for (const sNetPlayerEntry* player : net_play.session->players)
+                players_.push_back({player->id, player->object});
+        }
+        return players_;
+    }
+
+    bool send(NetAudience audience, std::span<const std::byte> message, NetDelivery delivery) override
+    {
+        if (!net_play_usable())
+            return false;
+        if (audience == NetAudience::Everyone)
+            return net_play.local->send_all(message, layer_flags(delivery));
+        sNetGroupEntry* group = net_play_group(audience);
+        return group && net_play.local->send_group(*group, message, layer_flags(delivery));
+    }
+
+    bool send(const sNetPlayer& player, std::span<const std::byte> message, NetDelivery delivery) override
+    {
+        sNetPlayerEntry* to = net_play_usable() ? net_find_player(*net_play.session, player.id) : nullptr;
+        return to && net_play.local->send(*to, message, layer_flags(delivery));
+    }
+
+private:
+    mutable std::vector<sNetPlayer> players_;
+};
+
+sPlaySession play_session;
+
+}  // namespace
+
+void net_play_open()
+{
+    net_play = {};
+    net_play.open = true;
+    net_play.role = NetRole::None;
+    net_play.settings.type = NetGameType::Coop;
+    net_session = &play_session;
+}
+
+void net_play_close()
+{
+    net_play = {};
+    net_play.role = NetRole::None;
+    if (net_session == &play_session)
+        net_session = nullptr;
+}
+
+bool net_play_usable()
+{
+    return net_play.open && net_play.session && net_play.session->valid() && net_play.local && net_play.local->valid();
+}
+
+sNetGroupEntry* net_play_group(NetAudience audience)
+{
+    const size_t index = static_cast<size_t>(audience);
+    sNetGroupEntry* group = index < net_play.groups.size() ? net_play.groups[index] : nullptr;
+    return group && group->valid() ? group : nullptr;
+}
+
+bool net_play_move_local(NetAudience from, NetAudience to)
+{
+    sNetGroupEntry* old_group = net_play_group(from);
+    sNetGroupEntry* new_group = net_play_group(to);
+    if (!net_play_usable() || !new_group)
+        return false;
+    if (old_group && old_group->has(*net_play.local))
+        old_group->remove_player(*net_play.local);
+    return new_group->add_player(*net_play.local);
+}
+
+u32 net_play_group_count(NetAudience audience)
+{
+    const sNetGroupEntry* group = net_play_group(audience);
+    return group ? static_cast<u32>(group->members.size()) : 0;
+}
+
+bool net_play_publish(bool clear)
+{
+    if (!net_play_usable())
+        return false;
+    if (clear)
+        return net_play.local->set_data({});
+    ByteWriter block;
+    block.write<u32>(net_play.state.step);
+    block.write<u16>(net_play.state.start_handle);
+    return net_play.local->set_data(block.bytes());
+}
+
+std::optional<sNetStepState> net_play_read_state(const sNetPlayerEntry& player)
+{
+    if (player.data.size() != NET_STEP_STATE_SIZE)
+        return std::nullopt;
+    ByteReader reader(player.data);
+    sNetStepState state{};
+    state.step = reader.read<u32>();
+    state.start_handle = reader.read<u16>();
+    return state;
+}
+
+bool net_play_everybody_at_step()
+{
+    if (!net_play.session)
+        return false;
+    for (const sNetPlayerEntry* player : net_play.session->players) {
+        const std::optional<sNetStepState> state = net_play_read_state(*player);
+        if (state && state->step < net_play.state.step)
+            return false;
+    }
+    return true;
+}
+
+sNetPlayerEntry* net_play_player_of_object(Handle object)
+{
+    if (!net_play.session || !object)
+        return nullptr;
+    for (sNetPlayerEntry* player : net_play.session->players) {
+        if (player->object == object)
+            return player;
+    }
+    return nullptr;
+}

@@ -1,0 +1,78 @@
+// This machine's part in a network game: the layer's session, its own player, the three groups, the rules, and the
+// step of the connection, which each machine publishes as its player's data so that the others wait for it. While a
+// session is set up, `net_session` answers for it.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "SDK/Network/Records.h"
+#include "Source/Core/Settings.h"
+#include "Source/Network/Session.h"
+
+constexpr u32 NET_STEP_RUNNING = 7;
+
+// A player waits in the lobby, loads the mission, then flies.
+constexpr std::array<std::string_view, 3> NET_GROUP_NAMES = {"GUI", "CON", "GAME"};
+
+// What every machine publishes: its step and the first handle that it can offer for the world's objects.
+struct sNetStepState {
+    u32 step;
+    u16 start_handle;
+};
+constexpr size_t NET_STEP_STATE_SIZE = 6;
+
+// What the role's steps keep between frames.
+struct sNetSteps {
+    u32 index;
+    float timer;       // seconds
+    u32 player_count;  // of the lobby, at the last count
+    bool setup_sent, starts_sent;
+    bool go, cancel;  // the status's buttons, or a screen's
+};
+
+// What the chat of the lobby and of the flight hands on.
+using NetChatCallback = void (*)(const sNetPlayerEntry& sender, std::string_view text);
+
+struct sNetPlay {
+    bool open;
+    NetRole role;
+    sNetConnectionEntry* connection;
+    sNetSessionEntry* session;
+    sNetPlayerEntry* local;
+    std::array<sNetGroupEntry*, 3> groups;  // in the order of NET_GROUP_NAMES
+    u32 host_player_id;
+    std::string session_name, player_name;  // 63 characters each
+    sNetGuid session_instance;              // the one chosen to join
+    u32 max_players;
+    sNetGameSettings settings;
+    sNetStepState state;
+    bool running;  // the steps are done: the mission runs
+    sNetSteps steps;
+    bool game_over;
+    u32 saved_detail_level;
+    bool detail_level_saved;
+    NetChatCallback lobby_chat, game_chat;
+};
+
+inline sNetPlay net_play;
+
+// Between the layer's start and its tidy-up: `net_session` points at the game's view of the session.
+void net_play_open();
+void net_play_close();
+
+bool net_play_usable();
+sNetGroupEntry* net_play_group(NetAudience audience);
+// Moves this machine's player; false when the add fails.
+bool net_play_move_local(NetAudience from, NetAudience to);
+u32 net_play_group_count(NetAudience audience);
+
+// Publishes the step state as this machine's player data; `clear` publishes none.
+bool net_play_publish(bool clear = false);
+// Whether every player that has published a step is at least as far as this machine. A block of another size is
+// not a step state and is passed over.
+bool net_play_everybody_at_step();
+std::optional<sNetStepState> net_play_read_state(const sNetPlayerEntry& player);
+
+// The player that flies that object, or null.
+sNetPlayerEntry* net_play_player_of_object(Handle object);

@@ -1,0 +1,329 @@
+// The host's and the client's eight connection steps. Each machine publishes every step that it completes, and most
+// steps wait until every machine has published the one before, so that all load one world with the same handles.
+#include <fmt/core.h>
+
+#include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Core/GameState.h"
+#include "Source/Mission/Group.h"
+#include "Source/Network/Messages.h"
+#include "Source/Object/Gunnery/WeaponsOfficer.h"
+#include "Source/Object/Heli/Heli.h"
+#include "Source/Screens/Network/NetSession.h"
+#include "Source/Screens/Network/StartPositions.h"
+#include "Source/Screens/Network/StatusDialog.h"
+#include "Source/World/WorldDb.h"
+#include "Source/World/WorldSymbols.h"
+
+namespace {
+
+using enum NetStepResult;
+
+constexpr float LOBBY_COUNT_INTERVAL = 5.0f;  // seconds
+constexpr float SEARCH_INTERVAL = 20.0f;      // seconds
+constexpr u32 SEARCH_WAIT_MS = 3000;
+constexpr Handle START_HANDLE_MARGIN = 100;
+constexpr u32 OBJECT_CLASS_LIMIT_COOP = 0x1000;
+
+using Step = NetStepResult (*)();
+
+bool status(u32 value = 0, bool* go = nullptr)
+{
+    const NetStatusCallback callback = net_status_callback();
+    return !callback || callback(net_play.role, net_play.steps.index, value, go);
+}
+
+void pump()
+{
+    u32 count = 0;
+    if (net_play.session)
+        net_play.session->receive(nullptr, &count, 0);
+}
+
+NetStepResult when_everybody()
+{
+    return net_play_everybody_at_step() ? Done : Waiting;
+}
+
+bool count_down()
+{
+    net_play.steps.timer -= frame_clock.frame_time;
+    return net_play.steps.timer <= 0.0f;
+}
+
+Handle start_handle_offer()
+{
+    return obj_table_highest_handle() + START_HANDLE_MARGIN;
+}
+
+// The largest of this machine's offer and every other player's.
+Handle agreed_start_handle()
+{
+    Handle agreed = std::max<Handle>(net_play.state.start_handle, 1);
+    for (const sNetPlayerEntry* player : net_play.session->players) {
+        if (const std::optional<sNetStepState> state = net_play_read_state(*player))
+            agreed = std::max<Handle>(agreed, state->start_handle);
+    }
+    return agreed;
+}
+
+NetStepResult load_world()
+{
+    if (net_play_everybody_at_step() == false)
+        return Waiting;
+    const Handle first = agreed_start_handle();
+    net_play.state.start_handle = static_cast<u16>(first);
+    return net_session_hooks.start_mission && net_session_hooks.start_mission(first) ? Done : Failed;
+}
+
+NetStepResult nothing()
+{
+    return Done;
+}
+
+NetStepResult host_create()
+{
+    if (!status())
+        return Failed;
+    const std::array<u32, 4> words = {net_session_hooks.version_high, net_session_hooks.version_low,
+                                      static_cast<u32>(net_play.settings.type), 0};
+    net_play.session = net_play.connection->host(net_play.session_name, net_play.max_players, words);
+    if (!net_play.session)
+        return Failed;
+    net_play.local = net_play.session->create_player(net_play.player_name, 0, {});
+    if (!net_play.local)
+        return Failed;
+    net_play.host_player_id = net_play.local->id;
+    for (size_t i = 0; i < NET_GROUP_NAMES.size(); ++i) {
+        net_play.groups[i] = net_play.session->create_group(NET_GROUP_NAMES[i], 0, {});
+        if (!net_play.groups[i])
+            return Failed;
+        net_play.groups[i]->add_ref();
+    }
+    return net_play_group(NetAudience::Lobby)->add_player(*net_play.local) ? Done : Failed;
+}
+
+NetStepResult host_wait_for_players()
+{
+    pump();
+    if (count_down()) {
+        net_play.steps.player_count = net_play_group_count(NetAudience::Lobby);
+        net_play.steps.timer = LOBBY_COUNT_INTERVAL;
+    }
+    if (!status(net_play.steps.player_count, &net_play.steps.go))
+        return Failed;
+    if (!net_play.steps.go)
+        return Waiting;
+    net_play.session->allow_new_players(false);
+    net_play.steps.timer = 0.0f;
+    return net_play_move_local(NetAudience::Lobby, NetAudience::Connecting) ? Done : Failed;
+}
+
+sNetGameSetup game_setup()
+{
+    sNetGameSetup setup{.area = static_cast<u32>(game_settings.area),
+                        .time_of_day = game_settings.time_of_day,
+                        .weather = game_settings.ambient_light,
+                        .settings = net_play.settings};
+    setup.world_file = game_settings.world_file;
+    setup.mission_file = game_settings.mission_file;
+    setup.area_name = game_settings.terrain_name;
+    setup.terrain_file = game_settings.environment_file;
+    net_play.saved_detail_level = static_cast<u32>(game_settings.detail_level);
+    net_play.detail_level_saved = true;
+    if (net_play.settings.type == NetGameType::Coop)
+        game_settings.detail_level = OBJECT_CLASS_LIMIT_COOP;
+    setup.detail_level = static_cast<u32>(game_settings.detail_level);
+    return setup;
+}
+
+NetStepResult host_send_game()
+{
+    pump();
+    if (!status())
+        return Failed;
+    if (!std::exchange(net_play.steps.setup_sent, true)) {
+        net_send(game_setup());
+        net_play_group(NetAudience::Lobby)->flush(false);
+    }
+    if (!net_play_everybody_at_step())
+        return Waiting;
+    net_play.state.start_handle = static_cast<u16>(start_handle_offer());
+    return Done;
+}
+
+NetStepResult load_step()
+{
+    pump();
+    if (!status())
+        return Failed;
+    const NetStepResult result = load_world();
+    if (result == Done && net_play.role == NetRole::Client)
+        net_claim_world_for_host();
+    return result;
+}
+
+NetStepResult synchronise()
+{
+    pump();
+    return status() ? when_everybody() : Failed;
+}
+
+NetStepResult host_hand_out_starts()
+{
+    pump();
+    if (!status())
+        return Failed;
+    if (!std::exchange(net_play.steps.starts_sent, true)) {
+        net_hand_out_start_positions();
+        if (sNetGroupEntry* group = net_play_group(NetAudience::Connecting))
+            group->flush(false);
+    }
+    return when_everybody();
+}
+
+NetStepResult connected()
+{
+    pump();
+    if (!status())
+        return Failed;
+    if (!net_play_everybody_at_step())
+        return Waiting;
+    net_status_dialog_close();
+    if (!net_play_move_local(NetAudience::Connecting, NetAudience::Game))
+        return Failed;
+    if (net_play.settings.type == NetGameType::HeadToHead) {
+        net_remove_spare_helis();
+        handle_send(player_heli, MSG_VORLAK_250, GunnerCommand::OfferFriendlies);
+    }
+    return Done;
+}
+
+NetStepResult client_begin()
+{
+    if (!net_play.session_name.empty())
+        net_play.steps.go = true;
+    return Done;
+}
+
+NetStepResult client_find()
+{
+    if (!status(0))
+        return Failed;
+    if (count_down()) {
+        net_play.connection->enum_sessions(0, SEARCH_WAIT_MS, NET_SEARCH_ASYNC);
+        net_play.steps.timer = SEARCH_INTERVAL;
+        if (!status(1))
+            return Failed;
+    }
+    return net_play.steps.go ? Done : Waiting;
+}
+
+sNetSessionEntry* chosen_session()
+{
+    const bool by_instance = net_play.session_instance != sNetGuid{};
+    for (sNetSessionEntry* session : net_play.connection->sessions) {
+        if (by_instance ? session->desc.instance == net_play.session_instance
+                        : session->desc.name == net_play.session_name)
+            return session;
+    }
+    return nullptr;
+}
+
+NetStepResult client_join()
+{
+    if (!status())
+        return Failed;
+    sNetSessionEntry* session = chosen_session();
+    if (!session) {  // a search that has only begun: wait for its answers
+        net_play.connection->enum_sessions(0, SEARCH_WAIT_MS, 0);
+        session = chosen_session();
+    }
+    if (!session || !session->join())
+        return Failed;
+    session->add_ref();
+    net_play.session = session;
+    pump();
+    net_play.host_player_id = 0;
+    for (const sNetPlayerEntry* player : session->players)
+        net_play.host_player_id = net_play.host_player_id ? std::min(net_play.host_player_id, player->id) : player->id;
+    for (sNetGroupEntry* group : session->groups) {
+        const auto named = std::ranges::find(NET_GROUP_NAMES, group->name);
+        if (named != NET_GROUP_NAMES.end() && !net_play.groups[named - NET_GROUP_NAMES.begin()]) {
+            group->add_ref();
+            net_play.groups[named - NET_GROUP_NAMES.begin()] = group;
+        }
+    }
+    net_play.local = session->create_player(net_play.player_name, 0, {});
+    if (!net_play.local || !net_play_group(NetAudience::Lobby)
+        || !net_play_group(NetAudience::Lobby)->add_player(*net_play.local))
+        return Failed;
+    game_settings.world_file.clear();
+    game_settings.area = Area{};
+    return Done;
+}
+
+NetStepResult client_wait_for_game()
+{
+    pump();
+    if (!net_play_usable())
+        return Failed;
+    if (!status(net_play_group_count(NetAudience::Lobby)))
+        return Failed;
+    if (game_settings.area == Area{} || !net_play_everybody_at_step())
+        return Waiting;
+    if (!net_play_move_local(NetAudience::Lobby, NetAudience::Connecting))
+        return Failed;
+    net_play.state.start_handle = static_cast<u16>(start_handle_offer());
+    return Done;
+}
+
+NetStepResult client_wait_for_start()
+{
+    pump();
+    if (!status())
+        return Failed;
+    return player_heli && net_play_everybody_at_step() ? Done : Waiting;
+}
+
+constexpr std::array<Step, 8> HOST_STEPS = {nothing,   host_create, host_wait_for_players, host_send_game,
+                                            load_step, synchronise, host_hand_out_starts,  connected};
+constexpr std::array<Step, 8> CLIENT_STEPS = {client_begin, client_find, client_join,           client_wait_for_game,
+                                              load_step,    synchronise, client_wait_for_start, connected};
+
+NetConnect drive(const std::array<Step, 8>& steps, NetRole role)
+{
+    if (!net_play.open || !net_play.connection || net_play.role != role)
+        return NetConnect::Failed;
+    for (;;) {
+        const NetStepResult result = steps[net_play.steps.index]();
+        if (result == Failed)
+            return NetConnect::Failed;
+        if (net_play.steps.index >= NET_STEP_RUNNING) {
+            if (result != Done)
+                return NetConnect::Connecting;
+            net_play.state.step = NET_STEP_RUNNING;
+            net_play.running = true;
+            net_play_publish(true);
+            return NetConnect::Running;
+        }
+        if (result == Waiting)
+            return NetConnect::Connecting;
+        if (result == Done) {
+            net_play.state.step = ++net_play.steps.index;
+            if (net_play.local)
+                net_play_publish();
+        }
+    }
+}
+
+}  // namespace
+
+NetConnect net_host_connect_step()
+{
+    return drive(HOST_STEPS, NetRole::Host);
+}
+
+NetConnect net_client_connect_step()
+{
+    return drive(CLIENT_STEPS, NetRole::Client);
+}

@@ -1,0 +1,252 @@
+// "netcoop": the players of a co-operative game wait and chat; the host picks one of the combat missions of Taj and
+// Bel, every machine shows its briefing, time and weather, and the host's fly starts the game.
+#include <fmt/core.h>
+
+#include "Platform/Files.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
+#include "Source/Gui/Editbox.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Mission/CombatMissions.h"
+#include "Source/Network/Messages.h"
+#include "Source/Screens/CombatScreen.h"
+#include "Source/Screens/MissionLaunch.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/ScreenParts.h"
+
+namespace {
+
+constexpr size_t MAX_BRIEFING = 100000;  // bytes
+constexpr i32 WEATHER_LABEL = 16, TIME_LABEL = 17, LEAVE_QUESTION = 386;
+constexpr std::string_view CHAT_LINE = "ncooptypechat", CHAT = "ncoopchat", MISSIONS = "ncoopmisslb",
+                           PLAYERS = "ncoopplayerlb", FLY = "ncoopfly";
+constexpr std::array<CombatArea, 2> AREA_ORDER = {CombatArea::Taj, CombatArea::Bel};
+
+struct sCoopScreen {
+    bool connected = false, leaving = false;
+    std::string chat;
+};
+
+sCoopScreen coop;
+
+bool is_host()
+{
+    return net_play.role != NetRole::Client;
+}
+
+std::pair<const sMissionSetEntry*, CombatArea> mission_by_index(i32 index)
+{
+    if (index < 0)
+        return {nullptr, CombatArea::None};
+    i32 count = 0;
+    for (const CombatArea area : AREA_ORDER) {
+        const MissionSet* set = combat_mission_list(area);
+        for (size_t i = 0; set && i < set->size(); ++i) {
+            if ((*set)[i]->done && count++ == index)
+                return {(*set)[i].get(), area};
+        }
+    }
+    return {nullptr, CombatArea::None};
+}
+
+std::string briefing_of(const sMissionSetEntry& entry)
+{
+    const std::string base = entry.mission_file.substr(0, std::min<size_t>(entry.mission_file.find('.'), 63));
+    const std::optional<std::string> text = files_read_all(game_folders.data + base + ".brf");
+    if (!text)
+        return "NO BRIEFING AVAILABLE";
+    std::string shown = text->substr(0, MAX_BRIEFING);
+    for (char& c : shown)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return shown;
+}
+
+void show_details(const sMissionSetEntry& entry)
+{
+    screens_set_text("ncoopclock",
+                     fmt::format("{}: {}", screens_string(TIME_LABEL), combat_time_text(entry.time_of_day)));
+    screens_set_text("ncoopwthr", fmt::format("{}: {}", screens_string(WEATHER_LABEL),
+                                              screens_string(combat_weather_string(entry.weather))));
+    screens_set_text("ncoopbrief", briefing_of(entry));
+}
+
+const sMissionSetEntry* selected_entry()
+{
+    const sListbox* list = listbox_get(find_region_handle(MISSIONS));
+    return mission_by_index(list ? list->selected : -1).first;
+}
+
+void send_choice(const sMissionSetEntry& entry)
+{
+    if (!net_play_usable())
+        return;
+    sNetScreenText message{};
+    message.mission_name = std::string_view(entry.display_name).substr(0, NET_SCREEN_TEXT_SIZE);
+    net_send(message);
+}
+
+void show_chat()
+{
+    screens_set_text(CHAT, coop.chat);
+    handle_send(find_region_handle(CHAT), MSG_LIST_SCROLL_TO, 0u, 2);
+}
+
+void focus_chat(bool take)
+{
+    if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
+        take ? editbox_take_focus(*box) : editbox_drop_focus(*box);
+}
+
+bool coop_enter(sScreen& screen)
+{
+    const bool entered = screen_enter(screen);
+    coop.connected = coop.leaving = false;
+    net_play.lobby_chat = [](const sNetPlayerEntry& sender, std::string_view text) {
+        net_chat_append(coop.chat, sender.name, text);
+        show_chat();
+    };
+    combat_missions_load();
+    handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
+    Handle first = 0;
+    for (i32 index = 0; const sMissionSetEntry* entry = mission_by_index(index).first; ++index) {
+        const Handle item = handle_send(find_region_handle(MISSIONS), MSG_LIST_ADD_ITEM, -1);
+        handle_send(item, MSG_SET_TEXT, entry->display_name.c_str());
+        set_region_flags(item, REGION_DISABLED, !is_host());
+        first = first ? first : item;
+    }
+    handle_send(find_region_handle(MISSIONS), MSG_WIDGET_INIT);
+    if (is_host() && first)
+        handle_send(first, MSG_ONOFF_SET_STATE, 1);
+    focus_chat(true);
+    set_region_flags_by_name(FLY, REGION_DISABLED, !is_host());
+    return entered;
+}
+
+void coop_inform(sScreen&, Handle region, GuiNotice notice)
+{
+    if (notice == GuiNotice::EditEnded && screens_region_is(region, CHAT_LINE)) {
+        const sRegion* line = find_region(CHAT_LINE);
+        const std::string text = line && line->text ? line->text : "";
+        if (!text.empty()) {
+            net_chat_append(coop.chat, net_lobby.player_name, text);
+            show_chat();
+            net_send_text(NetAudience::Lobby, text);
+        }
+        if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
+            editbox_set_text(*box, "");
+        if (!coop.connected && !coop.leaving)
+            focus_chat(true);
+    } else if (notice == GuiNotice::SelectionChanged && is_host() && screens_region_is(region, MISSIONS)) {
+        if (const sMissionSetEntry* entry = selected_entry(); entry && !entry->mission_file.empty()) {
+            show_details(*entry);
+            send_choice(*entry);
+        }
+    } else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, "netdlgok")) {
+        coop.leaving = true;
+        screen_show_by_name("network");
+    }
+}
+
+void coop_fly(sScreen&, i32)
+{
+    const sListbox* list = listbox_get(find_region_handle(MISSIONS));
+    const auto [entry, area] = mission_by_index(list ? list->selected : -1);
+    if (!entry) {
+        app_error_text("Error in getting selected mission");
+        return;
+    }
+    game_settings.area = area == CombatArea::Bel ? Area::Bel : Area::Taj;
+    game_settings.world_file = std::string(area_world_file(game_settings.area));
+    game_settings.terrain_name = entry->terrain;
+    game_settings.mission_file = entry->mission_file;
+    game_settings.time_of_day = entry->time_of_day;
+    game_settings.environment_file = entry->world_file;
+    game_settings.ambient_light = entry->ambient;
+    net_lobby.fly_request = true;
+    coop.connected = true;
+}
+
+void tidy()
+{
+    screens_set_text("ncoopbrief", "");
+    handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
+    handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
+    focus_chat(false);
+    coop.chat.clear();
+    net_play.lobby_chat = nullptr;
+    screens_set_text(CHAT, "");
+}
+
+bool coop_leave(sScreen& screen)
+{
+    netlobby_close_popup();
+    if (!coop.connected && !coop.leaving) {
+        netlobby_show_popup("netOKCANCELdlg", screens_string(LEAVE_QUESTION));
+        return false;
+    }
+    if (!coop.connected) {
+        if (net_play.role == NetRole::None)
+            app_error_text("netcoop_exit() : player not a client or host");
+        net_connect_status = net_leave_session(false) ? NetConnect::Running : NetConnect::Failed;
+        net_play.role = NetRole::None;
+        net_session_close();
+    }
+    tidy();
+    return form_send(screen, form_Screen, MSG_SCREEN_LEAVE);
+}
+
+void coop_update(sScreen& screen)
+{
+    net_game_screen_update(screen);
+}
+
+}  // namespace
+
+void netcoop_refresh_players()
+{
+    handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
+    if (net_play.session) {
+        for (const sNetPlayerEntry* player : net_play.session->players) {
+            const Handle item = handle_send(find_region_handle(PLAYERS), MSG_LIST_ADD_ITEM, -1);
+            handle_send(item, MSG_SET_TEXT, player->name.c_str());
+        }
+    }
+    handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
+    if (const sMissionSetEntry* entry = is_host() ? selected_entry() : nullptr)
+        send_choice(*entry);
+}
+
+void netcoop_show_selected_mission(std::string_view display_name)
+{
+    if (is_host())
+        return;
+    for (const CombatArea area : AREA_ORDER) {
+        const MissionSet* set = combat_mission_list(area);
+        for (size_t i = 0; set && i < set->size(); ++i) {
+            const std::string_view name = std::string_view((*set)[i]->display_name).substr(0, NET_SCREEN_TEXT_SIZE);
+            if (equal_nocase(name, display_name.substr(0, NET_SCREEN_TEXT_SIZE)))
+                return show_details(*(*set)[i]);
+        }
+    }
+}
+
+void netcoop_set_connected()
+{
+    coop.connected = true;
+}
+
+void netcoop_connection_lost()
+{
+    coop.connected = false;
+    coop.leaving = true;
+    screen_show_by_name("network");
+}
+
+bool netcoop_register()
+{
+    return screen_register()
+           && form_define<sScreen>(form_Screen_Net_Coop, "Screen_Net_Coop", form_Screen,
+                                   {method<coop_enter>(MSG_SCREEN_ENTER), method<coop_update>(MSG_UPDATE),
+                                    method<coop_inform>(CB_INFORM_SCREEN), method<coop_fly>(CB_FLY_MISSION),
+                                    method<coop_leave>(MSG_SCREEN_LEAVE), method<screen_destroy_own>(MSG_DESTROY)});
+}

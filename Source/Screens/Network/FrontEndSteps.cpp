@@ -1,0 +1,67 @@
+// While the front end shows a network screen, its frames run the connection steps; a running connection ends the
+// front end for the network game, a failed one sends the screen back to the lobby.
+#include "Source/Gui/Controller.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/ScreenParts.h"
+
+namespace {
+
+bool current_screen_is(std::string_view name)
+{
+    const sGuiController* controller = gui_get_controller();
+    return controller && screens_region_is(controller->current_screen, name);
+}
+
+void tell_screen_lost()
+{
+    if (current_screen_is("netcoop"))
+        netcoop_connection_lost();
+    else if (current_screen_is("head2head"))
+        h2h_connection_lost();
+}
+
+}  // namespace
+
+void net_frontend_step()
+{
+    NetConnect answer{};
+    if (net_play.role == NetRole::Host)
+        answer = net_host_connect_step();
+    else if (net_play.role == NetRole::Client)
+        answer = net_client_connect_step();
+    else
+        return;
+    net_connect_status = answer;
+    if (answer == NetConnect::Failed) {
+        tell_screen_lost();
+        net_play.role = NetRole::None;
+        net_lobby.launching = false;
+    } else if (answer == NetConnect::Running) {
+        if (net_play.role == NetRole::Client && net_lobby.kind == NetGameKind::Coop)
+            netcoop_set_connected();
+        else if (net_play.role == NetRole::Client && net_lobby.kind == NetGameKind::HeadToHead)
+            h2h_set_connected();
+        screens_request(GuiRequest::NetSession);
+    }
+}
+
+void net_game_screen_update(sScreen& screen)
+{
+    if (!net_lobby.launching)
+        form_send(screen, form_Screen, MSG_UPDATE);
+    net_frontend_step();
+}
+
+void net_screen_lost()
+{
+    tell_screen_lost();
+}
+
+void net_chat_append(std::string& log, std::string_view name, std::string_view text)
+{
+    if (name.empty() || text.empty())
+        return;
+    if (!log.empty())
+        log += "\n\n";
+    log += std::string(name.substr(0, 33)) + ": " + std::string(text);
+}

@@ -1,0 +1,343 @@
+// "head2head": the players of a head-to-head game wait here. The host chooses the Sib mission and the rules, which the
+// others see greyed; everybody chats; the host's fly starts the game for all.
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "Platform/Files.h"
+#include "Shared/Token/TokenFile.h"
+#include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
+#include "Source/Gui/Editbox.h"
+#include "Source/Gui/GuiStrings.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Toggle.h"
+#include "Source/Network/Messages.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/ScreenParts.h"
+
+namespace {
+
+constexpr size_t MAX_MISSIONS = 100;
+constexpr float TIME_STEP = 300.0f, TIME_MIN = 300.0f, TIME_MAX = 1800.0f;  // seconds
+constexpr u32 KILLS_STEP = 5, KILLS_MIN = 5, KILLS_MAX = 30;
+constexpr float MINUTES_PER_SECOND = 0.016666668f;
+constexpr i32 TIME_LABEL_STRING = 389, KILLS_LABEL_STRING = 390, LEAVE_QUESTION = 386;
+constexpr float NOON = 43200.0f;  // seconds
+
+constexpr std::string_view CHAT = "h2hchat", CHAT_LINE = "h2hchatline", MISSIONS = "h2hmisslb", PLAYERS = "h2hplyrlb",
+                           TIME_LABEL = "h2htimeouttime", KILLS_LABEL = "h2hnumkills2win", TIME_TOGGLE = "h2htimeout",
+                           KILLS_TOGGLE = "h2hkillstowin", INVULNERABLE = "h2hinvulbutn", ARMOUR = "h2harmorbutn",
+                           FLY = "h2hflybutn";
+constexpr std::string_view HOST_REGIONS[] = {"h2hselmisslab",  "h2hmisslb",       "h2htinvullab",  "h2hinvulbutn",
+                                             "h2harmorlab",    "h2harmorbutn",    "h2htimeoutlab", "h2htimeout",
+                                             "h2htimeouttime", "h2htimeoutup",    "h2htimeoutdn",  "h2hkillnumlab",
+                                             "h2hkillstowin",  "h2hnumkills2win", "h2hkillsup",    "h2hkillsdn"};
+
+// Kept for the whole run of the program.
+struct sH2hRules {
+    bool time_on = true;
+    float time_limit = 600.0f;
+    bool kills_on = false;
+    u32 kills = 5;
+    bool invulnerable = true;
+    bool armour = false;
+};
+
+struct sH2hLobby {
+    std::vector<std::string> missions;  // base names, in the list's order
+    std::string chat;
+    bool flying = false, leaving = false;
+};
+
+sH2hRules rules;
+sH2hLobby lobby;
+
+bool is_host()
+{
+    return net_play.role != NetRole::Client;
+}
+
+std::string gui_text(i32 number)
+{
+    const char* text = get_gui_string(number);
+    return text ? text : "";
+}
+
+void show_time(float limit)
+{
+    screens_set_text(TIME_LABEL, fmt::format("{}: {} MINS", gui_text(TIME_LABEL_STRING),
+                                             static_cast<int>(std::nearbyint(limit * MINUTES_PER_SECOND))));
+}
+
+void show_kills(u32 kills)
+{
+    screens_set_text(KILLS_LABEL, fmt::format("{}: {}", gui_text(KILLS_LABEL_STRING), kills));
+}
+
+void set_toggle(std::string_view name, bool on)
+{
+    handle_send(find_region_handle(name), MSG_ONOFF_SET_STATE, on ? 1 : 0);
+}
+
+void broadcast_rules()
+{
+    if (!is_host() || !net_play_usable())
+        return;
+    net_send(sNetH2hSettings{.armour = rules.armour,
+                             .invulnerability = rules.invulnerable,
+                             .kills_to_win = rules.kills_on ? rules.kills : 0,
+                             .time_limit = rules.time_on ? rules.time_limit : 0.0f});
+}
+
+std::optional<std::string> mission_name(const std::string& path)
+{
+    TokenFilePtr file = stoken_open(path);
+    if (!file) {
+        app_error_box("Unable to open file {} for reading", path);
+        return std::nullopt;
+    }
+    TokenId id{};
+    std::string name;
+    while (name.empty() && file->read_blockid(id)) {
+        if (id == KR_Mission)
+            file->read_string8(name);
+        file->read_end_block();
+    }
+    if (name.empty())
+        app_error_box("Head 2 Head mission file \"{}\" has no KR_MISSION name", path);
+    return name.empty() ? std::nullopt : std::optional(name);
+}
+
+void list_missions()
+{
+    lobby.missions.clear();
+    handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
+    Handle first = 0;
+    for (const std::string& file : files_list(game_folders.data, ".mis")) {
+        if (lobby.missions.size() >= MAX_MISSIONS)
+            break;
+        if (file.size() < 4 || !starts_with_nocase(file, "death"))
+            continue;
+        const std::optional<std::string> name = mission_name(data_path(file));
+        if (!name)
+            continue;
+        lobby.missions.push_back(file.substr(0, file.size() - 4));
+        const Handle item = handle_send(find_region_handle(MISSIONS), MSG_LIST_ADD_ITEM, -1);
+        handle_send(item, MSG_SET_TEXT, name->c_str());
+        first = first ? first : item;
+    }
+    handle_send(find_region_handle(MISSIONS), MSG_WIDGET_INIT);
+    if (first)
+        handle_send(first, MSG_ONOFF_SET_STATE, 1);
+}
+
+void focus_chat(bool take)
+{
+    if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
+        take ? editbox_take_focus(*box) : editbox_drop_focus(*box);
+}
+
+void show_chat()
+{
+    screens_set_text(CHAT, lobby.chat);
+    handle_send(find_region_handle(CHAT), MSG_LIST_SCROLL_TO, 0u, 2);
+}
+
+bool lobby_enter(sScreen& screen)
+{
+    const bool entered = screen_enter(screen);
+    net_play.lobby_chat = [](const sNetPlayerEntry& sender, std::string_view text) {
+        net_chat_append(lobby.chat, sender.name, text);
+        show_chat();
+    };
+    lobby.flying = lobby.leaving = false;
+    list_missions();
+    show_time(rules.time_limit);
+    show_kills(rules.kills);
+    set_toggle(TIME_TOGGLE, rules.time_on);
+    set_toggle(KILLS_TOGGLE, rules.kills_on);
+    set_toggle(INVULNERABLE, rules.invulnerable);
+    set_toggle(ARMOUR, rules.armour);
+    for (const std::string_view region : HOST_REGIONS)
+        set_region_flags_by_name(region, REGION_DISABLED, !is_host(), region == MISSIONS);
+    set_region_flags_by_name(FLY, REGION_DISABLED, !is_host() || lobby.missions.empty());
+    focus_chat(true);
+    return entered;
+}
+
+void step_rules(std::string_view button)
+{
+    if (button == "h2htimeoutup")
+        rules.time_limit = rules.time_limit + TIME_STEP > TIME_MAX ? TIME_MIN : rules.time_limit + TIME_STEP;
+    else if (button == "h2htimeoutdn")
+        rules.time_limit = rules.time_limit - TIME_STEP < TIME_MIN ? TIME_MAX : rules.time_limit - TIME_STEP;
+    else if (button == "h2hkillsup")
+        rules.kills = rules.kills + KILLS_STEP > KILLS_MAX ? KILLS_MIN : rules.kills + KILLS_STEP;
+    else if (button == "h2hkillsdn")
+        rules.kills = rules.kills < KILLS_MIN + KILLS_STEP ? KILLS_MAX : rules.kills - KILLS_STEP;
+    else
+        return;
+    show_time(rules.time_limit);
+    show_kills(rules.kills);
+    broadcast_rules();
+}
+
+void send_chat()
+{
+    const sRegion* line = find_region(CHAT_LINE);
+    const std::string text = line && line->text ? line->text : "";
+    if (!text.empty()) {
+        net_chat_append(lobby.chat, net_lobby.player_name, text);
+        show_chat();
+        net_send_text(NetAudience::Lobby, text);
+    }
+    if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
+        editbox_set_text(*box, "");
+    if (!lobby.flying && !lobby.leaving)
+        focus_chat(true);
+}
+
+void lobby_inform(sScreen&, Handle region, GuiNotice notice)
+{
+    const sRegion* named = obj_as<sRegion>(region, form_Region);
+    const std::string_view name = named ? named->name.view() : std::string_view();
+    if (notice == GuiNotice::ToggleSet && is_host()) {
+        const sOnOff* toggle = obj_as<sOnOff>(region, form_OnOff);
+        const bool on = toggle && toggle->state;
+        if (name == TIME_TOGGLE)
+            rules.time_on = on;
+        else if (name == KILLS_TOGGLE)
+            rules.kills_on = on;
+        else if (name == INVULNERABLE)
+            rules.invulnerable = on;
+        else if (name == ARMOUR)
+            rules.armour = on;
+        else
+            return;
+        broadcast_rules();
+    } else if (notice == GuiNotice::ButtonPressed && name == "netdlgok") {
+        lobby.leaving = true;
+        screen_show_by_name("network");
+    } else if (notice == GuiNotice::ButtonPressed && is_host()) {
+        step_rules(name);
+    } else if (notice == GuiNotice::EditEnded && name == CHAT_LINE) {
+        send_chat();
+    }
+}
+
+std::string environment_of(const std::string& mission)
+{
+    TokenFilePtr file = stoken_open(data_path(mission));
+    TokenId id{};
+    std::string environment;
+    while (file && environment.empty() && file->read_blockid(id)) {
+        if (id == KR_Camp_Weather)
+            file->read_string8(environment);
+        file->read_end_block();
+    }
+    return environment.empty() ? "env_nrm.w" : environment.substr(0, 32);
+}
+
+void lobby_fly(sScreen&, i32)
+{
+    lobby.flying = true;
+    if (!is_host())
+        return;
+    const sListbox* list = listbox_get(find_region_handle(MISSIONS));
+    const i32 selected = list ? list->selected : -1;
+    const std::string mission =
+        (selected >= 0 && static_cast<size_t>(selected) < lobby.missions.size() ? lobby.missions[selected] : "")
+        + ".mis";
+    game_settings.world_file = "sibworld.dat";
+    game_settings.mission_file = mission;
+    game_settings.terrain_name = "siberia";
+    game_settings.area = Area::Sib;
+    game_settings.time_of_day = NOON;
+    game_settings.environment_file = environment_of(mission);
+    net_set_h2h_settings(
+        rules.time_on ? rules.time_limit : 0.0f, rules.kills_on ? rules.kills : 0,
+        (rules.invulnerable ? NET_OPTION_INVULNERABILITY : 0) | (rules.armour ? NET_OPTION_ARMOUR : 0));
+    net_lobby.fly_request = true;
+}
+
+void tidy()
+{
+    focus_chat(false);
+    lobby.chat.clear();
+    net_play.lobby_chat = nullptr;
+    screens_set_text(CHAT, "");
+    handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
+    handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
+    lobby.missions.clear();
+}
+
+bool lobby_leave(sScreen& screen)
+{
+    netlobby_close_popup();
+    if (lobby.leaving && !lobby.flying) {
+        if (net_play.role == NetRole::None)
+            app_error_text("head2head_exit() : player not client or host");
+        net_connect_status = net_leave_session(false) ? NetConnect::Running : NetConnect::Failed;
+        net_play.role = NetRole::None;
+        net_session_close();
+    } else if (!lobby.flying) {
+        netlobby_show_popup("netOKCANCELdlg", gui_text(LEAVE_QUESTION));
+        return false;
+    }
+    tidy();
+    return form_send(screen, form_Screen, MSG_SCREEN_LEAVE);
+}
+
+void lobby_update(sScreen& screen)
+{
+    net_game_screen_update(screen);
+}
+
+}  // namespace
+
+void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit)
+{
+    set_toggle(ARMOUR, armour);
+    set_toggle(INVULNERABLE, invulnerable);
+    if (kills)
+        show_kills(kills);
+    set_toggle(KILLS_TOGGLE, kills != 0);
+    if (time_limit > 0.0f)
+        show_time(time_limit);
+    set_toggle(TIME_TOGGLE, time_limit > 0.0f);
+}
+
+void h2h_refresh_players()
+{
+    handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
+    if (net_play.session) {
+        for (const sNetPlayerEntry* player : net_play.session->players) {
+            const Handle item = handle_send(find_region_handle(PLAYERS), MSG_LIST_ADD_ITEM, -1);
+            handle_send(item, MSG_SET_TEXT, player->name.c_str());
+        }
+    }
+    handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
+    broadcast_rules();
+}
+
+void h2h_set_connected()
+{
+    lobby.flying = true;
+}
+
+void h2h_connection_lost()
+{
+    lobby.flying = false;
+    lobby.leaving = true;
+    screen_show_by_name("network");
+}
+
+bool h2h_lobby_register()
+{
+    return screen_register()
+           && form_define<sScreen>(form_Screen_H2H_Lobby, "Screen_H2H_Lobby", form_Screen,
+                                   {method<lobby_enter>(MSG_SCREEN_ENTER), method<lobby_update>(MSG_UPDATE),
+                                    method<lobby_inform>(CB_INFORM_SCREEN), method<lobby_fly>(CB_FLY_MISSION),
+                                    method<lobby_leave>(MSG_SCREEN_LEAVE), method<screen_destroy_own>(MSG_DESTROY)});
+}

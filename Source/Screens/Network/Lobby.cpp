@@ -1,0 +1,367 @@
+// The lobby, "network": the connection, the games found on it, the kind of game and the player's name; create or join,
+// and the game's own screen takes over. It starts in stages, one a frame, so that each message is seen before a slow
+// step.
+#include <cstdlib>
+
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "Platform/Files.h"
+#include "Source/Core/Reports.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Editbox.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Toggle.h"
+#include "Source/Mission/CombatMissions.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/ScreenParts.h"
+
+namespace {
+
+constexpr size_t MAX_PLAYER_NAME = 33;
+constexpr size_t MAX_LISTED = 20;
+constexpr size_t SESSION_NAME_COLUMN = 17;
+constexpr u32 SEARCH_WAIT_MS = 3000;
+constexpr std::string_view NAME_FILE = "save\\netname.txt";
+
+constexpr std::string_view NAME_BOX = "netname", ADDRESS_LABEL = "ipaddresslab", CONNECTIONS = "networklb",
+                           GAMES = "netgameslb", PROGRESS_POPUP = "netdlg", NONE_POPUP = "timoutdlg",
+                           MESSAGE_POPUP = "netOKdlg";
+constexpr std::array<std::string_view, 3> KIND_SWITCHES = {"coopbut", "h2hbut", "ncampbut"};
+constexpr std::array<std::string_view, 3> GAME_SCREENS = {"netcoop", "head2head", "netcamp"};
+constexpr std::array<std::string_view, 3> KIND_LABELS = {"CO-OP", "HEAD TO HEAD", "CAMPAIGN"};
+constexpr std::array<u32, 3> MAX_PLAYERS = {6, 8, 6};
+
+constexpr std::string_view TEXT_FAILED = "THE GAME COULD NOT BE REACHED.";
+constexpr std::string_view TEXT_NO_NAME = "TYPE YOUR NAME FIRST.";
+constexpr std::string_view TEXT_NO_CONNECTION = "CHOOSE A CONNECTION FIRST.";
+constexpr std::string_view TEXT_NO_GAME = "CHOOSE A GAME TO JOIN.";
+constexpr std::string_view TEXT_NONE_FOUND = "NO NETWORK CONNECTION WAS FOUND.";
+constexpr std::string_view TEXT_STARTING = "STARTING NETWORK PLAY...";
+constexpr std::string_view TEXT_SEARCHING = "LOOKING FOR GAMES...";
+constexpr std::string_view TEXT_DUPLICATE = "net name duplication";
+
+struct sLobbyScreen {
+    std::array<bool, 3> stages{};
+    std::vector<sNetConnectionEntry*> connections;
+    i32 connection = -1;
+    std::vector<sNetSessionEntry*> sessions;
+    i32 session = -1;
+    std::string address;
+};
+
+sLobbyScreen lobby;
+
+std::string upper(std::string_view text)
+{
+    std::string result(text);
+    for (char& c : result)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return result;
+}
+
+Handle add_item(std::string_view list, std::string_view text)
+{
+    const Handle item = handle_send(find_region_handle(list), MSG_LIST_ADD_ITEM, -1);
+    const std::string copy(text);
+    handle_send(item, MSG_SET_TEXT, copy.c_str());
+    return item;
+}
+
+sNetConnectionEntry* selected_connection()
+{
+    return lobby.connection >= 0 && static_cast<size_t>(lobby.connection) < lobby.connections.size()
+               ? lobby.connections[static_cast<size_t>(lobby.connection)]
+               : nullptr;
+}
+
+void set_up_session()
+{
+    if (!net_play.open && net_session_setup()) {
+        net_set_status_callback(netlobby_status_callback);
+    }
+    if (net_play.open)
+        net_set_status_callback(netlobby_status_callback);
+    if (lobby.address.empty())
+        lobby.address = fmt::format("[{}]", net_local_address_text());
+    screens_set_text(ADDRESS_LABEL, lobby.address);
+}
+
+void list_connections()
+{
+    handle_send(find_region_handle(CONNECTIONS), MSG_LIST_CLEAR);
+    lobby.connections.clear();
+    lobby.connection = -1;
+    net_enum_connections(0);
+    Handle first = 0;
+    for (sNetConnectionEntry* entry = net_next_session(nullptr); entry && lobby.connections.size() < MAX_LISTED;
+         entry = net_next_session(entry)) {
+        lobby.connections.push_back(entry);
+        std::string text = upper(entry->name.substr(0, 32));
+        if (text.size() > 30)
+            text.replace(27, std::string::npos, "...");
+        const Handle item = add_item(CONNECTIONS, text);
+        first = first ? first : item;
+    }
+    handle_send(find_region_handle(CONNECTIONS), MSG_WIDGET_INIT);
+    if (first) {
+        handle_send(first, MSG_ONOFF_SET_STATE, 1);
+        lobby.connection = 0;
+    }
+    netlobby_close_popup();
+    if (lobby.connections.empty())
+        netlobby_show_popup(NONE_POPUP, TEXT_NONE_FOUND);
+    else
+        netlobby_show_popup(PROGRESS_POPUP, TEXT_SEARCHING);
+}
+
+const sNetSessionEntry* selected_session()
+{
+    return lobby.session >= 0 && static_cast<size_t>(lobby.session) < lobby.sessions.size()
+               ? lobby.sessions[static_cast<size_t>(lobby.session)]
+               : nullptr;
+}
+
+std::string_view name_box_text()
+{
+    const sRegion* box = find_region(NAME_BOX);
+    return box && box->text ? std::string_view(box->text) : std::string_view();
+}
+
+void create()
+{
+    sNetConnectionEntry* connection = selected_connection();
+    if (!connection)
+        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
+    if (net_lobby.player_name.empty())
+        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_NAME);
+    const size_t kind = static_cast<size_t>(net_lobby.kind);
+    const sNetGameSettings settings = {.type = static_cast<NetGameType>(kind)};
+    if (!net_host_session(connection->name, net_lobby.player_name, net_lobby.player_name, MAX_PLAYERS[kind], settings))
+        return netlobby_show_popup(MESSAGE_POPUP, TEXT_FAILED);
+    net_play.role = NetRole::Host;
+    netlobby_show_game_screen();
+}
+
+void join()
+{
+    sNetConnectionEntry* connection = selected_connection();
+    const sNetSessionEntry* session = selected_session();
+    if (!connection)
+        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
+    if (!session)
+        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_GAME);
+    if (net_lobby.player_name.empty())
+        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_NAME);
+    for (const sNetPlayerEntry* player : session->players) {
+        if (upper(player->name) == upper(net_lobby.player_name))
+            return netlobby_show_popup(MESSAGE_POPUP, TEXT_DUPLICATE);
+    }
+    const u32 kind = session->desc.user[2];
+    if (!net_join_session(connection->name, session->desc.name, net_lobby.player_name, session->desc.instance))
+        return netlobby_show_popup(MESSAGE_POPUP, TEXT_FAILED);
+    net_play.role = NetRole::Client;
+    if (kind < GAME_SCREENS.size()) {
+        net_lobby.kind = static_cast<NetGameKind>(kind);
+        net_lobby.close_on_leave = false;
+        handle_send(find_region_handle(GAME_SCREENS[kind]), CB_SCREEN_SHOW, 0);
+    }
+}
+
+bool lobby_enter(sScreen& screen)
+{
+    net_lobby.close_on_leave = true;
+    net_lobby.last_player_count = 0;
+    net_lobby.fly_request = net_lobby.launching = net_lobby.cancel = false;
+    combat_mission_set_active(false);
+    const bool entered = screen_enter(screen);
+    lobby.stages = {};
+    net_lobby.open_popup = 0;
+    if (!screen.first_entry_done) {
+        screen.first_entry_done = true;
+        net_lobby.kind = NetGameKind::Coop;
+    }
+    handle_send(find_region_handle(KIND_SWITCHES[static_cast<size_t>(net_lobby.kind)]), MSG_ONOFF_SET_STATE, 1);
+    netlobby_load_player_name();
+    netlobby_show_popup(PROGRESS_POPUP, TEXT_STARTING);
+    return entered;
+}
+
+void lobby_update(sScreen& screen)
+{
+    form_send(screen, form_Screen, MSG_UPDATE);
+    if (!std::exchange(lobby.stages[0], true))
+        set_up_session();
+    else if (!std::exchange(lobby.stages[1], true))
+        list_connections();
+    else if (!std::exchange(lobby.stages[2], true)) {
+        if (selected_connection())
+            netlobby_list_sessions();
+        netlobby_close_popup();
+    }
+    net_frontend_step();
+}
+
+void lobby_inform(sScreen&, Handle region, GuiNotice notice)
+{
+    if (!lobby.stages[2])
+        return;
+    const sListbox* list = listbox_get(region);
+    if (notice == GuiNotice::EditEnded && screens_region_is(region, NAME_BOX))
+        net_lobby.player_name = std::string(name_box_text().substr(0, MAX_PLAYER_NAME));
+    else if (notice == GuiNotice::SelectionChanged && list && list->selected >= 0 && screens_region_is(region, GAMES))
+        lobby.session = list->selected;
+    else if (notice == GuiNotice::SelectionChanged && list && list->selected >= 0
+             && screens_region_is(region, CONNECTIONS)) {
+        lobby.connection = list->selected;
+        netlobby_list_sessions();
+    } else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, "refreshbutn"))
+        netlobby_list_sessions();
+    else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, "createnet"))
+        create();
+    else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, "joinnet"))
+        join();
+    else if (notice == GuiNotice::ToggleSet) {
+        for (size_t kind = 0; kind < KIND_SWITCHES.size(); ++kind) {
+            const sOnOff* toggle = obj_as<sOnOff>(region, form_OnOff);
+            if (screens_region_is(region, KIND_SWITCHES[kind]) && toggle && toggle->state)
+                net_lobby.kind = static_cast<NetGameKind>(kind);
+        }
+        for (size_t kind = 0; kind < KIND_SWITCHES.size(); ++kind) {
+            const sOnOff* other = obj_as<sOnOff>(find_region_handle(KIND_SWITCHES[kind]), form_OnOff);
+            if (other && other->state && kind != static_cast<size_t>(net_lobby.kind))
+                handle_send(other->handle, MSG_ONOFF_SET_STATE, 0);
+        }
+    }
+}
+
+void lobby_popup_exit(sScreen&, i32 code)
+{
+    if (code == 1 && net_play.role != NetRole::None) {
+        net_play.role = NetRole::None;
+        net_lobby.cancel = true;
+        net_play.steps.cancel = true;
+    }
+    netlobby_close_popup();
+}
+
+bool lobby_leave(sScreen& screen)
+{
+    netlobby_close_popup();
+    if (net_lobby.close_on_leave)
+        net_session_close();
+    handle_send(find_region_handle(CONNECTIONS), MSG_LIST_CLEAR);
+    handle_send(find_region_handle(GAMES), MSG_LIST_CLEAR);
+    lobby.connections.clear();
+    lobby.sessions.clear();
+    if (!net_lobby.player_name.empty() && !files_write_all(NAME_FILE, net_lobby.player_name))
+        app_error_text("Cannot write the player's name");
+    return form_send(screen, form_Screen, MSG_SCREEN_LEAVE);
+}
+
+}  // namespace
+
+std::string netlobby_player_name_default()
+{
+    if (const std::optional<std::string> saved = files_read_all(NAME_FILE)) {
+        const std::string line = saved->substr(0, saved->find_first_of("\r\n"));
+        if (!line.empty())
+            return upper(line.substr(0, MAX_PLAYER_NAME));
+    }
+    if (const char* user = std::getenv("USER"); user && *user)
+        return upper(std::string_view(user).substr(0, MAX_PLAYER_NAME));
+    std::array<char, 65> host{};
+    if (gethostname(host.data(), host.size() - 1) == 0 && host[0])
+        return upper(std::string_view(host.data()).substr(0, MAX_PLAYER_NAME));
+    return {};
+}
+
+bool netlobby_load_player_name()
+{
+    net_lobby.player_name = netlobby_player_name_default();
+    if (sEditbox* box = editbox_get(find_region_handle(NAME_BOX)))
+        editbox_set_text(*box, net_lobby.player_name.c_str());
+    return !net_lobby.player_name.empty();
+}
+
+void netlobby_list_sessions()
+{
+    lobby.sessions.clear();
+    lobby.session = -1;
+    handle_send(find_region_handle(GAMES), MSG_LIST_CLEAR);
+    if (sNetConnectionEntry* connection = selected_connection()) {
+        connection->enum_sessions(0, SEARCH_WAIT_MS, 0);
+        for (sNetSessionEntry* session : connection->sessions) {
+            if (lobby.sessions.size() >= MAX_LISTED)
+                break;
+            if (!session->valid())
+                continue;
+            lobby.sessions.push_back(session);
+            std::string text = session->desc.name.substr(0, MAX_PLAYER_NAME);
+            if (text.size() < SESSION_NAME_COLUMN)
+                text.resize(SESSION_NAME_COLUMN, ' ');
+            const u32 kind = session->desc.user[2];
+            text += fmt::format("[ {} ]", kind < KIND_LABELS.size() ? KIND_LABELS[kind] : "");
+            add_item(GAMES, text);
+        }
+    }
+    handle_send(find_region_handle(GAMES), MSG_WIDGET_INIT);
+}
+
+void netlobby_show_game_screen()
+{
+    const Handle screen = find_region_handle(GAME_SCREENS[static_cast<size_t>(net_lobby.kind)]);
+    if (!screen)
+        return;
+    net_lobby.close_on_leave = false;
+    handle_send(screen, CB_SCREEN_SHOW, 0);
+}
+
+void netlobby_close_popup()
+{
+    if (const Handle popup = std::exchange(net_lobby.open_popup, 0))
+        handle_send(popup, CB_POPUP_EXIT, 0);
+}
+
+void netlobby_show_popup(std::string_view popup, std::string_view text)
+{
+    netlobby_close_popup();
+    const Handle handle = find_region_handle(popup);
+    if (!handle)
+        return;
+    const std::string copy(text);
+    handle_send(handle, MSG_SET_TEXT, copy.c_str());
+    handle_send(handle, CB_POPUP_SHOW, 0);
+    net_lobby.open_popup = handle;
+}
+
+bool netlobby_status_callback(NetRole role, u32 step, u32 value, bool* go)
+{
+    const bool counts = (role == NetRole::Host && step == 2) || (role == NetRole::Client && step == 3);
+    if (counts && value != net_lobby.last_player_count) {
+        net_lobby.last_player_count = value;
+        if (net_lobby.kind == NetGameKind::Coop)
+            netcoop_refresh_players();
+        else if (net_lobby.kind == NetGameKind::HeadToHead)
+            h2h_refresh_players();
+    }
+    if (role == NetRole::Host && step == 2 && go && net_lobby.fly_request)
+        *go = true;
+    if ((role == NetRole::Host && step == 3) || (role == NetRole::Client && step == 4)) {
+        if (!net_lobby.launching) {
+            const sGuiController* controller = gui_get_controller();
+            gui_show_loading_picture(controller ? controller->current_screen : 0);
+        }
+        net_lobby.launching = true;
+    }
+    return !net_lobby.cancel;
+}
+
+bool netlobby_register()
+{
+    return screen_register()
+           && form_define<sScreen>(form_Screen_Network, "Screen_Network", form_Screen,
+                                   {method<lobby_enter>(MSG_SCREEN_ENTER), method<lobby_update>(MSG_UPDATE),
+                                    method<lobby_inform>(CB_INFORM_SCREEN), method<lobby_popup_exit>(CB_POPUP_EXIT),
+                                    method<lobby_leave>(MSG_SCREEN_LEAVE), method<screen_destroy_own>(MSG_DESTROY)});
+}

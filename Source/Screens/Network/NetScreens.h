@@ -1,0 +1,61 @@
+// The front end's screens of network play: the lobby ("network"), which finds, hosts and joins games, and the screens
+// of each kind of game, on which the players wait, chat, and the host chooses and starts the flight.
+#pragma once
+
+#include <string_view>
+
+#include "Source/Gui/Screen.h"
+#include "Source/Screens/Network/NetSession.h"
+
+enum class NetGameKind : i32 { Coop, HeadToHead, Campaign };
+
+inline Handle form_Screen_Network = 0;
+inline Handle form_Screen_Net_Coop = 0;
+inline Handle form_Screen_H2H_Lobby = 0;
+inline Handle form_Screen_H2H_Debrief = 0;
+
+bool netlobby_register();
+bool netcoop_register();
+bool h2h_lobby_register();
+bool h2h_debrief_register();
+void net_screens_tidy();
+
+// The lobby's state that the game screens share.
+struct sNetLobby {
+    std::string player_name;  // 33 characters
+    NetGameKind kind = NetGameKind::Coop;
+    Handle open_popup = 0;
+    u32 last_player_count = 0;
+    bool fly_request = false;
+    bool launching = false;
+    bool close_on_leave = true;
+    bool cancel = false;
+};
+inline sNetLobby net_lobby;
+inline NetConnect net_connect_status = NetConnect::Failed;
+
+std::string netlobby_player_name_default();
+bool netlobby_load_player_name();
+void netlobby_list_sessions();
+bool netlobby_status_callback(NetRole role, u32 step, u32 value, bool* go);
+void netlobby_show_game_screen();
+void netlobby_close_popup();
+void netlobby_show_popup(std::string_view popup, std::string_view text);
+
+// Each GUI frame of a network screen runs a connection step.
+void net_frontend_step();
+void net_game_screen_update(sScreen& screen);
+void net_screen_lost();
+
+void netcoop_refresh_players();
+void netcoop_show_selected_mission(std::string_view display_name);
+void netcoop_set_connected();
+void netcoop_connection_lost();
+
+void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit);
+void h2h_refresh_players();
+void h2h_set_connected();
+void h2h_connection_lost();
+
+// Chat lines as the game screens show them: "NAME: text", joined by blank lines.
+void net_chat_append(std::string& log, std::string_view name, std::string_view text);

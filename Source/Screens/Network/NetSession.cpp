@@ -1,0 +1,225 @@
+#include "Source/Screens/Network/NetSession.h"
+
+#include "Platform/Settings.h"
+#include "Source/Core/Reports.h"
+#include "Source/Network/ObjectMap.h"
+#include "Source/Network/StoredTexts.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Screens/Network/StatusDialog.h"
+
+namespace {
+
+constexpr size_t MAX_NAME = 63;
+
+NetStatusCallback status_callback = net_status_dialog_update;
+
+void configure_layer()
+{
+    sNetConfig config = net_config();
+    if (settings_read(NET_LOOPBACK_SETTING).value_or(0) != 0) {
+        config.bind_host = IP_LOOPBACK;
+        config.broadcast = false;
+        if (std::ranges::find(config.search_hosts, IP_LOOPBACK) == config.search_hosts.end())
+            config.search_hosts.push_back(IP_LOOPBACK);
+    }
+    net_configure(config);
+}
+
+void release_records()
+{
+    for (sNetGroupEntry*& group : net_play.groups) {
+        if (group)
+            group->release();
+        group = nullptr;
+    }
+    if (net_play.session) {
+        net_play.session->close();
+        net_play.session->release();
+    }
+    net_play.session = nullptr;
+    net_play.local = nullptr;
+}
+
+void restore_detail_level()
+{
+    if (std::exchange(net_play.detail_level_saved, false))
+        game_settings.detail_level = static_cast<i32>(net_play.saved_detail_level);
+}
+
+// What hosting and joining share.
+bool begin(std::string_view connection_name, std::string_view player_name)
+{
+    if (!net_play.open || connection_name.empty() || player_name.empty())
+        return false;
+    net_play.connection = net_find_connection(connection_name);
+    if (!net_play.connection)
+        return false;
+    net_play.player_name = std::string(player_name.substr(0, MAX_NAME));
+    net_play.steps = {};
+    net_play.state = {};
+    net_play.game_over = false;
+    net_status_dialog_open(status_callback == net_status_dialog_update);
+    return true;
+}
+
+}  // namespace
+
+bool net_session_setup()
+{
+    if (net_play.open)
+        return false;
+    configure_layer();
+    net_play_open();
+    status_callback = net_status_dialog_update;
+    if (!net_start(&NET_GAME_ID)) {
+        net_play_close();
+        return false;
+    }
+    if (!net_register_handlers() || !net_map_create()) {
+        net_tidyup();
+        net_play_close();
+        return false;
+    }
+    net_read_stored_texts();
+    net_set_session_end_hook(net_session_ended);
+    return true;
+}
+
+bool net_session_close()
+{
+    if (!net_play.open)
+        return false;
+    net_set_session_end_hook(nullptr);
+    release_records();
+    restore_detail_level();
+    net_status_dialog_close();
+    net_map_destroy();
+    net_tidyup();
+    net_free_stored_texts();
+    net_play_close();
+    return true;
+}
+
+bool net_host_session(std::string_view connection, std::string_view session_name, std::string_view player_name,
+                      u32 max_players, const sNetGameSettings& settings)
+{
+    if (session_name.empty() || max_players <= 1 || !begin(connection, player_name))
+        return false;
+    net_play.role = NetRole::Host;
+    net_play.session_name = std::string(session_name.substr(0, MAX_NAME));
+    net_play.max_players = max_players;
+    net_play.settings = settings;
+    return true;
+}
+
+bool net_join_session(std::string_view connection, std::string_view session_name, std::string_view player_name,
+                      const sNetGuid& instance)
+{
+    if (!begin(connection, player_name))
+        return false;
+    net_play.role = NetRole::Client;
+    net_play.session_name = std::string(session_name.substr(0, MAX_NAME));
+    net_play.session_instance = instance;
+    net_play.steps.go = !session_name.empty();
+    return true;
+}
+
+bool net_session_poll()
+{
+    if (!net_play_usable())
+        return false;
+    u32 count = 0;
+    net_play.session->receive(nullptr, &count, 0);
+    return true;
+}
+
+bool net_session_restart()
+{
+    if (!net_play_usable() || !net_play_group(NetAudience::Lobby) || !net_play_group(NetAudience::Game)
+        || net_play.steps.index < NET_STEP_RUNNING)
+        return false;
+    if (net_play.session->is_host()) {
+        if (!net_play.session->allow_new_players(true))
+            return false;
+        net_play.steps = {.index = 2};
+    } else {
+        net_play.steps = {.index = 3};
+        game_settings.area = Area{};
+        game_settings.world_file.clear();
+    }
+    net_play.state = {};
+    net_play.running = false;
+    restore_detail_level();
+    net_play_publish();
+    return net_play_move_local(NetAudience::Game, NetAudience::Lobby);
+}
+
+bool net_leave_session(bool end_mission)
+{
+    if (!net_play.open)
+        return false;
+    if (end_mission && net_session_hooks.tidy_mission)
+        net_session_hooks.tidy_mission();
+    restore_detail_level();
+    release_records();
+    net_play.connection = nullptr;
+    net_play.role = NetRole::None;
+    net_play.steps = {};
+    net_play.state = {};
+    net_play.running = false;
+    return true;
+}
+
+NetStatusCallback net_set_status_callback(NetStatusCallback callback)
+{
+    return std::exchange(status_callback, callback ? callback : net_status_dialog_update);
+}
+
+NetStatusCallback net_status_callback()
+{
+    return status_callback;
+}
+
+void net_session_ended()
+{
+    if (!net_play.open)
+        return;
+    app_error_text("The host has left: the network game is over");
+    if (game_state.mode == GameMode::FrontEnd) {
+        if (net_frontend_hooks.screen_lost)
+            net_frontend_hooks.screen_lost();
+        net_play.role = NetRole::None;
+        if (net_frontend_hooks.launch_cleared)
+            net_frontend_hooks.launch_cleared();
+    } else if (game_state.mode == GameMode::NetSession && net_session_hooks.request_front_end) {
+        net_session_hooks.request_front_end();
+    }
+}
+
+bool net_set_h2h_settings(float time_limit, u32 kills_to_win, u32 options)
+{
+    if (!net_play.session || !net_play.session->is_host() || net_play.state.step != 2)
+        return false;
+    constexpr u32 RULE_BITS = NET_OPTION_INVULNERABILITY | NET_OPTION_ARMOUR;
+    net_play.settings = {NetGameType::HeadToHead, time_limit, kills_to_win,
+                         (net_play.settings.options & ~RULE_BITS) | (options & RULE_BITS)};
+    return true;
+}
+
+bool net_check_h2h_end()
+{
+    if (!net_play.open)
+        return false;
+    if (net_play.game_over)
+        return true;
+    const sNetGameSettings& rules = net_play.settings;
+    if (!net_play.session || !net_play.session->is_host() || !net_play.running || rules.type != NetGameType::HeadToHead)
+        return false;
+    bool over = rules.time_limit > 0.0f && game_state.sim_time >= rules.time_limit;
+    for (const sNetPlayerEntry* player : net_play.session->players) {
+        const sVorlak* heli = vorlak_object(player->object);
+        over = over || (rules.kills_to_win > 0 && heli && heli->kill_tally >= static_cast<i32>(rules.kills_to_win));
+    }
+    net_play.game_over = over;
+    return over;
+}

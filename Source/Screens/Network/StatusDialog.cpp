@@ -1,0 +1,128 @@
+#include "Source/Screens/Network/StatusDialog.h"
+
+#include <array>
+
+#include <fmt/core.h>
+
+#include "Source/View/MessageLine.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 8> HOST_TEXTS = {
+    "",
+    "Creating Session...",
+    "Waiting for others to join... ",
+    "Sending game information...",
+    "Loading world...",
+    "Sychronizing...",
+    "Choosing starting positions...",
+    "Connected...",
+};
+constexpr std::array<std::string_view, 8> CLIENT_TEXTS = {
+    "",
+    "Finding session...",
+    "Joining session...",
+    "Waiting for game information...",
+    "Loading world...",
+    "Synchronizing...",
+    "Getting initial starting position...",
+    "Connected...",
+};
+
+struct sStatusDialog {
+    bool open = false;
+    NetRole role = NetRole::None;
+    std::string text;
+    bool go_enabled = false;
+    std::vector<std::string> sessions;  // a client's list, the chosen one first
+};
+
+sStatusDialog dialog;
+
+void list_sessions()
+{
+    dialog.sessions.clear();
+    if (!net_play.connection)
+        return;
+    for (const sNetSessionEntry* session : net_play.connection->sessions) {
+        if (session->valid())
+            dialog.sessions.push_back(session->desc.name);
+    }
+    dialog.go_enabled = false;
+    if (!dialog.sessions.empty() && net_play.session_name.empty()) {
+        net_play.session_name = dialog.sessions.front();
+        dialog.go_enabled = true;
+    }
+}
+
+}  // namespace
+
+std::string net_status_text(NetRole role, u32 step, u32 value)
+{
+    const auto& texts = role == NetRole::Host ? HOST_TEXTS : CLIENT_TEXTS;
+    if (step >= texts.size())
+        return {};
+    if (role == NetRole::Host && step == 2)
+        return fmt::format("{}{}", texts[step], value);
+    return std::string(texts[step]);
+}
+
+bool net_status_dialog_update(NetRole role, u32 step, u32 value, bool*)
+{
+    if (!dialog.open)
+        return !net_play.steps.cancel;
+    dialog.role = role;
+    const std::string text = net_status_text(role, step, value);
+    if (text != dialog.text)
+        dialog.text = text;
+    if (role == NetRole::Host && step == 2)
+        dialog.go_enabled = value > 1;
+    else if (role == NetRole::Client && step == 1 && value)
+        list_sessions();
+    else if (step >= 2 && !(role == NetRole::Client && step == 1))
+        dialog.go_enabled = false;
+    return !net_play.steps.cancel;
+}
+
+void net_status_dialog_open(bool shown)
+{
+    dialog = {};
+    dialog.open = shown;
+}
+
+void net_status_dialog_close()
+{
+    dialog = {};
+}
+
+bool net_status_dialog_is_open()
+{
+    return dialog.open;
+}
+
+bool net_status_dialog_key(Key key)
+{
+    if (!dialog.open)
+        return false;
+    if (key == Key::Escape)
+        net_play.steps.cancel = true;
+    else if ((key == Key::Enter || key == Key::G) && dialog.go_enabled)
+        net_play.steps.go = true;
+    else
+        return false;
+    return true;
+}
+
+void net_status_dialog_draw()
+{
+    if (!dialog.open)
+        return;
+    std::vector<sPanelLine> lines = {
+        {dialog.role == NetRole::Host ? "HOST NETWORK STATUS" : "CLIENT NETWORK STATUS", ""},
+        {dialog.text.empty() ? " " : dialog.text, ""},
+    };
+    if (dialog.role == NetRole::Client && !dialog.sessions.empty())
+        lines.push_back({"SESSION", net_play.session_name});
+    lines.push_back({dialog.go_enabled ? "ENTER: GO!" : "ESCAPE: CANCEL", dialog.go_enabled ? "ESCAPE: CANCEL" : ""});
+    message_panel_draw(lines, true);
+}
