@@ -1,5 +1,6 @@
 #include "Platform/Programs.h"
 
+#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -35,4 +36,10 @@ bool program_run_beside(std::string_view program, std::span<const std::string> a
 long program_id()
 {
     return static_cast<long>(getpid());
+}
+
+std::string program_host_name()
+{
+    std::array<char, 256> name{};
+    return gethostname(name.data(), name.size() - 1) == 0 ? std::string(name.data()) : std::string();
 }

@@ -10,3 +10,6 @@ bool program_run_beside(std::string_view program, std::span<const std::string> a
 
 // This process's number, which no other running process has.
 long program_id();
+
+// The name of this machine on its network, or empty.
+std::string program_host_name();

@@ -1,5 +1,6 @@
 #include "Source/App/NetSessionMode.h"
 
+#include "Platform/Messages.h"
 #include "Platform/Window.h"
 #include "SDK/Render/Display/Frame.h"
 #include "Source/App/Application.h"
@@ -58,6 +59,8 @@ void connecting_frame()
         game_request_mode(game_has_mode(GameMode::FrontEnd) ? GameMode::FrontEnd : GameMode::None);
         return;
     }
+    if (answer == NetConnect::Running)
+        message_log("The network game begins");
     render_clear(CLEAR_TARGET | CLEAR_DEPTH);
     render_begin_2d();
     render_end_2d();

@@ -104,6 +104,17 @@ u32 net_play_group_count(NetAudience audience)
     return group ? static_cast<u32>(group->members.size()) : 0;
 }
 
+void net_play_flush()
+{
+    if (!net_play_usable())
+        return;
+    for (size_t i = 0; i < net_play.groups.size(); ++i) {
+        if (sNetGroupEntry* group = net_play_group(static_cast<NetAudience>(i)))
+            group->flush(false);
+    }
+    net_play.session->flush(true);
+}
+
 bool net_play_publish(bool clear)
 {
     if (!net_play_usable())

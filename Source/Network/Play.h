@@ -67,6 +67,9 @@ sNetGroupEntry* net_play_group(NetAudience audience);
 bool net_play_move_local(NetAudience from, NetAudience to);
 u32 net_play_group_count(NetAudience audience);
 
+// What waits in the layer's buffers goes out: once a frame, and before a step waits for the others.
+void net_play_flush();
+
 // Publishes the step state as this machine's player data; `clear` publishes none.
 bool net_play_publish(bool clear = false);
 // Whether every player that has published a step is at least as far as this machine. A block of another size is

@@ -2,6 +2,7 @@
 // steps wait until every machine has published the one before, so that all load one world with the same handles.
 #include <fmt/core.h>
 
+#include "Platform/Messages.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
@@ -35,6 +36,7 @@ bool status(u32 value = 0, bool* go = nullptr)
 void pump()
 {
     u32 count = 0;
+    net_play_flush();
     if (net_play.session)
         net_play.session->receive(nullptr, &count, 0);
 }
@@ -99,7 +101,10 @@ NetStepResult host_create()
             return Failed;
         net_play.groups[i]->add_ref();
     }
-    return net_play_group(NetAudience::Lobby)->add_player(*net_play.local) ? Done : Failed;
+    if (!net_play_group(NetAudience::Lobby)->add_player(*net_play.local))
+        return Failed;
+    message_log(fmt::format("Hosting {} as {}", net_play.session_name, net_play.player_name));
+    return Done;
 }
 
 NetStepResult host_wait_for_players()
@@ -259,6 +264,7 @@ NetStepResult client_join()
         return Failed;
     game_settings.world_file.clear();
     game_settings.area = Area{};
+    message_log(fmt::format("Joined {} as {}", session->desc.name, net_play.player_name));
     return Done;
 }
 

@@ -134,7 +134,7 @@ void coop_inform(sScreen&, Handle region, GuiNotice notice)
         }
         if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
             editbox_set_text(*box, "");
-        if (!coop.connected && !coop.leaving)
+        if (!text.empty() && !coop.connected && !coop.leaving)
             focus_chat(true);
     } else if (notice == GuiNotice::SelectionChanged && is_host() && screens_region_is(region, MISSIONS)) {
         if (const sMissionSetEntry* entry = selected_entry(); entry && !entry->mission_file.empty()) {
@@ -212,6 +212,7 @@ void netcoop_refresh_players()
         }
     }
     handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
+    net_log_players();
     if (const sMissionSetEntry* entry = is_host() ? selected_entry() : nullptr)
         send_choice(*entry);
 }

@@ -1,5 +1,6 @@
 // While the front end shows a network screen, its frames run the connection steps; a running connection ends the
 // front end for the network game, a failed one sends the screen back to the lobby.
+#include "Platform/Messages.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
@@ -41,6 +42,7 @@ void net_frontend_step()
             netcoop_set_connected();
         else if (net_play.role == NetRole::Client && net_lobby.kind == NetGameKind::HeadToHead)
             h2h_set_connected();
+        message_log("The network game begins");
         screens_request(GuiRequest::NetSession);
     }
 }
@@ -57,11 +59,21 @@ void net_screen_lost()
     tell_screen_lost();
 }
 
+void net_log_players()
+{
+    std::string names;
+    for (const sNetPlayerEntry* player : net_play.session ? net_play.session->players : std::vector<sNetPlayerEntry*>{})
+        names += (names.empty() ? "" : ", ") + player->name;
+    message_log("Players: " + names);
+}
+
 void net_chat_append(std::string& log, std::string_view name, std::string_view text)
 {
     if (name.empty() || text.empty())
         return;
     if (!log.empty())
         log += "\n\n";
-    log += std::string(name.substr(0, 33)) + ": " + std::string(text);
+    const std::string line = std::string(name.substr(0, 33)) + ": " + std::string(text);
+    log += line;
+    message_log(line);
 }

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "Platform/Files.h"
+#include "Shared/Token/Blocks.h"
 #include "Shared/Token/TokenFile.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
@@ -90,6 +91,17 @@ void broadcast_rules()
                              .time_limit = rules.time_on ? rules.time_limit : 0.0f});
 }
 
+// The first text of that keyword among the blocks of the world file's own block.
+std::string first_text_of(sTokenFile& file, TokenId wanted)
+{
+    std::string text;
+    TokenId enclosing{};
+    if (enter_next_block(file, enclosing)) {
+        read_blocks(file, [&](TokenId id) { return id != wanted || !read_value(file, text) || text.empty(); });
+    }
+    return text;
+}
+
 std::optional<std::string> mission_name(const std::string& path)
 {
     TokenFilePtr file = stoken_open(path);
@@ -97,13 +109,7 @@ std::optional<std::string> mission_name(const std::string& path)
         app_error_box("Unable to open file {} for reading", path);
         return std::nullopt;
     }
-    TokenId id{};
-    std::string name;
-    while (name.empty() && file->read_blockid(id)) {
-        if (id == KR_Mission)
-            file->read_string8(name);
-        file->read_end_block();
-    }
+    const std::string name = first_text_of(*file, KR_Mission);
     if (name.empty())
         app_error_box("Head 2 Head mission file \"{}\" has no KR_MISSION name", path);
     return name.empty() ? std::nullopt : std::optional(name);
@@ -194,7 +200,8 @@ void send_chat()
     }
     if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
         editbox_set_text(*box, "");
-    if (!lobby.flying && !lobby.leaving)
+    // A click elsewhere ends an empty line: the click is the player's, so the box lets the focus go.
+    if (!text.empty() && !lobby.flying && !lobby.leaving)
         focus_chat(true);
 }
 
@@ -229,13 +236,7 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
 std::string environment_of(const std::string& mission)
 {
     TokenFilePtr file = stoken_open(data_path(mission));
-    TokenId id{};
-    std::string environment;
-    while (file && environment.empty() && file->read_blockid(id)) {
-        if (id == KR_Camp_Weather)
-            file->read_string8(environment);
-        file->read_end_block();
-    }
+    const std::string environment = file ? first_text_of(*file, KR_Camp_Weather) : "";
     return environment.empty() ? "env_nrm.w" : environment.substr(0, 32);
 }
 
@@ -318,6 +319,7 @@ void h2h_refresh_players()
         }
     }
     handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
+    net_log_players();
     broadcast_rules();
 }
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "Platform/Files.h"
+#include "Platform/Programs.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Editbox.h"
@@ -77,9 +77,8 @@ sNetConnectionEntry* selected_connection()
 
 void set_up_session()
 {
-    if (!net_play.open && net_session_setup()) {
-        net_set_status_callback(netlobby_status_callback);
-    }
+    if (!net_play.open && !net_session_setup())
+        app_error_text("Network play cannot start");
     if (net_play.open)
         net_set_status_callback(netlobby_status_callback);
     if (lobby.address.empty())
@@ -270,10 +269,7 @@ std::string netlobby_player_name_default()
     }
     if (const char* user = std::getenv("USER"); user && *user)
         return upper(std::string_view(user).substr(0, MAX_PLAYER_NAME));
-    std::array<char, 65> host{};
-    if (gethostname(host.data(), host.size() - 1) == 0 && host[0])
-        return upper(std::string_view(host.data()).substr(0, MAX_PLAYER_NAME));
-    return {};
+    return upper(std::string_view(program_host_name()).substr(0, MAX_PLAYER_NAME));
 }
 
 bool netlobby_load_player_name()

@@ -57,5 +57,8 @@ void h2h_refresh_players();
 void h2h_set_connected();
 void h2h_connection_lost();
 
+// Into the log, as the lobby shows them.
+void net_log_players();
+
 // Chat lines as the game screens show them: "NAME: text", joined by blank lines.
 void net_chat_append(std::string& log, std::string_view name, std::string_view text);

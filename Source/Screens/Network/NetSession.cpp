@@ -129,6 +129,7 @@ bool net_session_poll()
     if (!net_play_usable())
         return false;
     u32 count = 0;
+    net_play_flush();
     net_play.session->receive(nullptr, &count, 0);
     return true;
 }

@@ -300,10 +300,10 @@ bool receive(const sNetReceived& received)
 }
 
 template <class Message, void (*ACT)(const sNetReceived&, const Message&), bool NEEDS_OBJECT = true>
-bool add(NetHandler (*registrar)(u16, u32, NetHandler) = net_register_message)
+bool add()
 {
     const u32 size = static_cast<u32>(net_encode(Message{}).size());
-    return !registrar(Message::ROUTE.id, size, receive<Message, ACT, NEEDS_OBJECT>);
+    return !net_register_message(Message::ROUTE.id, size, receive<Message, ACT, NEEDS_OBJECT>);
 }
 
 }  // namespace
@@ -312,8 +312,8 @@ bool net_register_handlers()
 {
     net_play.lobby_chat = nullptr;
     net_play.game_chat = nullptr;
-    return !net_register_system_handler(NET_EVENT_PLAYER_DESTROYED, 0, player_left)
-           && !net_register_system_handler(NET_EVENT_TEXT, 0, chat) && add<sNetGameSetup, game_setup, false>()
+    return !net_register_message(NET_EVENT_PLAYER_DESTROYED, 0, player_left)
+           && !net_register_message(NET_EVENT_TEXT, 0, chat) && add<sNetGameSetup, game_setup, false>()
            && add<sNetPlayerStart, player_start, false>() && add<sNetObjectState, object_state>()
            && add<sNetEngines, engines>() && add<sNetFireBullet, shot<bullet_launch>>()
            && add<sNetFireRocket, shot<rocket_launch>>() && add<sNetFireGuided, guided>()
