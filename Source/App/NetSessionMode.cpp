@@ -9,6 +9,7 @@
 #include "Source/App/Mission.h"
 #include "Source/App/Modes.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Cockpit/Cockpit.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Network/KillSlots.h"
@@ -45,6 +46,15 @@ bool start_from_options()
     return net_join_session(NET_DEFAULT_CONNECTION, "", player);
 }
 
+// The player's helicopter is known only now: the cockpit and the view are made for it.
+void begin_flight()
+{
+    message_log("The network game begins");
+    cockpit_tidyup();
+    cockpit_init();
+    main_camera_choose_first_view();
+}
+
 void draw_status()
 {
     net_status_dialog_draw();
@@ -59,8 +69,10 @@ void connecting_frame()
         game_request_mode(game_has_mode(GameMode::FrontEnd) ? GameMode::FrontEnd : GameMode::None);
         return;
     }
-    if (answer == NetConnect::Running)
-        message_log("The network game begins");
+    if (answer == NetConnect::Running) {
+        begin_flight();
+        return;
+    }
     render_clear(CLEAR_TARGET | CLEAR_DEPTH);
     render_begin_2d();
     render_end_2d();
@@ -86,6 +98,10 @@ bool netsession_mode_enter(GameMode)
         return report_failure("Cannot set the display mode for the flight");
     main_camera_fit_display();
     window_show_cursor(false);
+    if (net_play.open && net_connect_status == NetConnect::Running) {
+        begin_flight();
+        return true;
+    }
     if (net_play.open)
         return true;
     net_connect_status = NetConnect::Connecting;

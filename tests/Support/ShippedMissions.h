@@ -70,6 +70,8 @@ inline std::vector<sShippedMission> read()
         std::erase_if(missions, [&](const sShippedMission& mission) {
             return mission.name == mission_stem(lesson.mission_file);
         });
+    // Head to head, which only a network game flies: NetworkPlayTest flies one.
+    std::erase_if(missions, [](const sShippedMission& mission) { return mission.name.starts_with("death"); });
     mem_tidyup();
     return missions;
 }

@@ -42,7 +42,6 @@ void net_frontend_step()
             netcoop_set_connected();
         else if (net_play.role == NetRole::Client && net_lobby.kind == NetGameKind::HeadToHead)
             h2h_set_connected();
-        message_log("The network game begins");
         screens_request(GuiRequest::NetSession);
     }
 }
