@@ -23,6 +23,7 @@
 #include "Source/Audio/GameSound.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Campaign/CampGroups.h"
+#include "Source/Campaign/CampScript.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CampaignFiles.h"
 #include "Source/Campaign/Team.h"
@@ -104,6 +105,7 @@ std::vector<std::string> shipped_under(std::string_view folder, std::string_view
     return files;
 }
 
+constexpr const char* SHAPE_FOLDERS[] = {"shapes", "shapes/Bel", "shapes/Sib", "shapes/Taj"};
 constexpr const char* AREAS[] = {"terrain/Bel", "terrain/Sib", "terrain/Taj"};
 constexpr const char* CAMPAIGNS[] = {"camp/eng/bel/initial", "camp/eng/taj/initial"};
 
@@ -196,6 +198,17 @@ bool shape_named_load(const std::string& path)
     return loaded;
 }
 
+// With the first shape that names it, as the objects of a world load their textures.
+bool texture_in_shape_load(const std::string& path)
+{
+    const std::string texture = lower_case(name_of(path));
+    for (const std::string& shape : shipped_in(SHAPE_FOLDERS, ".s")) {
+        if (lower_case(files_read_all(shape).value_or("")).find(texture) != std::string::npos)
+            return shape_named_load(shape);
+    }
+    return true;  // drawn by the effects, not by a shape
+}
+
 bool objects_load(const std::string& path)
 {
     sWorldDb* db = worlddb_create();
@@ -238,16 +251,13 @@ std::vector<std::string> table_files()
 }
 
 const sKind KINDS[] = {
-    {"Shape",
-     [] {
-         return shipped_in({"shapes", "shapes/Bel", "shapes/Sib", "shapes/Taj"}, ".s");
-     },
-     shape_named_load, false},
+    {"Shape", [] { return shipped_in(SHAPE_FOLDERS, ".s"); }, shape_named_load, false},
     {"Picture",
      [] {
          return shipped_in({"shapes/Texture", "terrain/Sky", "gui", "gui/eng/pics"}, ".ace");
      },
      [](const std::string& path) { return texture_load_surface(folder_of(path), name_of(path), 0) != nullptr; }, false},
+    {"ShapeTexture", [] { return shipped("shapes/Texture", ".ace"); }, texture_in_shape_load},
     {"Font", font_files, font_file_load},
     {"Table", table_files, [](const std::string& path) { return TABLES.find(path)->second(); }},
     {"World", [] { return shipped("data/eng", "world.dat"); }, objects_load, false},
@@ -289,6 +299,16 @@ const sKind KINDS[] = {
          return shipped_in({"camp/eng/bel/sta", "camp/eng/taj/sta"}, "groups.lst");
      },
      [](const std::string& path) { return free_script_groups(), script_groups_read(folder_of(path)); }},
+    {"Script",
+     [] {
+         return shipped_in({"camp/eng/bel/sta", "camp/eng/taj/sta"}, ".msf");
+     },
+     [](const std::string& path) {
+         std::vector<sScriptLine> lines;
+         const std::optional<std::string> text = files_read_all(path);
+         return text && tml_parse(*text, path, lines);
+     },
+     false},
     {"Keyset", [] { return shipped("data/eng/training", ".key"); },
      [](const std::string& path) { return keyset_list_free(), keyset_file_read(folder_of(path), name_of(path), true); },
      false},
