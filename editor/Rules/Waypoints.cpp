@@ -7,6 +7,9 @@
 
 namespace {
 
+// The transit speed field's own factors: it shows metres a second times 3.6 and stores a typed km/h times 0.277777,
+// six places and not 1/3.6, as the game's other dialogs did. The plug-in sees no SDK header, so
+// SDK/GEN/Maths/Scalar.h's km/h cannot serve here.
 constexpr float KMH_PER_METRE_A_SECOND = 3.6f;
 constexpr float METRES_A_SECOND_PER_KMH = 0.277777f;
 
