@@ -31,6 +31,8 @@ void read_priority(sCampMission& mission, const std::vector<std::string>& words,
 bool read_option(sCampMission& mission, const std::vector<std::string>& words, size_t& index)
 {
     const std::string& word = words[index];
+    if (word.empty())  // a quoted "" is no option
+        return false;
     const char option = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
     const std::string_view rest = std::string_view(word).substr(1);
     auto number = [&] {
