@@ -72,7 +72,11 @@ struct sWaypointInfo : sWaypointValues {
     const void* waypoint = nullptr;  // the one it was read from; not copied
 };
 
-// A helicopter group. `spare` is the plug-in's edit state.
+// How the list of helicopter groups left a group: the game applies only the groups that were added or edited, so that
+// an untouched one keeps its orders and its route.
+enum class HeligroupEdit : u32 { Untouched, Added, Removed, Edited };
+
+// A helicopter group.
 struct sHeligroupInfo {
     u32 group;
     EditorName name;
@@ -80,7 +84,7 @@ struct sHeligroupInfo {
     u32 rally_point;
     std::vector<sWaypointInfo> waypoints;
     std::optional<sOrderInfo> transit;  // the squads that it carries from the start: a Pickup record
-    u32 spare;
+    HeligroupEdit edit;                 // set by the list dialog
 };
 
 struct sRallyPointInfo {

@@ -12,7 +12,7 @@
 #include "Shared/Editor/Squads.h"
 
 // Raised whenever a record below changes its meaning; the sizes catch most changes of its shape.
-constexpr u32 EDITOR_INTERFACE_REVISION = 1;
+constexpr u32 EDITOR_INTERFACE_REVISION = 2;
 
 // ---- The version record ------------------------------------------------------------------------------------------
 

@@ -26,4 +26,5 @@ struct sBombersEditRecord {
     u32 aircraft_count = 0;
     std::vector<sEditRoutePoint> ingress, egress;
     std::vector<std::string> common_types;  // every type's name, to choose from
+    bool cancelled = false;                 // the dialog was left without applying; its route edits stay
 };

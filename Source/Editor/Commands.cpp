@@ -32,7 +32,7 @@ void edit_bombers(Handle object)
 {
     sBombersEditRecord record;
     if (bombers_get_editor_record(object, record)
-        && editor_ask(EditorCommand::BombingRun, reinterpret_cast<std::intptr_t>(&record)))
+        && editor_ask(EditorCommand::BombingRun, reinterpret_cast<std::intptr_t>(&record)) && !record.cancelled)
         bombers_set_from_editor_record(record);
 }
 

@@ -17,14 +17,6 @@ namespace {
 
 constexpr int MOST_NUMBERS = 1000;
 
-// How the list dialog left a helicopter group, in its record's `spare`: untouched groups are not applied again.
-enum class GroupEdit : u32 { Untouched, Added, Removed, Edited };
-
-bool left_as(const sHeligroupInfo& info, GroupEdit edit)
-{
-    return info.spare == static_cast<u32>(edit);
-}
-
 // Ground units in no squad, or helicopters in no group; the others refuse the whole selection.
 bool free_members(bool helis, EditorObjectList& members)
 {
@@ -191,15 +183,15 @@ void editor_edit_heli_groups()
         return;
     // Deleted first, then the edited ones, then the new: only the groups that the dialog changed.
     for (const sHeligroupInfo& info : groups) {
-        if (left_as(info, GroupEdit::Removed) && group_object(info.group))
+        if (info.edit == HeligroupEdit::Removed && group_object(info.group))
             editor_delete_object(info.group);
     }
     for (const sHeligroupInfo& info : groups) {
-        if (left_as(info, GroupEdit::Edited))
+        if (info.edit == HeligroupEdit::Edited)
             heligroup_info_apply(info);
     }
     for (sHeligroupInfo& info : groups) {
-        if (left_as(info, GroupEdit::Added))
+        if (info.edit == HeligroupEdit::Added)
             make_group(info);
     }
 }

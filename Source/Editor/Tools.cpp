@@ -196,9 +196,11 @@ std::vector<Mat34> editor_placement_at(const sEditorCreateDialog& dialog, const 
 
 i32 editor_tool_create(const sMobileCamera& camera)
 {
-    if (!editor_mouse.left_down)
+    // A click whose press and release fall in one frame is a press too.
+    if (!editor_mouse.left_down && editor_mouse.click != EditorClick::LeftUp)
         return EDITOR_TARGET_OBJECT;
     editor_mouse.left_down = false;  // one press, one placement
+    editor_mouse.click = EditorClick::None;
     const EditorPickKind kind = editor_selection_kind();
     if (kind == EditorPickKind::Object) {
         editor_ask(EditorCommand::InvalidSelection);

@@ -106,6 +106,8 @@ struct sBombingRun : sDialog {
         return true;
     }
 
+    void cancelled() override { record.cancelled = true; }
+
     sBombersEditRecord& record;
     sBombersForm form;
     std::vector<std::string> markers, counts;

@@ -116,7 +116,7 @@ bool heligroups_add(sHeliGroupsEdit list, sHeligroupInfo fresh, const EditHeliGr
     std::vector<sObjRefInfo> available = list.available;
     if (!edit(fresh, available))
         return false;
-    fresh.spare = HELIGROUP_ADDED;
+    fresh.edit = HeligroupEdit::Added;
     list.groups.push_back(std::move(fresh));
     list.available = std::move(available);
     return true;
@@ -130,8 +130,8 @@ bool heligroups_edit(sHeliGroupsEdit list, size_t group, const EditHeliGroup& ed
     std::vector<sObjRefInfo> available = list.available;
     if (!edit(copy, available))
         return false;
-    if (copy.spare != HELIGROUP_ADDED)
-        copy.spare = HELIGROUP_EDITED;
+    if (copy.edit != HeligroupEdit::Added)
+        copy.edit = HeligroupEdit::Edited;
     list.groups[group] = std::move(copy);
     list.available = std::move(available);
     return true;
@@ -144,14 +144,14 @@ void heligroups_remove(sHeliGroupsEdit list, size_t group)
     sHeligroupInfo& removed = list.groups[group];
     list.available.insert(list.available.end(), removed.members.begin(), removed.members.end());
     removed.members.clear();
-    removed.spare = HELIGROUP_REMOVED;
+    removed.edit = HeligroupEdit::Removed;
 }
 
 std::vector<size_t> heligroups_shown(const std::vector<sHeligroupInfo>& groups)
 {
     std::vector<size_t> shown;
     for (size_t group = 0; group < groups.size(); ++group)
-        if (groups[group].spare != HELIGROUP_REMOVED)
+        if (groups[group].edit != HeligroupEdit::Removed)
             shown.push_back(group);
     return shown;
 }

@@ -61,10 +61,6 @@ std::string group_type_name(size_t type);
 // OK keeps the stored type when no item is selected.
 u32 group_type_accept(u32 stored, std::optional<u32> selected);
 
-// How a helicopter group stands in the list dialog (its record's `spare`): only groups that were added or edited are
-// applied by the game, so that an untouched group keeps its orders and its route.
-enum HeligroupEdit : u32 { HELIGROUP_UNTOUCHED = 0, HELIGROUP_ADDED = 1, HELIGROUP_REMOVED = 2, HELIGROUP_EDITED = 3 };
-
 // Moves the selected entries of `from` (indices in selection order) to the front of `to`, each in turn.
 void move_selected_to_front(std::vector<sObjRefInfo>& from, std::vector<sObjRefInfo>& to,
                             const std::vector<size_t>& selected);

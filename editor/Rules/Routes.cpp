@@ -53,6 +53,7 @@ void bombers_accept(sBombersEditRecord& record, const sBombersForm& form)
         record.aircraft_type = record.common_types[*form.type_item];
     if (form.count_item && *form.count_item < BOMBERS_MAX)
         record.aircraft_count = static_cast<u32>(*form.count_item) + 1;
+    record.cancelled = false;
 }
 
 void rally_add_site(sRallyPointInfo& rally)

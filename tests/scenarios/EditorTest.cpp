@@ -127,9 +127,7 @@ protected:
         run_frames();
         point_at(320, 240);
         run_frames();
-        press(MouseButton::Left);
-        run_frames();
-        release(MouseButton::Left);
+        tap(MouseButton::Left);  // a quick click: its press and release fall in one frame
         run_frames(2);
         answer = std::move(kept);
         return editor_selected_objects();

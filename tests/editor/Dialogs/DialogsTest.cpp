@@ -150,7 +150,7 @@ TEST_F(EditorDialogs, CancelLeavesTheRecordAsItWas)
         {"rally point", rename, [&] { return open(EditorCommand::RallyPoint, &rally); },
          [&] { return rally.name.view() == "Rally" && rally.cancelled; }},
         {"bombing run", rename, [&] { return open(EditorCommand::BombingRun, &bombers); },
-         [&] { return bombers.name == "Raid"; }},
+         [&] { return bombers.name == "Raid" && bombers.cancelled; }},
         {"heli group", rename,
          [&] { return open(EditorCommand::EditHeliGroup, &group, reinterpret_cast<std::intptr_t>(&helis)); },
          [&] { return group.name.view() == "Group0"; }},

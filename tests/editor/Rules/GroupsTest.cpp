@@ -80,7 +80,7 @@ TEST(HeliGroups, ACancelledAddOrEditChangesNothing)
     EXPECT_EQ(groups.size(), 2u);
     EXPECT_EQ(available.size(), 2u);
     EXPECT_TRUE(groups[0].members.empty());
-    EXPECT_EQ(groups[0].spare, HELIGROUP_UNTOUCHED);
+    EXPECT_EQ(groups[0].edit, HeligroupEdit::Untouched);
 }
 
 TEST(HeliGroups, OkCommitsTheGroupAndTheFreeHelicoptersAndMarksWhatChanged)
@@ -96,20 +96,20 @@ TEST(HeliGroups, OkCommitsTheGroupAndTheFreeHelicoptersAndMarksWhatChanged)
     }));
     EXPECT_EQ(named, "Group1");
     ASSERT_EQ(groups.size(), 3u);
-    EXPECT_EQ(groups[2].spare, HELIGROUP_ADDED);
+    EXPECT_EQ(groups[2].edit, HeligroupEdit::Added);
     ASSERT_EQ(available.size(), 1u);
 
     EXPECT_TRUE(heligroups_edit(list, 0, [](sHeligroupInfo& edited, std::vector<sObjRefInfo>& free) {
         move_selected_to_front(free, edited.members, {0});
         return true;
     }));
-    EXPECT_EQ(groups[0].spare, HELIGROUP_EDITED);
+    EXPECT_EQ(groups[0].edit, HeligroupEdit::Edited);
     EXPECT_EQ(groups[0].members.size(), 1u);
     EXPECT_TRUE(available.empty());
-    EXPECT_EQ(groups[1].spare, HELIGROUP_UNTOUCHED);
+    EXPECT_EQ(groups[1].edit, HeligroupEdit::Untouched);
 
     heligroups_remove(list, 0);
-    EXPECT_EQ(groups[0].spare, HELIGROUP_REMOVED);
+    EXPECT_EQ(groups[0].edit, HeligroupEdit::Removed);
     ASSERT_EQ(available.size(), 1u);
     EXPECT_EQ(available.back().value, 12u);
     EXPECT_EQ(heligroups_shown(groups), (std::vector<size_t>{1, 2}));
