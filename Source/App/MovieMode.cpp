@@ -47,10 +47,11 @@ std::string movie_path(Movie movie)
            + std::string(MOVIE_EXTENSION);
 }
 
+// Without the game's sound nothing plays the ring, so the pictures follow the frame clock instead.
 void start_sound(const sVideoFormat& format)
 {
     state.sound.reset();
-    if (format.sample_rate == 0)
+    if (format.sample_rate == 0 || game_settings.no_sound)
         return;
     state.sound.emplace();
     state.sound->set_ring(static_cast<size_t>(format.sample_rate * SOUND_AHEAD * 2));
@@ -69,10 +70,10 @@ bool open_movie(Movie movie)
                                     .height = format.height,
                                     .format = pixfmt_lookup(32, 0xFF0000, 0xFF00, 0xFF, 0xFF000000)});
     state.samples_written = 0;
-    state.sound_ended = format.sample_rate == 0;
     state.silent_time = 0;
     state.frames_shown = 0;
     start_sound(format);
+    state.sound_ended = !state.sound;
     return state.picture != nullptr;
 }
 

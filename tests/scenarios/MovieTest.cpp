@@ -88,6 +88,16 @@ TEST_F(MovieTest, WithoutTheFocusTheMovieWaitsAndAnyKeyLeavesIt)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// Nothing drains the sound of a game started without it: the pictures keep to the clock and the movie still ends.
+TEST_F(MovieTest, WithoutTheGamesSoundThePicturesRunByTheClock)
+{
+    ASSERT_TRUE(start("-dev:nul -noterrain -world:test -no_sound") && run_frames(2));
+    ASSERT_TRUE(play(Movie::FinalCredits) && run_seconds(2.0));
+    EXPECT_NEAR(movie_progress().frames_shown, 2 * FRAME_RATE, 2.0);
+    ASSERT_TRUE(run_until_home(20.0));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 TEST_F(MovieTest, AMissingOrDamagedMovieReturnsToTheMenu)
 {
     ASSERT_TRUE(play(Movie::Intro) && run_frames());
