@@ -35,11 +35,9 @@ void free_everything()
 {
     if (layer.current)
         layer.current->close();
-    if (sNetConnectionEntry* connection = std::exchange(layer.connection, nullptr)) {
-        while (!connection->sessions.empty())
-            connection->remove_session(*connection->sessions.back());
+    net_release_all_sessions();
+    if (sNetConnectionEntry* connection = std::exchange(layer.connection, nullptr))
         connection->release();
-    }
     layer.system.clear();
     layer.messages.clear();
 }
@@ -206,6 +204,14 @@ NetHandler net_register_system_handler(u16 event, u32 size, NetHandler handler)
 NetSessionEndHook net_set_session_end_hook(NetSessionEndHook hook)
 {
     return std::exchange(net_layer().end_hook, hook);
+}
+
+void net_release_all_sessions()
+{
+    if (sNetConnectionEntry* connection = net_layer().connection) {
+        while (!connection->sessions.empty())
+            connection->remove_session(*connection->sessions.back());
+    }
 }
 
 bool net_wait_until(u64 deadline, sTransport* link)

@@ -57,6 +57,9 @@ sNetGuid net_application();
 const sNetHandlerEntry* net_find_handler(std::vector<sNetHandlerEntry>& table, u16 id);
 void net_log(std::string_view text);
 
+// At the end: every session that the connection lists, found or hosted, is released.
+void net_release_all_sessions();
+
 // Takes in what every link holds: answers for the connection, frames for the open session.
 void net_pump();
 // Waits for something to arrive on `link` until `deadline`, then takes it in; false once the deadline has passed.
@@ -83,8 +86,8 @@ void net_refresh_answer(sNetSessionEntry& session);
 // What this machine sends on its own players' behalf: to `to`, to `group`, or with both 0 to everybody.
 bool net_send_message(sNetSessionEntry& session, u32 from, u32 to, u32 group, std::span<const std::byte> bytes,
                       bool reliable);
-bool net_pack_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to, u32 group,
-                   std::span<const std::byte> bytes, bool reliable);
+bool net_queue_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to, u32 group,
+                    std::span<const std::byte> bytes, bool reliable);
 bool net_pack_flush(sNetSessionEntry& session, sNetPack& pack, u32 to, u32 group);
 void net_pack_set(sNetPack& pack, u32 mode);
 

@@ -123,8 +123,8 @@ void net_pack_set(sNetPack& pack, u32 mode)
     }
 }
 
-bool net_pack_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to, u32 group,
-                   std::span<const std::byte> bytes, bool reliable)
+bool net_queue_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to, u32 group,
+                    std::span<const std::byte> bytes, bool reliable)
 {
     if (!(pack.mode & NET_PACK_ON) || bytes.size() + 2 + ITEM_HEADER > PACK_CAPACITY)
         return net_send_message(session, from, to, group, bytes, reliable);
@@ -167,7 +167,7 @@ bool sNetPlayerEntry::send(sNetPlayerEntry& to, std::span<const std::byte> messa
     if (!to.valid() || to.session != session)
         return fail(NET_ERR_SEND_FAILED);
     const std::vector<std::byte> bytes = message_of(message, send_flags, to.id, 0);
-    return net_pack_send(*session, to.pack, id, to.id, 0, bytes, send_flags & NET_SEND_GUARANTEED);
+    return net_queue_send(*session, to.pack, id, to.id, 0, bytes, send_flags & NET_SEND_GUARANTEED);
 }
 
 bool sNetPlayerEntry::send_group(sNetGroupEntry& to, std::span<const std::byte> message, u32 send_flags, u32, u32)
@@ -177,7 +177,7 @@ bool sNetPlayerEntry::send_group(sNetGroupEntry& to, std::span<const std::byte> 
     if (!to.valid() || to.session != session)
         return fail(NET_ERR_SEND_FAILED);
     const std::vector<std::byte> bytes = message_of(message, send_flags, 0, to.id);
-    return net_pack_send(*session, to.pack, id, 0, to.id, bytes, send_flags & NET_SEND_GUARANTEED);
+    return net_queue_send(*session, to.pack, id, 0, to.id, bytes, send_flags & NET_SEND_GUARANTEED);
 }
 
 bool sNetPlayerEntry::send_all(std::span<const std::byte> message, u32 send_flags, u32, u32)
@@ -185,7 +185,7 @@ bool sNetPlayerEntry::send_all(std::span<const std::byte> message, u32 send_flag
     if (!sender_usable(*this))
         return false;
     const std::vector<std::byte> bytes = message_of(message, send_flags, 0, 0);
-    return net_pack_send(*session, session->pack, id, 0, 0, bytes, send_flags & NET_SEND_GUARANTEED);
+    return net_queue_send(*session, session->pack, id, 0, 0, bytes, send_flags & NET_SEND_GUARANTEED);
 }
 
 bool sNetPlayerEntry::set_pack_mode(u32 mode)
