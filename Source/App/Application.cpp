@@ -57,7 +57,7 @@ bool app_input_hook(const sWindowEvent& event)
     if (game_get_mode() == GameMode::Editor)
         return editor_forward_window_message(event);
     if (game_get_mode() == GameMode::NetSession && event.kind == EventKind::KeyDown && !event.repeat
-        && net_status_dialog_key(event.key))
+        && net_status_dialog_proc(event.key))
         return true;
     chat_line_window_hook(event);
     return game_get_mode() == GameMode::FrontEnd && gui_controller && gui_mouse_message(event);

@@ -41,7 +41,10 @@ void frontend_mode_frame()
     sound_frame_update();
     switch (request) {
     case GuiRequest::Flight: game_request_mode(GameMode::Flight); break;
-    case GuiRequest::NetSession: game_request_mode(GameMode::NetSession); break;
+    case GuiRequest::NetSession:
+        gui_network_launch = false;
+        game_request_mode(GameMode::NetSession);
+        break;
     case GuiRequest::Movie: game_request_mode(GameMode::Movie); break;
     case GuiRequest::Stay: break;
     }

@@ -28,6 +28,8 @@ void set_area_folders();  // `leave_area_folders` undoes it
 void choose_detail();
 bool start_view_database();
 void scan_player_start();
+// A head-to-head game keeps each player's kills in a slot of its own.
+void set_up_kill_slots();
 void reset_simulation();
 bool load_reference_objects();
 bool load_world_file();

@@ -20,6 +20,8 @@
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/PlayerLead.h"
+#include "Source/Network/KillSlots.h"
+#include "Source/Network/Play.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Loading.h"
@@ -99,6 +101,12 @@ void choose_detail()
 bool start_view_database()
 {
     return game_state.mission_live = viewdb_init();
+}
+
+void set_up_kill_slots()
+{
+    if (net_play.open && net_play.settings.type == NetGameType::HeadToHead)
+        h2h_slots_setup();
 }
 
 // The player's start, kept for the mission. A campaign names its missions without the extension.

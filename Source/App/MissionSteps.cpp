@@ -56,6 +56,7 @@ constexpr sModuleStep SET_UP_STEPS[] = {
     {start_view_database, stop_view_database, "starting the view database"},
     {nullptr, delete_leftovers},
     {always<scan_player_start>, nullptr, "reading the player's start"},
+    {always<set_up_kill_slots>, nullptr, "setting up the head-to-head slots"},
     {main_camera_create, drop_camera, "creating the camera"},
     {mission_load_world, mission_free_world, "loading the terrain"},
 

@@ -10,9 +10,9 @@
 #include "Source/App/Modes.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Cockpit/Cockpit.h"
+#include "Source/Cockpit/Hud.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/Objectives.h"
-#include "Source/Network/KillSlots.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Screens/Network/NetScreens.h"
@@ -28,6 +28,7 @@ bool start_from_options()
 {
     if (!net_session_setup())
         return report_failure("Cannot start network play");
+    net_play.game_chat = cockpit_show_message;
     message_line_init();
     const std::string player = netlobby_player_name_default();
     if (game_settings.net_role == NetRole::Host) {
@@ -146,8 +147,6 @@ bool netsession_mode_exit(GameMode)
 void netsession_install_hooks()
 {
     net_session_hooks.start_mission = [](Handle first) {
-        if (net_play.settings.type == NetGameType::HeadToHead)
-            h2h_slots_setup();
         return game_start_mission(game_settings.world_file, game_settings.mission_file, game_settings.area, first);
     };
     net_session_hooks.tidy_mission = game_tidy_mission;

@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "Platform/Messages.h"
 #include "SDK/GEN/Maths/Scalar.h"
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
@@ -160,7 +161,9 @@ Colour cockpit_light_colour(HudLight light)
 
 void cockpit_show_message(std::string_view sender, std::string_view text)
 {
-    debug_text_set_line(sender.empty() ? std::string(text) : fmt::format("{}: {}", sender, text), 0, MESSAGE_TIME);
+    const std::string line = sender.empty() ? std::string(text) : fmt::format("{}: {}", sender, text);
+    debug_text_set_line(line, 0, MESSAGE_TIME);
+    message_log(line);
 }
 
 void hud_init()

@@ -75,7 +75,7 @@ Colour cockpit_light_colour(HudLight light);
 
 inline bool hud_shows_scores = false, hud_shows_radar = false;
 
-// On the message line. The sender may be empty.
+// On the message line, and in the log: chat in flight comes here. The sender may be empty.
 void cockpit_show_message(std::string_view sender, std::string_view text);
 
 void hud_init();

@@ -45,6 +45,10 @@ sRegion* gui_get_hover_region();
 // While a switch of screens gives the new hover region its focus event, regions play no sound.
 bool gui_sounds_suppressed();
 
+// Set while a network game is being started from a front-end screen and its loading picture is on the display: the
+// GUI takes no clicks and draws nothing over the picture.
+inline bool gui_network_launch = false;
+
 // Stretches the screen's loading picture, or else "Startup.ace", over the display while something long loads.
 void gui_show_loading_picture(Handle screen);
 

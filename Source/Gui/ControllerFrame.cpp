@@ -82,6 +82,11 @@ Handle hover_cursor(const sGuiController& controller)
 
 void draw_screens(sGuiController& controller)
 {
+    if (gui_network_launch) {  // the screen still runs the connection's steps
+        handle_send(controller.current_screen, MSG_UPDATE);
+        render_present();
+        return;
+    }
     render_clear_rect(std::nullopt, COLOUR_BLACK);
     render_begin_scene();
     handle_send(controller.current_screen, MSG_UPDATE);
@@ -145,6 +150,8 @@ void controller_update(sGuiController& controller)
     if (controller_state.frame_clock < GUI_FRAME_TIME)
         return;
     gui_frame_elapsed = controller_state.frame_clock;
+    if (gui_network_launch)
+        gui_mouse.events = 0;
     track_pointer(controller);
     handle_mouse(controller);
     if (controller.request == GuiRequest::Stay)

@@ -31,8 +31,8 @@ struct sNetSteps {
     bool go, cancel;  // the status's buttons, or a screen's
 };
 
-// What the chat of the lobby and of the flight hands on.
-using NetChatCallback = void (*)(const sNetPlayerEntry& sender, std::string_view text);
+// What the chat of the lobby and of the flight hands on: the sender's name, which may be empty, and the text.
+using NetChatCallback = void (*)(std::string_view sender, std::string_view text);
 
 struct sNetPlay {
     bool open;

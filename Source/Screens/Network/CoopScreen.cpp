@@ -22,19 +22,18 @@ constexpr std::string_view CHAT_LINE = "ncooptypechat", CHAT = "ncoopchat", MISS
                            PLAYERS = "ncoopplayerlb", FLY = "ncoopfly";
 constexpr std::array<CombatArea, 2> AREA_ORDER = {CombatArea::Taj, CombatArea::Bel};
 
-struct sCoopScreen {
-    bool connected = false, leaving = false;
-    std::string chat;
-};
-
-sCoopScreen coop;
+// The game starts on this machine (the host's fly, or the client's connection running); or the player leaves for the
+// lobby. And the chat shown.
+bool netcoop_connected = false, netcoop_leaving = false;
+std::string netcoop_chat_log;
 
 bool is_host()
 {
     return net_play.role != NetRole::Client;
 }
 
-std::pair<const sMissionSetEntry*, CombatArea> mission_by_index(i32 index)
+// The offered missions of Taj, then those of Bel.
+std::pair<const sMissionSetEntry*, CombatArea> netcoop_mission_by_index(i32 index)
 {
     if (index < 0)
         return {nullptr, CombatArea::None};
@@ -73,7 +72,7 @@ void show_details(const sMissionSetEntry& entry)
 const sMissionSetEntry* selected_entry()
 {
     const sListbox* list = listbox_get(find_region_handle(MISSIONS));
-    return mission_by_index(list ? list->selected : -1).first;
+    return netcoop_mission_by_index(list ? list->selected : -1).first;
 }
 
 void send_choice(const sMissionSetEntry& entry)
@@ -87,7 +86,7 @@ void send_choice(const sMissionSetEntry& entry)
 
 void show_chat()
 {
-    screens_set_text(CHAT, coop.chat);
+    screens_set_text(CHAT, netcoop_chat_log);
     handle_send(find_region_handle(CHAT), MSG_LIST_SCROLL_TO, 0u, 2);
 }
 
@@ -97,18 +96,21 @@ void focus_chat(bool take)
         take ? editbox_take_focus(*box) : editbox_drop_focus(*box);
 }
 
+void netcoop_chat_received(std::string_view sender, std::string_view text)
+{
+    net_chat_append(netcoop_chat_log, sender, text);
+    show_chat();
+}
+
 bool coop_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
-    coop.connected = coop.leaving = false;
-    net_play.lobby_chat = [](const sNetPlayerEntry& sender, std::string_view text) {
-        net_chat_append(coop.chat, sender.name, text);
-        show_chat();
-    };
+    netcoop_connected = netcoop_leaving = false;
+    net_play.lobby_chat = netcoop_chat_received;
     combat_missions_load();
     handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
     Handle first = 0;
-    for (i32 index = 0; const sMissionSetEntry* entry = mission_by_index(index).first; ++index) {
+    for (i32 index = 0; const sMissionSetEntry* entry = netcoop_mission_by_index(index).first; ++index) {
         const Handle item = handle_send(find_region_handle(MISSIONS), MSG_LIST_ADD_ITEM, -1);
         handle_send(item, MSG_SET_TEXT, entry->display_name.c_str());
         set_region_flags(item, REGION_DISABLED, !is_host());
@@ -128,13 +130,13 @@ void coop_inform(sScreen&, Handle region, GuiNotice notice)
         const sRegion* line = find_region(CHAT_LINE);
         const std::string text = line && line->text ? line->text : "";
         if (!text.empty()) {
-            net_chat_append(coop.chat, net_lobby.player_name, text);
+            net_chat_append(netcoop_chat_log, net_player_name, text);
             show_chat();
             net_send_text(NetAudience::Lobby, text);
         }
         if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
             editbox_set_text(*box, "");
-        if (!text.empty() && !coop.connected && !coop.leaving)
+        if (!text.empty() && !netcoop_connected && !netcoop_leaving)
             focus_chat(true);
     } else if (notice == GuiNotice::SelectionChanged && is_host() && screens_region_is(region, MISSIONS)) {
         if (const sMissionSetEntry* entry = selected_entry(); entry && !entry->mission_file.empty()) {
@@ -142,7 +144,7 @@ void coop_inform(sScreen&, Handle region, GuiNotice notice)
             send_choice(*entry);
         }
     } else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, "netdlgok")) {
-        coop.leaving = true;
+        netcoop_leaving = true;
         screen_show_by_name("network");
     }
 }
@@ -150,7 +152,7 @@ void coop_inform(sScreen&, Handle region, GuiNotice notice)
 void coop_fly(sScreen&, i32)
 {
     const sListbox* list = listbox_get(find_region_handle(MISSIONS));
-    const auto [entry, area] = mission_by_index(list ? list->selected : -1);
+    const auto [entry, area] = netcoop_mission_by_index(list ? list->selected : -1);
     if (!entry) {
         app_error_text("Error in getting selected mission");
         return;
@@ -163,7 +165,7 @@ void coop_fly(sScreen&, i32)
     game_settings.environment_file = entry->world_file;
     game_settings.ambient_light = entry->ambient;
     net_lobby.fly_request = true;
-    coop.connected = true;
+    netcoop_connected = true;
 }
 
 void tidy()
@@ -172,7 +174,7 @@ void tidy()
     handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
     handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
     focus_chat(false);
-    coop.chat.clear();
+    netcoop_chat_log.clear();
     net_play.lobby_chat = nullptr;
     screens_set_text(CHAT, "");
 }
@@ -180,11 +182,11 @@ void tidy()
 bool coop_leave(sScreen& screen)
 {
     netlobby_close_popup();
-    if (!coop.connected && !coop.leaving) {
+    if (!netcoop_connected && !netcoop_leaving) {
         netlobby_show_popup("netOKCANCELdlg", screens_string(LEAVE_QUESTION));
         return false;
     }
-    if (!coop.connected) {
+    if (!netcoop_connected) {
         if (net_play.role == NetRole::None)
             app_error_text("netcoop_exit() : player not a client or host");
         net_connect_status = net_leave_session(false) ? NetConnect::Running : NetConnect::Failed;
@@ -233,13 +235,13 @@ void netcoop_show_selected_mission(std::string_view display_name)
 
 void netcoop_set_connected()
 {
-    coop.connected = true;
+    netcoop_connected = true;
 }
 
 void netcoop_connection_lost()
 {
-    coop.connected = false;
-    coop.leaving = true;
+    netcoop_connected = false;
+    netcoop_leaving = true;
     screen_show_by_name("network");
 }
 

@@ -36,11 +36,11 @@ void net_frontend_step()
     if (answer == NetConnect::Failed) {
         tell_screen_lost();
         net_play.role = NetRole::None;
-        net_lobby.launching = false;
+        gui_network_launch = false;
     } else if (answer == NetConnect::Running) {
-        if (net_play.role == NetRole::Client && net_lobby.kind == NetGameKind::Coop)
+        if (net_play.role == NetRole::Client && net_game_kind == NetGameKind::Coop)
             netcoop_set_connected();
-        else if (net_play.role == NetRole::Client && net_lobby.kind == NetGameKind::HeadToHead)
+        else if (net_play.role == NetRole::Client && net_game_kind == NetGameKind::HeadToHead)
             h2h_set_connected();
         screens_request(GuiRequest::NetSession);
     }
@@ -48,7 +48,7 @@ void net_frontend_step()
 
 void net_game_screen_update(sScreen& screen)
 {
-    if (!net_lobby.launching)
+    if (!gui_network_launch)
         form_send(screen, form_Screen, MSG_UPDATE);
     net_frontend_step();
 }

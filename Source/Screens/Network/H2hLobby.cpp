@@ -150,13 +150,16 @@ void show_chat()
     handle_send(find_region_handle(CHAT), MSG_LIST_SCROLL_TO, 0u, 2);
 }
 
+void h2h_chat_received(std::string_view sender, std::string_view text)
+{
+    net_chat_append(lobby.chat, sender, text);
+    show_chat();
+}
+
 bool lobby_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
-    net_play.lobby_chat = [](const sNetPlayerEntry& sender, std::string_view text) {
-        net_chat_append(lobby.chat, sender.name, text);
-        show_chat();
-    };
+    net_play.lobby_chat = h2h_chat_received;
     lobby.flying = lobby.leaving = false;
     list_missions();
     show_time(rules.time_limit);
@@ -194,7 +197,7 @@ void send_chat()
     const sRegion* line = find_region(CHAT_LINE);
     const std::string text = line && line->text ? line->text : "";
     if (!text.empty()) {
-        net_chat_append(lobby.chat, net_lobby.player_name, text);
+        net_chat_append(lobby.chat, net_player_name, text);
         show_chat();
         net_send_text(NetAudience::Lobby, text);
     }

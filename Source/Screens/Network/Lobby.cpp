@@ -7,6 +7,7 @@
 
 #include "Platform/Files.h"
 #include "Platform/Programs.h"
+#include "Source/Cockpit/Hud.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Editbox.h"
@@ -79,8 +80,10 @@ void set_up_session()
 {
     if (!net_play.open && !net_session_setup())
         app_error_text("Network play cannot start");
-    if (net_play.open)
+    if (net_play.open) {
         net_set_status_callback(netlobby_status_callback);
+        net_play.game_chat = cockpit_show_message;
+    }
     if (lobby.address.empty())
         lobby.address = fmt::format("[{}]", net_local_address_text());
     screens_set_text(ADDRESS_LABEL, lobby.address);
@@ -132,11 +135,11 @@ void create()
     sNetConnectionEntry* connection = selected_connection();
     if (!connection)
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
-    if (net_lobby.player_name.empty())
+    if (net_player_name.empty())
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_NAME);
-    const size_t kind = static_cast<size_t>(net_lobby.kind);
+    const size_t kind = static_cast<size_t>(net_game_kind);
     const sNetGameSettings settings = {.type = static_cast<NetGameType>(kind)};
-    if (!net_host_session(connection->name, net_lobby.player_name, net_lobby.player_name, MAX_PLAYERS[kind], settings))
+    if (!net_host_session(connection->name, net_player_name, net_player_name, MAX_PLAYERS[kind], settings))
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_FAILED);
     net_play.role = NetRole::Host;
     netlobby_show_game_screen();
@@ -150,18 +153,18 @@ void join()
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
     if (!session)
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_GAME);
-    if (net_lobby.player_name.empty())
+    if (net_player_name.empty())
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_NAME);
     for (const sNetPlayerEntry* player : session->players) {
-        if (upper(player->name) == upper(net_lobby.player_name))
+        if (upper(player->name) == upper(net_player_name))
             return netlobby_show_popup(MESSAGE_POPUP, TEXT_DUPLICATE);
     }
     const u32 kind = session->desc.user[2];
-    if (!net_join_session(connection->name, session->desc.name, net_lobby.player_name, session->desc.instance))
+    if (!net_join_session(connection->name, session->desc.name, net_player_name, session->desc.instance))
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_FAILED);
     net_play.role = NetRole::Client;
     if (kind < GAME_SCREENS.size()) {
-        net_lobby.kind = static_cast<NetGameKind>(kind);
+        net_game_kind = static_cast<NetGameKind>(kind);
         net_lobby.close_on_leave = false;
         handle_send(find_region_handle(GAME_SCREENS[kind]), CB_SCREEN_SHOW, 0);
     }
@@ -171,16 +174,16 @@ bool lobby_enter(sScreen& screen)
 {
     net_lobby.close_on_leave = true;
     net_lobby.last_player_count = 0;
-    net_lobby.fly_request = net_lobby.launching = net_lobby.cancel = false;
+    net_lobby.fly_request = gui_network_launch = net_lobby.cancel = false;
     combat_mission_set_active(false);
     const bool entered = screen_enter(screen);
     lobby.stages = {};
     net_lobby.open_popup = 0;
     if (!screen.first_entry_done) {
         screen.first_entry_done = true;
-        net_lobby.kind = NetGameKind::Coop;
+        net_game_kind = NetGameKind::Coop;
     }
-    handle_send(find_region_handle(KIND_SWITCHES[static_cast<size_t>(net_lobby.kind)]), MSG_ONOFF_SET_STATE, 1);
+    handle_send(find_region_handle(KIND_SWITCHES[static_cast<size_t>(net_game_kind)]), MSG_ONOFF_SET_STATE, 1);
     netlobby_load_player_name();
     netlobby_show_popup(PROGRESS_POPUP, TEXT_STARTING);
     return entered;
@@ -207,7 +210,7 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
         return;
     const sListbox* list = listbox_get(region);
     if (notice == GuiNotice::EditEnded && screens_region_is(region, NAME_BOX))
-        net_lobby.player_name = std::string(name_box_text().substr(0, MAX_PLAYER_NAME));
+        net_player_name = std::string(name_box_text().substr(0, MAX_PLAYER_NAME));
     else if (notice == GuiNotice::SelectionChanged && list && list->selected >= 0 && screens_region_is(region, GAMES))
         lobby.session = list->selected;
     else if (notice == GuiNotice::SelectionChanged && list && list->selected >= 0
@@ -224,11 +227,11 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
         for (size_t kind = 0; kind < KIND_SWITCHES.size(); ++kind) {
             const sOnOff* toggle = obj_as<sOnOff>(region, form_OnOff);
             if (screens_region_is(region, KIND_SWITCHES[kind]) && toggle && toggle->state)
-                net_lobby.kind = static_cast<NetGameKind>(kind);
+                net_game_kind = static_cast<NetGameKind>(kind);
         }
         for (size_t kind = 0; kind < KIND_SWITCHES.size(); ++kind) {
             const sOnOff* other = obj_as<sOnOff>(find_region_handle(KIND_SWITCHES[kind]), form_OnOff);
-            if (other && other->state && kind != static_cast<size_t>(net_lobby.kind))
+            if (other && other->state && kind != static_cast<size_t>(net_game_kind))
                 handle_send(other->handle, MSG_ONOFF_SET_STATE, 0);
         }
     }
@@ -253,7 +256,7 @@ bool lobby_leave(sScreen& screen)
     handle_send(find_region_handle(GAMES), MSG_LIST_CLEAR);
     lobby.connections.clear();
     lobby.sessions.clear();
-    if (!net_lobby.player_name.empty() && !files_write_all(NAME_FILE, net_lobby.player_name))
+    if (!net_player_name.empty() && !files_write_all(NAME_FILE, net_player_name))
         app_error_text("Cannot write the player's name");
     return form_send(screen, form_Screen, MSG_SCREEN_LEAVE);
 }
@@ -274,10 +277,10 @@ std::string netlobby_player_name_default()
 
 bool netlobby_load_player_name()
 {
-    net_lobby.player_name = netlobby_player_name_default();
+    net_player_name = netlobby_player_name_default();
     if (sEditbox* box = editbox_get(find_region_handle(NAME_BOX)))
-        editbox_set_text(*box, net_lobby.player_name.c_str());
-    return !net_lobby.player_name.empty();
+        editbox_set_text(*box, net_player_name.c_str());
+    return !net_player_name.empty();
 }
 
 void netlobby_list_sessions()
@@ -306,7 +309,7 @@ void netlobby_list_sessions()
 
 void netlobby_show_game_screen()
 {
-    const Handle screen = find_region_handle(GAME_SCREENS[static_cast<size_t>(net_lobby.kind)]);
+    const Handle screen = find_region_handle(GAME_SCREENS[static_cast<size_t>(net_game_kind)]);
     if (!screen)
         return;
     net_lobby.close_on_leave = false;
@@ -336,19 +339,19 @@ bool netlobby_status_callback(NetRole role, u32 step, u32 value, bool* go)
     const bool counts = (role == NetRole::Host && step == 2) || (role == NetRole::Client && step == 3);
     if (counts && value != net_lobby.last_player_count) {
         net_lobby.last_player_count = value;
-        if (net_lobby.kind == NetGameKind::Coop)
+        if (net_game_kind == NetGameKind::Coop)
             netcoop_refresh_players();
-        else if (net_lobby.kind == NetGameKind::HeadToHead)
+        else if (net_game_kind == NetGameKind::HeadToHead)
             h2h_refresh_players();
     }
     if (role == NetRole::Host && step == 2 && go && net_lobby.fly_request)
         *go = true;
     if ((role == NetRole::Host && step == 3) || (role == NetRole::Client && step == 4)) {
-        if (!net_lobby.launching) {
+        if (!gui_network_launch) {
             const sGuiController* controller = gui_get_controller();
             gui_show_loading_picture(controller ? controller->current_screen : 0);
         }
-        net_lobby.launching = true;
+        gui_network_launch = true;
     }
     return !net_lobby.cancel;
 }

@@ -20,14 +20,16 @@ bool h2h_lobby_register();
 bool h2h_debrief_register();
 void net_screens_tidy();
 
+// The player's name, 33 characters, which the game screens put before each line of chat; and the kind of game that
+// the lobby creates, or that was joined.
+inline std::string net_player_name;
+inline NetGameKind net_game_kind = NetGameKind::Coop;
+
 // The lobby's state that the game screens share.
 struct sNetLobby {
-    std::string player_name;  // 33 characters
-    NetGameKind kind = NetGameKind::Coop;
     Handle open_popup = 0;
     u32 last_player_count = 0;
     bool fly_request = false;
-    bool launching = false;
     bool close_on_leave = true;
     bool cancel = false;
 };

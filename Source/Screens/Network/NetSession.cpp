@@ -2,9 +2,11 @@
 
 #include "Platform/Settings.h"
 #include "Source/Core/Reports.h"
+#include "Source/Gui/Controller.h"
 #include "Source/Network/ObjectMap.h"
 #include "Source/Network/StoredTexts.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/Network/StatusDialog.h"
 
 namespace {
@@ -187,11 +189,9 @@ void net_session_ended()
         return;
     app_error_text("The host has left: the network game is over");
     if (game_state.mode == GameMode::FrontEnd) {
-        if (net_frontend_hooks.screen_lost)
-            net_frontend_hooks.screen_lost();
+        net_screen_lost();
         net_play.role = NetRole::None;
-        if (net_frontend_hooks.launch_cleared)
-            net_frontend_hooks.launch_cleared();
+        gui_network_launch = false;
     } else if (game_state.mode == GameMode::NetSession && net_session_hooks.request_front_end) {
         net_session_hooks.request_front_end();
     }

@@ -54,13 +54,6 @@ NetStatusCallback net_status_callback();
 // The layer's hook: the host is gone.
 void net_session_ended();
 
-// The front end's screens (set by the lobby).
-struct sNetFrontEndHooks {
-    void (*screen_lost)() = nullptr;
-    void (*launch_cleared)() = nullptr;
-};
-inline sNetFrontEndHooks net_frontend_hooks;
-
 // Head-to-head: whether the time or the kills have ended the game (the host's).
 bool net_check_h2h_end();
 bool net_set_h2h_settings(float time_limit, u32 kills_to_win, u32 options);

@@ -14,6 +14,7 @@
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/Launch.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/Network/NetSession.h"
 #include "Source/Screens/Network/StartPositions.h"
@@ -64,7 +65,7 @@ bool driven_here(Handle handle)
     return object && object->is_mirrored_from_here();
 }
 
-void game_setup(const sNetReceived& received, const sNetGameSetup& setup)
+void net_game_setup(const sNetReceived& received, const sNetGameSetup& setup)
 {
     if (!from_host(received) || net_play.role != NetRole::Client || net_play.steps.index > 3)
         return;
@@ -236,10 +237,29 @@ void h2h_settings(const sNetReceived& received, const sNetH2hSettings& message)
         h2h_show_settings(message.armour, message.invulnerability, message.kills_to_win, message.time_limit);
 }
 
+// The copy loses what the machine that flies it lost with the part: a wing's stores, and the lights of a wing or
+// a tail.
 void damage_section(const sNetReceived& received, const sNetDamageSection& message)
 {
-    if (sVorlak* heli = vorlak_object(copy_of(received, message.heli)))
-        vorlak_set_part(*heli, static_cast<VorlakPart>(message.section), static_cast<PartState>(message.value));
+    sVorlak* heli = vorlak_object(copy_of(received, message.heli));
+    if (!heli || message.section > static_cast<u32>(VorlakPart::Canopy)
+        || message.value > static_cast<u32>(PartState::Gone))
+        return;  // "all parts" is no section
+    const auto part = static_cast<VorlakPart>(message.section);
+    if (part == VorlakPart::LeftWing || part == VorlakPart::RightWing)
+        weapons_jettison(heli->weapon_system,
+                         part == VorlakPart::LeftWing ? JETTISON_MIRRORED_WING : JETTISON_LISTED_WING);
+    if (part == VorlakPart::LeftWing || part == VorlakPart::RightWing || part == VorlakPart::LeftTail
+        || part == VorlakPart::RightTail)
+        heli->nav_lights_on = false;
+    obj_send(*heli, MSG_VORLAK_90, part, static_cast<PartState>(message.value));
+}
+
+void objective_pair(const sNetReceived& received, const sNetObjectivePair& message)
+{
+    const Handle first = copy_of(received, message.first), second = copy_of(received, message.second);
+    if (first && second)
+        objectives_check_reach_group(first, second);
 }
 
 void landing_gear(const sNetReceived& received, const sNetLandingGear& message)
@@ -283,9 +303,9 @@ bool chat(const sNetReceived& received)
     const sNetGroupEntry* lobby = net_play_group(NetAudience::Lobby);
     const sNetGroupEntry* game = net_play_group(NetAudience::Game);
     if (lobby && received.event->group == lobby->id && net_play.lobby_chat)
-        net_play.lobby_chat(*received.sender, received.event->text);
+        net_play.lobby_chat(received.sender->name, received.event->text);
     else if (game && received.event->group == game->id && net_play.game_chat)
-        net_play.game_chat(*received.sender, received.event->text);
+        net_play.game_chat(received.sender->name, received.event->text);
     return true;
 }
 
@@ -313,14 +333,14 @@ bool net_register_handlers()
     net_play.lobby_chat = nullptr;
     net_play.game_chat = nullptr;
     return !net_register_message(NET_EVENT_PLAYER_DESTROYED, 0, player_left)
-           && !net_register_message(NET_EVENT_TEXT, 0, chat) && add<sNetGameSetup, game_setup, false>()
+           && !net_register_message(NET_EVENT_TEXT, 0, chat) && add<sNetGameSetup, net_game_setup, false>()
            && add<sNetPlayerStart, player_start, false>() && add<sNetObjectState, object_state>()
            && add<sNetEngines, engines>() && add<sNetFireBullet, shot<bullet_launch>>()
            && add<sNetFireRocket, shot<rocket_launch>>() && add<sNetFireGuided, guided>()
            && add<sNetLaunchFlare, flare>() && add<sNetLaunchCountermeasure, countermeasure>()
            && add<sNetGuidedTarget, guided_target, false>() && add<sNetDamage, damage>() && add<sNetDie, die>()
-           && add<sNetHeliDie, heli_die>() && add<sNetWaypointReached, waypoint_reached>()
-           && add<sNetPickup, load_moved<objectives_check_pickup>>()
+           && add<sNetHeliDie, heli_die>() && add<sNetObjectivePair, objective_pair>()
+           && add<sNetWaypointReached, waypoint_reached>() && add<sNetPickup, load_moved<objectives_check_pickup>>()
            && add<sNetDropoff, load_moved<objectives_check_dropoff>>() && add<sNetKill, kill>()
            && add<sNetRespawn, respawn>() && add<sNetEndGame, end_game>() && add<sNetScreenText, screen_text, false>()
            && add<sNetH2hSettings, h2h_settings, false>() && add<sNetDamageSection, damage_section>()

@@ -1,5 +1,6 @@
 #include "Source/Screens/Network/StatusDialog.h"
 
+#include <algorithm>
 #include <array>
 
 #include <fmt/core.h>
@@ -48,11 +49,21 @@ void list_sessions()
         if (session->valid())
             dialog.sessions.push_back(session->desc.name);
     }
-    dialog.go_enabled = false;
-    if (!dialog.sessions.empty() && net_play.session_name.empty()) {
+    // The first is chosen until the player chooses another; one that has gone cannot be joined.
+    if (!dialog.sessions.empty() && net_play.session_name.empty())
         net_play.session_name = dialog.sessions.front();
-        dialog.go_enabled = true;
-    }
+    dialog.go_enabled = std::ranges::find(dialog.sessions, net_play.session_name) != dialog.sessions.end();
+}
+
+void choose_session(int step)
+{
+    const auto at = std::ranges::find(dialog.sessions, net_play.session_name);
+    const auto count = static_cast<std::ptrdiff_t>(dialog.sessions.size());
+    const std::ptrdiff_t index =
+        at == dialog.sessions.end() ? 0 : (at - dialog.sessions.begin() + step + count) % count;
+    net_play.session_name = dialog.sessions[static_cast<size_t>(index)];
+    net_play.session_instance = {};
+    dialog.go_enabled = true;
 }
 
 }  // namespace
@@ -100,7 +111,8 @@ bool net_status_dialog_is_open()
     return dialog.open;
 }
 
-bool net_status_dialog_key(Key key)
+// Escape cancels; Enter or G is Go; Up and Down choose among a client's sessions, which enables Go.
+bool net_status_dialog_proc(Key key)
 {
     if (!dialog.open)
         return false;
@@ -108,6 +120,8 @@ bool net_status_dialog_key(Key key)
         net_play.steps.cancel = true;
     else if ((key == Key::Enter || key == Key::G) && dialog.go_enabled)
         net_play.steps.go = true;
+    else if ((key == Key::Up || key == Key::Down) && dialog.role == NetRole::Client && !dialog.sessions.empty())
+        choose_session(key == Key::Down ? 1 : -1);
     else
         return false;
     return true;

@@ -18,7 +18,7 @@ bool net_status_dialog_is_open();
 
 // Over the picture of a frame; answers whether the key was the dialog's.
 void net_status_dialog_draw();
-bool net_status_dialog_key(Key key);
+bool net_status_dialog_proc(Key key);
 
 // The text that the dialog shows for a role's step, with the lobby's count after the host's waiting step.
 std::string net_status_text(NetRole role, u32 step, u32 value);
