@@ -114,9 +114,16 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     // The last helicopter of the flight makes way for one of the stable's others, which comes without a crew.
     ASSERT_TRUE(click_on("ogrcrews"));
     ASSERT_EQ(screen_name(), "oteamflights");
+    const auto details_name = [] {
+        return region_text("ogeneraltxt").substr(0, region_text("ogeneraltxt").find('\n'));
+    };
+    const auto named_in_details = [&](std::string_view name) { return details_name().ends_with(name); };
+    EXPECT_TRUE(named_in_details(first_flight().members[0]->name.view())) << "the row switched on as the page opens";
     const size_t last = first_flight().members.size() - 1;
     const std::string leaving(first_flight().members[last]->name.view());
     ASSERT_TRUE(click_item("otfhelflghtlstlb", last));
+    EXPECT_TRUE(named_in_details(leaving));
+    EXPECT_EQ(region_text("ogentxtlab"), "HELICOPTER");
     ASSERT_TRUE(click_on("otfdelhelibut"));
     EXPECT_FALSE(disabled("otfflybut"));
     const std::vector<std::string> pool = list_texts("otfhelipoollb");
@@ -133,6 +140,8 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     sFlightMember* lead = first_flight().members.front();
     const std::string lead_pilot(lead->pilot->text3.view());
     ASSERT_TRUE(click_item("otfhlpilotlb", 0));
+    EXPECT_TRUE(named_in_details(lead->pilot->name.view())) << "a seat shows its crew member";
+    EXPECT_EQ(region_text("ogentxtlab"), "CREW MEMBER");
     ASSERT_TRUE(click_on("otfdelpilotbut"));
     EXPECT_EQ(lead->pilot, nullptr);
     std::vector<std::string> crew = list_texts("otfpilotpoollb");

@@ -102,6 +102,10 @@ TEST_F(TeamScreens, ATeamMadeByClicksOutlivesARestartAndIsChosenAndDeleted)
     EXPECT_TRUE(region_disabled("tsdone"));
     EXPECT_EQ(region_text("tscrew3"), "Rook");
     EXPECT_FALSE(find_region("tscrew15")->is_shown());
+    // A place clicked shows its member's details.
+    const sRegion* place = find_region("tscrew3");
+    ASSERT_TRUE(click({place->area.x + 20, place->area.y + place->area.height / 2}));
+    EXPECT_EQ(region_text("tcrewcallsign"), "Rook");
     ASSERT_TRUE(pick_recruit(17));
     ASSERT_FALSE(region_disabled("tsdone"));
     ASSERT_TRUE(click(CREW_OK));
@@ -121,7 +125,10 @@ TEST_F(TeamScreens, ATeamMadeByClicksOutlivesARestartAndIsChosenAndDeleted)
     EXPECT_EQ(crew[15], "Nimbus");  // in the roster's order
     EXPECT_FALSE(region_disabled("tmdelete"));
     ASSERT_TRUE(click(DELETE_BUTTON));
-    ASSERT_TRUE(click(QUESTION_YES));
+    // A quick click: the pointer comes to Yes and the button goes down and up, all in one frame.
+    point_at(QUESTION_YES.x, QUESTION_YES.y);
+    tap(MouseButton::Left);
+    ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(list_texts("teamsellb"), (std::vector<std::string>{"FALCON FLIGHT"}));
     EXPECT_FALSE(user_file_exists("team/OSPREY.tea"));
     EXPECT_EQ(stop(), 0);

@@ -49,8 +49,8 @@ void read_regiments()
 void show_regiment()
 {
     const sRegiment& regiment = state.regiments[state.regiment_index];
-    new_team.regiment = regiment.name;
-    new_team.badge = regiment.badge;
+    new_team_regiment = regiment.name;
+    new_team_badge = regiment.badge;
     screens_set_text(REGIMENT_NAME, regiment.name);
     screens_show_picture(REGIMENT_BADGE, regiment.badge);
 }
@@ -72,11 +72,11 @@ bool new_team_enter(sScreen& screen)
     if (!std::exchange(state.regiments_read, true))
         read_regiments();
     show_regiment();
-    state.name_valid = team_display_name_is_valid(new_team.name);
-    state.file_valid = team_base_name_is_valid(new_team.file);
+    state.name_valid = team_display_name_is_valid(new_team_name);
+    state.file_valid = team_base_name_is_valid(new_team_file);
     update_done();
-    set_box(NAME_BOX, new_team.name);
-    set_box(FILE_BOX, new_team.file);
+    set_box(NAME_BOX, new_team_name);
+    set_box(FILE_BOX, new_team_file);
     team_screens_grey_navigation();
     return entered;
 }
@@ -89,10 +89,10 @@ std::string box_text(Handle region)
 
 void take_name(Handle region)
 {
-    new_team.name = box_text(region);
-    state.name_valid = team_display_name_is_valid(new_team.name);
-    if (team_screens_same_text(new_team.name, TEAM_DEFAULT)) {
-        new_team.name.clear();
+    new_team_name = box_text(region);
+    state.name_valid = team_display_name_is_valid(new_team_name);
+    if (team_screens_same_text(new_team_name, TEAM_DEFAULT)) {
+        new_team_name.clear();
         set_box(NAME_BOX, {});
     }
 }
@@ -100,10 +100,10 @@ void take_name(Handle region)
 // The typed base name: a name that cannot be a team file's, or the default team's, is refused and emptied.
 void take_file(Handle region)
 {
-    new_team.file = box_text(region);
-    state.file_valid = team_base_name_is_valid(new_team.file);
+    new_team_file = box_text(region);
+    state.file_valid = team_base_name_is_valid(new_team_file);
     if (!state.file_valid) {
-        new_team.file.clear();
+        new_team_file.clear();
         set_box(FILE_BOX, {});
     }
 }
@@ -125,8 +125,8 @@ void new_team_inform(sScreen&, Handle region, GuiNotice notice)
     else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, PREVIOUS_REGIMENT))
         step_regiment(false);
     else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, ABORT_BUTTON)) {
-        new_team.name.clear();
-        new_team.file.clear();
+        new_team_name.clear();
+        new_team_file.clear();
         handle_send(gui_controller, CB_SHOW_LAST_SCREEN, 0);
         return;
     }
@@ -138,8 +138,12 @@ void new_team_inform(sScreen&, Handle region, GuiNotice notice)
 void new_team_tidy()
 {
     state = {};
-    new_team = {};
+    new_team_name.clear();
+    new_team_file.clear();
+    new_team_regiment.clear();
+    new_team_badge.clear();
     team_screens = {};
+    team_screens_return_to_new_campaign = true;
 }
 
 bool new_team_register()

@@ -187,8 +187,37 @@ void unpick(std::string_view callsign)
     }
 }
 
+bool is_place(Handle region_handle)
+{
+    for (size_t slot = 0; slot < TEAM_CREW_PLACES; ++slot) {
+        if (screens_region_is(region_handle, slot_name(slot)))
+            return true;
+    }
+    return false;
+}
+
+// A place clicked: the details of the recruit with its callsign, or in a campaign of the member who holds it.
+void show_place(Handle region_handle)
+{
+    const sRegion* place = obj_get<sRegion>(region_handle);
+    const std::string_view callsign = place && place->text ? place->text : "";
+    if (callsign.empty())
+        return;
+    const auto named = [&](const sCrewRecord& crew) { return team_screens_same_text(crew.text3.view(), callsign); };
+    if (const auto recruit = std::ranges::find_if(state.candidates, named); recruit != state.candidates.end())
+        return teamcrew_show_details(*recruit);
+    if (!campaign_is_active())
+        return;
+    const auto member = std::ranges::find_if(
+        loaded_team().crews, [&](const sCrewRecord& crew) { return !is_free_place(crew) && named(crew); });
+    if (member != loaded_team().crews.end())
+        teamcrew_show_details(*member);
+}
+
 void team_crew_inform(sScreen&, Handle region_handle, GuiNotice notice)
 {
+    if (notice == GuiNotice::ButtonPressed && is_place(region_handle))
+        return show_place(region_handle);
     if (const sListbox* list = listbox_get(region_handle);
         list && notice == GuiNotice::SelectionChanged && screens_region_is(region_handle, region(CANDIDATES))) {
         const std::vector<Handle> items = listbox_items(*list);
@@ -222,18 +251,18 @@ void team_crew_ok(sScreen&, i32)
     if (state.slots.size() != TEAM_CREW_PLACES)
         return;
     sTeam team = team_empty();
-    team.name = new_team.file;
-    team.text1 = new_team.name;
-    team.text2 = new_team.regiment;
-    team.text3 = new_team.badge;
+    team.name = new_team_file;
+    team.text1 = new_team_name;
+    team.text2 = new_team_regiment;
+    team.text3 = new_team_badge;
     size_t place = 0;
     for (size_t index = 0; index < state.candidates.size(); ++index) {
         if (state.chosen[index])
             team.crews[place++] = state.candidates[index];
     }
     sTeam read = team_empty();
-    if (!team_base_name_is_valid(new_team.file) || !team_save(team)
-        || !team_read_file(team_file_path(new_team.file), read)) {
+    if (!team_base_name_is_valid(new_team_file) || !team_save(team)
+        || !team_read_file(team_file_path(new_team_file), read)) {
         show_message(STRING_WRITE_FAILED);
         return;
     }
@@ -241,15 +270,16 @@ void team_crew_ok(sScreen&, i32)
     loaded_team() = std::move(read);
     team_state.loaded = true;
     team_screens.team_chosen = true;
-    new_team.name.clear();
-    new_team.file.clear();
+    team_file_list_add(new_team_file);
+    new_team_name.clear();
+    new_team_file.clear();
     handle_send(gui_controller, CB_SHOW_LAST_SCREEN, 0);
 }
 
 void team_crew_abort(sScreen&, i32)
 {
-    new_team.name.clear();
-    new_team.file.clear();
+    new_team_name.clear();
+    new_team_file.clear();
     handle_send(gui_controller, CB_SHOW_LAST_SCREEN, 0);
 }
 

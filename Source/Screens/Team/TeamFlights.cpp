@@ -468,30 +468,44 @@ void seat_chosen(i32 other)
     const sListbox* pool = list_of(CREW_POOL);
     show_mode_region(REMOVE_CREW, filled);
     show_mode_region(ADD_CREW, !filled && pool && pool->selected >= 0);
-    if (filled)
-        teamflights_show_crew_details(*seat_crew(*seat));
 }
 
 void selection_changed(Handle region, const sListbox& list)
 {
     const std::string_view name = obj_get<sRegion>(region)->name.view();
-    if (name == get_mode_region_name(FLIGHT_ROWS)) {
+    if (name == get_mode_region_name(FLIGHT_ROWS))
         show_mode_region(REMOVE_HELI, list.selected >= 0);
-        if (sFlightMember* member = selected_member())
-            teamflights_show_heli_details(*member);
-    } else if (name == get_mode_region_name(HELI_POOL)) {
+    else if (name == get_mode_region_name(HELI_POOL))
         show_mode_region(ADD_HELI, list.selected >= 0);
-        if (const sFlightMember* member = member_named(selected_text(&list)))
-            teamflights_show_heli_details(*member);
-    } else if (name == get_mode_region_name(CREW_POOL)) {
+    else if (name == get_mode_region_name(CREW_POOL)) {
         const std::optional<sSeat> seat = selected_seat();
         show_mode_region(ADD_CREW, list.selected >= 0 && seat && !seat_crew(*seat));
-        if (sCrewRecord* crew = crew_with_callsign(selected_text(&list)))
-            teamflights_show_crew_details(*crew);
     } else if (name == get_mode_region_name(PILOTS))
         seat_chosen(GUNNERS);
     else if (name == get_mode_region_name(GUNNERS))
         seat_chosen(PILOTS);
+}
+
+// An item of one of the lists was switched, by a click or by the screen: the details of what it names. A flight's row
+// names its helicopter by its place in the flight; an empty seat names nobody.
+void item_switched(const sRegion& item)
+{
+    const sRegion* list = obj_as<sRegion>(item.parent, form_Listbox);
+    const std::string_view text = item.text ? item.text : "";
+    if (!list)
+        return;
+    const std::string_view name = list->name.view();
+    if (name == get_mode_region_name(FLIGHT_ROWS)) {
+        if (const sFlightMember* member = selected_member())
+            teamflights_show_heli_details(*member);
+    } else if (name == get_mode_region_name(HELI_POOL)) {
+        if (const sFlightMember* member = member_named(text))
+            teamflights_show_heli_details(*member);
+    } else if (name == get_mode_region_name(PILOTS) || name == get_mode_region_name(GUNNERS)
+               || name == get_mode_region_name(CREW_POOL)) {
+        if (sCrewRecord* crew = text == screens_string(STRING_EMPTY_SEAT) ? nullptr : crew_with_callsign(text))
+            teamflights_show_crew_details(*crew);
+    }
 }
 
 // The flight list has scrolled: its first visible flight is shown.
@@ -515,6 +529,8 @@ void team_flights_inform(sScreen&, Handle region, GuiNotice notice)
 {
     if (const sListbox* list = listbox_get(region); list && notice == GuiNotice::SelectionChanged)
         selection_changed(region, *list);
+    else if (const sRegion* item = obj_get<sRegion>(region); item && notice == GuiNotice::ToggleSet)
+        item_switched(*item);
     else if (notice == GuiNotice::ButtonPressed
              && (screens_region_is(region, named("tfflightup")) || screens_region_is(region, named("tfflightdn"))))
         flight_scrolled();

@@ -52,7 +52,7 @@ std::string team_file_path(std::string_view name)
 void team_screens_grey_navigation()
 {
     for (const std::string_view name : NAVIGATION)
-        set_region_flags_by_name(name, REGION_DISABLED, team_screens.return_to_new_campaign);
+        set_region_flags_by_name(name, REGION_DISABLED, !team_screens_return_to_new_campaign);
     main_menu_grey_buttons();
 }
 
@@ -72,8 +72,8 @@ void team_screens_update_hub()
 
 Handle team_screens_last_screen(sScreen& screen, i32)
 {
-    if (team_screens.return_to_new_campaign) {
-        team_screens.return_to_new_campaign = false;
+    if (!team_screens_return_to_new_campaign) {
+        team_screens_return_to_new_campaign = true;
         return find_region_handle(NEW_CAMPAIGN_SCREEN);
     }
     return screen.parent_screen;

@@ -18,21 +18,20 @@ inline Handle form_Screen_Plain_A = 0;
 inline Handle form_Screen_Crew_Person = 0;
 
 struct sTeamScreensState {
-    bool team_chosen;             // a team was loaded on the team screen
-    bool return_to_new_campaign;  // the team screens were reached from the new campaign screen
+    bool team_chosen;  // a team was loaded on the team screen
 };
 
 inline sTeamScreensState team_screens{};
 
-// What the new team screen chose, for the team crew screen to write.
-struct sNewTeam {
-    std::string name;  // shown
-    std::string file;  // the file's base name
-    std::string regiment;
-    std::string badge;  // a picture of the GUI's regions folder
-};
+// True at start. The new campaign screen clears it when it sends the player to choose a team: while it is clear the
+// main navigation is greyed, and the way back leads to the new campaign screen, once, which sets it again.
+inline bool team_screens_return_to_new_campaign = true;
 
-inline sNewTeam new_team{};
+// What the new team screen chose, for the team crew screen to write.
+inline std::string new_team_name;      // shown
+inline std::string new_team_file;      // the file's base name: the team is written to team_file_path(new_team_file)
+inline std::string new_team_regiment;  // kept as the team's division
+inline std::string new_team_badge;     // a picture of the GUI's regions folder
 
 // A file's base name holds 1 to 19 characters, no dot, no folder separator, no blank at either end, and is not the
 // default team's, which no new team may overwrite.
@@ -63,6 +62,8 @@ void new_team_tidy();
 bool team_crew_register();
 bool groups_register();
 bool team_flights_register();
+// The team screen's list of team files, parallel to its rows, takes a file that the team crew screen wrote.
+void team_file_list_add(std::string_view name);
 // The repairs tell the flight screen that a helicopter is back in service.
 void flightscreen_set_changed();
 bool loadout_screen_register();

@@ -166,6 +166,11 @@ void team_select_specific(sScreen&, i32 argument)
 
 }  // namespace
 
+void team_file_list_add(std::string_view name)
+{
+    state.files.emplace_back(name);
+}
+
 bool team_select_register()
 {
     return screen_register()
