@@ -202,6 +202,7 @@ void transport_close(sTransport* transport)
         return;
     {
         std::lock_guard lock(transport->mutex);
+        enet_host_flush(transport->host);  // what was sent last still leaves
         for (auto& [id, peer] : transport->peers)
             enet_peer_disconnect_now(peer, 0);
     }
@@ -242,7 +243,6 @@ bool transport_send(sTransport& transport, u32 peer, std::span<const std::byte> 
         enet_packet_destroy(packet);
         return false;
     }
-    enet_host_flush(transport.host);
     return true;
 }
 
@@ -253,6 +253,7 @@ void transport_drop(sTransport& transport, u32 peer)
     if (found == transport.peers.end())
         return;
     ENetPeer* dropped = found->second;
+    enet_host_flush(transport.host);  // a refusal sent just before still leaves
     enet_peer_disconnect_now(dropped, 0);
     drop_peer(transport, *dropped);
 }

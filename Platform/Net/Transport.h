@@ -40,6 +40,8 @@ sNetAddress transport_address(const sTransport& transport);
 
 // The peer's number, never 0; Connected follows once it answers, Disconnected when it does not.
 u32 transport_connect(sTransport& transport, sNetAddress address);
+// Queued: the service thread sends it within a few milliseconds, in one datagram with whatever else waits for that
+// peer, so that the main thread makes no system call for it.
 bool transport_send(sTransport& transport, u32 peer, std::span<const std::byte> bytes, bool reliable);
 // Disconnected follows; nothing more comes from the peer.
 void transport_drop(sTransport& transport, u32 peer);
