@@ -19,6 +19,7 @@
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Debrief.h"
 #include "Source/World/World.h"
+#include "tests/Support/FullDisk.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 
@@ -70,7 +71,12 @@ bool popup_showing(std::string_view name)
 
 class CampaignHub : public GameTest {
 protected:
-    bool start_menus() { return start("-appstop -nomovie -dev:nul -noterrain") && run_frames(2); }
+    // Any report ends the run, unless the test means to see one.
+    bool start_menus(bool reports_expected = false)
+    {
+        return start(reports_expected ? "-nomovie -dev:nul -noterrain" : "-appstop -nomovie -dev:nul -noterrain")
+               && run_frames(2);
+    }
 
     bool click(sPoint at)
     {
@@ -399,6 +405,35 @@ TEST_F(CampaignHub, QuittingWithASaveFirstEndsTheCampaignOnTheWayBack)
     EXPECT_EQ(screen_name(), "mainmenu");
     EXPECT_FALSE(campaign_is_active());
     EXPECT_EQ(test_reports(), 0u);
+}
+
+// A save that fails on the way out keeps the player on the save screen with the campaign still running, so that
+// nothing ends unsaved without the player knowing.
+TEST_F(CampaignHub, ASaveThatFailsWhileQuittingStaysOnTheScreenAndKeepsTheCampaign)
+{
+    ASSERT_TRUE(start_menus(true));
+    begin_campaign(false);
+    ASSERT_TRUE(click(QUIT_CAMPAIGN));
+    ASSERT_TRUE(click(QUIT_SAVING_FIRST));
+    ASSERT_EQ(screen_name(), "campsvld");
+    {
+        const FullDisk full(40);
+        ASSERT_TRUE(click(SAVE_BUTTON));
+    }
+    EXPECT_EQ(region_text("csvldsaved"), "THE CAMPAIGN COULD NOT BE SAVED.");
+    ASSERT_TRUE(run_seconds(2.5));
+    EXPECT_EQ(screen_name(), "campsvld") << "a failed save does not leave";
+    EXPECT_TRUE(campaign_is_active());
+    EXPECT_EQ(camp_slot_count(), 0u);
+    EXPECT_TRUE(list_texts("cslsavelb").empty());
+    EXPECT_GT(test_reports(), 0u);
+
+    // The next try is kept, and then the way back ends the campaign as before.
+    ASSERT_TRUE(click(SAVE_BUTTON));
+    ASSERT_TRUE(run_seconds(2.5));
+    EXPECT_EQ(screen_name(), "mainmenu");
+    EXPECT_FALSE(campaign_is_active());
+    EXPECT_EQ(camp_slot_count(), 1u);
 }
 
 }  // namespace

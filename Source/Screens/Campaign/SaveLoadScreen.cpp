@@ -27,7 +27,7 @@ struct sSaveLoad {
     bool campaign_quitting;  // the campaign ends when the screen is left
     Asking save_dialog_mode;
     size_t save_slot_count;   // as the lists last showed
-    bool leave_after_notice;  // the notice told of a save: the screen goes back once it closes
+    bool leave_after_notice;  // the notice told of a save that was kept: the screen goes back once it closes
 };
 sSaveLoad save_load;
 
@@ -71,7 +71,8 @@ void save_campaign_to_slot()
     const bool saved = camp_save(slot);
     show_slots();
     tell(saved ? SAVED_NOTICE : SAVE_FAILED_NOTICE);
-    save_load.leave_after_notice = true;
+    // A failed save stays, so that the player may try again, or quit knowing that nothing was kept.
+    save_load.leave_after_notice = saved;
 }
 
 bool save_load_enter(sScreen& screen)
