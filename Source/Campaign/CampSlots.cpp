@@ -47,7 +47,7 @@ void repair()
     }
     std::sort(slots.begin(), slots.end());
     for (size_t i = 0; i < slots.size(); ++i) {
-        if (slots[i].first != i && !files_rename(folder(slots[i].second), camp_slot_dir(i))) {
+        if (slots[i].first != i && !files_rename(folder(slots[i].second), campaign_save_dir(i))) {
             app_error_box("The saved campaign {} cannot be renumbered", slots[i].second);
             return;
         }
@@ -57,13 +57,13 @@ void repair()
 
 bool exists(size_t slot)
 {
-    return files_exist(camp_slot_dir(slot) + std::string(CAMP_FILE_CAMPAIGN))
+    return files_exist(campaign_save_dir(slot) + std::string(CAMP_FILE_CAMPAIGN))
            || std::ranges::count(files_list_folders(campaign.language_dir), fmt::format("{}{:02}", SLOT_PREFIX, slot));
 }
 
 }  // namespace
 
-std::string camp_slot_dir(size_t slot)
+std::string campaign_save_dir(size_t slot)
 {
     return folder(fmt::format("{}{:02}", SLOT_PREFIX, slot));
 }
@@ -86,7 +86,7 @@ bool camp_save(size_t slot)
         return report_failure("There is no save slot {}", slot);
     const std::string fresh = folder(NEW_SLOT);
     const bool written = files_make_folder(fresh) && camp_write_dir(fresh) && files_sync_folder(fresh);
-    const std::string target = camp_slot_dir(slot);
+    const std::string target = campaign_save_dir(slot);
     const bool placed = written && (slot == count ? files_rename(fresh, target) : files_exchange(fresh, target))
                         && files_sync_folder(campaign.language_dir);
     files_delete_folder(fresh);
@@ -99,7 +99,7 @@ bool camp_load(size_t slot)
 {
     if (slot >= camp_slot_count())
         return report_failure("There is no save slot {}", slot);
-    return camp_load_dir(camp_slot_dir(slot));
+    return camp_load_dir(campaign_save_dir(slot));
 }
 
 bool camp_delete_slot(size_t slot)
@@ -107,11 +107,11 @@ bool camp_delete_slot(size_t slot)
     const size_t count = camp_slot_count();
     if (slot >= count)
         return report_failure("There is no save slot {}", slot);
-    if (!files_rename(camp_slot_dir(slot), folder(GONE_SLOT)))
-        return report_failure("The saved campaign in {} cannot be deleted", camp_slot_dir(slot));
+    if (!files_rename(campaign_save_dir(slot), folder(GONE_SLOT)))
+        return report_failure("The saved campaign in {} cannot be deleted", campaign_save_dir(slot));
     for (size_t later = slot + 1; later < count; ++later) {
-        if (!files_rename(camp_slot_dir(later), camp_slot_dir(later - 1)))
-            return report_failure("The saved campaign in {} cannot be moved", camp_slot_dir(later));
+        if (!files_rename(campaign_save_dir(later), campaign_save_dir(later - 1)))
+            return report_failure("The saved campaign in {} cannot be moved", campaign_save_dir(later));
     }
     files_delete_folder(folder(GONE_SLOT));
     return files_sync_folder(campaign.language_dir);

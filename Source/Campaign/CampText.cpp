@@ -6,17 +6,21 @@
 
 #include "Source/Campaign/Campaign.h"
 
+std::string_view camp_read_line(std::string_view& text)
+{
+    const size_t end = std::min(text.find('\n'), text.size());
+    std::string_view line = text.substr(0, end);
+    text.remove_prefix(std::min(end + 1, text.size()));
+    while (line.ends_with('\r'))
+        line.remove_suffix(1);
+    return line.substr(0, CAMP_LINE_LENGTH);
+}
+
 std::vector<std::string_view> camp_split_lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
-    while (!text.empty()) {
-        const size_t end = std::min(text.find('\n'), text.size());
-        std::string_view line = text.substr(0, end);
-        text.remove_prefix(std::min(end + 1, text.size()));
-        while (line.ends_with('\r'))
-            line.remove_suffix(1);
-        lines.push_back(line.substr(0, CAMP_LINE_LENGTH));
-    }
+    while (!text.empty())
+        lines.push_back(camp_read_line(text));
     return lines;
 }
 

@@ -8,6 +8,10 @@
 
 #include "Platform/Types.h"
 
+// Takes the next line off the text: up to its newline, which goes too, without the carriage returns at its end, and
+// cut to CAMP_LINE_LENGTH.
+std::string_view camp_read_line(std::string_view& text);
+// Every line of the text, as camp_read_line takes them.
 std::vector<std::string_view> camp_split_lines(std::string_view text);
 std::vector<std::string> camp_split_words(std::string_view line);
 // In double quotes when it holds a blank; a name with a quote is refused before it gets here.

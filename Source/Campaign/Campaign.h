@@ -199,7 +199,7 @@ std::string camp_missions_format(const std::vector<sCampMission>& missions);
 
 // The slots: folders "<language dir>saveNN\" numbered from 0 without a gap. A save writes a whole new folder beside
 // the old one and swaps the two at once, so that a slot is always its complete old or new self.
-std::string camp_slot_dir(size_t slot);
+std::string campaign_save_dir(size_t slot);
 // Puts the slot folders in order after an interrupted save or delete, then counts them.
 size_t camp_slot_count();
 // Slot `count` is a new one. False (reported) changes nothing.

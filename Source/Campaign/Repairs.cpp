@@ -105,9 +105,10 @@ void take_heli_damage(size_t index)
 
 size_t list_position_after_heli(u32 heli)
 {
-    const auto last = std::ranges::find_if(repairs.list.rbegin(), repairs.list.rend(),
+    const auto last = std::ranges::find_if(repairs.repair_list.rbegin(), repairs.repair_list.rend(),
                                            [&](const sRepairEntry& entry) { return entry.heli == heli; });
-    return last == repairs.list.rend() ? repairs.list.size() : static_cast<size_t>(repairs.list.rend() - last);
+    return last == repairs.repair_list.rend() ? repairs.repair_list.size()
+                                              : static_cast<size_t>(repairs.repair_list.rend() - last);
 }
 
 RepairAutoStage auto_stage()
@@ -125,7 +126,7 @@ std::array<size_t, STABLE_SIZE> priority_order()
 {
     std::array<size_t, STABLE_SIZE> order;
     std::iota(order.begin(), order.end(), 0);
-    if (repairs.auto_stage == RepairAutoStage::Done)
+    if (repairs.repairs_auto_stage == RepairAutoStage::Done)
         return order;
     std::array<float, STABLE_SIZE> totals{};
     for (size_t heli = 0; heli < STABLE_SIZE; ++heli) {
@@ -144,12 +145,12 @@ std::array<size_t, STABLE_SIZE> priority_order()
 // Where helicopter k's jobs go in the automatic order: after the jobs of the helicopter before it.
 size_t automatic_position(size_t heli)
 {
-    repairs.auto_stage = auto_stage();
+    repairs.repairs_auto_stage = auto_stage();
     const std::array<size_t, STABLE_SIZE> order = priority_order();
     const auto found = std::ranges::find(order, heli);
     if (found == order.end()) {
         app_error_box("skarn_before() in repairs stuff :: couldn't find skarn in array, BAD");
-        return repairs.list.size();
+        return repairs.repair_list.size();
     }
     if (found == order.begin())
         return 0;
@@ -162,15 +163,15 @@ void add_heli_jobs(size_t heli)
     std::array<u32, REPAIR_ROWS> rows;
     std::iota(rows.begin(), rows.end(), 0u);
     const auto& jobs = repairs.helis[heli].jobs;
-    size_t position = repairs.list.size();
+    size_t position = repairs.repair_list.size();
     if (repairs.automatic) {
         position = automatic_position(heli);
         std::ranges::stable_sort(rows, {}, [&](u32 row) { return jobs[row].level; });
     }
     for (const u32 row : rows) {
-        if (is_stored(row) && jobs[row].level != RepairLevel::None && repairs.list.size() < REPAIR_LIST_MOST)
-            repairs.list.insert(repairs.list.begin() + static_cast<std::ptrdiff_t>(position),
-                                {static_cast<u32>(heli), row});
+        if (is_stored(row) && jobs[row].level != RepairLevel::None && repairs.repair_list.size() < REPAIR_LIST_MOST)
+            repairs.repair_list.insert(repairs.repair_list.begin() + static_cast<std::ptrdiff_t>(position),
+                                       {static_cast<u32>(heli), row});
     }
 }
 
@@ -201,7 +202,7 @@ bool higher_priority(const std::array<float, STABLE_SIZE>& totals, size_t a, siz
     if (out_of_action(b))
         return true;
     const HeliFitness fitness_a = slot(a).damage_score, fitness_b = slot(b).damage_score;
-    switch (repairs.auto_stage) {
+    switch (repairs.repairs_auto_stage) {
     case RepairAutoStage::NotCapableFirst:
         if (fitness_a == HeliFitness::Partial)
             return false;
@@ -233,7 +234,7 @@ void repairs_reset()
 
 void repair_list_free()
 {
-    repairs.list.clear();
+    repairs.repair_list.clear();
 }
 
 void repairs_sync_flown_helis()
@@ -255,7 +256,7 @@ void repairs_sync_flown_helis()
                 repair_hooks.set_damage(heli, row, damage);
         }
         repairs.helis[index].in_use = true;
-        std::erase_if(repairs.list, [&](const sRepairEntry& entry) {
+        std::erase_if(repairs.repair_list, [&](const sRepairEntry& entry) {
             if (entry.heli != index)
                 return false;
             repairs.assigned_chiefs -= static_cast<i32>(repairs.helis[index].jobs[entry.row].crew_chiefs);
@@ -277,7 +278,7 @@ void init_repair_list()
         member.entry = nullptr;  // the mission's lists go with it
         member.heli = 0;
     }
-    repairs.list.clear();
+    repairs.repair_list.clear();
     for (sRepairHeli& heli : repairs.helis)
         clear_work(heli);
     for (size_t index = 0; index < STABLE_SIZE; ++index) {

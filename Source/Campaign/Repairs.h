@@ -52,14 +52,14 @@ struct sRepairEntry {
 
 struct sRepairState {
     std::array<sRepairHeli, STABLE_SIZE> helis;
-    std::vector<sRepairEntry> list;
+    std::vector<sRepairEntry> repair_list;  // the jobs in the order that the chiefs take them
     i32 total_chiefs;
     i32 assigned_chiefs;
     i32 workload;  // 0 to 3
     u32 minute_counter;
     std::array<i32, REPAIRS_HOURS> hourly_usage;  // chief-minutes, newest first
     bool automatic;
-    RepairAutoStage auto_stage;
+    RepairAutoStage repairs_auto_stage;  // which helicopters the automatic order puts first
     float seconds;
     float progress;
     bool work_done;

@@ -75,9 +75,9 @@ bool read_list(sTokenFile& file, sRead& read)
         if (!read_values(file, entry.heli, entry.row))
             return fail(read, "the list is cut short");
         if (entry.heli >= STABLE_SIZE || entry.row >= REPAIR_ROWS || !is_stored(entry.row)
-            || std::ranges::find(read.state.list, entry) != read.state.list.end())
+            || std::ranges::find(read.state.repair_list, entry) != read.state.repair_list.end())
             return fail(read, "a job of the list is out of range");
-        read.state.list.push_back(entry);
+        read.state.repair_list.push_back(entry);
     }
     return true;
 }
@@ -119,9 +119,9 @@ bool write_all(sTokenFile& file)
                 return false;
         }
     }
-    if (!write_value(file, static_cast<u32>(repairs.list.size())))
+    if (!write_value(file, static_cast<u32>(repairs.repair_list.size())))
         return false;
-    for (const sRepairEntry& entry : repairs.list) {
+    for (const sRepairEntry& entry : repairs.repair_list) {
         if (!write_values(file, entry.heli, entry.row))
             return false;
     }
@@ -139,8 +139,8 @@ bool Read_Maintenance(std::string_view name, std::string_view dir)
     sRead read{};
     if (!read_all(*file, read))
         return report_failure("Bad repairs file {}: {} ({})", path, read.problem, file->where());
-    if (!repairs.list.empty())
-        world_log("Read_Maintenance(): repair_list not empty (num items: {})", repairs.list.size());
+    if (!repairs.repair_list.empty())
+        world_log("Read_Maintenance(): repair_list not empty (num items: {})", repairs.repair_list.size());
     const bool skip = repairs.skip_mission_end;
     repairs = std::move(read.state);
     repairs.skip_mission_end = skip;
@@ -151,7 +151,7 @@ bool Read_Maintenance(std::string_view name, std::string_view dir)
     // The first tick after a load switches to the mode that the campaign is in.
     repairs.automatic = repair_links.manual_mode && repair_links.manual_mode();
     repairs.assigned_chiefs = 0;
-    for (const sRepairEntry& entry : repairs.list)
+    for (const sRepairEntry& entry : repairs.repair_list)
         repairs.assigned_chiefs += static_cast<i32>(repairs.helis[entry.heli].jobs[entry.row].crew_chiefs);
     return true;
 }

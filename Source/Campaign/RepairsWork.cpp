@@ -45,7 +45,7 @@ void switch_mode(bool automatic)
         repairs.total_chiefs = REPAIRS_CREW_CHIEFS;
         return;
     }
-    repairs.list.clear();
+    repairs.repair_list.clear();
     for (size_t heli = 0; heli < STABLE_SIZE; ++heli)
         repairs_clear_work(heli);
     for (size_t heli = 0; heli < STABLE_SIZE; ++heli) {
@@ -113,7 +113,7 @@ bool work_on(sRepairJob& job, const sRepairRow& row, float rate)
 i32 count_assigned()
 {
     i32 assigned = 0;
-    for (const sRepairEntry& entry : repairs.list)
+    for (const sRepairEntry& entry : repairs.repair_list)
         assigned += static_cast<i32>(repairs.helis[entry.heli].jobs[entry.row].crew_chiefs);
     return assigned;
 }
@@ -121,7 +121,7 @@ i32 count_assigned()
 // The first waiting job that cannot have all its chiefs stops the staffing of those after it.
 void assign_free_chiefs(i32 free)
 {
-    for (const sRepairEntry& entry : repairs.list) {
+    for (const sRepairEntry& entry : repairs.repair_list) {
         sRepairJob& job = repairs.helis[entry.heli].jobs[entry.row];
         if (job.state != RepairJobState::Waiting)
             continue;
@@ -173,7 +173,7 @@ void update_repairs_by_one_minute()
         return;
     }
     const float rate = RATE_BY_WORKLOAD[workload_index()];
-    std::erase_if(repairs.list, [&](const sRepairEntry& entry) {
+    std::erase_if(repairs.repair_list, [&](const sRepairEntry& entry) {
         const bool done = work_on(repairs.helis[entry.heli].jobs[entry.row], row_data(entry.row), rate);
         if (done)
             finish(entry);

@@ -29,7 +29,7 @@ std::vector<std::string> fuzz_start()
         std::abort();
     reset();
     repairs_reset();
-    repairs.list = {{0, 1}, {0, 4}, {3, 36}};
+    repairs.repair_list = {{0, 1}, {0, 4}, {3, 36}};
     repairs.helis[0].jobs[1] = {31.0f, RepairLevel::Severe, HeliFitness::NotCapable, 2, 600.0f, 300.0f, {}};
     repairs.helis[0].jobs[4] = {12.0f, RepairLevel::Light, HeliFitness::Partial, 0, 120.0f, 60.0f, {}};
     repairs.helis[3].jobs[36] = {22.0f, RepairLevel::Moderate, HeliFitness::Full, 1, 60.0f, 0.0f, {}};

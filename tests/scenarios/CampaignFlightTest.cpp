@@ -92,8 +92,8 @@ TEST_F(CampaignFlight, DamageBecomesRepairJobsAndTheWeaponsThatCameHomeGoBackInt
     EXPECT_TRUE(weapon_supply.drawn[0].loadout.empty());
     const sRepairJob& rotor = repairs.helis[0].jobs[static_cast<size_t>(Component::Rotor1)];
     EXPECT_EQ(rotor.level, RepairLevel::Moderate);
-    ASSERT_FALSE(repairs.list.empty());
-    EXPECT_EQ(repairs.list.front(), (sRepairEntry{0, static_cast<u32>(Component::Rotor1)}));
+    ASSERT_FALSE(repairs.repair_list.empty());
+    EXPECT_EQ(repairs.repair_list.front(), (sRepairEntry{0, static_cast<u32>(Component::Rotor1)}));
     EXPECT_EQ(flight_roster.stable[0].heli, 0u);
 
     const float work = rotor.work_left;
@@ -108,7 +108,7 @@ TEST_F(CampaignFlight, DamageBecomesRepairJobsAndTheWeaponsThatCameHomeGoBackInt
     ASSERT_TRUE(player);
     EXPECT_NE(heli_component_damage(*player, Component::Rotor1), DamageLevel::None)
         << "the next flight starts with the damage not yet repaired";
-    EXPECT_TRUE(repairs.list.empty()) << "its jobs fly with it";
+    EXPECT_TRUE(repairs.repair_list.empty()) << "its jobs fly with it";
     EXPECT_EQ(test_reports(), 0u);
 }
 

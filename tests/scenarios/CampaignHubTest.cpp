@@ -385,7 +385,7 @@ TEST_F(CampaignHub, TheSaveScreenRefusesAQuotedNameAsksBeforeOverwritingAndDelet
     ASSERT_TRUE(click(ANSWER_YES));
     EXPECT_EQ(list_texts("cslsavelb"), std::vector<std::string>{"[T] TWO"});
     EXPECT_EQ(list_texts("cslstimelb").size(), 1u);
-    EXPECT_EQ(camp_read_summary(camp_slot_dir(0)).value_or(std::pair<std::string, std::string>{}).first, "[T] TWO");
+    EXPECT_EQ(camp_read_summary(campaign_save_dir(0)).value_or(std::pair<std::string, std::string>{}).first, "[T] TWO");
     EXPECT_TRUE(find_region("csldelbut")->is_disabled());
     EXPECT_EQ(test_reports(), 0u);
 }

@@ -124,7 +124,7 @@ void damage_first_heli()
                     3000.0f,  RepairJobState::Waiting};
     heli.jobs[25] = {severe, RepairLevel::Severe, HeliFitness::NotCapable, 0, 9000.0f, 600.0f, RepairJobState::Waiting};
     heli.jobs[REPAIR_ROW_NOT_STORED_1].level = RepairLevel::Light;
-    repairs.list = {{0, 1}, {0, 25}};
+    repairs.repair_list = {{0, 1}, {0, 25}};
 }
 
 TEST_F(CrewScreens, MaintenanceListsEachDamagedComponentAndMarksItOnThePicture)
@@ -434,7 +434,7 @@ TEST_F(CrewScreens, TheChiefsWorkTheJobsOffWhileTheHubsClockRuns)
         30))
         << "at " << camp_get_clock() - start << " campaign seconds";
     EXPECT_TRUE(counted_down) << "the times fall as the chiefs work";
-    EXPECT_TRUE(repairs.list.empty()) << "every job done";
+    EXPECT_TRUE(repairs.repair_list.empty()) << "every job done";
     EXPECT_GT(camp_get_clock() - start, 3000.0);
     ASSERT_TRUE(show("maintenance"));
     EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));

@@ -51,7 +51,7 @@ std::vector<sSlotSummary> campaign_slot_summaries()
 {
     std::vector<sSlotSummary> slots(camp_slot_count());
     for (size_t slot = 0; slot < slots.size(); ++slot) {
-        if (const auto summary = camp_read_summary(camp_slot_dir(slot)))
+        if (const auto summary = camp_read_summary(campaign_save_dir(slot)))
             slots[slot] = {summary->first, summary->second};
     }
     return slots;

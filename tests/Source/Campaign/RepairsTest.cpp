@@ -83,7 +83,7 @@ TEST_F(Repairs, AHelicopterDownedNearHomeComesBackAndOneFarAwayIsLost)
     EXPECT_EQ(flight_roster.stable[0].state, StableState::Recovering);
     EXPECT_DOUBLE_EQ(repairs.helis[0].recovery_time, 620.0);
     EXPECT_EQ(flight_roster.stable[1].state, StableState::Lost);
-    EXPECT_TRUE(repairs.list.empty()) << "neither is at the base to be worked on";
+    EXPECT_TRUE(repairs.repair_list.empty()) << "neither is at the base to be worked on";
     EXPECT_FALSE(repairs.helis[0].in_use);
     EXPECT_EQ(flight_roster.stable[0].heli, 0u) << "no handle outlives its mission";
 }
@@ -103,7 +103,7 @@ TEST_F(Repairs, OneChiefClearsASevereTenMinuteJobInTenMinutesAndExtraChiefsDoLes
     minutes(1);
     EXPECT_EQ(job(0, 1).state, RepairJobState::Finished);
     EXPECT_EQ(flight_roster.stable[0].damage_score, HeliFitness::Full);
-    EXPECT_TRUE(repairs.list.empty());
+    EXPECT_TRUE(repairs.repair_list.empty());
 
     rows[2].crew_chiefs = 2;
     fly(0, {{2, 35.0f}});
@@ -124,14 +124,14 @@ TEST_F(Repairs, MildJobsTakeLessAndARowOfNoWorkGivesNoDamage)
     EXPECT_FLOAT_EQ(job(0, 1).work_left, 400.0f);
     EXPECT_FLOAT_EQ(job(0, 2).work_left, 300.0f);
     EXPECT_FLOAT_EQ(job(0, 2).time_left, 150.0f);
-    ASSERT_EQ(repairs.list.size(), 3u);
-    EXPECT_EQ(repairs.list[0].row, 3u) << "the severe job first";
+    ASSERT_EQ(repairs.repair_list.size(), 3u);
+    EXPECT_EQ(repairs.repair_list[0].row, 3u) << "the severe job first";
     fly(0, {});
     damage_set.clear();
     repairs_sync_flown_helis();
     ASSERT_EQ(damage_set.size(), 2u) << "row 3's work is 0 minutes";
     EXPECT_FLOAT_EQ(std::get<2>(damage_set[0]), 400.0f / 600.0f * 30.0f);
-    EXPECT_TRUE(repairs.list.empty()) << "its jobs fly with it";
+    EXPECT_TRUE(repairs.repair_list.empty()) << "its jobs fly with it";
 }
 
 TEST_F(Repairs, WorkloadRisesOnlyAboveItsStepsAndTheFirstUnstaffedJobStopsTheRest)
@@ -156,7 +156,7 @@ TEST_F(Repairs, WorkloadRisesOnlyAboveItsStepsAndTheFirstUnstaffedJobStopsTheRes
     rows[2].crew_chiefs = 4;
     fly(0, {{1, 35.0f}, {2, 32.0f}, {3, 31.0f}});
     after_mission();
-    ASSERT_EQ(repairs.list.size(), 3u);
+    ASSERT_EQ(repairs.repair_list.size(), 3u);
     minutes(1);
     EXPECT_EQ(job(0, 3).crew_chiefs, 16u);
     EXPECT_EQ(job(0, 2).crew_chiefs, 0u) << "needs 4, and 2 are free";
@@ -174,7 +174,7 @@ TEST_F(Repairs, RepairsDatKeepsEverythingAndRefusesEachFieldOutOfRange)
     const std::string written = read_user_file("camp/repairs.dat");
     const sRepairState before = repairs;
     ASSERT_TRUE(Read_Maintenance(REPAIRS_FILE, "camp"));
-    EXPECT_EQ(repairs.list, before.list);
+    EXPECT_EQ(repairs.repair_list, before.repair_list);
     EXPECT_EQ(repairs.hourly_usage, before.hourly_usage);
     EXPECT_EQ(flight_roster.stable[2].state, StableState::Recovering);
     EXPECT_FLOAT_EQ(job(0, 4).work_left, before.helis[0].jobs[4].work_left);
@@ -213,7 +213,7 @@ TEST_F(Repairs, RepairsDatKeepsEverythingAndRefusesEachFieldOutOfRange)
         write_token_text("camp/bad.dat", text);
         EXPECT_FALSE(Read_Maintenance("bad.dat", "camp")) << what;
         EXPECT_EQ(repairs.total_chiefs, sound_state.total_chiefs) << what;
-        EXPECT_EQ(repairs.list, sound_state.list) << what;
+        EXPECT_EQ(repairs.repair_list, sound_state.repair_list) << what;
     }
     EXPECT_EQ(test_reports(), std::size(bad));
     EXPECT_FALSE(Read_Maintenance("absent.dat", "camp"));
