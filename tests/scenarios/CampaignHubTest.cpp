@@ -123,8 +123,15 @@ protected:
     {
         clock_at_fastest();
         while (campaign_is_active()) {
-            if (!run_until([] { return popup_showing("popup1") || !campaign_is_active(); }, 120.0))
+            if (!run_until(
+                    [] { return popup_showing("popup1") || popup_showing("campoverok") || !campaign_is_active(); },
+                    120.0))
                 return "";
+            // The campaign's end waits for its notice to be read.
+            if (popup_showing("campoverok")) {
+                messages.push_back(region_text("campoverok"));
+                click(POPUP_OK);
+            }
             if (!campaign_is_active())
                 break;
             const bool offered = campaign_gui.mission_offered && !campaign_gui.warning_shown;

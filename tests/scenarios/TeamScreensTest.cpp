@@ -82,7 +82,7 @@ protected:
     // From the main menu to a new team's crew screen, the names typed.
     bool open_crew_screen(std::string_view name, std::string_view file)
     {
-        return click(TEAM_BUTTON) && screen_name() == "teamsel" && click(NEW_TEAM) && screen_name() == "newteam"
+        return click(TEAM_BUTTON) && screen_name() == "teamman" && click(NEW_TEAM) && screen_name() == "newteam"
                && type_into(NAME_BOX, name) && type_into(FILE_BOX, file) && click(NEXT_REGIMENT) && click(NEXT)
                && screen_name() == "teamcrew";
     }
@@ -109,7 +109,7 @@ TEST_F(TeamScreens, ATeamMadeByClicksOutlivesARestartAndIsChosenAndDeleted)
     ASSERT_TRUE(pick_recruit(17));
     ASSERT_FALSE(region_disabled("tsdone"));
     ASSERT_TRUE(click(CREW_OK));
-    EXPECT_EQ(screen_name(), "teamsel");
+    EXPECT_EQ(screen_name(), "teamman");
     EXPECT_EQ(loaded_team().name, "OSPREY");
     EXPECT_EQ(stop(), 0);
 

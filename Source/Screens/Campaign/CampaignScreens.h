@@ -38,6 +38,7 @@ constexpr std::string_view HUB_SCREEN = "campaign";
 constexpr std::string_view NEW_CAMPAIGN_SCREEN = "newcamp";
 constexpr std::string_view SAVE_LOAD_SCREEN = "campsvld";
 constexpr std::string_view CAMPAIGN_END_SCREEN = "campend";
+constexpr std::string_view CAMPAIGN_OVER_NOTICE = "campoverok";
 constexpr std::string_view CAMPAIGN_DEBRIEF_SCREEN = "cdebrief";
 constexpr std::string_view MAIN_MENU_SCREEN_NAME = "mainmenu";
 

@@ -16,6 +16,7 @@
 #include "Source/Gui/TextArea.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
+#include "Source/Screens/Maps/MissionPlan.h"
 #include "Source/Screens/MissionLaunch.h"
 #include "Source/Screens/ScreenParts.h"
 
@@ -23,8 +24,8 @@ namespace {
 
 constexpr std::string_view POPUP = "popup1";
 constexpr std::string_view QUIT_DIALOG = "quitcampdlg", COURT_MARTIAL_DIALOG = "courtsmartialdlg";
-constexpr std::string_view OVER_NOTICE = "campoverok";
-constexpr std::string_view FLIGHT_ROOM = "greenroom";
+constexpr std::string_view FLIGHT_ROOM = "greenroom", CAMPAIGN_PLANNER_SCREEN = "cmissplan";
+constexpr i32 HUB_OPEN_BRIEFING = 1;  // the briefing button's argument
 constexpr std::string_view BRIEFING_TEXT = "chubbrief", RATE_FIELD = "chubrate", FLY_BUTTON = "chubfly";
 constexpr std::string_view DEFAULT_ENVIRONMENT = "env_nrm.w";
 constexpr i32 CREW_MISSING_STRING = 414;
@@ -113,11 +114,22 @@ void greenroom_quit(sScreen&, i32 argument)
         forget_new_campaign_choices();
         if (team_state.loaded)
             team_save(loaded_team());
-        close_popup(OVER_NOTICE);
+        close_popup(CAMPAIGN_OVER_NOTICE);
         handle_send(find_region_handle(CAMPAIGN_END_SCREEN), CB_SCREEN_SHOW, 1);
+        if (std::exchange(hub_state.end_movie, false))
+            screens_request(GuiRequest::Movie);
         break;
     default: break;
     }
+}
+
+// The hub's briefing button: the planner, opened on the offered mission's briefing.
+void greenroom_screen_specific(sScreen&, i32 argument)
+{
+    if (argument != HUB_OPEN_BRIEFING)
+        return;
+    missplan_open_on_briefing();
+    screen_show_by_name(CAMPAIGN_PLANNER_SCREEN);
 }
 
 void greenroom_popup_exit(sScreen&, i32)
@@ -227,11 +239,12 @@ void campaign_read_default_team()
 bool greenroom_register()
 {
     return screen_register()
-           && form_define<sScreen>(form_Screen_Greenroom, "Screen_Greenroom", form_Screen,
-                                   {method<greenroom_enter>(MSG_SCREEN_ENTER), method<greenroom_update>(MSG_UPDATE),
-                                    method<greenroom_fly>(CB_FLY_MISSION), method<greenroom_slow_time>(CB_SLOW_TIME),
-                                    method<greenroom_fast_time>(CB_FAST_TIME), method<greenroom_quit>(CB_QUIT_CAMPAIGN),
-                                    method<greenroom_popup_exit>(CB_POPUP_EXIT)})
+           && form_define<sScreen>(
+               form_Screen_Greenroom, "Screen_Greenroom", form_Screen,
+               {method<greenroom_enter>(MSG_SCREEN_ENTER), method<greenroom_update>(MSG_UPDATE),
+                method<greenroom_fly>(CB_FLY_MISSION), method<greenroom_slow_time>(CB_SLOW_TIME),
+                method<greenroom_fast_time>(CB_FAST_TIME), method<greenroom_quit>(CB_QUIT_CAMPAIGN),
+                method<greenroom_popup_exit>(CB_POPUP_EXIT), method<greenroom_screen_specific>(CB_SCREEN_SPECIFIC)})
            && campaign_screens_connect();
 }
 

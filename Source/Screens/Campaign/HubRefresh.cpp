@@ -151,9 +151,16 @@ void end_of_campaign()
         if (campaign_movie_select)
             campaign_movie_select(static_cast<u32>(campaign.end_movie));
     campaign_gui.end_briefing = hub_state.end_text = campaign.end_text_file;
-    handle_send(find_region_handle(HUB_SCREEN), CB_QUIT_CAMPAIGN, 4);
-    if (campaign.end_movie != 0)
-        screens_request(GuiRequest::Movie);
+    hub_state.end_movie = campaign.end_movie != 0;
+    // The notice holds the clock until the player has read it; its answer ends the campaign. Without it the end
+    // follows at once.
+    const Handle notice = find_region_handle(CAMPAIGN_OVER_NOTICE);
+    if (notice) {
+        campaign_gui.popup_shown = true;
+        handle_send(notice, CB_POPUP_SHOW, 0);
+    } else {
+        handle_send(find_region_handle(HUB_SCREEN), CB_QUIT_CAMPAIGN, 4);
+    }
 }
 
 void warn_before_deadline()

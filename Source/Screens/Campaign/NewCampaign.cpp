@@ -8,13 +8,14 @@
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/ScreenParts.h"
+#include "Source/Screens/Team/TeamScreens.h"
 
 namespace {
 
 constexpr std::string_view AREA_NAME = "cnareaname", AREA_UP = "cnareaup", AREA_DOWN = "cnareadn";
 constexpr std::string_view MAINTENANCE_SWITCH = "cnmtnbut", TEAM_SWITCH = "cnteambut";
 constexpr std::string_view CHOOSE_TEAM = "cnselteambut", TEAM_NAME = "cnthisteam", CREATE = "cncreatecamp";
-constexpr std::string_view TEAM_SCREEN = "teamsel";
+constexpr std::string_view TEAM_SCREEN = "teamman";
 constexpr std::string_view STABLE_FILE = "heli.dat";
 constexpr i32 BEL_STRING = 19, TAJ_STRING = 20;
 
@@ -56,6 +57,8 @@ void new_campaign_inform(sScreen&, Handle region, GuiNotice notice)
             campaign_set_area(campaign_get_area() == 1 ? 2 : 1);
             show_area();
         } else if (screens_region_is(region, CHOOSE_TEAM)) {
+            // The team screens lead back here once the team is chosen.
+            team_screens_return_to_new_campaign = false;
             screen_show_by_name(TEAM_SCREEN);
         }
     } else if (notice == GuiNotice::ToggleSet) {

@@ -1,5 +1,7 @@
 #include "Source/Screens/Maps/MissionPlan.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "Platform/Keys.h"
@@ -20,6 +22,8 @@ constexpr std::string_view BRIEFING_TEXT = "mpbrieftxt";
 constexpr std::string_view TOGGLE_BUTTON = "mptogglemapbrief";
 constexpr std::string_view FLY_BUTTON = "ompflymiss";
 constexpr i32 FIRST_EDIT = 20, LAST_EDIT = 28;
+
+bool briefing_first = false;  // the next entry shows the briefing
 
 struct sKeyAction {
     Key key;
@@ -109,13 +113,13 @@ bool missplan_screen_enter(sMissionPlanScreen& screen)
     copy_selection(screen);
     screen.waypoint_count = 1;
     screen.requests = {};
-    screen.briefing_shown = false;
+    screen.briefing_shown = std::exchange(briefing_first, false);
     sMapState* map = map_of(screen);
     if (map) {
         set_display_switch("mpshowenemy", map->show_enemy);
         set_display_switch("mpshowfriend", map->show_friendly);
         set_display_switch("mpnatoicon", !map->alternative_icons);
-        map->briefing_shown = false;
+        map->briefing_shown = screen.briefing_shown;
     }
     obj_send(screen, CB_SETTING_CHANGE, 0);
     if (map) {
@@ -127,7 +131,7 @@ bool missplan_screen_enter(sMissionPlanScreen& screen)
     if (const sMissionSetEntry* entry = campaign_is_active() ? nullptr : combat_missions_selected())
         load_briefing_text(briefing_path(entry->mission_file));
     map_set_text(missplan_region(BRIEFING_TEXT), briefing_text());
-    map_set_flags(missplan_region(BRIEFING_TEXT), REGION_SHOWN, false);
+    map_set_flags(missplan_region(BRIEFING_TEXT), REGION_SHOWN, screen.briefing_shown);
     // A single combat mission flies only with a whole roster, whose first member is then the player's.
     if (!campaign_is_active())
         map_set_flags(FLY_BUTTON, REGION_DISABLED, !flight_roster_set_player());
@@ -204,6 +208,11 @@ void missplan_screen_destroy(sMissionPlanScreen& screen)
 }
 
 }  // namespace
+
+void missplan_open_on_briefing()
+{
+    briefing_first = true;
+}
 
 std::string missplan_region(std::string_view campaign_name)
 {

@@ -45,6 +45,8 @@ bool missplan_apply_edits(PlanRequests& requests, sGuiWaypoint& waypoint);
 
 // Fills the panel from the map's selection, serving the edit requests first.
 void missplan_draw_wpt_data(sMissionPlanScreen& screen);
+// The planner's next entry opens on the briefing rather than the map (the campaign hub's briefing button).
+void missplan_open_on_briefing();
 // The name of a region of the campaign's variant as the current kind of play names it.
 std::string missplan_region(std::string_view campaign_name);
 
