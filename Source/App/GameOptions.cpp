@@ -128,7 +128,8 @@ constexpr sGameOption OPTIONS[] = {
     {"tod", Argument, [](Arguments a) { take_number(game_settings.time_of_day, a[0], SECONDS_PER_HOUR); }},
     {"ambien", Argument, [](Arguments a) { take_number(game_settings.ambient_light, a[0]); }},  // -ambient
     {"pjrecord", Argument, take_grab_sequence},
-    {"game", Argument, [](Arguments a) { game_settings.theatre = starts_with_nocase(a[0], "camp1") ? 1 : 2; }},
+    {"game", Argument,
+     [](Arguments a) { game_settings.theatre = *(game_settings.game_theatre = starts_with_nocase(a[0], "camp1") ? 1 : 2); }},
     {"skipgui", Nothing, set<&sGameSettings::skip_gui>},
     {"e3dem", Nothing, set<&sGameSettings::demo>},  // -e3demo
     {"timeout", Argument, [](Arguments a) { take_number(game_settings.demo_timeout, a[0]); }},

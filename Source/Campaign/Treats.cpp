@@ -35,8 +35,9 @@ bool read_treats(std::string_view dir)
     i32 count = 0;
     if (!read_value(*file, count))
         return report_failure("no treats.dat in {} ", dir);
-    if (count < 1 || count > static_cast<i32>(TREATS_MOST))
-        return report_failure("num treats {} invalid must be more than 0 and less than 17 ", count);
+    // A campaign whose treats have all been given, or that had none, is saved with none, and loads again.
+    if (count < 0 || count > static_cast<i32>(TREATS_MOST))
+        return report_failure("num treats {} invalid must be at least 0 and less than 17 ", count);
     std::vector<sTreat> treats(static_cast<size_t>(count));
     if (!std::ranges::all_of(treats, [&](sTreat& treat) { return read_treat(*file, treat); }))
         return report_failure("Bad treat in {}", file->where());

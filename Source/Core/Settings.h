@@ -41,6 +41,7 @@ struct sGameSettings {
     i32 detail_level = 40960;         // scenery is loaded up to the detail class of this / 4096; set-up chooses it
     bool full_terrain = true;         // else it has half the width
     i32 theatre = 1;                  // of a new campaign
+    std::optional<i32> game_theatre;  // chosen by -game:, where the new campaign screen starts each time
     std::optional<i32> dropped_mips;  // overrides the player's two texture options
 
     float near_clip = 1.0f;            // metres; the far one is `game_options.draw_distance`

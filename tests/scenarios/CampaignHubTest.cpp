@@ -40,6 +40,7 @@ constexpr sPoint FIRST_SAVE_ROW = {436, 94}, SECOND_TIME_ROW = {548, 110}, DELET
 constexpr sPoint ANSWER_YES = {320, 294}, ANSWER_NO = {320, 334}, BACK_BUTTON = {100, 460};
 constexpr float STRIKE_RANGE = 400, STRIKE_HEIGHT = 60;  // metres from the target, and above it
 constexpr double SHOT_TIME = 30;                         // seconds, the longest that a shot may fly
+constexpr double CAMPAIGN_DAWN = 6 * 3600.0;             // the campaign's clock when it begins
 
 std::string_view screen_name()
 {
@@ -209,6 +210,7 @@ TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart
     ASSERT_TRUE(start_menus());
     begin_campaign(true);
     const double started = camp_get_clock();
+    EXPECT_NEAR(started, CAMPAIGN_DAWN, 60.0) << "the campaign begins at dawn";
     ASSERT_TRUE(run_seconds(2.0));
     EXPECT_GT(camp_get_clock(), started) << "the clock runs on the hub";
     EXPECT_TRUE(find_region("flycampicon")->is_disabled()) << "nothing is offered yet";
@@ -217,13 +219,15 @@ TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart
     EXPECT_FALSE(find_region("flycampicon")->is_disabled());
     EXPECT_NE(region_text("chubbrief").find("OLSHA"), std::string::npos) << region_text("chubbrief");
     fly_and_win();
+    EXPECT_GE(game_settings.time_of_day, 7 * 3600.0f) << "flown by day";
+    EXPECT_LT(game_settings.time_of_day, 19 * 3600.0f);
     EXPECT_EQ(region_text("cdbmissionstatus"), "ACHIEVED");
     EXPECT_EQ(list_texts("cdbhelilb").size(), 2u);
     EXPECT_EQ(list_texts("cdbcrewlb").size(), 4u) << "a pilot and a gunner in each";
     EXPECT_EQ(list_texts("cdbcstatlb").size(), 4u);
     leave_debriefing();
     EXPECT_EQ(screen_name(), "campaign");
-    EXPECT_GE(camp_get_clock(), 86400.0 + 1800.0) << "wound on past the window's end";
+    EXPECT_GE(camp_get_clock(), 19 * 3600.0 + 1800.0) << "wound on past the window's end";
 
     const std::string second = wait_for_orders();
     EXPECT_TRUE(second == "bmis2_1" || second == "bmis2_2") << second;
@@ -333,7 +337,7 @@ TEST_F(CampaignHub, ASecondCampaignInOneRunCarriesNothingOverFromTheFirst)
     EXPECT_EQ(screen_name(), "mainmenu");
 
     begin_campaign(true);
-    EXPECT_LT(camp_get_clock(), 60.0);
+    EXPECT_LT(camp_get_clock(), CAMPAIGN_DAWN + 60.0);
     EXPECT_EQ(combat_record.missions_flown, 0);
     EXPECT_EQ(get_counter("bel_wins"), 0);
     EXPECT_TRUE(find_region("flycampicon")->is_disabled());
@@ -441,6 +445,17 @@ TEST_F(CampaignHub, ASaveThatFailsWhileQuittingStaysOnTheScreenAndKeepsTheCampai
     EXPECT_EQ(screen_name(), "mainmenu");
     EXPECT_FALSE(campaign_is_active());
     EXPECT_EQ(camp_slot_count(), 1u);
+}
+
+// A campaign named on the command line is where the new campaign screen starts.
+TEST_F(CampaignHub, TheGameOptionChoosesTheNewCampaignsArea)
+{
+    ASSERT_TRUE(start("-appstop -nomovie -dev:nul -noterrain -game:camp1") && run_frames(2));
+    ASSERT_TRUE(click(CAMPAIGN_BUTTON));
+    ASSERT_TRUE(click(NEW_CAMPAIGN));
+    ASSERT_EQ(screen_name(), "newcamp");
+    EXPECT_EQ(region_text("cnareaname"), "BEL");
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace

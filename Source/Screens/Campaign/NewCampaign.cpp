@@ -4,6 +4,7 @@
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
@@ -38,7 +39,7 @@ bool new_campaign_enter(sScreen& screen)
     campaign_gui_start();
     if (!screen.first_entry_done) {
         screen.first_entry_done = true;
-        campaign_set_area(2);
+        campaign_set_area(static_cast<u32>(game_settings.game_theatre.value_or(2)));
         campaign_set_maintenance_mode(true);
         campaign_set_team_mode(true);
     }

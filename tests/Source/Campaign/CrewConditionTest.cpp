@@ -108,9 +108,9 @@ TEST_F(CrewCondition, SleepIsOfferedBelowItsMarkAndACollapseCannotBeWokenFrom)
     EXPECT_EQ(crew.counter40, 0);
 }
 
-TEST_F(CrewCondition, TreatsDatHoldsOneToSixteen)
+TEST_F(CrewCondition, TreatsDatHoldsNoneToSixteen)
 {
-    for (const auto& [count, sound] : {std::pair{16, true}, {17, false}, {0, false}, {1, true}}) {
+    for (const auto& [count, sound] : {std::pair{16, true}, {17, false}, {-1, false}, {0, true}, {1, true}}) {
         std::string text = std::to_string(count);
         for (int treat = 0; treat < count; ++treat)
             text += " 2 \"Bar " + std::to_string(treat) + "\" 5";
@@ -120,8 +120,11 @@ TEST_F(CrewCondition, TreatsDatHoldsOneToSixteen)
         if (sound) {
             const std::string before = read_user_file("camp/treats.dat");
             ASSERT_TRUE(write_treats("camp/"));
-            ASSERT_TRUE(read_treats("camp/"));
-            EXPECT_EQ(treat_table.back().name, "Bar " + std::to_string(count - 1));
+            ASSERT_TRUE(read_treats("camp/")) << "what is written reads back: " << count;
+            ASSERT_EQ(treat_table.size(), static_cast<size_t>(count));
+            if (count > 0) {
+                EXPECT_EQ(treat_table.back().name, "Bar " + std::to_string(count - 1));
+            }
         }
     }
     write_token_text("camp/treats.dat", "3 1 Bar 5");
