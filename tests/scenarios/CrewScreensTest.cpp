@@ -270,6 +270,7 @@ TEST_F(CrewScreens, ChoosingAMemberShowsPortraitRankKillsAndText)
     EXPECT_TRUE(disabled("pscrew12"));
     EXPECT_FALSE(disabled("psrecruit"));
 
+    loaded_team().crews[0].fitness = 100.0f;  // as he began, whatever the crews' first recovery step has done
     ASSERT_TRUE(click("pscrew0"));
     EXPECT_TRUE(warm_at("pcrewface", 64, 60)) << "the member's portrait";
     const std::string text = text_of("blerktxt");
