@@ -88,7 +88,7 @@ protected:
     }
 
     // From the main menu through the opening movie to the hub.
-    void begin_campaign(bool in_bel)
+    void begin_campaign(bool in_bel, bool crews_managed = false)
     {
         ASSERT_TRUE(click(CAMPAIGN_BUTTON));
         ASSERT_EQ(screen_name(), "camplaunch");
@@ -99,9 +99,11 @@ protected:
             ASSERT_TRUE(click(AREA_LEFT));
         }
         EXPECT_EQ(region_text("cnareaname"), in_bel ? "BEL" : "TAJ");
-        // The crews rest by themselves: at the clock's fastest rate they would otherwise all fall asleep.
-        ASSERT_TRUE(click(TEAM_SWITCH));
-        EXPECT_FALSE(campaign_get_team_mode());
+        // Unless the player manages their rest, the crews rest by themselves.
+        if (!crews_managed) {
+            ASSERT_TRUE(click(TEAM_SWITCH));
+        }
+        EXPECT_EQ(campaign_get_team_mode(), crews_managed);
         ASSERT_TRUE(click(START));
         ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
         ASSERT_TRUE(run_seconds(0.5));
@@ -455,6 +457,30 @@ TEST_F(CampaignHub, TheGameOptionChoosesTheNewCampaignsArea)
     ASSERT_TRUE(click(NEW_CAMPAIGN));
     ASSERT_EQ(screen_name(), "newcamp");
     EXPECT_EQ(region_text("cnareaname"), "BEL");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// With the crews' rest the player's, the fastest clock stops for crews who are tired, before they drop asleep, and
+// once only until they have rested.
+TEST_F(CampaignHub, WhenThePlayerManagesTheCrewsTheFastClockStopsForTiredOnes)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(false, true);
+    for (sCrewRecord& crew : loaded_team().crews) {
+        crew.stored_fitness = crew.fitness = 26.0f;  // a long day behind them
+        crew.fitness_time = static_cast<float>(camp_get_clock());
+    }
+    clock_at_fastest();
+    ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 10.0));
+    EXPECT_EQ(region_text("popup1"), "YOUR CREWS ARE TIRED: SEND THEM TO SLEEP.");
+    EXPECT_EQ(campaign_gui.time_rate, 1.0f);
+    EXPECT_LT(camp_get_clock(), CAMPAIGN_DAWN + 3600.0) << "stopped in time";
+    EXPECT_TRUE(std::ranges::none_of(loaded_team().crews, [](const sCrewRecord& crew) { return crew.counter40 != 0; }))
+        << "nobody has dropped asleep yet";
+    ASSERT_TRUE(click(POPUP_OK));
+    clock_at_fastest();
+    ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 10.0));
+    EXPECT_EQ(region_text("popup1"), "NEW ORDERS: A MISSION IS READY TO FLY.") << "told once";
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -7,6 +7,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/Crew.h"
 #include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Team.h"
@@ -28,6 +29,8 @@ constexpr std::ptrdiff_t HELIS_OUT_FOR_COURT_MARTIAL = 5;
 constexpr std::ptrdiff_t CREW_OUT_FOR_COURT_MARTIAL = 13;
 constexpr i32 LAPSED_STRING = 3, OFFERED_STRING = 4, WARNING_STRING = 5, RESCUE_OFFERED_STRING = 153;
 constexpr i32 COURT_MARTIAL_STRING = 324, HELIS_LOST_STRING = 325, CREWS_LOST_STRING = 326, LAPSE_STRING = 327;
+constexpr i32 TIRED_CREWS_STRING = 9;
+constexpr float TIRED_CREW_FITNESS = 25.0f;  // alertness: some hours before he drops asleep where he stands
 constexpr std::string_view COURT_MARTIAL_DIALOG = "courtsmartialdlg";
 constexpr size_t TAJ_WON_UNLOCK = 1, BEL_WON_UNLOCK = 2;  // the hidden options that a won campaign gives
 
@@ -177,14 +180,36 @@ void warn_before_deadline()
     }
 }
 
+bool tired_and_awake(const sCrewRecord& crew)
+{
+    return !crew_is_empty_place(crew) && !crew.killed && !crew.missing && crew.counter40 == 0
+           && crew.fitness < TIRED_CREW_FITNESS;
+}
+
+// At the fast clock the crews would tire through a day and drop asleep between two frames, before the player could
+// send them to rest: the clock stops, with a word, when the first of them grows tired, once until all are rested.
+void warn_of_tired_crews()
+{
+    if (!std::ranges::any_of(loaded_team().crews, tired_and_awake)) {
+        hub_state.tired_crews_told = false;
+    } else if (!hub_state.tired_crews_told && campaign_gui.time_rate != CAMP_RATE_NORMAL) {
+        hub_state.tired_crews_told = true;
+        campaign_gui.time_rate = CAMP_RATE_NORMAL;
+        campaign_show_popup(screens_string(TIRED_CREWS_STRING));
+    }
+}
+
 void refresh_crews()
 {
     if (!campaign_gui.team_mode) {
         team_condition_refresh(false, camp_get_clock());
         return;
     }
-    if (team_state.loaded && team_condition_refresh(true, camp_get_clock()).off_flight)
+    if (!team_state.loaded)
+        return;
+    if (team_condition_refresh(true, camp_get_clock()).off_flight)
         update_campaign_hub_buttons();
+    warn_of_tired_crews();
 }
 
 // The missions open now, and what the hub does about them.
