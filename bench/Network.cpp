@@ -6,7 +6,6 @@
 #include <thread>
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "Platform/Clock.h"
 #include "SDK/Network/Layer.h"
@@ -19,6 +18,7 @@
 #include "Source/World/WorldSymbols.h"
 #include "bench/Limits.h"
 #include "bench/Session.h"
+#include "tests/Support/LoopbackNet.h"
 
 namespace {
 
@@ -32,25 +32,7 @@ constexpr u32 SHOT_EVERY = 5;    // frames, while firing
 constexpr u32 STATE_SIZE = 16, SHOT_SIZE = 17;
 constexpr auto CLIENT_FRAME = milliseconds(20);
 
-sNetConfig loopback_config(u16 offset)
-{
-    sNetConfig config;
-    config.bind_host = IP_LOOPBACK;
-    config.first_port = static_cast<u16>(30000 + (getpid() % 1000) * 16 + offset);
-    config.port_count = 8;
-    config.broadcast = false;
-    config.search_hosts = {IP_LOOPBACK};
-    return config;
-}
-
-sNetGroupEntry* group_named(sNetSessionEntry& session, std::string_view name)
-{
-    for (sNetGroupEntry* g = session.next_group(nullptr); g; g = session.next_group(g)) {
-        if (g->name == name)
-            return g;
-    }
-    return nullptr;
-}
+constexpr u16 BENCH_PORTS = 30000;
 
 const char* const PLAYER_HELIS[HELICOPTERS] = {"Player",  "Player2", "Player3", "Player4",
                                                "Player5", "Player6", "Player7", "Player8"};
@@ -65,7 +47,7 @@ void net_state_traffic(benchmark::State& state)
         bench_finish_game();
         return;
     }
-    net_configure(loopback_config(0));
+    net_configure(loopback_net_config(BENCH_PORTS));
     net_start(&NET_GAME_ID);
     net_register_handlers();
     net_map_create();
@@ -122,13 +104,13 @@ std::vector<std::byte> message(u16 type, u32 size, u32 number)
 // A client on its own thread: it joins, then every frame flies as a head-to-head player does.
 void client(size_t index, const std::atomic<bool>& flying, std::atomic<size_t>& joined)
 {
-    net_configure(loopback_config(0));
+    net_configure(loopback_net_config(BENCH_PORTS));
     net_start(&NET_GAME_ID);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
     sNetSessionEntry* found = net_find_connection(NET_DEFAULT_CONNECTION)->enum_sessions(0, 500, 0);
     sNetPlayerEntry* me = found && found->join() ? found->create_player(fmt::format("C{}", index), 0, {}) : nullptr;
-    sNetGroupEntry* game = me ? group_named(*found, "GAME") : nullptr;
+    sNetGroupEntry* game = me ? net_group_named(*found, "GAME") : nullptr;
     if (game && game->add_player(*me))
         ++joined;
     u32 counter = 0;
@@ -149,7 +131,7 @@ void client(size_t index, const std::atomic<bool>& flying, std::atomic<size_t>& 
 // The host's frame: what waits goes out, and what came in is passed on and dispatched. Timed alone, frame by frame.
 void net_host_service(benchmark::State& state)
 {
-    net_configure(loopback_config(0));
+    net_configure(loopback_net_config(BENCH_PORTS));
     net_start(&NET_GAME_ID);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);

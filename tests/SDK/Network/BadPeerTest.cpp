@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstdlib>
 #include <random>
 
 #include <gmock/gmock.h>
@@ -73,7 +74,13 @@ TEST(NetBadPeers, RandomDatagramsLeaveTheHostRunning)
     ASSERT_TRUE(noise);
     std::mt19937 random(18);
     const std::span<const std::byte> magic = net_discovery_magic();
-    for (int i = 0; i < 20000; ++i) {
+    // QUELM_NOISE_SECONDS makes it longer (60 for a minute); the game's traffic still gets through meanwhile.
+    const char* wanted = std::getenv("QUELM_NOISE_SECONDS");
+    const auto until = steady_clock::now() + seconds(wanted ? std::atoi(wanted) : 1);
+    for (int i = 0; i < 20000 || steady_clock::now() < until; ++i) {
+        if (i % 20000 == 19999) {
+            EXPECT_TRUE(two.still_talking(static_cast<u32>(i)));
+        }
         std::vector<std::byte> datagram(1 + random() % 1400);
         for (std::byte& byte : datagram)
             byte = static_cast<std::byte>(random());

@@ -2,17 +2,17 @@
 // doubles datagrams. Each machine sends what a machine of the game sends in flight, at its rates: its helicopter's
 // state and its shots, which may be lost, and its guaranteed events (damage, deaths, kills), numbered so that every
 // receiver can tell whether each arrived once and in order. At the end every machine's tally of the kills must agree.
-// QUELM_HOSTILE_LINK_SECONDS sets how long each game flies (300 for five minutes; the default suits every build).
+// QUELM_HOSTILE_LINK_SECONDS sets how long each game flies: 300 for five minutes; the default and least is 20.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "Platform/Net/Transport.h"
 #include "SDK/Network/Layer.h"
 #include "tests/SDK/Network/Machine.h"
+#include "tests/Support/LoopbackNet.h"
 #include "tests/Support/LossyRelay.h"
 
 namespace {
@@ -32,6 +32,7 @@ constexpr u32 SHOT_EVERY = 5;             // frames, while firing: ten rounds a 
 constexpr u32 EVENT_EVERY = 100;          // frames: a guaranteed event each two seconds
 constexpr u32 KILL_EVERY = 800;           // frames: each machine is shot down each sixteen seconds
 constexpr u32 COOP_UNITS = 24;            // the host's units of a co-operative game, each sending its state
+constexpr u32 SHORTEST_FLIGHT = 20;       // seconds: long enough for every machine to be shot down once
 
 // What one machine heard, on its own thread.
 struct sTally {
@@ -80,15 +81,6 @@ std::vector<std::byte> sized(u16 type, u32 size, u32 number)
     return bytes;
 }
 
-sNetGroupEntry* group_named(sNetSessionEntry& session, std::string_view name)
-{
-    for (sNetGroupEntry* g = session.next_group(nullptr); g; g = session.next_group(g)) {
-        if (g->name == name)
-            return g;
-    }
-    return nullptr;
-}
-
 // One machine of the game and what it has sent.
 struct sPlayer {
     std::unique_ptr<NetMachine> machine;
@@ -100,7 +92,7 @@ struct sPlayer {
 class HostileLink : public testing::Test {
 protected:
     sNetGuid application = net_random_guid();
-    sNetConfig config = test_net_config(static_cast<u16>(24000 + (getpid() % 1000) * 8));
+    sNetConfig config = loopback_net_config(24000);
     std::unique_ptr<LossyRelay> relay;
     std::vector<sPlayer> players;  // the host first
 
@@ -130,7 +122,7 @@ protected:
             host_address = transport_address(*session->live->link);
             sNetPlayerEntry* me = session->create_player("HOST", 0, {});
             session->create_group("GAME", 0, {});
-            return me && group_named(*session, "GAME")->add_player(*me) ? me : nullptr;
+            return me && net_group_named(*session, "GAME")->add_player(*me) ? me : nullptr;
         });
         ASSERT_TRUE(players[0].me);
         relay = std::make_unique<LossyRelay>(host_address, sLinkFaults{});
@@ -148,7 +140,7 @@ protected:
                     return nullptr;
                 }
                 sNetPlayerEntry* me = found->create_player("PILOT" + std::to_string(i), 0, {});
-                sNetGroupEntry* game = group_named(*found, "GAME");
+                sNetGroupEntry* game = net_group_named(*found, "GAME");
                 return me && game && game->add_player(*me) ? me : nullptr;
             });
             ASSERT_TRUE(players[i].me) << "client " << i << " joins through the relay";
@@ -156,7 +148,8 @@ protected:
         // Everybody knows everybody in "GAME" before the flight begins.
         for (sPlayer& player : players) {
             const auto until = steady_clock::now() + seconds(15);
-            while (player.machine->run([&] { return group_named(*player.me->session, "GAME")->members.size(); }) < count
+            while (player.machine->run([&] { return net_group_named(*player.me->session, "GAME")->members.size(); })
+                       < count
                    && steady_clock::now() < until)
                 std::this_thread::sleep_for(milliseconds(20));
         }
@@ -167,7 +160,7 @@ protected:
     {
         sPlayer& player = players[index];
         player.machine->run([&] {
-            sNetGroupEntry& game = *group_named(*player.me->session, "GAME");
+            sNetGroupEntry& game = *net_group_named(*player.me->session, "GAME");
             const u32 phase = number + static_cast<u32>(index) * 7;
             if (phase % STATE_EVERY == 0)
                 player.me->send_group(game, sized(STATE_MSG, STATE_SIZE, number), 0);
@@ -199,7 +192,7 @@ protected:
     double fly(u32 units_on_host)
     {
         const char* wanted = std::getenv("QUELM_HOSTILE_LINK_SECONDS");
-        const u32 seconds_to_fly = wanted ? static_cast<u32>(std::atoi(wanted)) : 20;
+        const u32 seconds_to_fly = std::max(wanted ? static_cast<u32>(std::atoi(wanted)) : 0, SHORTEST_FLIGHT);
         const u32 frames = seconds_to_fly * 50;
         relay->reset_counts();
         const auto start = steady_clock::now();

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "tests/SDK/Network/Machine.h"
+#include "tests/Support/LoopbackNet.h"
 
 namespace {
 
@@ -26,15 +27,6 @@ struct Lan {
     std::unique_ptr<NetMachine> machine() { return std::make_unique<NetMachine>(config, application); }
 };
 
-sNetGroupEntry* group_named(sNetSessionEntry& session, std::string_view name)
-{
-    for (sNetGroupEntry* g = session.next_group(nullptr); g; g = session.next_group(g)) {
-        if (g->name == name)
-            return g;
-    }
-    return nullptr;
-}
-
 // Hosts a session with a player in three groups, as a lobby would.
 sNetPlayerEntry* host_with_player(NetMachine& machine, std::string_view session, std::string_view player)
 {
@@ -46,7 +38,7 @@ sNetPlayerEntry* host_with_player(NetMachine& machine, std::string_view session,
         sNetPlayerEntry* me = hosted->create_player(player, 0, {});
         for (const char* name : {"GUI", "CON", "GAME"})
             hosted->create_group(name, 0, {});
-        return me && group_named(*hosted, "GUI")->add_player(*me) ? me : nullptr;
+        return me && net_group_named(*hosted, "GUI")->add_player(*me) ? me : nullptr;
     });
 }
 
@@ -70,7 +62,7 @@ sNetPlayerEntry* join_with_player(NetMachine& machine, std::string_view session,
         if (!found || !found->join())
             return nullptr;
         sNetPlayerEntry* me = found->create_player(player, 0, {});
-        sNetGroupEntry* gui = group_named(*found, "GUI");
+        sNetGroupEntry* gui = net_group_named(*found, "GUI");
         return me && gui && gui->add_player(*me) ? me : nullptr;
     });
 }
@@ -192,7 +184,7 @@ struct Table : testing::Test {
         ASSERT_TRUE(c->wait_until(count_of(NET_EVENT_MEMBER_ADDED, 2)));
     }
 
-    static sNetGroupEntry* game_group(sNetPlayerEntry& player) { return group_named(*player.session, "GAME"); }
+    static sNetGroupEntry* game_group(sNetPlayerEntry& player) { return net_group_named(*player.session, "GAME"); }
 };
 
 TEST_F(Table, SendsReachTheirPlayersAndNeverTheSender)
