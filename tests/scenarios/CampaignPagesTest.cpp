@@ -1,0 +1,220 @@
+// The campaign's pages by clicks, as the game ships them: the team chosen on the way into a new campaign, the hub's
+// ways to the offered mission's briefing, plan, flights and weapons, the stock and the recruits, the flight from the
+// room before it, and the campaign's end, which waits for its notice.
+#include <fmt/core.h>
+
+#include "Source/App/Modes.h"
+#include "Source/Campaign/Briefing.h"
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/FlightRoster.h"
+#include "Source/Campaign/Supply.h"
+#include "Source/Campaign/Team.h"
+#include "Source/Core/GameState.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Gui/Screen.h"
+#include "Source/Screens/Campaign/CampaignHub.h"
+#include "tests/Support/Events.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
+
+namespace {
+
+class CampaignPages : public GameTest {
+protected:
+    static std::string_view screen_name()
+    {
+        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+        return screen ? screen->name.view() : std::string_view();
+    }
+
+    static std::string text_of(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return region && region->text ? region->text : "";
+    }
+
+    static std::vector<std::string> rows(std::string_view name)
+    {
+        std::vector<std::string> texts;
+        if (const sListbox* list = listbox_get(find_region_handle(name))) {
+            for (const Handle item : listbox_items(*list)) {
+                const sRegion* row = obj_get<sRegion>(item);
+                texts.push_back(row && row->text ? row->text : "");
+            }
+        }
+        return texts;
+    }
+
+    static bool shown(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return region && region->is_shown();
+    }
+
+    static bool disabled(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        return !region || region->is_disabled();
+    }
+
+    // In the middle of what the player sees; the test window shows the layout one to one.
+    bool click(std::string_view name)
+    {
+        const sRegion* region = find_region(name);
+        if (!region || !region->is_shown())
+            return false;
+        point_at(region->area.x + region->area.width / 2, region->area.y + region->area.height / 2);
+        run_frames(1);
+        tap(MouseButton::Left);
+        return run_frames(2);
+    }
+
+    // The main menu to the hub, choosing the team on the way: the team screens lead back to the new campaign once.
+    void begin_campaign()
+    {
+        ASSERT_TRUE(start("-appstop -nomovie -noterrain") && run_frames(2));
+        ASSERT_TRUE(click("gocamp") && click("claunchnew"));
+        ASSERT_EQ(screen_name(), "newcamp");
+        ASSERT_TRUE(click("cnselteambut"));
+        ASSERT_EQ(screen_name(), "teamman");
+        for (const char* elsewhere : {"gotrain", "goinstact", "gocom", "gocamp", "gonet", "goteam", "gomain"})
+            EXPECT_TRUE(disabled(elsewhere)) << elsewhere;
+        ASSERT_TRUE(click("teamback"));
+        ASSERT_EQ(screen_name(), "newcamp");
+        EXPECT_FALSE(disabled("cncreatecamp"));
+        ASSERT_TRUE(click("cncreatecamp"));
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
+        tap(Key::Space);  // the opening movie
+        ASSERT_TRUE(
+            run_until([] { return game_get_mode() == GameMode::FrontEnd && screen_name() == "campaign"; }, 5.0));
+    }
+
+    // The clock at its fastest until the hub offers a mission, whose message is then read.
+    void wait_for_orders()
+    {
+        for (int step = 0; step < 15; ++step)
+            ASSERT_TRUE(click("cfasttime"));
+        ASSERT_TRUE(run_until([] { return shown("popup1"); }, 60.0));
+        ASSERT_TRUE(campaign_gui.mission_offered);
+        ASSERT_TRUE(click("popup1ok"));
+    }
+
+    // Each button in turn, and the screen it leads to.
+    void walk(std::span<const std::pair<const char*, const char*>> steps)
+    {
+        for (const auto& [button, screen] : steps) {
+            ASSERT_TRUE(click(button)) << button << " on " << screen_name();
+            ASSERT_EQ(screen_name(), screen) << button;
+        }
+    }
+};
+
+TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFromTheRoomBeforeIt)
+{
+    begin_campaign();
+    for (const char* button : {"cbriefbut", "cplanbut", "cteambut"})
+        EXPECT_TRUE(disabled(button)) << button << ": nothing is offered yet";
+    const std::pair<const char*, const char*> always_open[] = {
+        {"chubsupply", "supplies"}, {"suppleave", "campaign"}, {"chubmaint", "maintenance"}, {"mtnback", "campaign"}};
+    walk(always_open);
+
+    wait_for_orders();
+    ASSERT_TRUE(click("cbriefbut"));
+    ASSERT_EQ(screen_name(), "cmissplan");
+    EXPECT_TRUE(shown("mpbrieftxt")) << "the briefing opens on its text";
+    EXPECT_EQ(text_of("mpbrieftxt"), briefings.campaign);
+    ASSERT_TRUE(click("mpback"));
+    ASSERT_TRUE(click("cplanbut"));
+    ASSERT_EQ(screen_name(), "cmissplan");
+    EXPECT_FALSE(shown("mpbrieftxt")) << "the plan opens on its map";
+    EXPECT_FALSE(text_of("mphgnum").empty()) << "the first group's waypoint";
+
+    const std::pair<const char*, const char*> pages[] = {
+        {"mpback", "campaign"},     {"cteambut", "greenroom"},   {"grcrews", "cteamflights"},
+        {"ctfweapons", "cweapons"}, {"cwssupplies", "supplies"}, {"ssweapselbut", "cweapons"},
+        {"cwsback", "greenroom"},   {"grback", "campaign"},      {"chubmaint", "maintenance"},
+        {"mtnweapons", "cweapons"}, {"goops", "campaign"},       {"chubcrew", "person"},
+        {"cpersonbut", "kiacrew"},  {"kiadone", "person"},       {"prpersonnel", "personnel"},
+        {"psrecruit", "kiacrew"},   {"kiadone", "person"},       {"goops", "campaign"},
+        {"cteambut", "greenroom"},
+    };
+    walk(pages);
+    EXPECT_EQ(text_of("grheli00"), flight_roster.flights->front().members[0]->name.view());
+    ASSERT_FALSE(disabled("grflybutton")) << "every seat is filled";
+    ASSERT_TRUE(click("grflybutton"));
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 20.0));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The stock on its page, and a loadout that it cannot cover refused by the weapons page with the stock as it was.
+// The summary leaves out the helicopters that are not at the base and fit to fly.
+TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
+{
+    begin_campaign();
+    ASSERT_TRUE(click("chubsupply"));
+    ASSERT_EQ(screen_name(), "supplies");
+    std::vector<std::string> names, numbers;
+    for (const sSupplyEntry& entry : weapon_supply.entries) {
+        names.push_back(entry.display);
+        numbers.push_back(fmt::format("{:04}", entry.count));
+    }
+    EXPECT_EQ(rows("ammolb"), names);
+    EXPECT_EQ(rows("ammonumlb"), numbers);
+    EXPECT_EQ(text_of("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
+    ASSERT_TRUE(click("suppleave"));
+
+    wait_for_orders();
+    // With what the first helicopter gives back, one bomb is left: a strike hangs two pairs.
+    i32 held_bombs = 0;
+    for (const sSupplyEntry& entry : weapon_supply.drawn[0].weapons)
+        held_bombs += entry.weapon == "BOMB250" ? entry.count : 0;
+    supply_apply_loadout("BOMB250", 1 - held_bombs - supply_count("BOMB250"));
+    flight_roster.stable[3].state = StableState::Recovering;
+    flight_roster.stable[4].damage_score = HeliFitness::NotCapable;
+
+    ASSERT_TRUE(click("chubsupply") && click("ssweapselbut"));
+    ASSERT_EQ(screen_name(), "cweapons");
+    const std::string summary = text_of("cweaptxtbox");
+    for (size_t slot = 0; slot < STABLE_SIZE; ++slot) {
+        const std::string name(flight_roster.stable[slot].name.view());
+        EXPECT_EQ(summary.find(name + "\n"), slot == 3 || slot == 4 ? std::string::npos : summary.find(name)) << name;
+    }
+    const std::vector<sSupplyEntry> before = weapon_supply.entries;
+    const std::string held(flight_roster.stable[0].loadout.view());
+    ASSERT_TRUE(click("cwsheli1but"));
+    for (int step = 0; step < 6 && text_of("wlname") != "Strike"; ++step)
+        ASSERT_TRUE(click("cwlnextwl"));
+    ASSERT_EQ(text_of("wlname"), "Strike");
+    ASSERT_TRUE(click("cwlaccload"));
+    EXPECT_TRUE(shown("timoutdlg"));
+    EXPECT_EQ(text_of("timoutdlg"), "NOT ENOUGH SUPPLIES.");
+    EXPECT_EQ(flight_roster.stable[0].loadout.view(), held);
+    ASSERT_TRUE(click("timoutok"));
+    ASSERT_TRUE(click("cwssupplies"));
+    std::vector<std::string> unchanged;
+    for (const sSupplyEntry& entry : before)
+        unchanged.push_back(fmt::format("{:04}", entry.count));
+    EXPECT_EQ(rows("ammonumlb"), unchanged);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The end's notice holds the clock; its answer ends the campaign and shows the closing text.
+TEST_F(CampaignPages, TheCampaignsEndWaitsForItsNoticeToBeRead)
+{
+    begin_campaign();
+    hub_state.campaign_over = true;
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_TRUE(shown("campoverok"));
+    EXPECT_TRUE(campaign_is_active());
+    const double clock = camp_get_clock();
+    ASSERT_TRUE(run_seconds(1.0));
+    EXPECT_EQ(camp_get_clock(), clock);
+    ASSERT_TRUE(click("campoverbut"));
+    EXPECT_FALSE(shown("campoverok"));
+    EXPECT_FALSE(campaign_is_active());
+    EXPECT_EQ(screen_name(), "campend");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+}  // namespace
