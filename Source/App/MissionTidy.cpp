@@ -15,6 +15,7 @@
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Network/Session.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
@@ -108,7 +109,7 @@ void stop_sounds_and_places()
 // The steps of a flight's result count only a flight whose set-up was completed (`mission_record.flown`).
 void add_to_combat_record()
 {
-    if (mission_record.flown && game_state.campaign_active)
+    if (mission_record.flown && (game_state.campaign_active || net_is_campaign_game()))
         combat_record_add_mission();
 }
 

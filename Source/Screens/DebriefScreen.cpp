@@ -11,6 +11,7 @@
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Debrief.h"
+#include "Source/Screens/Network/NetSession.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Screens/Screens.h"
 
@@ -19,7 +20,8 @@ namespace {
 constexpr i32 NO_LOSSES_STRING = 154;
 constexpr std::string_view TEAM_SAVE_BUTTON = "odbteamsave";
 constexpr std::string_view LEAVE_POPUP = "leavedbrfdlg";
-constexpr std::string_view COMBAT_SCREEN = "combat", MAIN_MENU = "mainmenu";
+constexpr std::string_view COMBAT_SCREEN = "combat", MAIN_MENU = "mainmenu", NET_CAMPAIGN_SCREEN = "netcamp",
+                           NET_LOBBY = "network";
 constexpr i32 OBJECTIVE_ARROWS = 4;  // the argument of the list callbacks from the objectives' arrows
 
 struct sLossLists {
@@ -30,6 +32,10 @@ constexpr std::array<std::string_view, 4> CAMPAIGN_LISTS = {"cdbhelilb", "cdbhst
 
 char prefix_letter()
 {
+    if (net_is_campaign_game())
+        return 'x';
+    if (net_is_coop_game())
+        return 'n';
     if (campaign_is_active())
         return 'c';
     return combat_mission_is_active() ? 'o' : 'i';
@@ -122,6 +128,7 @@ void debrief_specific(sScreen&, i32 argument)
         screen_show_by_name(COMBAT_SCREEN);
         break;
     case 7: screen_show_by_name(MAIN_MENU); break;
+    case 8: screen_show_by_name(net_play_usable() ? NET_CAMPAIGN_SCREEN : NET_LOBBY); break;
     default: break;
     }
 }
@@ -169,6 +176,20 @@ bool debrief_key(sScreen& screen, i32 key)
     return true;
 }
 
+// A network campaign's players go back to wait for its next mission, in the same session; any other network game is
+// over.
+void leave_network_game()
+{
+    if (!net_play.open)
+        return;
+    if (net_is_campaign_game()) {
+        net_session_restart();
+        return;
+    }
+    net_play.settings.type = NetGameType::None;
+    net_session_close();
+}
+
 bool debrief_leave(sScreen& screen)
 {
     for (const sLossLists& lists : LOSS_LISTS) {
@@ -177,6 +198,7 @@ bool debrief_leave(sScreen& screen)
     }
     for (const std::string_view list : CAMPAIGN_LISTS)
         handle_send(find_region_handle(list), MSG_LIST_CLEAR);
+    leave_network_game();
     return screen_leave(screen);
 }
 

@@ -14,6 +14,7 @@
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/MissionSet.h"
 #include "Source/Screens/MissionLaunch.h"
+#include "Source/Screens/Network/NetScreens.h"
 #include "Source/Tutorial/TrainingScreen.h"
 
 struct sShippedMission {
@@ -65,6 +66,7 @@ inline std::vector<sShippedMission> read()
     };
     take_sets(COMBAT_SET_FILES, false);
     take_sets(INSTANT_SET_FILES, true);
+    take_sets(std::array{NETCAMP_MISSION_LIST}, false);
     // The lessons, whose instructor holds the controls: LessonsTest flies each of them to its end.
     for (const sTrainingMission& lesson : training_missions_read())
         std::erase_if(missions, [&](const sShippedMission& mission) {

@@ -1,7 +1,6 @@
 // The newspaper: the one piece of news that a campaign carries between missions, with its file "news.dat", and the
 // barometer, a needle whose height shows the average rating of the missions flown and which drifts about it.
 #include <algorithm>
-#include <cmath>
 
 #include "Platform/Files.h"
 #include "SDK/GEN/Streams/Stream.h"
@@ -9,9 +8,9 @@
 #include "Source/Core/Reports.h"
 #include "Source/Gui/FrameTime.h"
 #include "Source/Mission/CombatRecord.h"
+#include "Source/Screens/Barometer.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/ScreenParts.h"
-#include "Source/World/Random.h"
 
 namespace {
 
@@ -19,7 +18,6 @@ constexpr std::string_view NO_NEWS = "empty";
 constexpr size_t NEWS_MOST_BYTES = 4095;
 constexpr std::string_view NEWS_TEXT = "newspaper", NEEDLE = "briefbarom";
 constexpr i32 NEEDLE_X = 471, NEEDLE_TOP = 112;
-constexpr float NEEDLE_SPAN = 200.0f, BEST_RATING = 4.0f, UNFLOWN_RATING = 2.0f;
 
 struct sNews {
     std::string text;
@@ -27,12 +25,6 @@ struct sNews {
 };
 sNews news;
 
-struct sBarometer {
-    i32 target;
-    float y;
-    float speed;  // pixels a second
-    float next_choice;
-};
 sBarometer barometer;
 
 bool is_no_news(std::string_view text)
@@ -40,19 +32,9 @@ bool is_no_news(std::string_view text)
     return std::ranges::equal(text, NO_NEWS, [](char a, char b) { return std::tolower(a) == b; });
 }
 
-float random_speed()
-{
-    return static_cast<float>(random_next() & 0xfff) / 1024.0f;
-}
-
-float random_pause()
-{
-    return static_cast<float>(random_next() & 0xf) * 0.125f;
-}
-
 void place_needle()
 {
-    handle_send(find_region_handle(NEEDLE), MSG_SET_REGION_POS, NEEDLE_X, static_cast<i32>(std::lround(barometer.y)));
+    handle_send(find_region_handle(NEEDLE), MSG_SET_REGION_POS, NEEDLE_X, barometer_y(barometer));
 }
 
 bool newspaper_enter(sScreen& screen)
@@ -65,27 +47,9 @@ bool newspaper_enter(sScreen& screen)
     if (any)
         screens_set_text(NEWS_TEXT, news.text);
     news.news_read = true;
-    barometer.target = newspaper_barometer_target();
-    barometer.y = static_cast<float>(barometer.target);
+    barometer_start(barometer, newspaper_barometer_target());
     place_needle();
-    barometer.speed = random_speed();
-    if (random_next() & 1)
-        barometer.speed = -barometer.speed;
-    barometer.next_choice = random_pause();
     return entered;
-}
-
-void drift_needle(float seconds)
-{
-    barometer.y += barometer.speed * seconds;
-    barometer.next_choice -= seconds;
-    if (barometer.next_choice < 0.0f) {
-        barometer.speed = random_speed();
-        if (static_cast<float>(barometer.target) < barometer.y)
-            barometer.speed = -barometer.speed;
-        barometer.next_choice = random_pause();
-    }
-    place_needle();
 }
 
 void newspaper_update(sScreen& screen)
@@ -95,7 +59,8 @@ void newspaper_update(sScreen& screen)
         screens_set_text(NEWS_TEXT, news.text);
         news.news_read = true;
     }
-    drift_needle(gui_frame_elapsed);
+    barometer_drift(barometer, gui_frame_elapsed);
+    place_needle();
     form_send(screen, form_Screen, MSG_UPDATE);
 }
 
@@ -136,11 +101,7 @@ bool write_news_text(std::string_view file, std::string_view dir)
 
 i32 newspaper_barometer_target()
 {
-    float rating = UNFLOWN_RATING;
-    if (combat_record.missions_flown > 0)
-        rating = static_cast<float>(combat_record.rating_total) / static_cast<float>(combat_record.missions_flown);
-    rating = std::clamp(rating, 0.0f, BEST_RATING);
-    return static_cast<i32>(std::lround((BEST_RATING - rating) * 0.25f * NEEDLE_SPAN)) + NEEDLE_TOP;
+    return barometer_target(combat_record.missions_flown, combat_record.rating_total, NEEDLE_TOP);
 }
 
 bool newspaper_register()

@@ -2,8 +2,6 @@
 // Bel, every machine shows its briefing, time and weather, and the host's fly starts the game.
 #include <fmt/core.h>
 
-#include "Platform/Files.h"
-#include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Editbox.h"
 #include "Source/Gui/Listbox.h"
@@ -16,7 +14,6 @@
 
 namespace {
 
-constexpr size_t MAX_BRIEFING = 100000;  // bytes
 constexpr i32 WEATHER_LABEL = 16, TIME_LABEL = 17, LEAVE_QUESTION = 386;
 constexpr std::string_view CHAT_LINE = "ncooptypechat", CHAT = "ncoopchat", MISSIONS = "ncoopmisslb",
                            PLAYERS = "ncoopplayerlb", FLY = "ncoopfly";
@@ -48,25 +45,13 @@ std::pair<const sMissionSetEntry*, CombatArea> netcoop_mission_by_index(i32 inde
     return {nullptr, CombatArea::None};
 }
 
-std::string briefing_of(const sMissionSetEntry& entry)
-{
-    const std::string base = entry.mission_file.substr(0, std::min<size_t>(entry.mission_file.find('.'), 63));
-    const std::optional<std::string> text = files_read_all(game_folders.data + base + ".brf");
-    if (!text)
-        return "NO BRIEFING AVAILABLE";
-    std::string shown = text->substr(0, MAX_BRIEFING);
-    for (char& c : shown)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return shown;
-}
-
 void show_details(const sMissionSetEntry& entry)
 {
     screens_set_text("ncoopclock",
                      fmt::format("{}: {}", screens_string(TIME_LABEL), combat_time_text(entry.time_of_day)));
     screens_set_text("ncoopwthr", fmt::format("{}: {}", screens_string(WEATHER_LABEL),
                                               screens_string(combat_weather_string(entry.weather))));
-    screens_set_text("ncoopbrief", briefing_of(entry));
+    screens_set_text("ncoopbrief", net_briefing_text(entry.mission_file));
 }
 
 const sMissionSetEntry* selected_entry()
@@ -86,14 +71,12 @@ void send_choice(const sMissionSetEntry& entry)
 
 void show_chat()
 {
-    screens_set_text(CHAT, netcoop_chat_log);
-    handle_send(find_region_handle(CHAT), MSG_LIST_SCROLL_TO, 0u, 2);
+    net_chat_show(CHAT, netcoop_chat_log);
 }
 
 void focus_chat(bool take)
 {
-    if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
-        take ? editbox_take_focus(*box) : editbox_drop_focus(*box);
+    net_chat_focus(CHAT_LINE, take);
 }
 
 void netcoop_chat_received(std::string_view sender, std::string_view text)

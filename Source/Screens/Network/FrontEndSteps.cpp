@@ -1,7 +1,11 @@
 // While the front end shows a network screen, its frames run the connection steps; a running connection ends the
 // front end for the network game, a failed one sends the screen back to the lobby.
+#include "Platform/Files.h"
 #include "Platform/Messages.h"
+#include "Source/Campaign/Briefing.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/Editbox.h"
+#include "Source/Gui/Listbox.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 
@@ -42,6 +46,8 @@ void net_frontend_step()
             netcoop_set_connected();
         else if (net_play.role == NetRole::Client && net_game_kind == NetGameKind::HeadToHead)
             h2h_set_connected();
+        else if (net_play.role == NetRole::Client && net_game_kind == NetGameKind::Campaign)
+            netcamp_set_connected();
         screens_request(GuiRequest::NetSession);
     }
 }
@@ -75,4 +81,27 @@ void net_chat_append(std::string& log, std::string_view name, std::string_view t
     const std::string line = std::string(name.substr(0, 33)) + ": " + std::string(text);
     log += line;
     message_log(line);
+}
+
+std::string net_briefing_text(std::string_view mission_file)
+{
+    const std::optional<std::string> text = files_read_all(briefing_path(mission_file));
+    if (!text)
+        return std::string(NO_BRIEFING_TEXT);
+    std::string shown = text->substr(0, BRIEFING_MOST_BYTES);
+    for (char& c : shown)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return shown;
+}
+
+void net_chat_show(std::string_view box, const std::string& log)
+{
+    screens_set_text(box, log);
+    handle_send(find_region_handle(box), MSG_LIST_SCROLL_TO, 0u, 2);
+}
+
+void net_chat_focus(std::string_view line, bool take)
+{
+    if (sEditbox* box = editbox_get(find_region_handle(line)))
+        take ? editbox_take_focus(*box) : editbox_drop_focus(*box);
 }

@@ -343,6 +343,8 @@ bool netlobby_status_callback(NetRole role, u32 step, u32 value, bool* go)
             netcoop_refresh_players();
         else if (net_game_kind == NetGameKind::HeadToHead)
             h2h_refresh_players();
+        else if (net_game_kind == NetGameKind::Campaign)
+            netcamp_refresh_players();
     }
     if (role == NetRole::Host && step == 2 && go && net_lobby.fly_request)
         *go = true;

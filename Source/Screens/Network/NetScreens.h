@@ -2,7 +2,9 @@
 // of each kind of game, on which the players wait, chat, and the host chooses and starts the flight.
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "Source/Gui/Screen.h"
 #include "Source/Screens/Network/NetSession.h"
@@ -11,6 +13,8 @@ enum class NetGameKind : i32 { Coop, HeadToHead, Campaign };
 
 inline Handle form_Screen_Network = 0;
 inline Handle form_Screen_Net_Coop = 0;
+inline Handle form_Screen_Net_Campaign = 0;
+inline Handle form_Screen_Net_Campaign_Save_Load = 0;
 inline Handle form_Screen_H2H_Lobby = 0;
 inline Handle form_Screen_H2H_Debrief = 0;
 
@@ -18,6 +22,9 @@ bool netlobby_register();
 bool netcoop_register();
 bool h2h_lobby_register();
 bool h2h_debrief_register();
+bool netcamp_register();
+void netcamp_tidy();
+bool netcamp_save_load_register();
 void net_screens_tidy();
 
 // The player's name, 33 characters, which the game screens put before each line of chat; and the kind of game that
@@ -59,8 +66,41 @@ void h2h_refresh_players();
 void h2h_set_connected();
 void h2h_connection_lost();
 
+// The network campaign: the players fly the missions of one list in turn, and the host keeps every machine's count of
+// missions flown and of their total score equal to its own.
+constexpr std::string_view NETCAMP_MISSION_LIST = "nc_miss.dat";
+struct sNetCampProgress {
+    u32 missions_flown;  // also the number of the mission to fly next; past the last, the campaign is over
+    i32 total_score;
+};
+// Shows the mission that the progress selects; the host also sends it to the players in the lobby.
+void netcamp_set_progress(const sNetCampProgress& progress);
+sNetCampProgress netcamp_get_progress();
+void netcamp_refresh_players();
+void netcamp_set_connected();
+void netcamp_chat_received(std::string_view sender, std::string_view text);
+void netcamp_show_mission();
+
+// The host's saves of a network campaign: "save/<name>.ncs", the name, then the two counts, a line each.
+constexpr size_t NETCAMP_MOST_SAVES = 50;
+// Not empty, and no folder in it: the name is the file's.
+bool netcamp_save_name_ok(std::string_view name);
+// Nothing when the file cannot be read or does not hold a progress.
+std::optional<sNetCampProgress> netcamp_save_read(std::string_view name);
+bool netcamp_save_write(std::string_view name, const sNetCampProgress& progress);
+bool netcamp_save_delete(std::string_view name);
+// The names of the saves, by their files; at most NETCAMP_MOST_SAVES.
+std::vector<std::string> netcamp_save_names();
+
+// A mission's briefing, as the network screens show it: in capitals, or a line that says that there is none.
+std::string net_briefing_text(std::string_view mission_file);
+
 // Into the log, as the lobby shows them.
 void net_log_players();
 
 // Chat lines as the game screens show them: "NAME: text", joined by blank lines.
 void net_chat_append(std::string& log, std::string_view name, std::string_view text);
+// The chat box shows the whole log, scrolled to its end.
+void net_chat_show(std::string_view box, const std::string& log);
+// The chat line takes the keyboard, or gives it up.
+void net_chat_focus(std::string_view line, bool take);

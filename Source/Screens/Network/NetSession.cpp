@@ -3,6 +3,7 @@
 #include "Platform/Settings.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Network/Messages.h"
 #include "Source/Network/ObjectMap.h"
 #include "Source/Network/StoredTexts.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
@@ -223,4 +224,14 @@ bool net_check_h2h_end()
     }
     net_play.game_over = over;
     return over;
+}
+
+bool net_send_campaign_progress(u32 missions_flown, u32 total_score)
+{
+    if (!net_play_usable() || !net_play.session->is_host())
+        return false;
+    const bool sent = net_send(sNetCampaignProgress{missions_flown, total_score});
+    if (sNetGroupEntry* lobby = net_play_group(NetAudience::Lobby))
+        lobby->flush(false);
+    return sent;
 }

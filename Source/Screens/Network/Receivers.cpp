@@ -237,6 +237,12 @@ void h2h_settings(const sNetReceived& received, const sNetH2hSettings& message)
         h2h_show_settings(message.armour, message.invulnerability, message.kills_to_win, message.time_limit);
 }
 
+void campaign_progress(const sNetReceived& received, const sNetCampaignProgress& message)
+{
+    if (from_host(received) && net_play.role == NetRole::Client)
+        netcamp_set_progress({message.missions_flown, static_cast<i32>(message.total_score)});
+}
+
 // The copy loses what the machine that flies it lost with the part: a wing's stores, and the lights of a wing or
 // a tail.
 void damage_section(const sNetReceived& received, const sNetDamageSection& message)
@@ -343,7 +349,7 @@ bool net_register_handlers()
            && add<sNetWaypointReached, waypoint_reached>() && add<sNetPickup, load_moved<objectives_check_pickup>>()
            && add<sNetDropoff, load_moved<objectives_check_dropoff>>() && add<sNetKill, kill>()
            && add<sNetRespawn, respawn>() && add<sNetEndGame, end_game>() && add<sNetScreenText, screen_text, false>()
-           && add<sNetH2hSettings, h2h_settings, false>() && add<sNetDamageSection, damage_section>()
-           && add<sNetLandingGear, landing_gear>() && add<sNetDestroyOwn, destroy_own, false>()
-           && add<sNetWaypointStep, waypoint_step>();
+           && add<sNetH2hSettings, h2h_settings, false>() && add<sNetCampaignProgress, campaign_progress, false>()
+           && add<sNetDamageSection, damage_section>() && add<sNetLandingGear, landing_gear>()
+           && add<sNetDestroyOwn, destroy_own, false>() && add<sNetWaypointStep, waypoint_step>();
 }
