@@ -1,5 +1,6 @@
 // The front end as a player meets it: from the start of the program to the main menu, a change of screen, and the
 // menu left alone, which must sleep rather than spin.
+#include <algorithm>
 #include <ctime>
 
 #include "Platform/Clock.h"
@@ -63,24 +64,6 @@ void screen_change(benchmark::State& state)
     bench_finish_game();
 }
 
-// Between the team screens, each of which reads the team folder or the recruits as it opens, and the screens before
-// a mission, which fill their lists from the flights that the combat screen's mission gives.
-void team_screen_change(benchmark::State& state)
-{
-    if (!start_to_menu())
-        std::abort();
-    const char* screens[] = {"teamsel",  "newteam",  "teamcrew", "combat",   "ogroups", "oteamflights",
-                             "oweapons", "supplies", "teamsel",  "oweapons", "newteam", "ogroups"};
-    size_t next = 0;
-    for (auto _ : state) {
-        screen_show_by_name(screens[next++ % std::size(screens)]);
-        app_step();
-    }
-    if (!in_the_menu())
-        state.SkipWithError("the front end was left");
-    bench_finish_game();
-}
-
 // Of the whole process, the software renderer's threads too where there is no graphics card.
 double cpu_seconds()
 {
@@ -92,6 +75,28 @@ double cpu_seconds()
 double wall_seconds_since(u64 start)
 {
     return static_cast<double>(clock_elapsed(start)) / static_cast<double>(clock_frequency());
+}
+
+// Between the team screens, each of which reads the team folder or the recruits as it opens, and the screens before
+// a mission, which fill their lists from the flights that the combat screen's mission gives.
+void team_screen_change(benchmark::State& state)
+{
+    if (!start_to_menu())
+        std::abort();
+    const char* screens[] = {"teamsel",  "newteam",  "teamcrew", "combat",   "ogroups", "oteamflights",
+                             "oweapons", "supplies", "teamsel",  "oweapons", "newteam", "ogroups"};
+    size_t next = 0;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        const u64 start = clock_read();
+        screen_show_by_name(screens[next++ % std::size(screens)]);
+        app_step();
+        slowest = std::max(slowest, wall_seconds_since(start));
+    }
+    state.counters["slowest"] = slowest;
+    if (!in_the_menu())
+        state.SkipWithError("the front end was left");
+    bench_finish_game();
 }
 
 Handle current_screen()
@@ -142,6 +147,8 @@ BENCHMARK(idle_menu)->Name("idle_menu")->UseManualTime()->Iterations(1)->Repetit
 const Limit menu_start_limit("From the start of the program to the main menu", "menu_start", 1.0);
 const Limit screen_change_limit("A change of screen in the front end", "screen_change", 0.1);
 const Limit team_screen_change_limit("A change between the team and flight screens", "team_screen_change", 0.1);
+const Limit team_screen_slowest_limit("The slowest of those changes", "team_screen_change/slowest", 0.1,
+                                      LimitUnit::Seconds);
 const Limit click_limit("From a click on the idle main menu to the frame that answers it", "idle_menu/click",
                         FRONT_END_FRAME, LimitUnit::Seconds);
 const Limit idle_menu_limit("A core's share that the idle main menu takes over 10 s (s a s)", "idle_menu", 0.05);

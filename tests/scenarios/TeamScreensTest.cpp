@@ -167,7 +167,7 @@ TEST_F(TeamScreens, AFailedWriteChangesNothingAndSaysSo)
     EXPECT_EQ(loaded_team().name, before);
     EXPECT_GE(test_reports(), 1u);
     EXPECT_TRUE(find_region("timoutdlg")->is_shown());
-    EXPECT_EQ(region_text("timoutdlg"), "THE TEAM FILE COULD NOT BE WRITTEN. NOTHING WAS CHANGED.");
+    EXPECT_EQ(region_text("timoutdlg"), "THE TEAM WAS NOT SAVED; NOTHING CHANGED.");
     EXPECT_EQ(stop(), 0);
 }
 
