@@ -167,9 +167,10 @@ void LossyRelay::pass(int socket, sNetAddress to, std::vector<std::byte> bytes)
     if (copies == 2)
         ++doubled_;
     std::uniform_int_distribution<i64> jitter(-i64{faults_.jitter_ms} * 1000, i64{faults_.jitter_ms} * 1000);
+    const u64 order = ++arrivals_;
     for (int i = 0; i < copies; ++i) {
         const u64 due = now_us() + u64{faults_.delay_ms} * 1000 + jitter(random_);
-        late_.push_back({due, socket, to, bytes});
+        late_.push_back({due, order, socket, to, bytes});
         std::ranges::push_heap(late_, std::greater<>{});
     }
 }
@@ -179,6 +180,10 @@ void LossyRelay::send_due(u64 now)
     while (!late_.empty() && late_.front().due_us <= now) {
         std::ranges::pop_heap(late_, std::greater<>{});
         const sLate& late = late_.back();
+        u64& last = last_sent_[{late.socket, late.to.port}];
+        if (late.order < last)
+            ++overtaken_;
+        last = std::max(last, late.order);
         const sockaddr_in to = socket_address(late.to);
         sendto(late.socket, late.bytes.data(), late.bytes.size(), 0, reinterpret_cast<const sockaddr*>(&to),
                sizeof(to));

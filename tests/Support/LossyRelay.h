@@ -40,10 +40,13 @@ public:
     void reset_counts();
     u64 lost() const { return lost_; }
     u64 doubled() const { return doubled_; }
+    // Those that went on after one that had come in later.
+    u64 overtaken() const { return overtaken_; }
 
 private:
     struct sLate {
         u64 due_us;
+        u64 order;  // of its arrival
         int socket;
         sNetAddress to;
         std::vector<std::byte> bytes;
@@ -68,7 +71,9 @@ private:
     std::vector<sLate> late_;  // a heap, soonest first
     std::mutex mutex_;         // the counts
     std::map<u16, sRelayCount> counts_;
-    std::atomic<u64> lost_ = 0, doubled_ = 0;
+    u64 arrivals_ = 0;
+    std::map<std::pair<int, u16>, u64> last_sent_;  // by socket and port: the order of the last that went on
+    std::atomic<u64> lost_ = 0, doubled_ = 0, overtaken_ = 0;
     std::atomic<bool> running_ = true;
     std::thread thread_;
 };

@@ -32,6 +32,7 @@ constexpr u32 SHOT_EVERY = 5;             // frames, while firing: ten rounds a 
 constexpr u32 EVENT_EVERY = 100;          // frames: a guaranteed event each two seconds
 constexpr u32 KILL_EVERY = 800;           // frames: each machine is shot down each sixteen seconds
 constexpr u32 COOP_UNITS = 24;            // the host's units of a co-operative game, each sending its state
+constexpr u32 CHAT_EVERY = 5;             // events: one in five is a line of chat
 constexpr u32 SHORTEST_FLIGHT = 20;       // seconds: long enough for every machine to be shot down once
 
 // What one machine heard, on its own thread.
@@ -48,17 +49,29 @@ u32 sender_of(const sNetReceived& received)
     return received.sender ? received.sender->id : 0;
 }
 
-bool take_event(const sNetReceived& received)
+void take_numbered(u32 sender, u32 number, u32 victim, u32 killer)
 {
-    ByteReader reader(received.message);
-    reader.read<u16>();
-    const u32 number = reader.read<u32>(), victim = reader.read<u32>(), killer = reader.read<u32>();
-    u32& last = tally.last_event[sender_of(received)];
+    u32& last = tally.last_event[sender];
     if (number != last + 1)
         ++tally.out_of_order;
     last = number;
     if (victim)
         ++tally.kills[killer];
+}
+
+bool take_event(const sNetReceived& received)
+{
+    ByteReader reader(received.message);
+    reader.read<u16>();
+    const u32 number = reader.read<u32>(), victim = reader.read<u32>(), killer = reader.read<u32>();
+    take_numbered(sender_of(received), number, victim, killer);
+    return true;
+}
+
+// A line of chat is guaranteed too, in one order with the events: it says the number that it takes.
+bool take_chat(const sNetReceived& received)
+{
+    take_numbered(sender_of(received), static_cast<u32>(std::stoul(std::string(received.event->text))), 0, 0);
     return true;
 }
 
@@ -112,6 +125,7 @@ protected:
                 net_register_message(STATE_MSG, STATE_SIZE, take_state);
                 net_register_message(SHOT_MSG, SHOT_SIZE, take_shot);
                 net_register_message(EVENT_MSG, EVENT_SIZE, take_event);
+                net_register_message(NET_EVENT_TEXT, 0, take_chat);
             });
         }
         NetMachine& host = *players[0].machine;
@@ -171,7 +185,10 @@ protected:
             const bool firing = (number / 50) % 5 == index % 5;
             if (firing && phase % SHOT_EVERY == 0)
                 player.me->send_group(game, sized(SHOT_MSG, SHOT_SIZE, number), 0);
-            if (phase % EVENT_EVERY == 0) {
+            if (phase % EVENT_EVERY == 0 && (phase / EVENT_EVERY) % CHAT_EVERY == 1) {
+                const std::string line = std::to_string(++player.events_sent);
+                player.me->send_group(game, bytes_of(std::string_view(line.c_str(), line.size() + 1)), NET_SEND_CHAT);
+            } else if (phase % EVENT_EVERY == 0) {
                 const bool shot_down = phase % KILL_EVERY == 0 && number > 0;
                 const std::vector<sNetPlayerEntry*>& members = game.members;
                 const u32 killer = shot_down ? members[(number / KILL_EVERY + index + 1) % members.size()]->id : 0;
@@ -225,6 +242,9 @@ protected:
 
     void expect_one_game()
     {
+        EXPECT_GT(relay->lost(), 0u);
+        EXPECT_GT(relay->doubled(), 0u);
+        EXPECT_GT(relay->overtaken(), 0u);
         ASSERT_TRUE(all_arrived()) << "every guaranteed event reaches every machine";
         const sTally first = players[0].machine->run([] { return tally; });
         EXPECT_FALSE(first.kills.empty());
@@ -247,8 +267,9 @@ protected:
                         unsigned{port}, count.back_bytes / seconds_flown, count.out_bytes / seconds_flown,
                         count.back_datagrams / seconds_flown, count.out_datagrams / seconds_flown);
         }
-        std::printf("lost %llu datagrams, doubled %llu\n", static_cast<unsigned long long>(relay->lost()),
-                    static_cast<unsigned long long>(relay->doubled()));
+        std::printf("lost %llu datagrams, doubled %llu, overtaken %llu\n",
+                    static_cast<unsigned long long>(relay->lost()), static_cast<unsigned long long>(relay->doubled()),
+                    static_cast<unsigned long long>(relay->overtaken()));
     }
 };
 
