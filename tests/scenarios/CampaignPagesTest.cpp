@@ -59,15 +59,23 @@ protected:
     }
 
     // In the middle of what the player sees; the test window shows the layout one to one.
-    bool click(std::string_view name)
+    bool click_at(const sRegion* region)
     {
-        const sRegion* region = find_region(name);
         if (!region || !region->is_shown())
             return false;
         point_at(region->area.x + region->area.width / 2, region->area.y + region->area.height / 2);
         run_frames(1);
         tap(MouseButton::Left);
         return run_frames(2);
+    }
+
+    bool click(std::string_view name) { return click_at(find_region(name)); }
+
+    bool click_row(std::string_view list, size_t index)
+    {
+        const sListbox* box = listbox_get(find_region_handle(list));
+        const std::vector<Handle> items = box ? listbox_items(*box) : std::vector<Handle>{};
+        return index < items.size() && click_at(obj_get<sRegion>(items[index]));
     }
 
     // The main menu to the hub, choosing the team on the way: the team screens lead back to the new campaign once.
@@ -82,6 +90,8 @@ protected:
             EXPECT_TRUE(disabled(elsewhere)) << elsewhere;
         ASSERT_TRUE(click("teamback"));
         ASSERT_EQ(screen_name(), "newcamp");
+        // The crews rest by themselves: at the clock's fastest rate a tired one would otherwise stop it.
+        ASSERT_TRUE(click("cnteambut"));
         EXPECT_FALSE(disabled("cncreatecamp"));
         ASSERT_TRUE(click("cncreatecamp"));
         ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
@@ -129,6 +139,8 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
     ASSERT_EQ(screen_name(), "cmissplan");
     EXPECT_FALSE(shown("mpbrieftxt")) << "the plan opens on its map";
     EXPECT_FALSE(text_of("mphgnum").empty()) << "the first group's waypoint";
+    ASSERT_TRUE(click("mptogglemapbrief"));
+    EXPECT_TRUE(shown("mpbrieftxt"));
 
     const std::pair<const char*, const char*> pages[] = {
         {"mpback", "campaign"},     {"cteambut", "greenroom"},   {"grcrews", "cteamflights"},
@@ -141,6 +153,26 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
     };
     walk(pages);
     EXPECT_EQ(text_of("grheli00"), flight_roster.flights->front().members[0]->name.view());
+    EXPECT_FALSE(disabled("grflybutton")) << "the team's best are seated at first";
+
+    // The flight's last helicopter makes way for another of the stable, which comes without a crew: Fly waits for its
+    // seats, which the crews that made way fill.
+    ASSERT_TRUE(click("grcrews"));
+    const std::vector<std::string> flight = rows("ctfhelflghtlstlb");
+    ASSERT_FALSE(flight.empty());
+    ASSERT_TRUE(click_row("ctfhelflghtlstlb", flight.size() - 1) && click("ctfdelhelibut"));
+    const std::vector<std::string> pool = rows("ctfhelipoollb");
+    ASSERT_FALSE(pool.empty());
+    ASSERT_TRUE(click_row("ctfhelipoollb", pool.size() - 1) && click("ctfaddhelibut"));
+    EXPECT_EQ(rows("ctfhelflghtlstlb").back(), pool.back());
+    ASSERT_TRUE(click("ctfback"));
+    EXPECT_TRUE(disabled("grflybutton")) << "two empty seats";
+    ASSERT_TRUE(click("grcrews"));
+    for (const char* seats : {"ctfhlpilotlb", "ctfhlwsolb"}) {
+        ASSERT_TRUE(click_row(seats, flight.size() - 1) && click_row("ctfpilotpoollb", 0) && click("ctfaddpilotbut"))
+            << seats;
+    }
+    ASSERT_TRUE(click("ctfback"));
     ASSERT_FALSE(disabled("grflybutton")) << "every seat is filled";
     ASSERT_TRUE(click("grflybutton"));
     ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 20.0));
