@@ -138,8 +138,10 @@ bool netsession_mode_exit(GameMode)
         game_tidy_mission();
         return true;
     }
+    // A head-to-head debrief closes the session when it is left; a lost one has no debrief.
+    const bool lost = !net_play_usable();
     const bool left = net_leave_session(true);
-    if (net_play.settings.type != NetGameType::HeadToHead)
+    if (net_play.settings.type != NetGameType::HeadToHead || lost)
         net_session_close();
     return left;
 }

@@ -36,7 +36,7 @@ void read_name(sWorld& object, sTokenFile& file)
     ObjectName name{};
     if (!read_or_report(file, "World load error - error around NAME - somewhere", name))
         return;
-    world_log("Read Symbolic Name {}", name.view());
+    world_log("Read Symbolic Name {} of handle {}", name.view(), object.handle);
 
     obj_send(object, MSG_SET_SYMBOL, nullptr);
     const SymbolKind kind = loading_reference_objects ? SymbolKind::ReferenceObject : SymbolKind::Object;

@@ -5,6 +5,7 @@
 #include "Platform/Messages.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Core/GameState.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
@@ -73,6 +74,7 @@ NetStepResult load_world()
     if (net_play_everybody_at_step() == false)
         return Waiting;
     const Handle first = agreed_start_handle();
+    world_log("The network world starts at handle {}; this machine offered {}", first, net_play.state.start_handle);
     net_play.state.start_handle = static_cast<u16>(first);
     return net_session_hooks.start_mission && net_session_hooks.start_mission(first) ? Done : Failed;
 }

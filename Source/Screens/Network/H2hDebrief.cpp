@@ -1,6 +1,7 @@
 // After a head-to-head game: each player beside his kills, and the winner or a draw. Leaving it ends the session.
 #include <fmt/core.h>
 
+#include "Platform/Messages.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Network/KillSlots.h"
 #include "Source/Screens/Network/NetScreens.h"
@@ -22,6 +23,7 @@ void fill()
     handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
     handle_send(find_region_handle(KILLS), MSG_LIST_CLEAR);
     std::array<bool, NET_KILL_SLOTS> best{};
+    std::string results;  // for the log, as the lists show them
     i32 most = h2h_slots.slots[0].kills;
     for (u32 i = 0; i < h2h_slots.used; ++i) {
         const sKillSlot& slot = h2h_slots.slots[i];
@@ -32,7 +34,9 @@ void fill()
         best[i] = slot.kills == most;
         add(PLAYERS, slot.name);
         add(KILLS, fmt::format("{}", slot.kills));
+        results += fmt::format("{}{} {}", results.empty() ? "" : ", ", slot.name, slot.kills);
     }
+    message_log("Head to head: " + results);
     handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
     handle_send(find_region_handle(KILLS), MSG_WIDGET_INIT);
     const auto first = std::ranges::find(best, true);

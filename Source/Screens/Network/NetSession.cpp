@@ -1,5 +1,6 @@
 #include "Source/Screens/Network/NetSession.h"
 
+#include "Platform/Messages.h"
 #include "Platform/Settings.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
@@ -188,7 +189,7 @@ void net_session_ended()
 {
     if (!net_play.open)
         return;
-    app_error_text("The host has left: the network game is over");
+    message_show("Network game", "The host has left: the network game is over.");
     if (game_state.mode == GameMode::FrontEnd) {
         net_screen_lost();
         net_play.role = NetRole::None;

@@ -1,5 +1,6 @@
 // What this machine does with each message of the network game. A message that names an object that is not here, or
 // one that is not of the form the message is for, is dropped, and receiving goes on.
+#include "Source/Cockpit/Hud.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
@@ -296,6 +297,7 @@ bool player_left(const sNetReceived& received)
         received.event && net_play.session ? net_find_player(*net_play.session, received.event->player) : nullptr;
     if (!player || !player->object)
         return true;
+    cockpit_show_message("", player->name + " HAS LEFT THE GAME");
     const Handle object = std::exchange(player->object, 0);
     if (world_db && (world_db->actives.contains(object) || world_db->statics.contains(object)))
         worlddb_queue_delete(world_db, object);

@@ -1,0 +1,265 @@
+// Real Quelm programs on one machine, each with its own user folder and its own X display, kept to the loopback: two
+// players find each other in the lobby by clicks, chat, fly head to head, and one shoots the other down. Every
+// process that a test starts is ended by its number, however the test ends.
+#include <fstream>
+#include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <thread>
+
+#include <gmock/gmock.h>
+
+#include "Source/App/Modes.h"
+#include "Source/Core/GameState.h"
+#include "Source/Gui/Controller.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/World/WorldDb.h"
+#include "tests/Support/Game.h"
+#include "tests/Support/Sandbox.h"
+#include "tests/scenarios/NetworkPlayers.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Where the screens put what the test clicks, in the pixels of a 1024 by 768 display.
+constexpr sScreenPoint MENU_NETWORK = {825, 242}, LOBBY_H2H = {530, 290}, LOBBY_CREATE = {590, 735},
+                       LOBBY_REFRESH = {448, 670}, LOBBY_FIRST_GAME = {150, 392}, LOBBY_JOIN = {862, 735},
+                       H2H_FLY = {862, 735}, MENU_OPTIONS = {825, 473}, OPTIONS_BACK = {160, 735};
+
+// What each machine's world log says of the network world: the handle of each named object, and the handle that
+// the machine offered for the first.
+struct sWorldHandles {
+    std::map<std::string, int> names;
+    int offered = -1, agreed = -1;
+};
+
+sWorldHandles read_world_log(const std::string& file)
+{
+    static const std::regex START(R"(The network world starts at handle (\d+); this machine offered (\d+))");
+    static const std::regex NAME(R"(Read Symbolic Name (\S+) of handle (\d+))");
+    sWorldHandles handles;
+    std::ifstream log(file);
+    std::smatch match;
+    for (std::string line; std::getline(log, line);) {
+        if (std::regex_search(line, match, START)) {
+            handles = {{}, std::stoi(match[2]), std::stoi(match[1])};
+        } else if (handles.agreed > 0 && std::regex_search(line, match, NAME)) {
+            handles.names[match[1]] = std::stoi(match[2]);
+        }
+    }
+    return handles;
+}
+
+class NetworkPlay : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!net_players_can_run())
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        lock_ = net_players_lock();
+    }
+    void TearDown() override { net_players_unlock(lock_); }
+
+    int lock_ = -1;
+};
+
+TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
+{
+    const int first = net_players_first_display();
+    sNetPlayerProcess host(first, "ANNA", {"-worldlog"}), client(first + 1, "BORIS", {"-worldlog"});
+    ASSERT_TRUE(host.shows_window() && client.shows_window());
+
+    // The client has been to the options first, so the two machines come to the lobby with different pasts.
+    client.click(MENU_OPTIONS);
+    client.click(OPTIONS_BACK);
+    host.click(MENU_NETWORK);
+    client.click(MENU_NETWORK);
+    std::this_thread::sleep_for(5s);  // the lobby looks for games first
+    host.click(LOBBY_H2H);
+    ASSERT_TRUE(host.click_until(LOBBY_CREATE, "Hosting ANNA as ANNA"));
+    for (int i = 0; i < 10 && !client.says("Joined ANNA as BORIS", 1s); ++i) {
+        client.click(LOBBY_REFRESH);
+        std::this_thread::sleep_for(4s);
+        client.click(LOBBY_FIRST_GAME);
+        client.click(LOBBY_JOIN);
+    }
+    ASSERT_TRUE(client.says("Joined ANNA as BORIS"));
+    ASSERT_TRUE(host.says("Players: ANNA, BORIS"));
+
+    client.type("HELLO ANNA");
+    EXPECT_TRUE(host.says("BORIS: HELLO ANNA"));
+    ASSERT_TRUE(host.click_until(H2H_FLY, "The network game begins", 30));
+    ASSERT_TRUE(client.says("The network game begins", 60s));
+
+    const sWorldHandles host_world = read_world_log(host.file("world.log")),
+                        client_world = read_world_log(client.file("world.log"));
+    EXPECT_NE(host_world.offered, client_world.offered) << "the pasts are the same: the test shows nothing";
+    EXPECT_EQ(host_world.agreed, client_world.agreed);
+    EXPECT_THAT(host_world.names, testing::Contains(testing::Key("Player2")));
+    EXPECT_EQ(host_world.names, client_world.names);
+
+    std::this_thread::sleep_for(2s);  // the cockpit takes the keys once it is up
+    client.key("ctrl+Return");
+    client.type("SEE YOU", "grave");  // which sends a line of chat in flight
+    EXPECT_TRUE(host.says("BORIS: SEE YOU")) << host.log_end() << client.log_end();
+
+    // The client's helicopter stands beside the host's: the gunner aims, and the gun does the rest.
+    host.key("t");
+    host.hold("space", 4s);
+    std::this_thread::sleep_for(2s);
+    host.key("Escape");
+    EXPECT_TRUE(host.says("Head to head: ANNA 1, BORIS 0"));
+    EXPECT_TRUE(client.says("Head to head: ANNA 1, BORIS 0"));
+    EXPECT_TRUE(host.running() && client.running());
+}
+
+// The head-to-head game of the lobby's first mission, hosted from the command line.
+const std::vector<std::string> H2H_MISSION = {"-world:sibworld", "-mission:death1", "-area:sib",    "-terrain:siberia",
+                                              "-env:env_nrm",    "-tod:12",         "-dm:600,0,0,0"};
+
+std::vector<std::string> host_options(const std::string& name)
+{
+    std::vector<std::string> options = H2H_MISSION;
+    options.push_back("-nethost:" + name);
+    return options;
+}
+
+// One of the machines is this process, so that the test sees into its world.
+class NetworkGameHere : public GameTest {
+protected:
+    void SetUp() override
+    {
+        if (!net_players_can_run())
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        lock_ = net_players_lock();
+        write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
+        write_user_file("save/netname.txt", "CHARLIE");
+    }
+    void TearDown() override { net_players_unlock(lock_); }
+
+    // Frames at about a player's pace, `also` once a second, until `done` or the limit of real time.
+    bool run_until_real(
+        const std::function<bool()>& done, std::chrono::seconds limit, const std::function<void()>& also = [] {})
+    {
+        const auto start = std::chrono::steady_clock::now();
+        for (auto next = start; !done();) {
+            if (std::chrono::steady_clock::now() - start > limit || !run_frames(3))
+                return done();
+            if (std::chrono::steady_clock::now() >= next) {
+                also();
+                next = std::chrono::steady_clock::now() + 1s;
+            }
+            std::this_thread::sleep_for(20ms);
+        }
+        return true;
+    }
+
+    static const sNetPlayerEntry* other_player()
+    {
+        for (const sNetPlayerEntry* player :
+             net_play.session ? net_play.session->players : decltype(net_play.session->players){})
+            if (!player->local)
+                return player;
+        return nullptr;
+    }
+
+    int lock_ = -1;
+};
+
+// The newest state that arrived, not one that the copy's smoothing keeps.
+const sNetState* last_received(const sNetHistory& history)
+{
+    const sNetState* newest = nullptr;
+    for (const sNetState& state : history.states)
+        if (state.stored_at >= 0.0f && (!newest || state.stored_at > newest->stored_at))
+            newest = &state;
+    return newest;
+}
+
+float degrees_between(const Vec3& a, const Vec3& b)
+{
+    return std::acos(std::clamp(vec3_dotf(a, b) / (vec3_length(a) * vec3_length(b)), -1.0f, 1.0f)) * 57.29578f;
+}
+
+TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachineDies)
+{
+    std::string options = "-nomovie -no_sound";
+    for (const std::string& option : host_options("CHARLIE"))
+        options += " " + option;
+    ASSERT_TRUE(start(options));
+    sNetPlayerProcess client(net_players_first_display(), "DORA", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(client.shows_window());
+    // Each status panel waits for its Go.
+    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
+                               [&] {
+                                   tap(Key::Enter);
+                                   client.key("Return");
+                               }))
+        << client.log_end();
+    ASSERT_TRUE(client.says("The network game begins", 30s)) << client.log_end();
+
+    const sNetPlayerEntry* dora = other_player();
+    ASSERT_TRUE(dora && vorlak_object(dora->object));
+    const Handle copy = dora->object;
+    EXPECT_EQ(vorlak_object(copy)->net_link.net_id, copy) << "the client names its helicopter by the same handle";
+
+    // The client starts its engines and climbs; every frame here, its copy is where it last said it was.
+    client.key("e");
+    float farthest = 0.0f, widest = 0.0f;
+    std::set<float> states;
+    const auto follow = [&] {
+        const sVorlak* heli = vorlak_object(copy);
+        const sNetState* sent = heli ? last_received(heli->net_history) : nullptr;
+        if (!sent || sent->stored_at >= game_state.sim_time)
+            return false;  // it arrived after this frame's smoothing: the next frame follows it
+        states.insert(sent->stored_at);
+        farthest = std::max(farthest, vec3_length(heli->position - sent->matrix.position));
+        widest = std::max({widest, degrees_between(heli->matrix.rotation.forward, sent->matrix.rotation.forward),
+                           degrees_between(heli->matrix.rotation.up, sent->matrix.rotation.up)});
+        return false;
+    };
+    run_until_real(follow, 15s);
+    client.press("w");
+    client.press("a");
+    run_until_real(follow, 6s);
+    client.release("a");
+    client.release("w");
+    EXPECT_GE(states.size(), 5u) << "the client hardly moved: the test shows nothing";
+    EXPECT_LE(farthest, 2.0f);
+    EXPECT_LE(widest, 5.0f);
+
+    client.kill_game();
+    const auto killed = std::chrono::steady_clock::now();
+    EXPECT_TRUE(run_until_real([&] { return !world_db->actives.contains(copy) && !other_player(); }, 40s));
+    const auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - killed);
+    EXPECT_LE(waited.count(), 30) << "the transport's time-out is 30 s at the most";
+    EXPECT_EQ(game_get_mode(), GameMode::NetSession) << "the host flies on";
+}
+
+TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
+{
+    sNetPlayerProcess host(net_players_first_display(), "EMIL", host_options("EMIL"));
+    ASSERT_TRUE(host.shows_window());
+    ASSERT_TRUE(start("-nomovie -no_sound -netclient:127.0.0.1"));
+    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
+                               [&] {
+                                   tap(Key::Enter);
+                                   host.key("Return");
+                               }))
+        << host.log_end();
+
+    testing::internal::CaptureStderr();
+    host.kill_game();
+    const bool home = run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 40s);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_TRUE(home);
+    EXPECT_THAT(said, testing::HasSubstr("The host has left"));
+    EXPECT_FALSE(net_play.open) << "the lost session is closed, so that the lobby starts afresh";
+    const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
+    EXPECT_EQ(screen ? screen->name.view() : "", "mainmenu");
+}
+
+}  // namespace
