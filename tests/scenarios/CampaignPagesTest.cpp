@@ -141,6 +141,9 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
     EXPECT_FALSE(text_of("mphgnum").empty()) << "the first group's waypoint";
     ASSERT_TRUE(click("mptogglemapbrief"));
     EXPECT_TRUE(shown("mpbrieftxt"));
+    const double clock = camp_get_clock();
+    ASSERT_TRUE(run_seconds(1.0));
+    EXPECT_GT(camp_get_clock(), clock) << "the clock runs while the mission is planned";
 
     const std::pair<const char*, const char*> pages[] = {
         {"mpback", "campaign"},     {"cteambut", "greenroom"},   {"grcrews", "cteamflights"},

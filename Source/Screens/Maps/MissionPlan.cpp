@@ -10,6 +10,7 @@
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Mission/CombatMissions.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/CombatScreen.h"
 #include "Source/Screens/Maps/MapScreenParts.h"
 
@@ -126,7 +127,9 @@ bool missplan_screen_enter(sMissionPlanScreen& screen)
         reset_rows(*map);
         show_rows(*map);
     }
-    if (!campaign_is_active())
+    if (campaign_is_active())
+        update_campaign_hub_buttons();
+    else
         combat_mission_sync_selection();
     if (const sMissionSetEntry* entry = campaign_is_active() ? nullptr : combat_missions_selected())
         load_briefing_text(briefing_path(entry->mission_file));
@@ -142,6 +145,9 @@ void missplan_screen_update(sMissionPlanScreen& screen)
 {
     copy_selection(screen);
     missplan_draw_wpt_data(screen);
+    // The campaign's clock runs while its planner is up.
+    if (campaign_is_active())
+        campaign_hub_refresh();
     form_send(screen, form_Screen, MSG_UPDATE);
 }
 
