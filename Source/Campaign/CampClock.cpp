@@ -33,12 +33,8 @@ void publish_news(sCampMission& mission)
 void end_campaign()
 {
     campaign_set_time_rate(0);
-    const bool first = get_counter(CAMP_END_VIDEO_COUNTER) == END_VIDEO_FIRST;
-    campaign.end_movie =
-        campaign.area == 2 ? (first ? MOVIE_TAJ_WON : MOVIE_TAJ_LOST) : (first ? MOVIE_BEL_WON : MOVIE_BEL_LOST);
-    campaign.end_text_file = fmt::format("cend{}.brf", get_counter(CAMP_END_TEXT_COUNTER));
-    if (camp_hooks.campaign_ended)
-        camp_hooks.campaign_ended();
+    campaign.ended = true;
+    camp_choose_end();
 }
 
 void start_now(sCampMission& mission, double duration)
@@ -95,7 +91,7 @@ void step_second()
     repairs_tick();
     campaign.waiting = 0;
     // By index: a script may end the campaign, and a visit may remove its mission.
-    for (size_t i = 0; i < campaign.missions.size() && campaign_is_active();) {
+    for (size_t i = 0; i < campaign.missions.size() && campaign_is_active() && !campaign.ended;) {
         if (visit(campaign.missions[i]))
             ++i;
         else
@@ -105,11 +101,19 @@ void step_second()
 
 }  // namespace
 
+void camp_choose_end()
+{
+    const bool first = get_counter(CAMP_END_VIDEO_COUNTER) == END_VIDEO_FIRST;
+    campaign.end_movie =
+        campaign.area == 2 ? (first ? MOVIE_TAJ_WON : MOVIE_TAJ_LOST) : (first ? MOVIE_BEL_WON : MOVIE_BEL_LOST);
+    campaign.end_text_file = fmt::format("cend{}.brf", get_counter(CAMP_END_TEXT_COUNTER));
+}
+
 i32 camp_tick(double elapsed)
 {
     if (std::isfinite(elapsed) && elapsed > 0.0)
         campaign.remainder += std::min(elapsed, CAMP_CLOCK_LIMIT);
-    while (campaign.remainder >= 1.0 && campaign.clock < CAMP_CLOCK_LIMIT && campaign_is_active())
+    while (campaign.remainder >= 1.0 && campaign.clock < CAMP_CLOCK_LIMIT && campaign_is_active() && !campaign.ended)
         step_second();
     if (campaign.clock >= CAMP_CLOCK_LIMIT)
         campaign.remainder = 0.0;
@@ -119,7 +123,7 @@ i32 camp_tick(double elapsed)
 i32 camp_wind_on(double until)
 {
     i32 waiting = campaign.waiting;
-    while (campaign.clock < until && campaign.clock < CAMP_CLOCK_LIMIT && campaign_is_active()) {
+    while (campaign.clock < until && campaign.clock < CAMP_CLOCK_LIMIT && campaign_is_active() && !campaign.ended) {
         const double before = campaign.clock;
         waiting = camp_tick(1.0);
         if (campaign.clock <= before)

@@ -12,6 +12,7 @@
 #include "Source/Campaign/CampaignFiles.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
+#include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
@@ -182,6 +183,8 @@ void commit(sStaged&& staged)
     campaign.next_mission_id = staged.next_id;
     campaign.carried = std::move(staged.carried);
     campaign.waiting = 1;
+    campaign.next_recovery = campaign.clock + CREW_RECOVERY_STEP;
+    combat_record = {};  // a slot's own record follows with its other files
     dead_objects = std::move(staged.dead);
     camp_set_area_paths(campaign.area);
     script_groups_read(campaign.start_dir);

@@ -73,6 +73,8 @@ void camp_tidyup()
     campaign.rescued_crew = 0;
     campaign.offered = {};
     campaign.waiting = 1;
+    campaign.next_recovery = 0.0;
+    campaign.ended = false;
     campaign.end_movie = 0;
     campaign.end_text_file.clear();
     campaign.save_name.clear();
@@ -86,7 +88,6 @@ bool camp_new(i32 area)
         return report_failure("Area {} not recognised", area);
     const i32 before = campaign.area;
     camp_set_area_paths(area);
-    combat_record = {};
     if (!camp_read_dir(campaign.initial_dir, false)) {
         camp_set_area_paths(before == 0 ? 1 : before);
         return false;

@@ -85,7 +85,6 @@ struct sCampOffered {
 struct sCampHooks {
     std::function<void(std::string_view text)> news_publish;  // a news mission's text
     std::function<void()> news_arrived;                       // the hub's pop-up and the news button
-    std::function<void()> campaign_ended;                     // a final mission: movie and end text chosen
 };
 inline sCampHooks camp_hooks;
 
@@ -114,9 +113,11 @@ struct sCampaign {
     i32 current_mission;  // the id of the one whose script runs; 0 none
     bool missing_crew;
     i32 rescued_crew;
-    i32 waiting;  // missions still listed after the last step
+    i32 waiting;           // missions still listed after the last step
+    double next_recovery;  // when the crews at home next recover a little; half an hour after a start or a load
     std::array<sCampOffered, CAMP_OFFERED_SLOTS> offered;
-    i32 end_movie;                                             // chosen by a final mission
+    bool ended;                                                // a final mission came: the clock stands
+    i32 end_movie;                                             // chosen at the end
     std::string end_text_file;                                 // "cend%d.brf"
     std::vector<std::pair<std::string, std::string>> carried;  // files without a handler, as loaded
 };
@@ -171,6 +172,8 @@ inline i32 camp_find_available_missions()
 {
     return camp_rank_open_missions();
 }
+// The closing movie and the end text, by the counters camp_end_video and camp_end_text.
+void camp_choose_end();
 // At a campaign mission's start: the missing-crew flag follows MIA_COUNTER, and the helicopters from the counter's
 // slot on are removed.
 void camp_apply_mia_counter();

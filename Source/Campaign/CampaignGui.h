@@ -26,9 +26,8 @@ struct sCampaignGui {
     bool missing_popup_shown;
     bool news_available;
     bool court_martial_shown;
-    bool fly_pending;          // the next hub refresh winds the clock on
-    double last_refresh;       // frame clock seconds
-    std::string end_briefing;  // "cend%d.brf"
+    bool fly_pending;     // the next hub refresh winds the clock on
+    double last_refresh;  // frame clock seconds
 };
 inline sCampaignGui campaign_gui{};
 

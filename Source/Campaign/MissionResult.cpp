@@ -245,7 +245,7 @@ void crew_apply_pairing(sCrewRecord& crew)
 
 void team_crews_recover()
 {
-    if (camp_get_clock() <= team_mission_flags.next_recovery)
+    if (camp_get_clock() <= campaign.next_recovery)
         return;
     const auto step = [] { return static_cast<float>((random_next() >> RANDOM_LOW_BITS) & RECOVERY_SPREAD); };
     const auto one_in_four = [] { return (random_next() & ONE_IN_FOUR_BITS) == 0; };
@@ -265,5 +265,5 @@ void team_crews_recover()
         crew.fitness = std::clamp(crew.fitness, 0.0f, CREW_RATING_MAX);
         crew.spirit = std::clamp(crew.spirit, 0.0f, CREW_RATING_MAX);
     }
-    team_mission_flags.next_recovery = camp_get_clock() + CREW_RECOVERY_STEP;
+    campaign.next_recovery = camp_get_clock() + CREW_RECOVERY_STEP;
 }

@@ -5,7 +5,7 @@
 #include "Source/Campaign/Crew.h"
 
 constexpr i32 RESULT_LEVEL_COUNT = 5;          // 0 none, 1 disaster, 2 failure, 3 success, 4 victory
-constexpr float CREW_RECOVERY_STEP = 1800.0f;  // campaign seconds
+constexpr double CREW_RECOVERY_STEP = 1800.0;  // campaign seconds
 
 struct sMissionOutcome {
     float time;                     // flown, in seconds
@@ -16,7 +16,6 @@ struct sMissionOutcome {
 struct sTeamMissionFlags {
     bool rescue;               // the campaign sends the team to fetch its missing
     bool all_gain_experience;  // even those who scored nothing
-    float next_recovery;       // campaign clock seconds
 };
 
 inline sTeamMissionFlags team_mission_flags{};

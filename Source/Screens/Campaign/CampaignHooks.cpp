@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr i32 NEWS_ARRIVED_STRING = 6;
+constexpr i32 NEWS_ARRIVED_STRING = 68;
 
 void grey_region(std::string_view region, bool disabled)
 {
@@ -34,6 +34,5 @@ bool campaign_screens_connect()
     campaign_gui_hooks = {grey_region, team_is_loaded};
     camp_hooks.news_publish = [](std::string_view text) { set_news_text(text); };
     camp_hooks.news_arrived = news_arrived;
-    camp_hooks.campaign_ended = [] { hub_state.campaign_over = true; };
     return true;
 }

@@ -7,7 +7,6 @@
 
 struct sHubState {
     Handle popup;           // "popup1" while it shows
-    bool campaign_over;     // a final mission has ended the campaign: the next refresh shows its end
     Handle flown_from;      // the screen that the flight left, which leads back into the debriefing
     std::string end_text;   // "cend<n>.brf", which outlives the campaign for its end screen
     bool end_movie;         // the closing movie follows the end's notice

@@ -67,9 +67,10 @@ bool heli_out_of_action(const sFlightMember& member)
     return member.damage_score == HeliFitness::NotCapable || member.state != StableState::Available;
 }
 
+// Missing, killed or resting; a place that nobody fills is vacant as well.
 bool crew_out_of_action(const sCrewRecord& crew)
 {
-    return crew.missing != 0 || crew.killed != 0 || crew.counter41 != 0;
+    return crew_is_empty_place(crew) || crew.missing != 0 || crew.killed != 0 || crew.counter41 != 0;
 }
 
 void court_martial(i32 reason)
@@ -120,40 +121,40 @@ void strike_missing_crews()
     set_counter(CAMP_MIA_COUNTER, 0);
 }
 
-// The offered mission closed: flown, or left to lapse. False when a court martial followed.
-bool offered_mission_closed()
+enum class Closed { Flown, Lapsed, CourtMartial };
+
+// The offered mission closed: flown, or left to lapse, which is told or brings the court martial.
+Closed offered_mission_closed()
 {
     campaign_gui.mission_offered = false;
     campaign_hub_buttons_set(false);
     campaign_gui.time_rate = CAMP_RATE_NORMAL;
     campaign_gui.current_mission = 0;
     if (combat_record.last_mission == combat_record.priority_mission)
-        return true;
-    if (get_counter(CAMP_MIA_COUNTER) != 0) {
-        campaign_show_popup(screens_string(LAPSED_STRING));
-        campaign_gui.missing_popup_shown = true;
-        strike_missing_crews();
-    } else if (campaign_court_martial_disabled()) {
-        campaign_show_popup(screens_string(LAPSED_STRING));
-        campaign_gui.missing_popup_shown = true;
-    } else {
+        return Closed::Flown;
+    if (get_counter(CAMP_MIA_COUNTER) == 0 && !campaign_court_martial_disabled()) {
         court_martial(LAPSE_STRING);
-        return false;
+        return Closed::CourtMartial;
     }
-    return true;
+    campaign_show_popup(screens_string(LAPSED_STRING));
+    campaign_gui.missing_popup_shown = true;
+    if (get_counter(CAMP_MIA_COUNTER) != 0)
+        strike_missing_crews();
+    return Closed::Lapsed;
 }
 
+// By a final mission, which chose the movie and the text as it came, or because no mission is left.
 void end_of_campaign()
 {
     campaign_gui.time_rate = CAMP_RATE_NORMAL;
-    hub_state.campaign_over = false;
+    if (!campaign.ended)
+        camp_choose_end();
     const bool won = get_counter(CAMP_END_VIDEO_COUNTER) == 1;
     if (won)
         game_options.hidden_unlock[campaign.area == 2 ? TAJ_WON_UNLOCK : BEL_WON_UNLOCK] = true;
-    if (campaign.end_movie != 0)
-        if (campaign_movie_select)
-            campaign_movie_select(static_cast<u32>(campaign.end_movie));
-    campaign_gui.end_briefing = hub_state.end_text = campaign.end_text_file;
+    if (campaign_movie_select)
+        campaign_movie_select(static_cast<u32>(campaign.end_movie));
+    hub_state.end_text = campaign.end_text_file;
     hub_state.end_movie = campaign.end_movie != 0;
     // The notice holds the clock until the player has read it; its answer ends the campaign. Without it the end
     // follows at once.
@@ -218,9 +219,10 @@ void follow_missions()
     const i32 open = camp_rank_open_missions();
     if (open > 1)
         app_error_box("mission availability: can only handle one mission, but got <{}>", open);
-    // The mission on offer closed unflown while another opened: its lapse counts before the newcomer is offered.
+    // The mission on offer closed, perhaps unflown while another opened: a lapse counts before the newcomer is offered,
+    // and the newcomer waits for a later refresh, once the player has read of the lapse.
     if (campaign_gui.mission_offered && !camp_mission_is_open(static_cast<i32>(campaign_gui.current_mission))
-        && !offered_mission_closed())
+        && offered_mission_closed() != Closed::Flown)
         return;
     if (open >= 1) {
         if (const i32 reason = force_exhausted()) {
@@ -253,10 +255,16 @@ void campaign_hub_refresh()
     const i32 remaining = camp_tick(campaign_step(real_seconds));
     if (!campaign_is_active())
         return;
+    // A final mission's end comes first: neither a court martial nor another offer may stand in its way.
+    if (campaign.ended) {
+        end_of_campaign();
+        return;
+    }
     follow_missions();
     if (!campaign_is_active() || campaign_gui.court_martial_shown)
         return;
-    if (remaining == 0 || hub_state.campaign_over) {
+    // With no mission left, the campaign ends once the player has read of the last one's lapse.
+    if (remaining == 0 && !campaign_gui.popup_shown) {
         end_of_campaign();
         return;
     }

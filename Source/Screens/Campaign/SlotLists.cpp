@@ -41,7 +41,6 @@ void hub_after_load()
     campaign_gui.court_martial_shown = campaign_gui.popup_shown = campaign_gui.fly_pending = false;
     campaign_gui.time_rate = CAMP_RATE_NORMAL;
     campaign_set_area(static_cast<u32>(campaign.area));
-    hub_state.campaign_over = false;
     flight_roster_free();
 }
 

@@ -10,7 +10,6 @@ namespace {
 struct sPlayed {
     std::vector<std::string> flown;
     std::vector<std::string> news;
-    bool ended;
     bool rescue_offered;  // a crew went missing
     u32 last_chunks;      // of the last battle's briefing
 };
@@ -26,7 +25,6 @@ protected:
         game_state.campaign_active = true;
         camp_init_language();
         camp_hooks.news_publish = [this](std::string_view text) { played.news.emplace_back(text); };
-        camp_hooks.campaign_ended = [this] { played.ended = true; };
     }
     ~ShippedCampaigns() override
     {
@@ -56,7 +54,7 @@ protected:
     void play(i32 area, bool win)
     {
         ASSERT_TRUE(camp_new(area));
-        while (!played.ended && camp_get_clock() < CAMP_CLOCK_LIMIT) {
+        while (!campaign.ended && camp_get_clock() < CAMP_CLOCK_LIMIT) {
             camp_tick(60.0);
             const i32 offered = camp_rank_open_missions();
             for (i32 slot = 0; slot < offered; ++slot) {
@@ -101,7 +99,7 @@ TEST_F(ShippedCampaigns, RunByTheirScriptsFromTheFirstMissionToTheEndThatTheirRe
     for (const sCase& expected : cases) {
         played = {};
         ASSERT_NO_FATAL_FAILURE(play(expected.area, expected.win)) << expected.area;
-        EXPECT_TRUE(played.ended) << expected.area << expected.win;
+        EXPECT_TRUE(campaign.ended) << expected.area << expected.win;
         EXPECT_EQ(played.flown, expected.flown) << expected.area << expected.win;
         EXPECT_EQ(campaign.end_movie, expected.end_movie) << expected.area << expected.win;
         EXPECT_EQ(campaign.end_text_file, expected.end_text) << expected.area << expected.win;
