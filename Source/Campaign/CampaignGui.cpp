@@ -129,6 +129,14 @@ void campaign_gui_start()
     update_campaign_hub_buttons();
 }
 
+void campaign_gui_fresh_hub()
+{
+    campaign_gui.current_mission = 0;
+    campaign_gui.mission_offered = campaign_gui.warning_shown = campaign_gui.missing_popup_shown = false;
+    campaign_gui.court_martial_shown = campaign_gui.popup_shown = campaign_gui.fly_pending = false;
+    campaign_gui.time_rate = CAMP_RATE_NORMAL;
+}
+
 void campaign_gui_reset()
 {
     const double last_refresh = campaign_gui.last_refresh;

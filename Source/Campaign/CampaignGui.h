@@ -88,6 +88,8 @@ void enable_news_button(bool on);
 void campaign_update_news_button();
 
 void campaign_gui_start();
+// The hub as a campaign that begins or is loaded finds it: no mission on offer or flown, no pop-up, the normal rate.
+void campaign_gui_fresh_hub();
 // Also frees the repairs, the killed list and the flight roster through their hooks.
 void campaign_gui_reset();
 // Makes the first ranked mission current when none is, or the current one has closed; true when it changed.

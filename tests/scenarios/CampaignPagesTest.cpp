@@ -238,7 +238,8 @@ TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
 TEST_F(CampaignPages, TheCampaignsEndWaitsForItsNoticeToBeRead)
 {
     begin_campaign();
-    hub_state.campaign_over = true;
+    campaign.ended = true;  // as a final mission ends it
+    camp_choose_end();
     ASSERT_TRUE(run_frames(2));
     ASSERT_TRUE(shown("campoverok"));
     EXPECT_TRUE(campaign_is_active());

@@ -75,12 +75,18 @@ void new_campaign_create(sScreen&, i32)
     if (!team_state.loaded)
         return;
     const auto area = static_cast<i32>(campaign_get_area());
-    // The stable starts from the game's six helicopters, not from the last campaign's. The campaign becomes active
-    // only once it stands, so that an ended one is not kept aside as if it still ran.
-    if (!camp_new(area) || !heli_roster_read(STABLE_FILE, ""))
+    // The campaign becomes active only once its files stand, so that an ended one is not kept aside as if it still
+    // ran; the stable then starts from the game's six helicopters, not from the last campaign's, and draws its
+    // loadouts from the new stock.
+    if (!camp_new(area))
         return;
+    campaign_gui_fresh_hub();  // nothing of an earlier campaign's flight or offer
     if (!campaign_is_active())
         set_campaign_active(true);
+    if (!heli_roster_read(STABLE_FILE, "")) {
+        game_state.campaign_active = false;
+        return;
+    }
     screen_show_by_name(HUB_SCREEN);
     if (campaign_movie_select)
         campaign_movie_select(area == 2 ? CAMP_MOVIE_TAJ_OPENING : CAMP_MOVIE_BEL_OPENING);

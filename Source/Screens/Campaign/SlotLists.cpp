@@ -36,10 +36,7 @@ void choose_row(std::string_view name, i32 row)
 // What a load leaves of the hub's own state: the loaded campaign is offered its mission afresh.
 void hub_after_load()
 {
-    campaign_gui.current_mission = 0;
-    campaign_gui.mission_offered = campaign_gui.warning_shown = campaign_gui.missing_popup_shown = false;
-    campaign_gui.court_martial_shown = campaign_gui.popup_shown = campaign_gui.fly_pending = false;
-    campaign_gui.time_rate = CAMP_RATE_NORMAL;
+    campaign_gui_fresh_hub();
     campaign_set_area(static_cast<u32>(campaign.area));
     flight_roster_free();
 }
