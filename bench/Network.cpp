@@ -32,6 +32,9 @@ constexpr u32 SHOT_EVERY = 5;    // frames, while firing
 constexpr u32 STATE_SIZE = 16, SHOT_SIZE = 17;
 constexpr auto CLIENT_FRAME = milliseconds(20);
 
+// The host's and its clients': no other program's search finds them.
+const sNetGuid application = net_random_guid();
+
 constexpr u16 BENCH_PORTS = 30000;
 
 const char* const PLAYER_HELIS[HELICOPTERS] = {"Player",  "Player2", "Player3", "Player4",
@@ -105,7 +108,7 @@ std::vector<std::byte> message(u16 type, u32 size, u32 number)
 void client(size_t index, const std::atomic<bool>& flying, std::atomic<size_t>& joined)
 {
     net_configure(loopback_net_config(BENCH_PORTS));
-    net_start(&NET_GAME_ID);
+    net_start(&application);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
     sNetSessionEntry* found = net_find_connection(NET_DEFAULT_CONNECTION)->enum_sessions(0, 500, 0);
@@ -132,7 +135,7 @@ void client(size_t index, const std::atomic<bool>& flying, std::atomic<size_t>& 
 void net_host_service(benchmark::State& state)
 {
     net_configure(loopback_net_config(BENCH_PORTS));
-    net_start(&NET_GAME_ID);
+    net_start(&application);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
     sNetSessionEntry* session = net_find_connection(NET_DEFAULT_CONNECTION)->host("Host", 8, {});
