@@ -1,13 +1,19 @@
 #include "Source/Cockpit/MissionStatus.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include <fmt/core.h>
 
 #include "Platform/Words.h"
 #include "Source/App/GameData.h"
 #include "Source/Cockpit/Pages.h"
+#include "Source/Core/GameState.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Network/KillSlots.h"
+#include "Source/Network/Play.h"
+#include "Source/Object/Heli/Vorlak/Vorlak.h"
 
 namespace {
 
@@ -16,6 +22,9 @@ constexpr float WRAP_MARGIN = 5.0f;
 
 constexpr Colour STATUS_COLOURS[] = {0xFF000000, 0xFFFFFFFF, 0xFFFF0000, 0xFF00FF00};
 constexpr Colour CATEGORY_COLOURS[] = {0xFF000000, 0xFFFF0000, 0xFFFF8000, 0xFF80FF00, 0xFF00FF00};
+// By head-to-head slot.
+constexpr std::array<Colour, NET_KILL_SLOTS> PLAYER_COLOURS = {0xFFFFD040, 0xFF40C0FF, 0xFFFF6060, 0xFF80FF80,
+                                                               0xFFFF80FF, 0xFFC0A0FF, 0xFF60FFE0, 0xFFFFFFFF};
 
 constexpr sMissionStatusLayout PAGE_LAYOUT = {true, 0.75f, 10.0f, 530.0f, 20.0f, 50.0f, {400, 420, 440, 460}};
 
@@ -40,7 +49,12 @@ struct sWriter {
 
     void write(float x, float y, std::string_view text, std::optional<Colour> own = {}) const
     {
-        pen.in(layout.coloured ? own.value_or(pen.colour) : pen.colour).text({x, y + pen.line_height() * 0.5f}, text);
+        write_in(x, y, text, layout.coloured ? own.value_or(pen.colour) : pen.colour);
+    }
+
+    void write_in(float x, float y, std::string_view text, Colour colour) const
+    {
+        pen.in(colour).text({x, y + pen.line_height() * 0.5f}, text);
     }
 
     void status(float y, ObjectiveStatus status) const
@@ -66,7 +80,51 @@ struct sWriter {
     }
 };
 
+struct sPlayerScore {
+    std::string name;
+    i32 kills;
+    Colour colour;
+};
+
+// The players who still have a helicopter, each in his slot's colour; the leader, when one has most kills alone; and
+// the time that is left.
+void draw_head_to_head(const sWriter& writer)
+{
+    const sMissionStatusLayout& layout = writer.layout;
+    std::vector<sPlayerScore> scores;
+    for (const sNetPlayerEntry* player : net_play.session->players) {
+        if (const sVorlak* heli = vorlak_object(player->object))
+            scores.push_back(
+                {player->name, heli->kill_tally, cockpit_player_colour(heli->handle).value_or(writer.pen.colour)});
+    }
+    float y = layout.first_line_y;
+    for (const sPlayerScore& score : scores) {
+        writer.write_in(layout.label_x, y, score.name, score.colour);
+        writer.write_in(layout.value_x, y, std::to_string(score.kills), score.colour);
+        y += layout.line_height;
+    }
+    const auto best = std::ranges::max_element(scores, {}, &sPlayerScore::kills);
+    const bool alone = best != scores.end() && std::ranges::count(scores, best->kills, &sPlayerScore::kills) == 1;
+    writer.write(layout.label_x, layout.row_y[0], labels[0]);
+    writer.write(layout.value_x, layout.row_y[0], alone ? best->name : labels[1]);
+    if (const std::optional<sNetGameSettings> rules = net_get_game_settings(); rules && rules->time_limit > 0.0f) {
+        const auto left = static_cast<i32>(std::lround(std::max(rules->time_limit - game_state.sim_time, 0.0f)));
+        writer.write(layout.label_x, layout.first_line_y + layout.row_y[0],
+                     fmt::format("{:02}:{:02}", left / 60 % 60, left % 60));
+    }
+}
+
 }  // namespace
+
+std::optional<Colour> cockpit_player_colour(Handle heli)
+{
+    const sNetPlayerEntry* player = net_play_player_of_object(heli);
+    for (u32 slot = 0; player && slot < h2h_slots.used; ++slot) {
+        if (h2h_slots.slots[slot].player_id == player->id)
+            return PLAYER_COLOURS[slot];
+    }
+    return std::nullopt;
+}
 
 sMissionStanding mission_standing_read()
 {
@@ -92,8 +150,10 @@ void mfd_status_page_init()
 
 void mission_status_draw(const sMissionStatusLayout& layout, Colour colour)
 {
-    const sMissionStanding mission_standing = mission_standing_read();
     const sWriter writer = {layout, {colour, layout.font_scale, true}};
+    if (net_play.session && net_get_game_type() == NetGameType::HeadToHead)
+        return draw_head_to_head(writer);
+    const sMissionStanding mission_standing = mission_standing_read();
     float y = layout.first_line_y;
     for (const sObjectiveLine& objective : mission_standing.objectives) {
         y = writer.wrapped(y, objective.text);

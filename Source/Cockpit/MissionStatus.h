@@ -1,10 +1,12 @@
 // How the mission stands, as text: for a display's page, and for the head-up display.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SDK/GEN/Base/Colour.h"
+#include "SDK/GEN/Objects/ObjectTable.h"
 
 enum class ObjectiveStatus { None, Active, Failed, Successful };
 // The outcome that the victory points reach so far.
@@ -35,4 +37,6 @@ struct sMissionStatusLayout {
 };
 
 void mfd_status_page_init();
+// The colour of the head-to-head slot of the player who flies that helicopter; none for another helicopter.
+std::optional<Colour> cockpit_player_colour(Handle heli);
 void mission_status_draw(const sMissionStatusLayout& layout, Colour colour);

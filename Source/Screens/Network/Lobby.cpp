@@ -84,8 +84,9 @@ void set_up_session()
         net_set_status_callback(netlobby_status_callback);
         net_play.game_chat = cockpit_show_message;
     }
-    if (lobby.address.empty())
-        lobby.address = fmt::format("[{}]", net_local_address_text());
+    if (lobby.address.empty())  // a game kept to this machine is reached only there
+        lobby.address =
+            fmt::format("[{}]", net_config().bind_host == IP_LOOPBACK ? "127.0.0.1" : net_local_address_text());
     screens_set_text(ADDRESS_LABEL, lobby.address);
 }
 
