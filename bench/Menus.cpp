@@ -7,6 +7,8 @@
 #include "Platform/Events.h"
 #include "SDK/GEN/Shell/App.h"
 #include "Source/App/Application.h"
+#include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Screen.h"
@@ -83,8 +85,34 @@ void team_screen_change(benchmark::State& state)
 {
     if (!start_to_menu())
         std::abort();
-    const char* screens[] = {"teamsel",  "newteam",  "teamcrew", "combat",   "ogroups", "oteamflights",
-                             "oweapons", "supplies", "teamsel",  "oweapons", "newteam", "ogroups"};
+    const char* screens[] = {"teamman",  "newteam",  "teamcrew", "combat",   "ogroups", "oteamflights",
+                             "oweapons", "supplies", "teamman",  "oweapons", "newteam", "ogroups"};
+    size_t next = 0;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        const u64 start = clock_read();
+        screen_show_by_name(screens[next++ % std::size(screens)]);
+        app_step();
+        slowest = std::max(slowest, wall_seconds_since(start));
+    }
+    state.counters["slowest"] = slowest;
+    if (!in_the_menu())
+        state.SkipWithError("the front end was left");
+    bench_finish_game();
+}
+
+// The campaign's pages, as the hub's buttons and its bar lead from one to the next.
+void campaign_page_change(benchmark::State& state)
+{
+    if (!start_to_menu())
+        std::abort();
+    if (!campaign_is_active())
+        set_campaign_active(true);
+    campaign_gui_start();
+    if (!camp_new(2) || !heli_roster_read("heli.dat", ""))
+        return state.SkipWithError("no campaign");
+    const char* screens[] = {"campaign",    "greenroom", "cteamflights", "cweapons",  "supplies", "cmissplan",
+                             "maintenance", "person",    "kiacrew",      "personnel", "campaign", "cweapons"};
     size_t next = 0;
     double slowest = 0.0;
     for (auto _ : state) {
@@ -143,12 +171,16 @@ void idle_menu(benchmark::State& state)
 BENCHMARK(menu_start)->Name("menu_start")->UseRealTime()->Iterations(3);
 BENCHMARK(screen_change)->Name("screen_change")->UseRealTime()->Iterations(40);
 BENCHMARK(team_screen_change)->Name("team_screen_change")->UseRealTime()->Iterations(36);
+BENCHMARK(campaign_page_change)->Name("campaign_page_change")->UseRealTime()->Iterations(36);
 BENCHMARK(idle_menu)->Name("idle_menu")->UseManualTime()->Iterations(1)->Repetitions(1);
 const Limit menu_start_limit("From the start of the program to the main menu", "menu_start", 1.0);
 const Limit screen_change_limit("A change of screen in the front end", "screen_change", 0.1);
 const Limit team_screen_change_limit("A change between the team and flight screens", "team_screen_change", 0.1);
 const Limit team_screen_slowest_limit("The slowest of those changes", "team_screen_change/slowest", 0.1,
                                       LimitUnit::Seconds);
+const Limit campaign_page_change_limit("A change between the campaign's pages", "campaign_page_change", 0.1);
+const Limit campaign_page_slowest_limit("The slowest of those changes", "campaign_page_change/slowest", 0.1,
+                                        LimitUnit::Seconds);
 const Limit click_limit("From a click on the idle main menu to the frame that answers it", "idle_menu/click",
                         FRONT_END_FRAME, LimitUnit::Seconds);
 const Limit idle_menu_limit("A core's share that the idle main menu takes over 10 s (s a s)", "idle_menu", 0.05);
