@@ -11,6 +11,7 @@
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/View/MessageLine.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Mobile.h"
@@ -106,21 +107,33 @@ TEST(Program, FliesAShippedMissionAndEndsCleanly)
 
 namespace {
 
-// A mission won as a player would win it: up from the pad to a place short of the targets' guns, and a missile or a
-// pair of rockets at whichever target the target key comes to, every few seconds, while the helicopter hovers there.
+// A mission won as a player would win it: up from the pad, by a way round what guards the road if need be, to a place
+// short of the targets' guns, and a shot of the chosen weapon at whichever target the target key comes to, every few
+// seconds, while the helicopter hovers there.
 struct sScriptedWin {
     std::string_view mission;
     Vec3 from_the_pad_to_the_wait;
     std::array<std::string_view, 2> targets;  // the starts of the names of those worth a shot
     std::string_view message;
     float height;                // metres above the ground: clear of the rises between the pad and the wait
-    bool faces_targets = false;  // for rockets, which fire ahead
+    bool faces_targets = false;  // for the weapons that fire ahead, or within the turret's swing
+    int weapon_steps = 1;        // presses of the next-weapon key from the gun: 0 keeps the gun
+    Vec3 from_the_pad_by = {};   // a place passed on the way, away from guns beside the road; none when zero
 };
 
+// The Taj convoy is shot at from the north with the gun, whose turret finds it: from the road's side the village of
+// Dara stands in front of it, and from afar only the luck of the rockets' scatter could win it.
 const sScriptedWin SCRIPTED_WINS[] = {
     {"first", {1100, 0, 2500}, {"Tank"}, "MISSION ACCOMPLISHED: THE ARMOUR IS STOPPED", 60},
     {"bel_c01", {3200, 0, 3500}, {"Tank1", "Gun1"}, "MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US", 60},
-    {"taj_c02", {6900, 0, -1150}, {"Tanker1", "Escort1"}, "MISSION ACCOMPLISHED: THE ESCORT IS SILENT", 150, true},
+    {"taj_c02",
+     {8250, 0, -565},
+     {"Tanker1", "Escort1"},
+     "MISSION ACCOMPLISHED: THE ESCORT IS SILENT",
+     150,
+     true,
+     0,
+     {4000, 0, 2000}},
 };
 
 class ScriptedPlay : public GameTest, public testing::WithParamInterface<sScriptedWin> {
@@ -148,6 +161,14 @@ protected:
         run_frames(2);
         release(key);
         run_frames(2);
+    }
+
+    static i32 rounds_left()
+    {
+        i32 rounds = 0;
+        for (const sWeaponSlot& slot : weapon_system_object(heli().weapon_system)->slots())
+            rounds += slot.shots_left;
+        return rounds;
     }
 
     static bool aims_at_a_target()
@@ -188,16 +209,22 @@ TEST_P(ScriptedPlay, TheMissionIsWonFromTheKeyboard)
     ASSERT_TRUE(start(flight_options(shipped_mission(GetParam().mission)) + " -farclip:50") && run_frames(2));
     hit(Key::E);
     ASSERT_TRUE(run_until([] { return heli().engines.rotor_speed >= 1.0f; }, 60));
-    const Vec3 wait = heli().position + GetParam().from_the_pad_to_the_wait;
+    const Vec3 pad = heli().position, wait = pad + GetParam().from_the_pad_to_the_wait;
+    if (const Vec3 by = pad + GetParam().from_the_pad_by; by != pad) {
+        ASSERT_TRUE(fly_until(by, 300, [&] { return flat_distance(heli().position, by) < 200; }));
+    }
     ASSERT_TRUE(fly_until(wait, 300, [&] { return flat_distance(heli().position, wait) < 100; }));
 
     hit(Key::Backspace);
-    hit(Key::Enter);  // from the gun to the missiles
+    for (int step = 0; step < GetParam().weapon_steps; ++step)
+        hit(Key::Enter);
+    const i32 rounds = rounds_left();
     const bool won = fly_until(wait, 400, [&] {
         shoot_at_targets();
         return mission_score.status == MissionStatus::Succeeded;
     });
     EXPECT_TRUE(won) << "at " << game_state.sim_time << " s";
+    EXPECT_LT(rounds_left(), rounds) << "won by the player's own shots";
     EXPECT_TRUE(heli().is_alive());
     EXPECT_EQ(message_line_text(), GetParam().message);
     EXPECT_EQ(test_reports(), 0u);
