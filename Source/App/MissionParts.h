@@ -13,6 +13,7 @@ struct sMissionRecord {
     Handle first_object;    // the first handle after those of the area
     sWorldDb* reference_db;
     bool restarting;  // the tidy-up undoes the flight to take it again
+    bool retrying;    // the set-up after a restart: the campaign's start of the mission has been taken already
 };
 inline sMissionRecord mission_record{};
 // What a flight that does not count puts back.

@@ -204,8 +204,9 @@ void start_campaign_mission()
 {
     if (!game_state.campaign_active)
         return;
-    camp_start_mission(static_cast<i32>(campaign_gui.current_mission));
-    camp_apply_mia_counter();
+    if (!mission_record.retrying)
+        camp_start_mission(static_cast<i32>(campaign_gui.current_mission));
+    camp_apply_mia_counter(mission_record.retrying);
     dead_objects_apply();
 }
 

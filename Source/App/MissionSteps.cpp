@@ -168,6 +168,8 @@ bool game_restart_mission()
     mission_record.restarting = true;
     mission_subsystems_tidyup();
     mission_record.restarting = false;
+    mission_record.retrying = true;
+    const ScopeGuard first_again([] { mission_record.retrying = false; });
     return setup_mission() || give_up_mission();
 }
 

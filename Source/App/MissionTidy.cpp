@@ -109,14 +109,14 @@ void stop_sounds_and_places()
 // The steps of a flight's result count only a flight whose set-up was completed (`mission_record.flown`).
 void add_to_combat_record()
 {
-    if (mission_record.flown && (game_state.campaign_active || net_is_campaign_game()))
+    if (mission_record.flown && !mission_record.restarting && (game_state.campaign_active || net_is_campaign_game()))
         combat_record_add_mission();
 }
 
 // Into the team, and into the list of combat missions.
 void record_team_result()
 {
-    if (!mission_record.flown)
+    if (!mission_record.flown || mission_record.restarting)
         return;
     const sMissionRating rating = mission_rating_get();
     const auto& objectives = mission_score.objectives;

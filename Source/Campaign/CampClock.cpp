@@ -11,6 +11,7 @@
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/CombatRecord.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/World/Base.h"
 #include "Source/World/WorldDb.h"
 
@@ -150,7 +151,6 @@ bool camp_start_mission(i32 id)
     if (!camp_mission_is_open(id))
         return false;
     sCampMission& mission = *camp_mission_find(id);
-    campaign.current_mission = id;
     mission_script_load(mission, CampSection::OnStart);
     mission.deadline = campaign.clock + CAMP_FLIGHT_LENGTH;
     combat_record.last_mission = camp_mission_name_flags(mission.name.view());
@@ -197,12 +197,12 @@ void camp_heli_slots_clear()
     campaign.heli_slots = {};
 }
 
-void camp_apply_mia_counter()
+void camp_apply_mia_counter(bool again)
 {
-    const i32 missing = get_counter(CAMP_MIA_COUNTER);
-    campaign.missing_crew = missing != 0;
-    team_mission_flags.rescue = campaign.missing_crew;
-    team_mission_flags.all_gain_experience = campaign.missing_crew;  // a rescue is the whole crew's work
+    const i32 missing = again ? campaign.rescue_helis : get_counter(CAMP_MIA_COUNTER);
+    campaign.rescue_helis = missing;
+    team_mission_flags.rescue = missing != 0;
+    team_mission_flags.all_gain_experience = missing != 0;  // a rescue is the whole crew's work
     if (missing != 0) {
         // Only so many fly to the rescue; a negative count leaves none.
         const auto first = static_cast<size_t>(std::clamp<i32>(missing, 0, CAMP_HELI_SLOTS));
@@ -217,5 +217,5 @@ void camp_apply_mia_counter()
     }
     camp_heli_slots_clear();
     set_counter(CAMP_MIA_COUNTER, 0);
-    campaign.rescued_crew = 0;
+    mission_score.rescued_crew = 0;
 }

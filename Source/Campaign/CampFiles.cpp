@@ -68,19 +68,22 @@ std::optional<sCampHead> parse_head(std::string_view text)
     return sCampHead{name.empty() ? std::string() : name[0], area, clock};
 }
 
-bool write_text(std::string_view dir, std::string_view name, std::string_view text)
+// "Unable to write <kind> file <path>"; a file that the campaign only carries is named by itself.
+bool write_text(std::string_view dir, std::string_view name, std::string_view text, std::string_view kind = "")
 {
     const std::string path = path_join(dir, name);
-    return files_write_all(path, text) || report_failure("Unable to write {}", path);
+    if (files_write_all(path, text))
+        return true;
+    return kind.empty() ? report_failure("Unable to write {}", path)
+                        : report_failure("Unable to write {} file {}", kind, path);
 }
 
 bool write_own(std::string_view dir)
 {
-    const std::string head =
-        fmt::format("\"{}\"\n{} {}\n", campaign.save_name, campaign.area, ctime_to_timestr(0, campaign.clock));
-    return write_text(dir, CAMP_FILE_CAMPAIGN, head)
-           && write_text(dir, CAMP_FILE_MISSIONS, camp_missions_format(campaign.missions)) && camp_counters_write(dir)
-           && deadobjs_write(dir) && write_campaign_gui_state(CAMP_FILE_GUI, dir)
+    const std::string head = fmt::format("\"{}\"\n{} {}\n", campaign.save_name, campaign.area, get_camp_timestr(0));
+    return write_text(dir, CAMP_FILE_CAMPAIGN, head, "campaign")
+           && write_text(dir, CAMP_FILE_MISSIONS, camp_missions_format(campaign.missions), "groups")
+           && camp_counters_write(dir) && deadobjs_write(dir) && write_campaign_gui_state(CAMP_FILE_GUI, dir)
            && campsco_write(CAMP_FILE_SCORES, dir);
 }
 

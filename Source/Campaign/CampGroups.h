@@ -53,13 +53,9 @@ void dead_object_record(Handle object);
 // At a campaign mission's start: what the earlier missions destroyed goes from the world again, each by its name, or
 // its wreck is put back where it fell.
 void dead_objects_apply();
-// "deadobjs.dat" in a folder: a read replaces the list; a missing file empties it.
-bool deadobjs_read(std::string_view dir);
 bool deadobjs_write(std::string_view dir);
-bool deadobjs_parse(std::string_view bytes, std::string_view path, std::vector<sDeadObject>& list);
 void deadobjs_renumber_player_groups();
 bool group_name_is_listed(std::string_view name);
 void group_list_add_name(std::string_view name);
-void group_list_remove(std::string_view name);
 void group_list_clear_entry(std::string_view name);
 void group_list_free();

@@ -67,10 +67,8 @@ void camp_tidyup()
     group_list_free();
     tml_reset_stacks();
     campaign.clock = campaign.remainder = 0.0;
-    campaign.current_mission = 0;
     campaign.heli_slots = {};
-    campaign.missing_crew = false;
-    campaign.rescued_crew = 0;
+    campaign.rescue_helis = 0;
     campaign.offered = {};
     campaign.waiting = 1;
     campaign.next_recovery = 0.0;

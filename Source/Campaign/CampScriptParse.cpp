@@ -137,16 +137,12 @@ i32 saturated_product(i32 a, i32 b)
     return static_cast<i32>(std::clamp<i64>(product, std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
 }
 
+// A name that the world does not hold is an error; so is a group term on something that is no group, which the group
+// code could not answer. A counter term on another kind of symbol reads 0.
 bool symbol_known(const sScriptElement& element)
 {
     const sWorldSymbol* symbol = world_symbol_find(element.symbol);
-    if (!symbol)
-        return false;
-    switch (element.kind) {
-    case GroupSym: return symbol->kind == SymbolKind::Group;
-    case CounterSym: return symbol->kind == SymbolKind::Counter;
-    default: return true;
-    }
+    return symbol && (element.kind != GroupSym || symbol->kind == SymbolKind::Group);
 }
 
 // The element of the token at `index`, which may take the next token too.
@@ -159,24 +155,23 @@ sScriptElement element_of(const std::vector<std::string>& tokens, size_t& index)
     if (!found)
         return error_element();
     sScriptElement element = {found->cls, found->kind, found->value, {}};
-    const bool takes_next = found->kind == TimeUnit || found->kind == MissionName || found->cls == C::Symbol;
-    if (!takes_next)
+    if (found->kind == TimeUnit) {
+        // Only a number is taken: "DAYS ( 2 )" leaves its bracket, and counts 0 days.
+        const bool number = index + 1 < tokens.size() && std::isdigit(static_cast<unsigned char>(tokens[index + 1][0]));
+        element.value = number ? saturated_product(camp_saturated_int(tokens[++index]), found->value) : 0;
+        return element;
+    }
+    if (found->kind != MissionName && found->cls != C::Symbol)
         return element;
     if (index + 1 >= tokens.size())
         return error_element();
     const std::string& next = tokens[++index];
-    if (found->kind == TimeUnit)
-        element.value = std::isdigit(static_cast<unsigned char>(next[0]))
-                            ? saturated_product(camp_saturated_int(next), found->value)
-                            : 0;
-    else if (found->kind == MissionName)
+    if (found->kind == MissionName)
         element.value = camp_mission_name_flags(next);
     else {
         element.symbol = next;
         if (found->kind == Objective && !world_symbol_find(next))
             camp_objective_set(next, 1);
-        else if (found->kind == CounterSym && !world_symbol_find(next))
-            counter_init(next, 0);  // a counter that the scripts use before they set it starts at 0
         if (!symbol_known(element))
             return error_element();
     }

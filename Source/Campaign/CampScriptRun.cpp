@@ -366,7 +366,6 @@ std::optional<i32> statement_value(const sScriptLine& line)
 void run_statement(const sScriptLine& line, sCampMission& mission, bool& if_value)
 {
     tml.mission = &mission;
-    campaign.current_mission = mission.id;
     const std::optional<i32> value = statement_value(line);
     if (!value)
         return;

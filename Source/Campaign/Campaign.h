@@ -110,9 +110,7 @@ struct sCampaign {
     std::vector<std::string> counters;    // names; the values are in the world name table
     std::vector<std::string> objectives;  // the missions' results, by the names that their score files give
     std::array<Handle, CAMP_HELI_SLOTS> heli_slots;
-    i32 current_mission;  // the id of the one whose script runs; 0 none
-    bool missing_crew;
-    i32 rescued_crew;
+    i32 rescue_helis;      // MIA_COUNTER as this mission's start took it, for a restart of the mission
     i32 waiting;           // missions still listed after the last step
     double next_recovery;  // when the crews at home next recover a little; half an hour after a start or a load
     std::array<sCampOffered, CAMP_OFFERED_SLOTS> offered;
@@ -175,8 +173,8 @@ inline i32 camp_find_available_missions()
 // The closing movie and the end text, by the counters camp_end_video and camp_end_text.
 void camp_choose_end();
 // At a campaign mission's start: the missing-crew flag follows MIA_COUNTER, and the helicopters from the counter's
-// slot on are removed.
-void camp_apply_mia_counter();
+// slot on are removed. `again` for the same mission restarted: the counter as its first start found it.
+void camp_apply_mia_counter(bool again = false);
 // Fills the first free slot; false when all are taken.
 bool camp_heli_slot_add(Handle heli);
 void camp_heli_slots_clear();

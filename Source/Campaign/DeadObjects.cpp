@@ -137,15 +137,6 @@ bool deadobjs_read_into(std::string_view dir, std::vector<sDeadObject>& list)
     return file->at_end() || report_failure("Error reading file {}", file->where());
 }
 
-bool deadobjs_read(std::string_view dir)
-{
-    std::vector<sDeadObject> list;
-    if (!deadobjs_read_into(dir, list))
-        return false;
-    dead_objects = std::move(list);
-    return true;
-}
-
 bool deadobjs_write(std::string_view dir)
 {
     const std::string path = path_join(dir, CAMP_FILE_DEAD_OBJECTS);
@@ -201,15 +192,6 @@ bool group_name_is_listed(std::string_view name)
 void group_list_add_name(std::string_view name)
 {
     dead_objects.push_back({std::string(name), std::nullopt, std::nullopt, std::nullopt});
-}
-
-void group_list_remove(std::string_view name)
-{
-    const auto found = std::find_if(dead_objects.begin(), dead_objects.end(), [&](const sDeadObject& entry) {
-        return entry.name && equal_nocase(*entry.name, name);
-    });
-    if (found != dead_objects.end())
-        dead_objects.erase(found);
 }
 
 void group_list_clear_entry(std::string_view name)

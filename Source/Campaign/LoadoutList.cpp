@@ -85,11 +85,17 @@ void free_heli_weapons()
     heli_loadouts.clear();
 }
 
+const sLoadout* heli_loadout_named(std::string_view name)
+{
+    const auto found =
+        std::ranges::find_if(heli_loadouts, [&](const sLoadout& loadout) { return equal_nocase(loadout.name, name); });
+    return found == heli_loadouts.end() ? nullptr : &*found;
+}
+
 const sLoadout* find_heli_loadout(std::string_view name)
 {
     if (heli_loadouts.empty())
         return nullptr;
-    const auto found =
-        std::ranges::find_if(heli_loadouts, [&](const sLoadout& loadout) { return equal_nocase(loadout.name, name); });
-    return found == heli_loadouts.end() ? &heli_loadouts.front() : &*found;
+    const sLoadout* found = heli_loadout_named(name);
+    return found ? found : &heli_loadouts.front();
 }

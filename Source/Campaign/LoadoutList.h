@@ -32,5 +32,7 @@ inline std::vector<sLoadout> heli_loadouts;
 // Appends the file's loadouts; nothing when it cannot be opened.
 void load_heli_weapons();
 void free_heli_weapons();
-// The first of that name, in any letter case; the first of all for an unknown name; null when there are none.
+// The first of that name, in any letter case; null for an unknown name.
+const sLoadout* heli_loadout_named(std::string_view name);
+// The same, but the first of all for an unknown name; null when there are none.
 const sLoadout* find_heli_loadout(std::string_view name);

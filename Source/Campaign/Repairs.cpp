@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Core/Reports.h"
 
@@ -86,8 +87,7 @@ void take_heli_damage(size_t index)
         if (report.dead && report.distance_from_home < RECOVERY_RANGE) {
             member.state = StableState::Recovering;
             heli.recovery_time = camp_get_clock() + report.distance_from_home / RECOVERY_SPEED + RECOVERY_DELAY;
-            if (repair_links.clear_dead_object)
-                repair_links.clear_dead_object(member.heli_name.view());
+            group_list_clear_entry(member.heli_name.view());
         } else if (report.dead) {
             member.state = StableState::Lost;
         }

@@ -96,9 +96,8 @@ inline sRepairHooks repair_hooks{};
 // What the repairs ask of the campaign and tell its screens. Each may stay empty: the campaign's state fills the
 // first three, the screens the rest.
 struct sRepairLinks {
-    bool (*manual_mode)();                             // the maintenance-management flag: the player assigns the chiefs
-    float (*time_rate)();                              // campaign seconds a real second
-    void (*clear_dead_object)(std::string_view name);  // a downed helicopter that comes back is no wreck
+    bool (*manual_mode)();  // the maintenance-management flag: the player assigns the chiefs
+    float (*time_rate)();   // campaign seconds a real second
     void (*crewchief_screen_refresh)();
     void (*flightscreen_set_changed)();
     void (*maintenance_mark_heli_changed)(size_t heli);  // its campaign mission flag
@@ -119,6 +118,9 @@ void repairs_tick();
 void update_repairs_by_one_minute();
 
 // The crew chiefs screen.
+// Seconds until the job is done: the longer of the time that must still pass and the work left, in whole minutes of
+// the chiefs on it at this workload; a job that has none yet counts those that it needs.
+double repairs_time_needed(const sRepairJob& job, size_t row);
 void repairs_release_crewchiefs();
 void repairs_crewchief_add();
 void repairs_crewchief_remove();

@@ -1,5 +1,6 @@
 // The crew chiefs at work: once a campaign second, and a step for each minute.
 #include <algorithm>
+#include <cmath>
 
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Repairs.h"
@@ -110,6 +111,18 @@ bool work_on(sRepairJob& job, const sRepairRow& row, float rate)
     return job.work_left == 0.0f && job.time_left == 0.0f;
 }
 
+// What the chiefs on a job do in a minute at this workload: the extras beyond those needed at 0.7 of the one before.
+float work_per_minute(u32 chiefs, u32 needed)
+{
+    float share = RATE_BY_WORKLOAD[workload_index()], work = 0.0f;
+    for (u32 chief = 0; chief < chiefs; ++chief) {
+        if (chief >= needed)
+            share *= EXTRA_CHIEF_SHARE;
+        work += share;
+    }
+    return work;
+}
+
 i32 count_assigned()
 {
     i32 assigned = 0;
@@ -189,6 +202,14 @@ void update_repairs_by_one_minute()
     if (repairs.automatic)
         repairs.total_chiefs = CHIEFS_BY_WORKLOAD[workload_index()];
     note_progress();
+}
+
+double repairs_time_needed(const sRepairJob& job, size_t row)
+{
+    const u32 needed = row_data(row).crew_chiefs;
+    const float work = work_per_minute(job.crew_chiefs != 0 ? job.crew_chiefs : std::max<u32>(needed, 1), needed);
+    const double minutes = std::max(std::ceil(job.work_left / work), std::ceil(job.time_left / SECONDS_PER_MINUTE));
+    return minutes * SECONDS_PER_MINUTE;
 }
 
 void repairs_tick()

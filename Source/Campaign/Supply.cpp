@@ -31,13 +31,6 @@ i32 station_need(const sLoadout& loadout, size_t station)
     return clamped(station == 0 ? count : count * PAIRED_STATION_SIDES);
 }
 
-const sLoadout* loadout_named(std::string_view name)
-{
-    const auto found =
-        std::ranges::find_if(heli_loadouts, [&](const sLoadout& loadout) { return equal_nocase(loadout.name, name); });
-    return found == heli_loadouts.end() ? nullptr : &*found;
-}
-
 bool draw(size_t slot, const sLoadout& loadout)
 {
     std::vector<sSupplyEntry> needs = loadout_needs(loadout);
@@ -107,8 +100,15 @@ void choose_heli_loadout(size_t slot)
         return;
     supply_return_drawn(slot);
     sFlightMember& member = flight_roster.stable[slot];
-    if (const sLoadout* own = loadout_named(member.loadout.view()); own && draw(slot, *own))
-        return;
+    // A helicopter that asks for nothing takes the first that the stock meets; one that asks for a loadout that no
+    // longer exists stays on the ground rather than fly with something else.
+    if (!member.loadout.empty()) {
+        const sLoadout* own = heli_loadout_named(member.loadout.view());
+        if (!own || draw(slot, *own)) {
+            member.eligible = own != nullptr;
+            return;
+        }
+    }
     member.eligible = std::ranges::any_of(heli_loadouts, [&](const sLoadout& loadout) { return draw(slot, loadout); });
 }
 
@@ -118,7 +118,7 @@ bool supply_set_heli_loadout(size_t slot, std::string_view name)
         return false;
     supply_return_drawn(slot);
     sFlightMember& member = flight_roster.stable[slot];
-    const sLoadout* loadout = loadout_named(name);
+    const sLoadout* loadout = heli_loadout_named(name);
     member.eligible = loadout && draw(slot, *loadout);
     return member.eligible;
 }

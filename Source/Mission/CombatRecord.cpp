@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr char CAMPSCO_TYPE = '1', CAMPSCO_VERSION = '1';
+constexpr char CAMPSCO_TYPE = 1, CAMPSCO_VERSION = 1;  // saves of older versions have '1' and '1', read alike
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 // The campaign's stable and crew screens, driven by clicks in a running campaign: the maintenance screen, the crew
 // chiefs at work, the personnel screen's care for a crew member, the crew scores and the crew room.
+#include <cmath>
+
 #include <fmt/core.h>
 
 #include "Source/App/Modes.h"
@@ -189,8 +191,12 @@ TEST_F(CrewScreens, TheChiefsGoOnAndOffTheJobChosenInTheManualMode)
     campaign_set_maintenance_mode(true);
     ASSERT_TRUE(show("crewchiefs"));
     EXPECT_EQ(rows("ccreplb"), (std::vector<std::string>{"UPPER ROTOR", "TRANSMISSION"}));
-    EXPECT_EQ(rows("cctimelb"), (std::vector<std::string>{"0:00:50", "0:02:30"}))
-        << "the time to pass, or the work for one chief";
+    const u32 needed = repair_hooks.row(25).crew_chiefs;
+    ASSERT_GT(needed, 1u);
+    const i32 minutes = static_cast<i32>(std::ceil(9000.0 / (60.0 * needed)));
+    EXPECT_EQ(rows("cctimelb"),
+              (std::vector<std::string>{"0:00:50", fmt::format("0:{:02}:{:02}", minutes / 60, minutes % 60)}))
+        << "the time to pass, or the work at this workload for the chiefs that the job needs";
     EXPECT_EQ(text_of("ccresting"), "18");
     EXPECT_TRUE(disabled("addchf") && disabled("remchf") && disabled("restchfs"));
 

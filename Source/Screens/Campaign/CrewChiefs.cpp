@@ -46,14 +46,6 @@ u32 job_most_chiefs(size_t row)
     return repair_hooks.row ? repair_hooks.row(row).crew_chiefs : 0;
 }
 
-// The longer of the time that must still pass and the work left for the chiefs on it; a chief does a second of work
-// each second.
-double time_needed(const sRepairJob& job)
-{
-    const double chiefs = std::max<u32>(job.crew_chiefs, 1);
-    return std::max(static_cast<double>(job.time_left), static_cast<double>(job.work_left) / chiefs);
-}
-
 std::string chiefs_text(size_t heli, size_t row)
 {
     return fmt::format("{:02}  [ {:02} ]", job_of(heli, row).crew_chiefs, job_most_chiefs(row));
@@ -90,7 +82,7 @@ void fill_job_lists(size_t heli)
                 continue;
             state.rows.push_back(row);
             crew_list_add(state.jobs, heli_component_name(row));
-            crew_list_add(state.times, ctime_to_timestr(JOB_TIME_FORMAT, time_needed(job)));
+            crew_list_add(state.times, ctime_to_timestr(JOB_TIME_FORMAT, repairs_time_needed(job, row)));
             crew_list_add(state.chiefs, chiefs_text(heli, row));
         }
     }

@@ -134,7 +134,7 @@ void greenroom_screen_specific(sScreen&, i32 argument)
 
 void greenroom_popup_exit(sScreen&, i32)
 {
-    campaign_gui.popup_shown = false;
+    campaign_set_state_word(false);
     handle_send(std::exchange(hub_state.popup, 0), CB_POPUP_EXIT, 0);
 }
 
@@ -183,7 +183,7 @@ void campaign_show_popup(std::string_view text)
 {
     if (campaign_gui.popup_shown) {
         handle_send(std::exchange(hub_state.popup, 0), CB_POPUP_EXIT, 0);
-        campaign_gui.popup_shown = false;
+        campaign_set_state_word(false);
     }
     const Handle popup = find_region_handle(POPUP);
     if (!popup)
@@ -191,7 +191,7 @@ void campaign_show_popup(std::string_view text)
     hub_state.popup = popup;
     screens_set_text(POPUP, text);
     handle_send(popup, CB_POPUP_SHOW, 0);
-    campaign_gui.popup_shown = true;
+    campaign_set_state_word(true);
 }
 
 bool campaign_fly_mission()

@@ -169,7 +169,7 @@ void end_of_campaign()
 
 void warn_before_deadline()
 {
-    if (campaign_gui.current_mission == 0) {
+    if (campaign_get_current_mission() == 0) {
         campaign_gui.warning_shown = false;
         campaign_gui.missing_popup_shown = false;
         return;
@@ -216,12 +216,12 @@ void refresh_crews()
 // The missions open now, and what the hub does about them.
 void follow_missions()
 {
-    const i32 open = camp_rank_open_missions();
+    const i32 open = camp_find_available_missions();
     if (open > 1)
         app_error_box("mission availability: can only handle one mission, but got <{}>", open);
     // The mission on offer closed, perhaps unflown while another opened: a lapse counts before the newcomer is offered,
     // and the newcomer waits for a later refresh, once the player has read of the lapse.
-    if (campaign_gui.mission_offered && !camp_mission_is_open(static_cast<i32>(campaign_gui.current_mission))
+    if (campaign_gui.mission_offered && !camp_mission_is_open(static_cast<i32>(campaign_get_current_mission()))
         && offered_mission_closed() != Closed::Flown)
         return;
     if (open >= 1) {
@@ -252,7 +252,7 @@ void campaign_hub_refresh()
     const double now = frame_clock.now;
     const double real_seconds = std::clamp(now - campaign_gui.last_refresh, 0.0, LONGEST_FRAME);
     campaign_gui.last_refresh = now;
-    const i32 remaining = camp_tick(campaign_step(real_seconds));
+    const i32 remaining = camp_advance_clock(campaign_step(real_seconds));
     if (!campaign_is_active())
         return;
     // A final mission's end comes first: neither a court martial nor another offer may stand in its way.

@@ -122,20 +122,11 @@ bool maintenance_leave(sScreen& screen)
     return screen_leave(screen);
 }
 
-// What the repairs ask of the campaign: who assigns the chiefs, the clock's rate, and the wrecks of helicopters that
-// come back.
+// What the repairs ask of the campaign: who assigns the chiefs, and the clock's rate.
 void offer_repair_links()
 {
     repair_links.manual_mode = campaign_get_maintenance_mode;
     repair_links.time_rate = campaign_get_time_rate;
-    repair_links.clear_dead_object = [](std::string_view name) {
-        for (sDeadObject& wreck : dead_objects) {
-            if (wreck.name == name) {
-                wreck.name.reset();
-                wreck.shape.reset();
-            }
-        }
-    };
     repair_links.maintenance_mark_heli_changed = maintenance_mark_heli_changed;
 }
 
@@ -192,10 +183,6 @@ void maintenance_show_heli(size_t heli)
 bool maintenance_register()
 {
     offer_repair_links();
-    camp_file_handler_set(
-        CAMP_FILE_REPAIRS,
-        {[](std::string_view dir, std::string_view name) { return Read_Maintenance(name, dir); },
-         [](std::string_view dir, std::string_view name) { return Write_Maintenance(name, dir); }, repairs_reset});
     return screen_register()
            && form_define<sScreen>(
                form_Screen_Maintenance, "Screen_Maintenance", form_Screen,

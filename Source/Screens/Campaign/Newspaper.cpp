@@ -29,7 +29,8 @@ sBarometer barometer;
 
 bool is_no_news(std::string_view text)
 {
-    return std::ranges::equal(text, NO_NEWS, [](char a, char b) { return std::tolower(a) == b; });
+    return std::ranges::equal(text, NO_NEWS,
+                              [](char a, char b) { return std::tolower(static_cast<unsigned char>(a)) == b; });
 }
 
 void place_needle()

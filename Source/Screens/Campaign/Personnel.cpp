@@ -159,9 +159,8 @@ void choose_member()
     const bool sleeping = asleep(*crew);
     crew_set_shown(WAKE, sleeping);
     crew_set_shown(SLEEP, !sleeping);
-    const bool locked = crew->counter41 != 0 || (!sleeping && crew->fitness > CREW_SLEEP_OFFERED_AT_MOST);
-    crew_set_disabled(WAKE, locked);
-    crew_set_disabled(SLEEP, locked);
+    crew_set_disabled(WAKE, !crew_can_wake(*crew));
+    crew_set_disabled(SLEEP, crew->counter41 != 0 || !crew_can_sleep(*crew));
     crew_set_disabled(ENCOURAGE, crew->campaign_number != 0 || sleeping);
     crew_set_disabled(DISCIPLINE, crew->campaign_number != 0 || sleeping);
     crew_set_disabled(AWARD, crew->level == CREW_HIGHEST_AWARD || sleeping);
@@ -277,7 +276,7 @@ void follow_condition(sCrewRecord& crew)
     if (crew.counter41 != 0 || asleep(crew)) {
         crew_set_shown(SLEEP, false);
         crew_set_shown(WAKE, true);
-        crew_set_disabled(WAKE, crew.counter41 != 0);
+        crew_set_disabled(WAKE, !crew_can_wake(crew));
     } else if (crew.fitness != CREW_SLEEP_OFFERED_AT_MOST) {
         crew_set_shown(WAKE, false);
         crew_set_shown(SLEEP, true);
@@ -329,9 +328,6 @@ void personnel_destroy(sScreen& screen)
 
 bool personnel_register()
 {
-    camp_file_handler_set(CAMP_FILE_TREATS,
-                          {[](std::string_view dir, std::string_view) { return read_treats(dir); },
-                           [](std::string_view dir, std::string_view) { return write_treats(dir); }, free_treats});
     return screen_register()
            && form_define<sScreen>(
                form_Screen_Personnel, "Screen_Personnel", form_Screen,

@@ -1,5 +1,7 @@
 #include <climits>
 
+#include "Source/Campaign/MissionResult.h"
+#include "Source/Mission/Objectives.h"
 #include "tests/Source/Campaign/CampaignFixture.h"
 
 namespace {
@@ -10,6 +12,8 @@ protected:
     {
         EXPECT_TRUE(camp_new(1));
         counter_init("c", 5);
+        counter_init("r", 0);
+        counter_init("x", 0);
         script_groups_parse("g a b e f\n", "groups.lst");
         mission = {};
         mission.id = 9;
@@ -42,7 +46,6 @@ protected:
 
 TEST_F(Scripts, EveryTermAndOperatorGivesItsValue)
 {
-    counter_init("r", 0);
     combat_record = {4, 77, 3, 1234, 0};
     mission.mission_start = 100.6;
     mission.mission_duration = 120;
@@ -89,6 +92,7 @@ TEST_F(Scripts, EveryTermAndOperatorGivesItsValue)
         {"LAST_MISSION", 1234},
         {"CAMP_SCORE", 77},
         {"COUNTER c", 5},
+        {"COUNTER won", 0},  // a symbol that is no counter
         {"OBJECTIVE won", 3},
         {"OBJECTIVE never_set", 1},
         {"GROUP a LIVING", 0},
@@ -171,6 +175,60 @@ TEST_F(Scripts, AFailingCheckIsReportedAndNotRun)
     EXPECT_EQ(get_counter("c"), 5);
     EXPECT_FALSE(tml_parse("ON_START\nDO ( bogus )\n", "t.msf", mission.script));
     EXPECT_FALSE(tml_parse("ON_START\nDO ( UNIT nobody LIVING )\n", "t.msf", mission.script));
+    EXPECT_FALSE(tml_parse("ON_START\nDO ( ADDTO COUNTER nobody ( 1 ) )\n", "t.msf", mission.script));
+    EXPECT_EQ(world_symbol_find("nobody"), nullptr) << "an unknown counter is an error, not a new counter";
+}
+
+// A time unit takes the number after it and nothing else: a bracket stays a bracket.
+TEST_F(Scripts, ATimeUnitTakesOnlyANumber)
+{
+    ASSERT_TRUE(tml_parse("ON_START\nDOIF ( TIME > DAYS ( 2 ) )\n", "t.msf", mission.script));
+    const sScriptLine& line = mission.script.at(1);
+    ASSERT_EQ(line.size(), 11u) << "the length, nine tokens and the end";
+    EXPECT_EQ(line[5].value, 0) << "DAYS without its number";
+    EXPECT_EQ(tml_token_name(line[6]), "( ");
+    EXPECT_EQ(tml_check_sections(mission), 0);
+}
+
+// At a mission's start the missing-crew flag follows the counter, which the start then clears, together with the
+// count that a rescue brought back; a counter out of range destroys nothing that it should not.
+TEST_F(Scripts, TheMissingCrewsCounterSetsTheRescueOnceAndIsClampedAndTheOfferRecordsTheFirstSlot)
+{
+    const struct {
+        i32 counter;
+        bool rescue;
+    } cases[] = {{2, true}, {0, false}, {-3, true}, {40, true}};
+    for (const auto& one : cases) {
+        set_counter(CAMP_MIA_COUNTER, one.counter);
+        mission_score.rescued_crew = 3;
+        campaign.heli_slots = {};
+        campaign.heli_slots[5] = 12345;  // names no object
+        camp_apply_mia_counter();
+        EXPECT_EQ(team_mission_flags.rescue, one.rescue) << one.counter;
+        EXPECT_EQ(get_counter(CAMP_MIA_COUNTER), 0);
+        EXPECT_EQ(mission_score.rescued_crew, 0);
+        EXPECT_EQ(campaign.heli_slots, decltype(campaign.heli_slots){});
+    }
+    set_counter(CAMP_MIA_COUNTER, 2);
+    camp_apply_mia_counter();
+    camp_apply_mia_counter(true);  // the same mission restarted
+    EXPECT_TRUE(team_mission_flags.rescue);
+    team_mission_flags = {};
+    mission_score = {};
+
+    campaign.missions.clear();
+    for (const auto& [name, priority] : {std::pair{"bmis1_1", 3}, std::pair{"bmis2_1", 5}}) {
+        sCampMission open = {};
+        open.id = priority;
+        open.name = name;
+        open.priority = priority;
+        open.available_since = 1;
+        open.end_time = campaign.clock + 1000;
+        campaign.missions.push_back(open);
+    }
+    EXPECT_EQ(camp_rank_open_missions(), 2);
+    EXPECT_EQ(campaign.offered[0].mission_id, 5);
+    EXPECT_EQ(combat_record.priority_mission, camp_mission_name_flags("bmis2_1"));
 }
 
 // Past day 194 a single-precision clock would stand still; this one reaches its limit and the hub's wind-on ends.

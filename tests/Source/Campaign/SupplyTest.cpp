@@ -79,11 +79,23 @@ TEST_F(Supply, ASlotThatCannotHaveItsOwnTakesTheFirstThatFitsAndChoosingAgainCha
     EXPECT_EQ(supply_count("GUN30"), 800) << "what it drew went back before it chose again";
     EXPECT_EQ(supply_count("S8"), 40);
 
+    // A name that no loadout has keeps the helicopter on the ground, though the stock could arm it; one that asks
+    // for nothing takes the first that fits.
     ask_for(1, "Unknown");
-    weapon_supply.entries = {{"", "GUN30", 10}, {"", "ATGM", 0}, {"", "S8", 0}};
     choose_heli_loadout(1);
-    EXPECT_FALSE(flight_roster.stable[1].eligible) << "nothing fits";
+    EXPECT_FALSE(flight_roster.stable[1].eligible);
     EXPECT_EQ(flight_roster.stable[1].loadout.view(), "Unknown");
+    EXPECT_EQ(supply_count("GUN30"), 800) << "and takes nothing";
+    ask_for(2, "");
+    choose_heli_loadout(2);
+    EXPECT_TRUE(flight_roster.stable[2].eligible);
+    EXPECT_EQ(flight_roster.stable[2].loadout.view(), "Rockets");
+
+    ask_for(3, "Mixed");
+    weapon_supply.entries = {{"", "GUN30", 10}, {"", "ATGM", 0}, {"", "S8", 0}};
+    choose_heli_loadout(3);
+    EXPECT_FALSE(flight_roster.stable[3].eligible) << "nothing fits";
+    EXPECT_EQ(flight_roster.stable[3].loadout.view(), "Mixed");
 }
 
 TEST_F(Supply, ASavedStockCountsTheAvailableHelicoptersLoadsAsInStoreAndKeepsTheOthersDrawn)
