@@ -34,7 +34,7 @@ struct sPoint {
 constexpr sPoint NETWORK_BUTTON = {516, 151}, CAMPAIGN_SWITCH = {482, 152}, CREATE = {370, 459}, REFRESH = {280, 419};
 constexpr sPoint FIRST_GAME = {100, 246}, JOIN = {540, 459}, FLY = {540, 459}, CONTINUE = {540, 459};
 constexpr sPoint SAVE_LOAD = {320, 459}, SAVE_NAME = {130, 100}, SAVE = {170, 145}, LOAD = {540, 459};
-constexpr sPoint SECOND_SAVE = {380, 110}, BACK = {100, 459}, LEAVE_YES = {320, 294};
+constexpr sPoint FIRST_SAVE = {380, 94}, SECOND_SAVE = {380, 110}, BACK = {100, 459}, LEAVE_YES = {320, 294};
 // Nothing is here: a click ends the input of the chat line, which the campaign screen gives the keyboard as it opens.
 constexpr sPoint CLEAR_SPOT = {620, 240};
 
@@ -288,6 +288,21 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     EXPECT_EQ(region_text("ncmpclock"), "DAY: 2  TIME: 08:30") << "the day is counted again, from the same time";
     const std::string loaded = progress_report("netcamp", "MISSION 2: Chinor in the rain");
     ASSERT_TRUE(wait_for([&] { return peer.last_report() == loaded; }, 20.0)) << peer.last_report();
+
+    // A save of a campaign whose every mission is flown plays the end, and the screen says so on both machines.
+    write_user_file("save/ENDED.ncs", "ENDED\n3\n7");
+    ASSERT_TRUE(click_on_campaign_screen(SAVE_LOAD));
+    ASSERT_TRUE(click(FIRST_SAVE));
+    ASSERT_TRUE(click(LOAD));
+    ASSERT_TRUE(wait_for([] { return game_get_mode() == GameMode::Movie; }, 5.0));
+    ASSERT_TRUE(press_key(Key::Space));
+    ASSERT_TRUE(wait_for([] { return screen_name() == "netcamp"; }, 10.0));
+    EXPECT_EQ(region_text("ncmpmission"), "THE CAMPAIGN IS OVER");
+    EXPECT_TRUE(find_region("ncmpfly")->is_disabled());
+    ASSERT_TRUE(run_real(0.5));
+    EXPECT_EQ(game_get_mode(), GameMode::FrontEnd) << "the end plays once";
+    const std::string ended = progress_report("netcamp", "THE CAMPAIGN IS OVER");
+    ASSERT_TRUE(wait_for([&] { return peer.last_report() == ended; }, 20.0)) << peer.last_report();
 
     // Leaving ends the session, and the other player's game with it.
     ASSERT_TRUE(click_on_campaign_screen(BACK));

@@ -29,6 +29,7 @@ constexpr std::string_view CHAT = "ncmpchat", CHAT_LINE = "ncmptypechat", PLAYER
                            SAVE_BUTTON = "ncmpsavebutn", MISSION = "ncmpmission", CLOCK = "ncmpclock",
                            WEATHER = "ncmpwthr", BRIEFING = "ncmpbrief", NEEDLE = "ncmpbarom";
 constexpr std::string_view SAVE_SCREEN = "ncmpsvld", LOBBY_SCREEN = "network";
+constexpr std::string_view CAMPAIGN_OVER = "THE CAMPAIGN IS OVER";
 
 struct sCampaignScreen {
     MissionSet missions;
@@ -37,6 +38,7 @@ struct sCampaignScreen {
     // Why the screen is left: for the flight, for good, for the saves, for the end movie.
     bool flying, leaving, to_saves, to_movie;
     bool end_shown;  // the end movie has played for this progress
+    Handle debrief;  // the screen that the front end opens on after a flight from here
     sBarometer barometer;
 };
 
@@ -98,8 +100,10 @@ bool campaign_over()
     return flown != 0 && !camp.missions.empty() && flown >= camp.missions.size();
 }
 
-void play_end_movie()
+// After the movie the front end opens on this screen again, not on a debriefing of no flight.
+void play_end_movie(sScreen& screen)
 {
+    screen.start_screen = 0;
     const i32 average = combat_record.rating_total / std::max(combat_record.missions_flown, 1);
     if (campaign_movie_select)
         campaign_movie_select(average <= STALEMATE_AVERAGE ? STALEMATE_MOVIE : VICTORY_MOVIE);
@@ -149,10 +153,13 @@ bool netcamp_enter(sScreen& screen)
     net_lobby.fly_request = gui_network_launch = false;
     net_lobby.last_player_count = 0;  // so that the next step lists the players, and the host sends its progress
     net_play.lobby_chat = netcamp_chat_received;
-    if (!std::exchange(screen.first_entry_done, true))
+    if (!std::exchange(screen.first_entry_done, true)) {
         read_missions();
+        camp.debrief = screen.start_screen;
+    }
+    screen.start_screen = camp.debrief;
     if (campaign_over() && !camp.end_shown)
-        play_end_movie();
+        play_end_movie(screen);
     else
         netcamp_show_mission();
     set_region_flags_by_name(FLY, REGION_DISABLED, is_client());
@@ -167,7 +174,9 @@ void netcamp_update(sScreen& screen)
     if (!gui_network_launch)
         form_send(screen, form_Screen, MSG_UPDATE);
     net_frontend_step();
-    set_region_flags_by_name(FLY, REGION_DISABLED, is_client() || net_play_group_count(NetAudience::Game) > 0);
+    // Nobody may still be flying the last mission, and there must be one to fly.
+    set_region_flags_by_name(FLY, REGION_DISABLED,
+                             is_client() || net_play_group_count(NetAudience::Game) > 0 || !current_entry());
     barometer_drift(camp.barometer, gui_frame_elapsed);
     place_needle();
 }
@@ -241,10 +250,14 @@ bool netcamp_exit(sScreen& screen)
 
 void netcamp_show_mission()
 {
+    barometer_start(camp.barometer,
+                    barometer_target(combat_record.missions_flown, combat_record.rating_total, NEEDLE_TOP));
+    place_needle();
     const sMissionSetEntry* entry = current_entry();
     if (!entry) {
-        for (const std::string_view region : {MISSION, CLOCK, WEATHER, BRIEFING})
+        for (const std::string_view region : {CLOCK, WEATHER, BRIEFING})
             screens_set_text(region, "");
+        screens_set_text(MISSION, campaign_over() ? CAMPAIGN_OVER : "");
         return;
     }
     const sMissionDay when = split_days(entry->time_of_day);
@@ -255,9 +268,6 @@ void netcamp_show_mission()
     screens_set_text(WEATHER, fmt::format("{}: {}", screens_string(WEATHER_LABEL),
                                           screens_string(combat_weather_string(entry->weather))));
     screens_set_text(BRIEFING, net_briefing_text(entry->mission_file));
-    barometer_start(camp.barometer,
-                    barometer_target(combat_record.missions_flown, combat_record.rating_total, NEEDLE_TOP));
-    place_needle();
 }
 
 void netcamp_set_progress(const sNetCampProgress& progress)
