@@ -157,11 +157,11 @@ protected:
         return true;
     }
 
-    static const sNetPlayerEntry* other_player()
+    static const sNetPlayerEntry* player_named(std::string_view name)
     {
         for (const sNetPlayerEntry* player :
              net_play.session ? net_play.session->players : decltype(net_play.session->players){})
-            if (!player->local)
+            if (player->name == name)
                 return player;
         return nullptr;
     }
@@ -190,18 +190,23 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
     for (const std::string& option : host_options("CHARLIE"))
         options += " " + option;
     ASSERT_TRUE(start(options));
-    sNetPlayerProcess client(net_players_first_display(), "DORA", {"-netclient:127.0.0.1"});
-    ASSERT_TRUE(client.shows_window());
-    // Each status panel waits for its Go.
-    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
+    const int display = net_players_first_display();
+    sNetPlayerProcess client(display, "DORA", {"-netclient:127.0.0.1"}),
+        other(display + 1, "FRED", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(client.shows_window() && other.shows_window());
+    // Each status panel waits for its Go; the host's until both clients are there.
+    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 90s,
                                [&] {
-                                   tap(Key::Enter);
+                                   if (net_play.session && net_play.session->players.size() == 3)
+                                       tap(Key::Enter);
                                    client.key("Return");
+                                   other.key("Return");
                                }))
-        << client.log_end();
-    ASSERT_TRUE(client.says("The network game begins", 30s)) << client.log_end();
+        << client.log_end() << other.log_end();
+    ASSERT_TRUE(client.says("The network game begins", 30s) && other.says("The network game begins", 30s))
+        << client.log_end() << other.log_end();
 
-    const sNetPlayerEntry* dora = other_player();
+    const sNetPlayerEntry* dora = player_named("DORA");
     ASSERT_TRUE(dora && vorlak_object(dora->object));
     const Handle copy = dora->object;
     EXPECT_EQ(vorlak_object(copy)->net_link.net_id, copy) << "the client names its helicopter by the same handle";
@@ -222,6 +227,7 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
         return false;
     };
     run_until_real(follow, 15s);
+    EXPECT_NE(vorlak_object(copy)->engines.state, EngineState::Off) << "the copy starts its engines with the client";
     client.press("w");
     client.press("a");
     run_until_real(follow, 6s);
@@ -230,13 +236,16 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
     EXPECT_GE(states.size(), 5u) << "the client hardly moved: the test shows nothing";
     EXPECT_LE(farthest, 2.0f);
     EXPECT_LE(widest, 5.0f);
+    client.key("g");
+    EXPECT_TRUE(run_until_real([&] { return vorlak_object(copy)->gear_up; }, 5s)) << "and raises its gear with it";
 
     client.kill_game();
     const auto killed = std::chrono::steady_clock::now();
-    EXPECT_TRUE(run_until_real([&] { return !world_db->actives.contains(copy) && !other_player(); }, 40s));
+    EXPECT_TRUE(run_until_real([&] { return !world_db->actives.contains(copy) && !player_named("DORA"); }, 40s));
     const auto waited = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - killed);
     EXPECT_LE(waited.count(), 30) << "the transport's time-out is 30 s at the most";
     EXPECT_EQ(game_get_mode(), GameMode::NetSession) << "the host flies on";
+    EXPECT_TRUE(other.says("DORA HAS LEFT THE GAME", 5s)) << "the other client hears that she has gone";
 }
 
 TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
