@@ -47,7 +47,8 @@ bool new_campaign_enter(sScreen& screen)
     handle_send(find_region_handle(TEAM_SWITCH), MSG_ONOFF_SET_STATE, campaign_get_team_mode() ? 1 : 0);
     show_area();
     set_region_flags_by_name(CREATE, REGION_DISABLED, !team_state.loaded);
-    screens_set_text(TEAM_NAME, team_state.loaded ? loaded_team().name : std::string());
+    // The team as the team screens show it, by its display name.
+    screens_set_text(TEAM_NAME, team_state.loaded ? std::string(loaded_team().text1.view()) : std::string());
     return entered;
 }
 
