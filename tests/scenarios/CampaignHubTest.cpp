@@ -10,7 +10,9 @@
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Listbox.h"
+#include "Source/Gui/Popup.h"
 #include "Source/Gui/Screen.h"
+#include "Source/Gui/WidgetText.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Heli.h"
@@ -18,6 +20,7 @@
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Debrief.h"
+#include "Source/Screens/ScreenParts.h"
 #include "Source/World/World.h"
 #include "tests/Support/FullDisk.h"
 #include "tests/Support/Game.h"
@@ -481,6 +484,30 @@ TEST_F(CampaignHub, WhenThePlayerManagesTheCrewsTheFastClockStopsForTiredOnes)
     clock_at_fastest();
     ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 10.0));
     EXPECT_EQ(region_text("popup1"), "NEW ORDERS: A MISSION IS READY TO FLY.") << "told once";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// Each of the hub's notices, the court martial's and the campaign's end fit the four lines of their pop-ups, so none
+// loses its last words.
+TEST_F(CampaignHub, EveryNoticeFitsItsPopUp)
+{
+    ASSERT_TRUE(start_menus());
+    const std::string court_martial(screens_string(324));
+    std::vector<std::pair<std::string_view, std::string>> notices = {{"campoverok", region_text("campoverok")}};
+    for (const i32 number : {3, 4, 5, 9, 68, 153, 414})
+        notices.emplace_back("popup1", screens_string(number));
+    for (const i32 reason : {325, 326, 327})
+        notices.emplace_back("courtsmartialdlg", court_martial + std::string(screens_string(reason)));
+    for (const auto& [popup, notice] : notices) {
+        sRegion* region = find_region(popup);
+        ASSERT_TRUE(region) << popup;
+        const sWidgetText text = widget_text(*region);
+        ASSERT_TRUE(text.font);
+        ASSERT_FALSE(notice.empty()) << popup;
+        const std::vector<std::string_view> lines = popup_lines(*text.font, notice, text.text_area.width);
+        ASSERT_FALSE(lines.empty()) << notice;
+        EXPECT_EQ(lines.back().data() + lines.back().size(), notice.data() + notice.size()) << notice;
+    }
     EXPECT_EQ(test_reports(), 0u);
 }
 
