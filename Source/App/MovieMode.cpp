@@ -12,6 +12,7 @@
 #include "Source/App/FrameStep.h"
 #include "Source/App/Modes.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
@@ -172,8 +173,10 @@ void movie_select(Movie movie)
 
 void movie_offer_campaign()
 {
-    static_assert(static_cast<u32>(Movie::Taj1) == CAMP_MOVIE_TAJ_OPENING);
-    static_assert(static_cast<u32>(Movie::Bel1) == CAMP_MOVIE_BEL_OPENING);
+    static_assert(static_cast<u32>(Movie::Taj1) == CAMP_MOVIE_TAJ_OPENING
+                  && static_cast<u32>(Movie::Taj3) == CAMP_MOVIE_TAJ_LOST);
+    static_assert(static_cast<u32>(Movie::Bel1) == CAMP_MOVIE_BEL_OPENING
+                  && static_cast<u32>(Movie::Bel3) == CAMP_MOVIE_BEL_LOST);
     campaign_movie_select = [](u32 movie) {
         if (movie <= static_cast<u32>(Movie::Bel3))
             movie_select(static_cast<Movie>(movie));

@@ -10,6 +10,7 @@
 #include "Source/Campaign/Repairs.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
+#include "Source/Core/Settings.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/World/Base.h"
@@ -18,7 +19,6 @@
 namespace {
 
 constexpr i32 END_VIDEO_FIRST = 1;
-constexpr i32 MOVIE_TAJ_WON = 2, MOVIE_TAJ_LOST = 3, MOVIE_BEL_WON = 5, MOVIE_BEL_LOST = 6;
 
 void publish_news(sCampMission& mission)
 {
@@ -105,8 +105,9 @@ void step_second()
 void camp_choose_end()
 {
     const bool first = get_counter(CAMP_END_VIDEO_COUNTER) == END_VIDEO_FIRST;
-    campaign.end_movie =
-        campaign.area == 2 ? (first ? MOVIE_TAJ_WON : MOVIE_TAJ_LOST) : (first ? MOVIE_BEL_WON : MOVIE_BEL_LOST);
+    campaign.end_movie = campaign.area == static_cast<i32>(Area::Taj)
+                             ? (first ? CAMP_MOVIE_TAJ_WON : CAMP_MOVIE_TAJ_LOST)
+                             : (first ? CAMP_MOVIE_BEL_WON : CAMP_MOVIE_BEL_LOST);
     campaign.end_text_file = fmt::format("cend{}.brf", get_counter(CAMP_END_TEXT_COUNTER));
 }
 

@@ -18,7 +18,6 @@
 namespace {
 
 constexpr size_t GROUP_FILE_NAME_LENGTH = 15;
-constexpr char END_OF_FILE_MARK = 0x1a;
 constexpr i32 NOT_LOADED = -1;
 
 std::vector<sScriptGroup> groups;

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr char END_OF_FILE_MARK = 0x1a;
-
 i32 option_number(std::string_view word)
 {
     return camp_saturated_int(word);

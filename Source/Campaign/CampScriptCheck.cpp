@@ -44,58 +44,83 @@ i32 check_statement(const sCampMission& mission, const sScriptLine& line)
     return 0;
 }
 
+// Where the check stands in the script: the section for the messages, the open braces, and an IF waiting for its DO.
+struct sCheck {
+    const sCampMission& mission;
+    std::string_view section = "UNDEFINED";
+    i32 open = 0;
+    bool after_if = false;
+};
+
+i32 check_heading(sCheck& check, const sScriptLine& line)
+{
+    const sCampMission& mission = check.mission;
+    if (check.open > 0)
+        app_error_box("Mission {}:{} has unmatched {{ in {} section", mission.id, mission.name.view(), check.section);
+    check.section = tml_token_name(line[1]);
+    if (line.size() > 3) {
+        app_error_box("Mission {}:{} has TML on same line as {} section heading", mission.id, mission.name.view(),
+                      check.section);
+        return TML_TEXT_ON_HEADING;
+    }
+    return 0;
+}
+
+i32 check_brace(sCheck& check, const sScriptLine& line)
+{
+    const sCampMission& mission = check.mission;
+    check.open += line[1].kind == OpenBrace ? 1 : -1;
+    if (check.open < 0) {
+        app_error_box("Mission {}:{} too many }} in {} section", mission.id, mission.name.view(), check.section);
+        return TML_TOO_MANY_CLOSES;
+    }
+    if (line.size() > 3) {
+        app_error_box("Mission {}:{} has TML on same line as {{ in {} section", mission.id, mission.name.view(),
+                      check.section);
+        return TML_TEXT_ON_BRACE;
+    }
+    return 0;
+}
+
+// 0, or the number of the line's fault.
+i32 check_line(sCheck& check, const sScriptLine& line)
+{
+    const sCampMission& mission = check.mission;
+    if (line.size() < 3 || line[0].kind != Length) {
+        app_error_box("Mission {}:{} has invalid script!", mission.id, mission.name.view());
+        return TML_INVALID_LINE;
+    }
+    const TmlKind first = line[1].kind;
+    if (check.after_if && first != Do && first != OpenBrace) {
+        app_error_box("Mission {}:{} has an IF without a following DO or {{ in {} section", mission.id,
+                      mission.name.view(), check.section);
+        app_error_box("    Script elem was {}", tml_token_name(line[1]));
+        return TML_IF_WITHOUT_DO;
+    }
+    check.after_if = first == If;
+    if (is_heading(first))
+        return check_heading(check, line);
+    if (first == OpenBrace || first == CloseBrace)
+        return check_brace(check, line);
+    if (first == DoIf || first == If || first == Do)
+        return check_statement(mission, line);
+    app_error_box("Mission {}:{} has a normal line that is not IF,DO, or DOIF", mission.id, mission.name.view());
+    return TML_NOT_A_STATEMENT;
+}
+
 }  // namespace
 
 i32 tml_check_sections(const sCampMission& mission)
 {
-    const std::string_view name = mission.name.view();
     if (mission.script.empty())
         return TML_NO_SCRIPT;
-    std::string_view section = "UNDEFINED";
-    i32 open = 0;
-    bool after_if = false;
+    sCheck check = {mission};
     for (const sScriptLine& line : mission.script) {
-        if (line.size() < 3 || line[0].kind != Length) {
-            app_error_box("Mission {}:{} has invalid script!", mission.id, name);
-            return TML_INVALID_LINE;
-        }
-        const TmlKind first = line[1].kind;
-        const bool extra = line.size() > 3;
-        if (after_if && first != Do && first != OpenBrace) {
-            app_error_box("Mission {}:{} has an IF without a following DO or {{ in {} section", mission.id, name,
-                          section);
-            app_error_box("    Script elem was {}", tml_token_name(line[1]));
-            return TML_IF_WITHOUT_DO;
-        }
-        after_if = first == If;
-        if (is_heading(first)) {
-            if (open > 0)
-                app_error_box("Mission {}:{} has unmatched {{ in {} section", mission.id, name, section);
-            section = tml_token_name(line[1]);
-            if (extra) {
-                app_error_box("Mission {}:{} has TML on same line as {} section heading", mission.id, name, section);
-                return TML_TEXT_ON_HEADING;
-            }
-        } else if (first == OpenBrace || first == CloseBrace) {
-            open += first == OpenBrace ? 1 : -1;
-            if (open < 0) {
-                app_error_box("Mission {}:{} too many }} in {} section", mission.id, name, section);
-                return TML_TOO_MANY_CLOSES;
-            }
-            if (extra) {
-                app_error_box("Mission {}:{} has TML on same line as {{ in {} section", mission.id, name, section);
-                return TML_TEXT_ON_BRACE;
-            }
-        } else if (first == DoIf || first == If || first == Do) {
-            if (const i32 error = check_statement(mission, line))
-                return error;
-        } else {
-            app_error_box("Mission {}:{} has a normal line that is not IF,DO, or DOIF", mission.id, name);
-            return TML_NOT_A_STATEMENT;
-        }
+        if (const i32 error = check_line(check, line))
+            return error;
     }
-    if (after_if) {
-        app_error_box("Mission {}:{} script ended with an IF!", mission.id, name);
+    if (check.after_if) {
+        app_error_box("Mission {}:{} script ended with an IF!", mission.id, mission.name.view());
         return TML_ENDS_WITH_IF;
     }
     return 0;

@@ -27,7 +27,6 @@ struct sKeyword {
 };
 
 constexpr i32 TRUE_VALUE = 1;
-constexpr char END_OF_FILE_MARK = 0x1a;
 
 // clang-format off
 constexpr sKeyword KEYWORDS[] = {

@@ -374,6 +374,44 @@ void run_statement(const sScriptLine& line, sCampMission& mission, bool& if_valu
     if_value = *value != 0;
 }
 
+// A "{" keeps the flag of the lines around it; its "}" brings that flag back.
+void run_brace(TmlKind brace, bool& active)
+{
+    if (brace == OpenBrace) {
+        tml.blocks.push_back(active);
+    } else if (tml.blocks.empty()) {
+        app_error_box("TML stack underflow");
+        active = false;
+    } else {
+        active = tml.blocks.back();
+        tml.blocks.pop_back();
+    }
+}
+
+// The line after an IF: a DO that runs when the IF held, or a "{" whose lines run only then. The index of the last
+// line taken; past the end when the IF was the last.
+size_t run_after_if(const std::vector<sScriptLine>& lines, size_t at, sCampMission& mission, bool held, bool& active)
+{
+    if (at + 1 >= lines.size()) {
+        app_error_box("Last line of script was an IF(...)");
+        return lines.size();
+    }
+    const TmlKind next = lines[at + 1][1].kind;
+    if (next == Do) {
+        bool value = false;
+        if (held)
+            run_statement(lines[at + 1], mission, value);
+        return at + 1;
+    }
+    if (next == OpenBrace) {
+        tml.blocks.push_back(active);
+        active = held;
+        return at + 1;
+    }
+    app_error_box("IF(...) was not followed by a DO, or {{");
+    return at;
+}
+
 }  // namespace
 
 void tml_run_section(sCampMission& mission, CampSection wanted)
@@ -385,43 +423,15 @@ void tml_run_section(sCampMission& mission, CampSection wanted)
     const auto& lines = mission.script;
     for (size_t i = 0; i < lines.size(); ++i) {
         const TmlKind first = lines[i][1].kind;
-        if (first >= PreConds && first <= OnCompletion) {
+        if (first >= PreConds && first <= OnCompletion)
             section = static_cast<CampSection>(first);
-            continue;
-        }
-        if (first == OpenBrace || first == CloseBrace) {
-            if (first == OpenBrace) {
-                tml.blocks.push_back(active);
-            } else if (tml.blocks.empty()) {
-                app_error_box("TML stack underflow");
-                active = false;
-            } else {
-                active = tml.blocks.back();
-                tml.blocks.pop_back();
-            }
-            continue;
-        }
-        if (section != wanted || !active)
-            continue;
-        bool value = false;
-        run_statement(lines[i], mission, value);
-        if (first != If)
-            continue;
-        if (i + 1 >= lines.size()) {
-            app_error_box("Last line of script was an IF(...)");
-            break;
-        }
-        const TmlKind next = lines[i + 1][1].kind;
-        if (next == Do) {
-            ++i;
-            if (value)
-                run_statement(lines[i], mission, value);
-        } else if (next == OpenBrace) {
-            ++i;
-            tml.blocks.push_back(active);
-            active = value;
-        } else {
-            app_error_box("IF(...) was not followed by a DO, or {{");
+        else if (first == OpenBrace || first == CloseBrace)
+            run_brace(first, active);
+        else if (section == wanted && active) {
+            bool value = false;
+            run_statement(lines[i], mission, value);
+            if (first == If)
+                i = run_after_if(lines, i, mission, value, active);
         }
     }
     tml.values.clear();

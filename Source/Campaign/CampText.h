@@ -8,6 +8,8 @@
 
 #include "Platform/Types.h"
 
+constexpr char END_OF_FILE_MARK = 0x1a;  // a line that begins with it is skipped, as an old editor's end of file
+
 // Takes the next line off the text: up to its newline, which goes too, without the carriage returns at its end, and
 // cut to CAMP_LINE_LENGTH.
 std::string_view camp_read_line(std::string_view& text);

@@ -5,29 +5,30 @@
 
 namespace {
 
-constexpr float SECONDS_PER_HOUR = 3600.0f;
+constexpr float HOURS_PER_SECOND = 0.00027777778f;
 
-// What is left after so many hours, of a loss that grows by the rate each hour.
-float decay(float seconds, float value, float hourly_rate, float scale)
+// The value moved by a change that grows by the rate each hour; the rate is a single-precision value widened, and the
+// power is taken in double.
+float moved(float seconds, float value, float hourly_rate, double scale, double sign)
 {
-    const float lost = (std::pow(hourly_rate, seconds / SECONDS_PER_HOUR) - 1.0f) * 100.0f * scale;
-    return std::clamp(value - lost, 0.0f, 100.0f);
+    const auto hours = static_cast<double>(seconds * HOURS_PER_SECOND);
+    const double change = (std::pow(static_cast<double>(hourly_rate), hours) - 1.0) * 100.0 * scale;
+    return static_cast<float>(std::clamp(value + sign * change, 0.0, 100.0));
 }
 
 }  // namespace
 
 float time_decay_percent_a(float seconds, float value)
 {
-    return decay(seconds, value, 1.1f, 0.2781662f);
+    return moved(seconds, value, 1.1f, 0.2781662, -1.0);
 }
 
 float time_decay_percent_b(float seconds, float value)
 {
-    return decay(seconds, value, 1.09f, 0.33666566f);
+    return moved(seconds, value, 1.09f, 0.33666566, -1.0);
 }
 
 float time_recover_percent(float seconds, float value)
 {
-    const float gained = (std::pow(1.2f, seconds / SECONDS_PER_HOUR) - 1.0f) * 100.0f * 0.057180673f;
-    return std::clamp(value + gained, 0.0f, 100.0f);
+    return moved(seconds, value, 1.2f, 0.057180673, 1.0);
 }

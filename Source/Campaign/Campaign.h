@@ -27,6 +27,11 @@ constexpr size_t CAMP_OFFERED_SLOTS = 2;
 constexpr size_t CAMP_LINE_LENGTH = 1023;
 constexpr i32 CAMP_TEXT_CHUNKS = 31;  // bits 0..30 of a mission's text chunk mask
 
+// The campaign's movies, by their numbers in the movie table: 1 opens Taj and 4 Bel; 2 and 5 end them won, 3 and 6
+// otherwise.
+constexpr u32 CAMP_MOVIE_TAJ_OPENING = 1, CAMP_MOVIE_TAJ_WON = 2, CAMP_MOVIE_TAJ_LOST = 3;
+constexpr u32 CAMP_MOVIE_BEL_OPENING = 4, CAMP_MOVIE_BEL_WON = 5, CAMP_MOVIE_BEL_LOST = 6;
+
 constexpr std::string_view CAMP_MIA_COUNTER = "MIA_COUNTER";
 constexpr std::string_view CAMP_END_VIDEO_COUNTER = "camp_end_video";
 constexpr std::string_view CAMP_END_TEXT_COUNTER = "camp_end_text";

@@ -34,7 +34,7 @@ bool read_texts(sTokenFile& file, sCrewRecord& crew)
 bool read_state(sTokenFile& file, sCrewRecord& crew)
 {
     auto& [r1, r2, r3] = crew.ratings;
-    return read_values(file, crew.rank, crew.level, crew.number26, crew.number27, r1.base, r2.base, r3.base,
+    return read_values(file, crew.rank, crew.award_grade, crew.number26, crew.number27, r1.base, r2.base, r3.base,
                        crew.spirit, crew.stored_fitness, crew.fitness, crew.fitness_time, crew.temperament,
                        crew.experience);
 }
@@ -42,8 +42,7 @@ bool read_state(sTokenFile& file, sCrewRecord& crew)
 bool read_record(sTokenFile& file, sCrewRecord& crew)
 {
     return read_values(file, crew.missions_flown, crew.last_score, crew.previous_score, crew.missing, crew.killed,
-                       crew.kills, crew.counter40, crew.counter41, crew.campaign_number, crew.pairing_bonus,
-                       crew.partner);
+                       crew.kills, crew.asleep_since, crew.rest_until, crew.talked_to, crew.relation, crew.partner);
 }
 
 }  // namespace
@@ -71,11 +70,11 @@ bool crew_record_read(sCrewRecord& crew, sTokenFile& file)
 bool crew_record_write(const sCrewRecord& crew, sTokenFile& file)
 {
     const auto& [r1, r2, r3] = crew.ratings;
-    return write_values(file, crew.name.view(), crew.text2.view(), crew.text3.view(), crew.rank, crew.level,
+    return write_values(file, crew.name.view(), crew.text2.view(), crew.text3.view(), crew.rank, crew.award_grade,
                         crew.number26, crew.number27, r1.base, r2.base, r3.base, crew.spirit, crew.stored_fitness,
                         crew.fitness, crew.fitness_time, crew.temperament, crew.experience)
            && write_values(file, crew.missions_flown, crew.last_score, crew.previous_score, crew.missing, crew.killed,
-                           crew.kills, crew.counter40, crew.counter41, crew.campaign_number, crew.pairing_bonus,
+                           crew.kills, crew.asleep_since, crew.rest_until, crew.talked_to, crew.relation,
                            crew.partner.view());
 }
 
@@ -85,7 +84,8 @@ bool crew_file_record_read(sTokenFile& file, sCrewRecord& crew)
     crew.name = "";
     auto& [r1, r2, r3] = crew.ratings;
     return read_texts(file, crew)
-           && read_values(file, crew.rank, crew.level, r1.base, r2.base, r3.base, crew.temperament, crew.experience);
+           && read_values(file, crew.rank, crew.award_grade, r1.base, r2.base, r3.base, crew.temperament,
+                          crew.experience);
 }
 
 std::optional<std::string_view> crew_rank_text(i32 rank)

@@ -41,17 +41,17 @@ struct sCrewRecord {
     CrewText name;
     CrewText text2;
     CrewText text3;
-    i32 rank;   // 1 to 7
-    i32 level;  // 1 to 3: the award grade
+    i32 rank;         // 1 to 7
+    i32 award_grade;  // 1 to 3
     i32 number26, number27;
     std::array<sCrewRating, CREW_RATINGS> ratings;
-    float spirit;              // 0 to 100
-    float fitness;             // 0 to 100
-    float stored_fitness;      // 0 to 100
-    float fitness_time;        // campaign clock seconds when the stored fitness was set
-    i32 temperament;           // 1 to 4, for the pairing
-    float experience;          // 0 to 100
-    i32 counter40, counter41;  // asleep since, rest until: whole campaign seconds, 0 for none
+    float spirit;                  // 0 to 100
+    float fitness;                 // 0 to 100
+    float stored_fitness;          // 0 to 100
+    float fitness_time;            // campaign clock seconds when the stored fitness was set
+    i32 temperament;               // 1 to 4, for the pairing
+    float experience;              // 0 to 100
+    i32 asleep_since, rest_until;  // whole campaign seconds, 0 for none
     i32 missions_flown;
     i32 last_score;  // -10, -5, 0, 5 or 10
     i32 previous_score;
@@ -60,13 +60,13 @@ struct sCrewRecord {
     i32 missing;
     i32 killed;
     sFlightMember* flight;  // the helicopter that carries this member in the mission, while it runs
-    i32 campaign_number;    // talked to (encouraged or disciplined); cleared after each campaign mission
-    i32 run_word;           // its comments are chosen; cleared at mission start and when a campaign team is read
+    i32 talked_to;          // encouraged or disciplined; cleared after each campaign mission
+    i32 comments_chosen;    // cleared at mission start and when a campaign team is read
     sCrewComment morale_comment, alertness_comment;  // not saved
     sCrewRelationComment relation_comment;
     i32 lost_with_heli;  // this mission
     i32 second_penalty;  // this mission
-    i32 pairing_bonus;   // the relation to the partner, by its sign
+    i32 relation;        // to the partner, by its sign
     CrewText partner;
 };
 

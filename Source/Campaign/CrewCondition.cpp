@@ -11,14 +11,13 @@
 
 namespace {
 
-constexpr double SECONDS_PER_HOUR = 3600.0;
 constexpr float MORALE_MAX = 100.0f;
 constexpr float TALK_GAIN = 10.0f, TALK_LOSS = 5.0f;
 constexpr std::array<float, CREW_HIGHEST_AWARD> AWARD_GAIN = {0.0f, 7.0f, 10.0f};  // on reaching grades 2 and 3
 
 bool asleep(const sCrewRecord& crew)
 {
-    return crew.counter40 != 0;
+    return crew.asleep_since != 0;
 }
 
 void raise_morale(sCrewRecord& crew, float amount)
@@ -43,7 +42,7 @@ i32 whole_seconds(double clock)
 }
 
 // 0 means awake: one who falls asleep in the campaign's first half second is asleep since second 1.
-i32 asleep_since(double clock)
+i32 sleep_start(double clock)
 {
     return std::max(whole_seconds(clock), 1);
 }
@@ -57,7 +56,7 @@ bool takes_encouragement(const sCrewRecord& crew)
 // By the sign of the last two results: a good result after a bad one asks for discipline, two bad ones for a word.
 void talk(sCrewRecord& crew, bool encouraging)
 {
-    crew.campaign_number = 1;
+    crew.talked_to = 1;
     const bool history = crew.missions_flown > 1;
     if (history && crew.last_score < 0 && crew.previous_score > 0) {
         if (!encouraging)
@@ -73,12 +72,6 @@ void talk(sCrewRecord& crew, bool encouraging)
 
 }  // namespace
 
-float time_recover_percent(double seconds, float value)
-{
-    const double gained = (std::pow(1.2, seconds / SECONDS_PER_HOUR) - 1.0) * 100.0 * 0.057180673;
-    return std::clamp(static_cast<float>(value + gained), 0.0f, 100.0f);
-}
-
 float crew_alertness_at(const sCrewRecord& crew, double clock)
 {
     const double since = clock - crew.fitness_time;
@@ -91,17 +84,17 @@ sCrewConditionChange crew_condition_update(sCrewRecord& crew, double clock)
     sCrewConditionChange change{};
     crew.fitness = crew_alertness_at(crew, clock);
     if (asleep(crew)) {
-        if (crew.counter41 != 0 && crew.counter41 < clock)
-            crew.counter41 = 0;
+        if (crew.rest_until != 0 && crew.rest_until < clock)
+            crew.rest_until = 0;
         if (crew.fitness > CREW_WAKES_ABOVE) {
             stamp(crew, crew.fitness, clock);
-            crew.counter40 = 0;
+            crew.asleep_since = 0;
             change.text = true;
         }
     } else if (crew.fitness < CREW_COLLAPSES_BELOW) {
         stamp(crew, crew.fitness, clock);
-        crew.counter40 = asleep_since(clock);
-        crew.counter41 = whole_seconds(clock + CREW_COLLAPSE_REST);
+        crew.asleep_since = sleep_start(clock);
+        crew.rest_until = whole_seconds(clock + CREW_COLLAPSE_REST);
         if (crew.flight) {
             flight_member_unlink(crew);
             change.off_flight = true;
@@ -136,12 +129,12 @@ bool crew_can_sleep(const sCrewRecord& crew)
 
 bool crew_can_wake(const sCrewRecord& crew)
 {
-    return asleep(crew) && crew.counter41 == 0;
+    return asleep(crew) && crew.rest_until == 0;
 }
 
 bool crew_go_to_sleep(sCrewRecord& crew, double clock)
 {
-    crew.counter40 = asleep_since(clock);
+    crew.asleep_since = sleep_start(clock);
     stamp(crew, time_decay_percent_a(static_cast<float>(clock - crew.fitness_time), crew.stored_fitness), clock);
     const bool flew = crew.flight != nullptr;
     flight_member_unlink(crew);
@@ -150,16 +143,16 @@ bool crew_go_to_sleep(sCrewRecord& crew, double clock)
 
 bool crew_wake(sCrewRecord& crew, double clock)
 {
-    if (crew.counter41 != 0)
+    if (crew.rest_until != 0)
         return false;
-    crew.counter40 = 0;
+    crew.asleep_since = 0;
     stamp(crew, time_recover_percent(clock - crew.fitness_time, crew.stored_fitness), clock);
     return true;
 }
 
 bool crew_encourage(sCrewRecord& crew)
 {
-    if (crew.campaign_number)
+    if (crew.talked_to)
         return false;
     talk(crew, true);
     return true;
@@ -167,7 +160,7 @@ bool crew_encourage(sCrewRecord& crew)
 
 bool crew_discipline(sCrewRecord& crew)
 {
-    if (crew.campaign_number)
+    if (crew.talked_to)
         return false;
     talk(crew, false);
     return true;
@@ -175,11 +168,11 @@ bool crew_discipline(sCrewRecord& crew)
 
 bool crew_award(sCrewRecord& crew)
 {
-    if (crew.level < 1 || crew.level >= CREW_HIGHEST_AWARD)
+    if (crew.award_grade < 1 || crew.award_grade >= CREW_HIGHEST_AWARD)
         return false;
-    raise_morale(crew, AWARD_GAIN[static_cast<size_t>(crew.level)]);
-    ++crew.level;
-    return crew.level < CREW_HIGHEST_AWARD;
+    raise_morale(crew, AWARD_GAIN[static_cast<size_t>(crew.award_grade)]);
+    ++crew.award_grade;
+    return crew.award_grade < CREW_HIGHEST_AWARD;
 }
 
 // A treat has no lower bound: one of negative value may take morale below 0.

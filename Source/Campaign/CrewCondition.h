@@ -10,8 +10,6 @@ constexpr float CREW_WAKES_ABOVE = 99.5f, CREW_COLLAPSES_BELOW = 0.5f;
 constexpr i32 CREW_COLLAPSE_REST = 28800;  // seconds: 8 hours
 constexpr i32 CREW_HIGHEST_AWARD = 3;
 
-// Alertness recovered after so many seconds asleep, 0 to 100.
-float time_recover_percent(double seconds, float value);
 // The stamped alertness carried forward to the clock: down while awake, up while asleep.
 float crew_alertness_at(const sCrewRecord& crew, double clock);
 

@@ -20,7 +20,7 @@ constexpr size_t PILOT_RATING = 0, GUNNER_RATING = 2;
 
 bool is_free(const sCrewRecord& crew)
 {
-    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && !crew.flight && crew.counter40 == 0;
+    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && !crew.flight && crew.asleep_since == 0;
 }
 
 // The free place with the highest rating, the first of equals.

@@ -192,7 +192,7 @@ void update_member(sTeam& team, sCrewRecord& crew, const sResultStep& step)
         return;
     change_spirit(crew, crew.flight ? after_flying(crew, step) : after_staying(crew, step));
     if (step.campaign)
-        crew.campaign_number = 0;
+        crew.talked_to = 0;
     gain_experience(team, crew, step);
     raise_rank(crew);
     crew.mission_score = 0;
@@ -238,7 +238,7 @@ void crew_apply_pairing(sCrewRecord& crew)
         bonus = static_cast<float>(crew_pairing_bonus(member->pilot->temperament, member->gunner->temperament));
         crew.partner = (member->pilot == &crew ? member->gunner : member->pilot)->name.view();
     }
-    crew.pairing_bonus = static_cast<i32>(std::nearbyint(bonus));
+    crew.relation = static_cast<i32>(std::nearbyint(bonus));
     crew_derive_ratings(crew, bonus + crew.experience * EXPERIENCE_WEIGHT + (crew.fitness - STATE_MIDDLE) * STATE_WEIGHT
                                   + (crew.spirit - STATE_MIDDLE) * STATE_WEIGHT);
 }

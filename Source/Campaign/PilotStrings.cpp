@@ -178,18 +178,18 @@ std::string pilot_format(std::string_view format, std::initializer_list<std::str
 
 void crew_choose_commentary(sCrewRecord& crew)
 {
-    crew.run_word = 1;
+    crew.comments_chosen = 1;
     crew.morale_comment = crew.alertness_comment = {};
     crew.relation_comment = {-1, 0};
     crew.morale_comment = choose_ranged(PILOT_MORALE_FIRST, crew.spirit);
     if (std::nearbyint(crew.fitness) < PILOT_ALERTNESS_COMMENT_BELOW)
         crew.alertness_comment = choose_ranged(PILOT_ALERTNESS_FIRST, crew.fitness);
-    crew.relation_comment = choose_relation(crew.pairing_bonus);
+    crew.relation_comment = choose_relation(crew.relation);
 }
 
 std::string crew_commentary_text(sCrewRecord& crew)
 {
-    if (!crew.run_word)
+    if (!crew.comments_chosen)
         crew_choose_commentary(crew);
     std::string text;
     const std::string_view name = crew.name.view();

@@ -16,16 +16,6 @@ constexpr double RECOVERY_DELAY = 120.0;    // seconds before it sets out
 constexpr float MODERATE_SHARE = 2.0f / 3;  // of a severe job's work and time
 constexpr float LIGHT_SHARE = 0.5f;
 
-bool is_stored(size_t row)
-{
-    return row != REPAIR_ROW_NOT_STORED_1 && row != REPAIR_ROW_NOT_STORED_2;
-}
-
-sRepairRow row_data(size_t row)
-{
-    return repair_hooks.row ? repair_hooks.row(row) : sRepairRow{};
-}
-
 sFlightMember& slot(size_t heli)
 {
     return flight_roster.stable[heli];
@@ -53,7 +43,7 @@ HeliFitness worst_fitness(const sRepairHeli& heli)
 {
     HeliFitness worst = HeliFitness::Full;
     for (size_t row = 0; row < REPAIR_ROWS; ++row) {
-        if (is_stored(row))
+        if (repair_row_is_stored(row))
             worst = std::max(worst, heli.jobs[row].fitness);
     }
     return worst;
@@ -92,11 +82,11 @@ void take_heli_damage(size_t index)
             member.state = StableState::Lost;
         }
         for (size_t row = 0; row < REPAIR_ROWS; ++row) {
-            if (!is_stored(row))
+            if (!repair_row_is_stored(row))
                 continue;
             sRepairJob& job = heli.jobs[row];
             job = {report.damage[row], report.level[row], report.fitness[row], 0, 0.0f, 0.0f, RepairJobState::Waiting};
-            set_work(job, row_data(row));
+            set_work(job, repair_row_data(row));
         }
     }
     member.damage_score = worst_fitness(heli);
@@ -169,7 +159,8 @@ void add_heli_jobs(size_t heli)
         std::ranges::stable_sort(rows, {}, [&](u32 row) { return jobs[row].level; });
     }
     for (const u32 row : rows) {
-        if (is_stored(row) && jobs[row].level != RepairLevel::None && repairs.repair_list.size() < REPAIR_LIST_MOST)
+        if (repair_row_is_stored(row) && jobs[row].level != RepairLevel::None
+            && repairs.repair_list.size() < REPAIR_LIST_MOST)
             repairs.repair_list.insert(repairs.repair_list.begin() + static_cast<std::ptrdiff_t>(position),
                                        {static_cast<u32>(heli), row});
     }
@@ -186,9 +177,9 @@ void heli_update_fit_state(size_t index)
 {
     sRepairHeli& heli = repairs.helis[index];
     for (size_t row = 0; row < REPAIR_ROWS; ++row) {
-        if (!is_stored(row))
+        if (!repair_row_is_stored(row))
             continue;
-        const sRepairRow data = row_data(row);
+        const sRepairRow data = repair_row_data(row);
         heli.jobs[row].level = level_of(heli.jobs[row].damage, data);
         heli.jobs[row].fitness = fitness_of(heli.jobs[row].damage, data);
     }
@@ -248,8 +239,8 @@ void repairs_sync_flown_helis()
         }
         for (size_t row = 0; row < REPAIR_ROWS; ++row) {
             const sRepairJob& job = repairs.helis[index].jobs[row];
-            const sRepairRow data = row_data(row);
-            if (!is_stored(row) || data.work_minutes <= 0.0f || job.work_left <= 0.0f)
+            const sRepairRow data = repair_row_data(row);
+            if (!repair_row_is_stored(row) || data.work_minutes <= 0.0f || job.work_left <= 0.0f)
                 continue;  // a row of no work gives no damage
             const float damage = job.work_left / (data.work_minutes * SECONDS_PER_MINUTE) * data.severe;
             if (repair_hooks.set_damage)

@@ -13,6 +13,10 @@
 
 constexpr size_t REPAIR_ROWS = 37;  // the rows of the player's type's component table
 constexpr size_t REPAIR_ROW_NOT_STORED_1 = 22, REPAIR_ROW_NOT_STORED_2 = 23;  // the crew: never repaired
+inline bool repair_row_is_stored(size_t row)
+{
+    return row != REPAIR_ROW_NOT_STORED_1 && row != REPAIR_ROW_NOT_STORED_2;
+}
 constexpr std::string_view REPAIRS_FILE = "repairs.dat";
 constexpr char REPAIRS_FILE_TYPE = 1, REPAIRS_FILE_VERSION = 1;
 constexpr i32 REPAIRS_CREW_CHIEFS = 18;
@@ -92,6 +96,11 @@ struct sRepairHooks {
     void (*set_damage)(Handle heli, size_t row, float damage);
 };
 inline sRepairHooks repair_hooks{};
+// A component row's figures, from the helicopter type; nothing without it.
+inline sRepairRow repair_row_data(size_t row)
+{
+    return repair_hooks.row ? repair_hooks.row(row) : sRepairRow{};
+}
 
 // What the repairs ask of the campaign and tell its screens. Each may stay empty: the campaign's state fills the
 // first three, the screens the rest.

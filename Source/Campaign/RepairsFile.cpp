@@ -18,11 +18,6 @@ struct sRead {
     std::string problem;
 };
 
-bool is_stored(size_t row)
-{
-    return row != REPAIR_ROW_NOT_STORED_1 && row != REPAIR_ROW_NOT_STORED_2;
-}
-
 bool amount(float value)
 {
     return std::isfinite(value) && value >= 0.0f && value <= MOST_WORK;
@@ -59,7 +54,7 @@ bool read_heli(sTokenFile& file, sRead& read, size_t index)
     heli.recovery_time = recovery;
     read.stable[index] = static_cast<StableState>(state);
     for (size_t row = 0; row < REPAIR_ROWS; ++row) {
-        if (is_stored(row) && !read_job(file, read, heli.jobs[row]))
+        if (repair_row_is_stored(row) && !read_job(file, read, heli.jobs[row]))
             return false;
     }
     return true;
@@ -74,7 +69,7 @@ bool read_list(sTokenFile& file, sRead& read)
         sRepairEntry entry;
         if (!read_values(file, entry.heli, entry.row))
             return fail(read, "the list is cut short");
-        if (entry.heli >= STABLE_SIZE || entry.row >= REPAIR_ROWS || !is_stored(entry.row)
+        if (entry.heli >= STABLE_SIZE || entry.row >= REPAIR_ROWS || !repair_row_is_stored(entry.row)
             || std::ranges::find(read.state.repair_list, entry) != read.state.repair_list.end())
             return fail(read, "a job of the list is out of range");
         read.state.repair_list.push_back(entry);
@@ -113,7 +108,7 @@ bool write_all(sTokenFile& file)
             return false;
         for (size_t row = 0; row < REPAIR_ROWS; ++row) {
             const sRepairJob& job = heli.jobs[row];
-            if (is_stored(row)
+            if (repair_row_is_stored(row)
                 && !write_values(file, job.damage, static_cast<i32>(job.level), job.crew_chiefs, job.work_left,
                                  job.time_left))
                 return false;

@@ -34,11 +34,6 @@ bool manual_mode()
     return repair_links.manual_mode && repair_links.manual_mode();
 }
 
-sRepairRow row_data(size_t row)
-{
-    return repair_hooks.row ? repair_hooks.row(row) : sRepairRow{};
-}
-
 void switch_mode(bool automatic)
 {
     repairs.automatic = automatic;
@@ -138,7 +133,8 @@ void assign_free_chiefs(i32 free)
         sRepairJob& job = repairs.helis[entry.heli].jobs[entry.row];
         if (job.state != RepairJobState::Waiting)
             continue;
-        const i32 lacking = static_cast<i32>(row_data(entry.row).crew_chiefs) - static_cast<i32>(job.crew_chiefs);
+        const i32 lacking =
+            static_cast<i32>(repair_row_data(entry.row).crew_chiefs) - static_cast<i32>(job.crew_chiefs);
         if (lacking > free)
             return;
         if (lacking > 0) {
@@ -187,7 +183,7 @@ void update_repairs_by_one_minute()
     }
     const float rate = RATE_BY_WORKLOAD[workload_index()];
     std::erase_if(repairs.repair_list, [&](const sRepairEntry& entry) {
-        const bool done = work_on(repairs.helis[entry.heli].jobs[entry.row], row_data(entry.row), rate);
+        const bool done = work_on(repairs.helis[entry.heli].jobs[entry.row], repair_row_data(entry.row), rate);
         if (done)
             finish(entry);
         return done;
@@ -206,7 +202,7 @@ void update_repairs_by_one_minute()
 
 double repairs_time_needed(const sRepairJob& job, size_t row)
 {
-    const u32 needed = row_data(row).crew_chiefs;
+    const u32 needed = repair_row_data(row).crew_chiefs;
     const float work = work_per_minute(job.crew_chiefs != 0 ? job.crew_chiefs : std::max<u32>(needed, 1), needed);
     const double minutes = std::max(std::ceil(job.work_left / work), std::ceil(job.time_left / SECONDS_PER_MINUTE));
     return minutes * SECONDS_PER_MINUTE;

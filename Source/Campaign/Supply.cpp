@@ -129,18 +129,6 @@ i32 supply_count(std::string_view weapon)
     return entry ? entry->count : 0;
 }
 
-i64 supply_total(std::string_view weapon)
-{
-    i64 total = supply_count(weapon);
-    for (const sSupplyDrawn& drawn : weapon_supply.drawn) {
-        for (const sSupplyEntry& held : drawn.weapons) {
-            if (equal_nocase(held.weapon, weapon))
-                total += held.count;
-        }
-    }
-    return total;
-}
-
 void supply_free()
 {
     weapon_supply = {};

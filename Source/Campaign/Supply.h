@@ -63,8 +63,6 @@ void supply_forget_drawn(size_t slot);
 
 // The stock of a weapon, in any letter case; 0 when it has no entry.
 i32 supply_count(std::string_view weapon);
-// Of the stock and of every slot: what the campaign owns of that weapon.
-i64 supply_total(std::string_view weapon);
 
 // A new campaign's stock is its file's; this empties everything.
 void supply_free();

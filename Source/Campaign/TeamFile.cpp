@@ -139,7 +139,7 @@ bool team_read_campaign(std::string_view dir, std::string_view file)
         return report_failure("Bad team name <{}> in {}", name.view(), path);
     for (sCrewRecord& crew : read.crews) {
         crew.flight = nullptr;
-        crew.run_word = 0;
+        crew.comments_chosen = 0;
     }
     commit(team_state.team, std::move(read));
     team_state.team.name = name.view();

@@ -7,9 +7,9 @@
 void team_reset_place(sCrewRecord& crew)
 {
     crew.fitness = crew.stored_fitness = CREW_DEFAULT_FITNESS;
-    crew.counter40 = crew.counter41 = crew.campaign_number = 0;
+    crew.asleep_since = crew.rest_until = crew.talked_to = 0;
     crew.flight = nullptr;
-    crew.pairing_bonus = crew.run_word = 0;
+    crew.relation = crew.comments_chosen = 0;
     crew.partner = CREW_EMPTY_NAME;
 }
 
@@ -25,7 +25,7 @@ void team_begin_mission(std::string_view mission)
             crew_apply_pairing(crew);
             crew.lost_with_heli = crew.second_penalty = 0;
         }
-        crew.run_word = 0;
+        crew.comments_chosen = 0;
     }
 }
 

@@ -21,6 +21,7 @@
 #include "Source/World/WorldSymbols.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/Supply.h"
 
 namespace {
 

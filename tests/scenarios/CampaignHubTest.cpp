@@ -3,6 +3,7 @@
 // lapse and the court martial; and the campaign's end with its closing movie and text.
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
+#include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Supply.h"
@@ -22,6 +23,7 @@
 #include "Source/Screens/Debrief.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/World/World.h"
+#include "Source/World/WorldSymbols.h"
 #include "tests/Support/FullDisk.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
@@ -335,6 +337,20 @@ TEST_F(CampaignHub, ASecondCampaignInOneRunCarriesNothingOverFromTheFirst)
     fly_and_win();
     leave_debriefing();
     ASSERT_EQ(get_counter("bel_wins"), 1);
+    const auto objective_results = [] {
+        std::vector<i32> results;
+        for (const std::string& name : campaign.objectives) {
+            const sWorldSymbol* symbol = world_symbol_find(name);
+            results.push_back(symbol ? symbol->value : 0);
+        }
+        return results;
+    };
+    const auto all_open = [](const std::vector<i32>& results) {
+        return std::ranges::all_of(results, [](i32 result) { return result == 1; });
+    };
+    ASSERT_FALSE(campaign.objectives.empty());
+    EXPECT_FALSE(all_open(objective_results())) << "the won mission's objective is reached";
+    EXPECT_FALSE(dead_objects.empty()) << "the mission destroyed its targets";
     ASSERT_TRUE(click(QUIT_CAMPAIGN));
     ASSERT_TRUE(popup_showing("quitcampdlg"));
     ASSERT_TRUE(click(QUIT_WITHOUT_SAVING));
@@ -345,6 +361,8 @@ TEST_F(CampaignHub, ASecondCampaignInOneRunCarriesNothingOverFromTheFirst)
     EXPECT_LT(camp_get_clock(), CAMPAIGN_DAWN + 60.0);
     EXPECT_EQ(combat_record.missions_flown, 0);
     EXPECT_EQ(get_counter("bel_wins"), 0);
+    EXPECT_TRUE(all_open(objective_results()));
+    EXPECT_TRUE(dead_objects.empty());
     EXPECT_TRUE(find_region("flycampicon")->is_disabled());
     EXPECT_EQ(wait_for_orders(), "bmis1_1");
     EXPECT_EQ(test_reports(), 0u);
@@ -478,8 +496,9 @@ TEST_F(CampaignHub, WhenThePlayerManagesTheCrewsTheFastClockStopsForTiredOnes)
     EXPECT_EQ(region_text("popup1"), "YOUR CREWS ARE TIRED: SEND THEM TO SLEEP.");
     EXPECT_EQ(campaign_gui.time_rate, 1.0f);
     EXPECT_LT(camp_get_clock(), CAMPAIGN_DAWN + 3600.0) << "stopped in time";
-    EXPECT_TRUE(std::ranges::none_of(loaded_team().crews, [](const sCrewRecord& crew) { return crew.counter40 != 0; }))
-        << "nobody has dropped asleep yet";
+    EXPECT_TRUE(std::ranges::none_of(loaded_team().crews, [](const sCrewRecord& crew) {
+        return crew.asleep_since != 0;
+    })) << "nobody has dropped asleep yet";
     ASSERT_TRUE(click(POPUP_OK));
     clock_at_fastest();
     ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 10.0));

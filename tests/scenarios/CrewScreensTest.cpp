@@ -315,8 +315,8 @@ TEST_F(CrewScreens, EncouragementDisciplineAwardsAndTreatsDoWhatTheMemberDeserve
     for (const sCase& row : cases) {
         sCrewRecord& crew = loaded_team().crews[row.place];
         crew.spirit = 50.0f;
-        crew.campaign_number = 0;
-        crew.level = row.place == 1 ? 1 : 2;
+        crew.talked_to = 0;
+        crew.award_grade = row.place == 1 ? 1 : 2;
         ASSERT_TRUE(click(fmt::format("pscrew{}", row.place)));
         ASSERT_TRUE(click(row.button)) << row.what;
         EXPECT_FLOAT_EQ(crew.spirit, row.morale) << row.what;
@@ -328,7 +328,7 @@ TEST_F(CrewScreens, EncouragementDisciplineAwardsAndTreatsDoWhatTheMemberDeserve
     }
     EXPECT_EQ(treat_table[0].quantity, 5) << "one ration given";
     EXPECT_EQ(text_of("pstreatnum"), "5 IN STOCK");
-    EXPECT_EQ(loaded_team().crews[0].level, 3);
+    EXPECT_EQ(loaded_team().crews[0].award_grade, 3);
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -341,25 +341,25 @@ TEST_F(CrewScreens, ATiredMemberSleepsAndWakesAndTheTreatsGoRound)
     ASSERT_TRUE(click("pscrew2"));
     EXPECT_FALSE(disabled("pssleep"));
     ASSERT_TRUE(click("pssleep"));
-    EXPECT_NE(crew.counter40, 0);
+    EXPECT_NE(crew.asleep_since, 0);
     EXPECT_TRUE(shown("pswake") && !shown("pssleep"));
     for (const char* button : {"psencourage", "psdisipline", "psaward", "psgivetreat"})
         EXPECT_TRUE(disabled(button)) << button;
     EXPECT_NE(text_of("blerktxt").find("ASLEEP SINCE: "), std::string::npos);
     ASSERT_TRUE(click("pswake"));
-    EXPECT_EQ(crew.counter40, 0);
+    EXPECT_EQ(crew.asleep_since, 0);
     EXPECT_TRUE(shown("pssleep") && !shown("pswake"));
     EXPECT_FALSE(disabled("psgivetreat"));
     EXPECT_NE(text_of("blerktxt").find("AWAKE"), std::string::npos);
 
-    crew.counter40 = 100;
-    crew.counter41 = 28900;  // an eight hours' collapse
+    crew.asleep_since = 100;
+    crew.rest_until = 28900;  // an eight hours' collapse
     ASSERT_TRUE(click("pscrew2"));
     EXPECT_TRUE(shown("pswake") && disabled("pswake"));
-    crew.counter41 = 0;
+    crew.rest_until = 0;
     ASSERT_TRUE(run_frames(1));
     EXPECT_FALSE(disabled("pswake")) << "once the rest is over";
-    crew.counter40 = 0;  // woken by the hub's clock
+    crew.asleep_since = 0;  // woken by the hub's clock
     ASSERT_TRUE(run_frames(1));
     EXPECT_NE(text_of("blerktxt").find("AWAKE"), std::string::npos);
 
@@ -399,7 +399,7 @@ TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
         if (crew_is_empty_place(crew))
             crew.name = "Recruit";
     }
-    loaded_team().crews[2].counter40 = 1;
+    loaded_team().crews[2].asleep_since = 1;
     ASSERT_TRUE(show("person"));
     EXPECT_TRUE(disabled("cpersonbut"));
     EXPECT_EQ(text_of("prstate0"), "15") << "ready to fly";

@@ -8,6 +8,7 @@
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr std::string_view HELI_NAMES = "cdbhelilb", HELI_STATES = "cdbhstatlb";
 constexpr std::string_view CREW_NAMES = "cdbcrewlb", CREW_STATES = "cdbcstatlb";
-constexpr i32 IN_MAINTENANCE_STRING = 288, UNDER_REPAIR_STRING = 287, MISSING_STRING = 322, KILLED_STRING = 323;
+constexpr i32 MISSING_STRING = 322, KILLED_STRING = 323;
 
 void add_row(std::string_view list, const std::string& text)
 {
@@ -32,8 +33,8 @@ std::string heli_state_text(size_t index)
 {
     switch (flight_roster.stable[index].state) {
     case StableState::Available: return std::string(maintenance_state_text(index, 0));
-    case StableState::Recovering: return std::string(screens_string(IN_MAINTENANCE_STRING));
-    case StableState::Lost: return std::string(screens_string(UNDER_REPAIR_STRING));
+    case StableState::Recovering: return std::string(screens_string(HELI_RECOVERING_STRING));
+    case StableState::Lost: return std::string(screens_string(HELI_LOST_STRING));
     }
     return {};
 }
@@ -52,7 +53,7 @@ void mark_mission_done()
     const sCampMission* mission = campaign_get_current_mission_record();
     if (!mission)
         return;
-    const CombatArea area = campaign_get_area() == 1 ? CombatArea::Bel : CombatArea::Taj;
+    const CombatArea area = campaign_get_area() == static_cast<u32>(Area::Bel) ? CombatArea::Bel : CombatArea::Taj;
     if (combat_missions_mark_done(std::string(mission->name.view()) + ".mis", area))
         combat_missions_save(area);
 }

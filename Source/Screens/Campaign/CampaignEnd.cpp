@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr std::string_view END_TEXT = "campendtxt", FLY_BUTTON = "flycampicon";
+constexpr std::string_view END_TEXT = "campendtxt";
 
 bool campaign_end_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
     // The campaign is over, so the text is the single-mission briefing.
     load_briefing_text(data_path(hub_state.end_text));
-    set_region_flags_by_name(FLY_BUTTON, REGION_DISABLED, true);
+    set_region_flags_by_name(FLY_CAMPAIGN_BUTTON, REGION_DISABLED, true);
     screens_set_text(END_TEXT, briefings.single);
     return entered;
 }

@@ -28,10 +28,11 @@ void campaign_save_load_tidy();
 bool newspaper_register();
 void newspaper_tidy();
 
-// The campaign's movies, by their numbers in the movie table: 1 opens Taj and 4 Bel; 2, 3, 5 and 6 end them. The
-// movie mode fills in the hook that chooses the one to play next.
-constexpr u32 CAMP_MOVIE_TAJ_OPENING = 1, CAMP_MOVIE_BEL_OPENING = 4;
+// The movie mode fills in the hook that chooses the campaign's movie to play next (CAMP_MOVIE_*).
 inline void (*campaign_movie_select)(u32 movie) = nullptr;
+
+// What a helicopter away from the base is, in the GUI strings.
+constexpr i32 HELI_RECOVERING_STRING = 288, HELI_LOST_STRING = 287;
 
 // The screens' names in the description files.
 constexpr std::string_view HUB_SCREEN = "campaign";
@@ -39,6 +40,8 @@ constexpr std::string_view NEW_CAMPAIGN_SCREEN = "newcamp";
 constexpr std::string_view SAVE_LOAD_SCREEN = "campsvld";
 constexpr std::string_view CAMPAIGN_END_SCREEN = "campend";
 constexpr std::string_view CAMPAIGN_OVER_NOTICE = "campoverok";
+constexpr std::string_view COURT_MARTIAL_DIALOG = "courtsmartialdlg";
+constexpr std::string_view FLY_CAMPAIGN_BUTTON = "flycampicon";
 constexpr std::string_view CAMPAIGN_DEBRIEF_SCREEN = "cdebrief";
 constexpr std::string_view MAIN_MENU_SCREEN_NAME = "mainmenu";
 

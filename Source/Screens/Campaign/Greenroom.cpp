@@ -23,7 +23,7 @@
 namespace {
 
 constexpr std::string_view POPUP = "popup1";
-constexpr std::string_view QUIT_DIALOG = "quitcampdlg", COURT_MARTIAL_DIALOG = "courtsmartialdlg";
+constexpr std::string_view QUIT_DIALOG = "quitcampdlg";
 constexpr std::string_view FLIGHT_ROOM = "greenroom", CAMPAIGN_PLANNER_SCREEN = "cmissplan";
 constexpr i32 HUB_OPEN_BRIEFING = 1;  // the briefing button's argument
 constexpr std::string_view BRIEFING_TEXT = "chubbrief", RATE_FIELD = "chubrate", FLY_BUTTON = "chubfly";
@@ -204,6 +204,8 @@ bool campaign_fly_mission()
         app_error_box("campaign area is not BEL or TAJ");
         return false;
     }
+    // The hub's fly button may be pressed without a visit to the flights room, whose own fly button checks the
+    // crews: a flight needs every seat filled and its player, which the check chooses.
     if (!flight_roster_set_player()) {
         campaign_show_popup(screens_string(CREW_MISSING_STRING));
         return false;

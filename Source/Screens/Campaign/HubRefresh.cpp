@@ -14,6 +14,7 @@
 #include "Source/Core/Folders.h"
 #include "Source/Core/Options.h"
 #include "Source/Core/Reports.h"
+#include "Source/Core/Settings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
@@ -31,7 +32,6 @@ constexpr i32 LAPSED_STRING = 3, OFFERED_STRING = 4, WARNING_STRING = 5, RESCUE_
 constexpr i32 COURT_MARTIAL_STRING = 324, HELIS_LOST_STRING = 325, CREWS_LOST_STRING = 326, LAPSE_STRING = 327;
 constexpr i32 TIRED_CREWS_STRING = 9;
 constexpr float TIRED_CREW_FITNESS = 25.0f;  // alertness: some hours before he drops asleep where he stands
-constexpr std::string_view COURT_MARTIAL_DIALOG = "courtsmartialdlg";
 constexpr size_t TAJ_WON_UNLOCK = 1, BEL_WON_UNLOCK = 2;  // the hidden options that a won campaign gives
 
 // After a flight: the clock runs on past the flown mission's window, whose end is read before the clock runs, as the
@@ -70,7 +70,7 @@ bool heli_out_of_action(const sFlightMember& member)
 // Missing, killed or resting; a place that nobody fills is vacant as well.
 bool crew_out_of_action(const sCrewRecord& crew)
 {
-    return crew_is_empty_place(crew) || crew.missing != 0 || crew.killed != 0 || crew.counter41 != 0;
+    return crew_is_empty_place(crew) || crew.missing != 0 || crew.killed != 0 || crew.rest_until != 0;
 }
 
 void court_martial(i32 reason)
@@ -151,7 +151,8 @@ void end_of_campaign()
         camp_choose_end();
     const bool won = get_counter(CAMP_END_VIDEO_COUNTER) == 1;
     if (won)
-        game_options.hidden_unlock[campaign.area == 2 ? TAJ_WON_UNLOCK : BEL_WON_UNLOCK] = true;
+        game_options.hidden_unlock[campaign.area == static_cast<i32>(Area::Taj) ? TAJ_WON_UNLOCK : BEL_WON_UNLOCK] =
+            true;
     if (campaign_movie_select)
         campaign_movie_select(static_cast<u32>(campaign.end_movie));
     hub_state.end_text = campaign.end_text_file;
@@ -183,7 +184,7 @@ void warn_before_deadline()
 
 bool tired_and_awake(const sCrewRecord& crew)
 {
-    return !crew_is_empty_place(crew) && !crew.killed && !crew.missing && crew.counter40 == 0
+    return !crew_is_empty_place(crew) && !crew.killed && !crew.missing && crew.asleep_since == 0
            && crew.fitness < TIRED_CREW_FITNESS;
 }
 

@@ -16,7 +16,6 @@ namespace {
 constexpr i32 COMPONENT_NAME_FIRST = 174;
 constexpr i32 DAMAGE_LEVEL_BEFORE = 170;  // + the level, 1 to 3
 constexpr i32 NO_DAMAGE = 211, IN_WORKSHOP = 404;
-constexpr i32 RECOVERING = 288, LOST = 287;
 constexpr std::array<i32, 3> FITNESS_TEXT = {213, 164, 168};  // ready, partly fit, unfit
 constexpr std::array<i32, 3> FITNESS_DAMAGE_TEXT = {253, 254, 255};
 constexpr size_t DAMAGE_LEVELS = 3;
@@ -31,11 +30,6 @@ struct sMaintenanceRegions {
 // Looked up at each entry: the front end's regions are made anew when the game starts again.
 sMaintenanceRegions regions{};
 
-bool row_is_listed(size_t row)
-{
-    return row != REPAIR_ROW_NOT_STORED_1 && row != REPAIR_ROW_NOT_STORED_2;
-}
-
 void look_up_regions()
 {
     for (size_t heli = 0; heli < STABLE_SIZE; ++heli) {
@@ -45,7 +39,7 @@ void look_up_regions()
     for (size_t level = 0; level < DAMAGE_LEVELS; ++level)
         regions.damage_pictures[level] = find_region_handle(fmt::format("damlv{:02}", level + 1));
     for (size_t row = 0; row < REPAIR_ROWS; ++row)
-        regions.components[row] = row_is_listed(row) ? find_region_handle(fmt::format("helicomp{:02}", row)) : 0;
+        regions.components[row] = repair_row_is_stored(row) ? find_region_handle(fmt::format("helicomp{:02}", row)) : 0;
     regions.parts = find_region_handle("mpartslb");
     regions.status = find_region_handle("mpstatlb");
 }
@@ -60,8 +54,8 @@ i32 status_string(size_t heli)
 {
     const sFlightMember& member = flight_roster.stable[heli];
     switch (member.state) {
-    case StableState::Recovering: return RECOVERING;
-    case StableState::Lost: return LOST;
+    case StableState::Recovering: return HELI_RECOVERING_STRING;
+    case StableState::Lost: return HELI_LOST_STRING;
     case StableState::Available: break;
     }
     const auto fitness = static_cast<size_t>(member.damage_score);
@@ -162,7 +156,7 @@ void maintenance_show_heli(size_t heli)
     const bool at_base = flight_roster.stable[heli].state == StableState::Available;
     bool listed = false;
     for (size_t row = 0; row < REPAIR_ROWS; ++row) {
-        if (!row_is_listed(row))
+        if (!repair_row_is_stored(row))
             continue;
         const auto level = static_cast<size_t>(repairs.helis[heli].jobs[row].level);
         if (!at_base || level == 0 || level > DAMAGE_LEVELS) {

@@ -90,7 +90,7 @@ void new_campaign_create(sScreen&, i32)
     }
     screen_show_by_name(HUB_SCREEN);
     if (campaign_movie_select)
-        campaign_movie_select(area == 2 ? CAMP_MOVIE_TAJ_OPENING : CAMP_MOVIE_BEL_OPENING);
+        campaign_movie_select(area == static_cast<i32>(Area::Taj) ? CAMP_MOVIE_TAJ_OPENING : CAMP_MOVIE_BEL_OPENING);
     screens_request(GuiRequest::Movie);
 }
 

@@ -50,7 +50,7 @@ std::string picture_path(std::string_view file)
 
 bool asleep(const sCrewRecord& crew)
 {
-    return crew.counter40 != 0;
+    return crew.asleep_since != 0;
 }
 
 // The place chosen, or null.
@@ -89,13 +89,14 @@ void place_morale_pointer(const sCrewRecord& crew)
 
 void show_award(const sCrewRecord& crew)
 {
-    const bool decorated = crew.level >= 2 && crew.level <= CREW_HIGHEST_AWARD;
-    personnel_picture_show(screen_state.award, decorated ? picture_path(fmt::format("award{}.ace", crew.level)) : "");
+    const bool decorated = crew.award_grade >= 2 && crew.award_grade <= CREW_HIGHEST_AWARD;
+    personnel_picture_show(screen_state.award,
+                           decorated ? picture_path(fmt::format("award{}.ace", crew.award_grade)) : "");
 }
 
 void rebuild(sCrewRecord& crew, bool fresh = false)
 {
-    screen_state.shown_asleep = crew.counter40;
+    screen_state.shown_asleep = crew.asleep_since;
     personnel_show_crew_text(crew, fresh);
     show_award(crew);
     place_morale_pointer(crew);
@@ -160,10 +161,10 @@ void choose_member()
     crew_set_shown(WAKE, sleeping);
     crew_set_shown(SLEEP, !sleeping);
     crew_set_disabled(WAKE, !crew_can_wake(*crew));
-    crew_set_disabled(SLEEP, crew->counter41 != 0 || !crew_can_sleep(*crew));
-    crew_set_disabled(ENCOURAGE, crew->campaign_number != 0 || sleeping);
-    crew_set_disabled(DISCIPLINE, crew->campaign_number != 0 || sleeping);
-    crew_set_disabled(AWARD, crew->level == CREW_HIGHEST_AWARD || sleeping);
+    crew_set_disabled(SLEEP, crew->rest_until != 0 || !crew_can_sleep(*crew));
+    crew_set_disabled(ENCOURAGE, crew->talked_to != 0 || sleeping);
+    crew_set_disabled(DISCIPLINE, crew->talked_to != 0 || sleeping);
+    crew_set_disabled(AWARD, crew->award_grade == CREW_HIGHEST_AWARD || sleeping);
     show_treat();
 }
 
@@ -273,7 +274,7 @@ bool personnel_enter(sScreen& screen)
 // The buttons follow the member's condition as the clock moves it.
 void follow_condition(sCrewRecord& crew)
 {
-    if (crew.counter41 != 0 || asleep(crew)) {
+    if (crew.rest_until != 0 || asleep(crew)) {
         crew_set_shown(SLEEP, false);
         crew_set_shown(WAKE, true);
         crew_set_disabled(WAKE, !crew_can_wake(crew));
@@ -283,7 +284,7 @@ void follow_condition(sCrewRecord& crew)
         crew_set_disabled(SLEEP, crew.fitness > CREW_SLEEP_OFFERED_AT_MOST);
     }
     crew_recalc_ratings(crew);
-    if (crew.counter40 != screen_state.shown_asleep)
+    if (crew.asleep_since != screen_state.shown_asleep)
         rebuild(crew);
 }
 

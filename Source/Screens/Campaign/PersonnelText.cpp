@@ -34,11 +34,12 @@ void show_arrows(const sTextArea& area)
 
 std::string personnel_crew_text(sCrewRecord& crew)
 {
-    std::string text = fmt::format("{}\n{} {}\n{}\n", crew.name.view(), screens_string(RANK_LABEL),
-                                   crew_rank_text(crew.rank).value_or(""), crew_morale_text(crew.level).value_or(""));
-    if (crew.counter40 != 0)
+    std::string text =
+        fmt::format("{}\n{} {}\n{}\n", crew.name.view(), screens_string(RANK_LABEL),
+                    crew_rank_text(crew.rank).value_or(""), crew_morale_text(crew.award_grade).value_or(""));
+    if (crew.asleep_since != 0)
         text += fmt::format("{}: {}\n\n", screens_string(ASLEEP_SINCE),
-                            ctime_to_timestr(ASLEEP_TIME_FORMAT, crew.counter40));
+                            ctime_to_timestr(ASLEEP_TIME_FORMAT, crew.asleep_since));
     else
         text += fmt::format("{}\n\n", screens_string(AWAKE));
     text += fmt::format("{} {}\n", screens_string(MORALE), whole(crew.spirit));

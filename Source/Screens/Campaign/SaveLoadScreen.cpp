@@ -87,7 +87,7 @@ bool save_load_enter(sScreen& screen)
     for (const std::string_view button : HUB_BUTTONS)
         set_region_flags_by_name(button, REGION_DISABLED, save_load.campaign_quitting);
     if (save_load.campaign_quitting)
-        set_region_flags_by_name("flycampicon", REGION_DISABLED, true);
+        set_region_flags_by_name(FLY_CAMPAIGN_BUTTON, REGION_DISABLED, true);
     return entered;
 }
 

@@ -81,7 +81,7 @@ void teamcrew_show_details(sCrewRecord& crew)
     screens_show_picture_at(region(FACE), crew.text2.view());
     screens_set_text(region(CALLSIGN), crew.text3.view());
     screens_set_text(region(RANK), crew_rank_text(crew.rank).value_or(""));
-    screens_set_text(awards(), crew_morale_text(crew.level).value_or(""));
+    screens_set_text(awards(), crew_morale_text(crew.award_grade).value_or(""));
     screens_set_text(region(NAME), team_screens_upper(crew.name.view()));
     const auto whole = [](float value) { return fmt::format("{}", std::lrint(value)); };
     for (size_t rating = 0; rating < std::size(RATINGS); ++rating)

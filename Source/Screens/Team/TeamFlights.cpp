@@ -90,7 +90,7 @@ bool in_the_pool(const sFlightMember& member)
 
 bool crew_is_free(const sCrewRecord& crew)
 {
-    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && crew.counter40 == 0 && !crew.flight;
+    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && crew.asleep_since == 0 && !crew.flight;
 }
 
 sFlightMember* member_named(std::string_view name)

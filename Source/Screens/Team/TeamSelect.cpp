@@ -78,7 +78,7 @@ void show_crew_member(size_t index)
     screens_set_text("crewcallsign", crew.text3.view());
     screens_set_text("crewname", team_screens_upper(crew.name.view()));
     screens_set_text("crewrank", crew_rank_text(crew.rank).value_or(""));
-    screens_set_text("crewmor", crew_morale_text(crew.level).value_or(""));
+    screens_set_text("crewmor", crew_morale_text(crew.award_grade).value_or(""));
     const auto rating = [&](size_t which) { return fmt::format("{}", std::lrint(crew.ratings[which].derived)); };
     screens_set_text("crewflyskill", rating(0));
     screens_set_text("crewcomreac", rating(1));

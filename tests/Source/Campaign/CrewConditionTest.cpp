@@ -46,16 +46,16 @@ TEST_F(CrewCondition, TalkingAwardsAndTreatsFollowTheMembersRecordAndTemper)
         crew.last_score = one.last;
         crew.previous_score = one.previous;
         crew.spirit = one.spirit;
-        crew.campaign_number = 0;
+        crew.talked_to = 0;
         EXPECT_TRUE(one.encourage ? crew_encourage(crew) : crew_discipline(crew)) << one.what;
         EXPECT_FLOAT_EQ(crew.spirit, one.after) << one.what;
         EXPECT_FALSE(crew_encourage(crew) || crew_discipline(crew)) << "only once: " << one.what;
     }
 
-    crew.level = 1;
+    crew.award_grade = 1;
     crew.spirit = 50;
     EXPECT_TRUE(crew_award(crew));
-    EXPECT_EQ(crew.level, 2);
+    EXPECT_EQ(crew.award_grade, 2);
     EXPECT_FLOAT_EQ(crew.spirit, 57);
     EXPECT_FALSE(crew_award(crew)) << "grade 3 is the last: the button greys";
     EXPECT_FLOAT_EQ(crew.spirit, 67);
@@ -89,23 +89,23 @@ TEST_F(CrewCondition, SleepIsOfferedBelowItsMarkAndACollapseCannotBeWokenFrom)
     const sCrewConditionChange change = crew_condition_update(crew, 600.0);
     EXPECT_TRUE(change.off_flight) << "alertness fell below 0.5: he collapsed";
     EXPECT_EQ(member.pilot, nullptr);
-    EXPECT_EQ(crew.counter40, 600);
-    EXPECT_EQ(crew.counter41, 600 + CREW_COLLAPSE_REST);
+    EXPECT_EQ(crew.asleep_since, 600);
+    EXPECT_EQ(crew.rest_until, 600 + CREW_COLLAPSE_REST);
     EXPECT_FALSE(crew_can_wake(crew));
     EXPECT_FALSE(crew_wake(crew, 700.0));
     crew_condition_update(crew, 600.0 + CREW_COLLAPSE_REST + 1);
-    EXPECT_EQ(crew.counter41, 0) << "the rest has passed";
+    EXPECT_EQ(crew.rest_until, 0) << "the rest has passed";
     EXPECT_TRUE(crew_wake(crew, 600.0 + CREW_COLLAPSE_REST + 1));
     EXPECT_GT(crew.stored_fitness, 15.0f) << "eight hours' sleep";
-    EXPECT_EQ(crew.counter40, 0);
+    EXPECT_EQ(crew.asleep_since, 0);
 
     crew.stored_fitness = 99.0f;
     crew.fitness_time = 0;
     crew_go_to_sleep(crew, 0.0);
-    EXPECT_EQ(crew.counter40, 1) << "asleep, even at the campaign's start";
+    EXPECT_EQ(crew.asleep_since, 1) << "asleep, even at the campaign's start";
     const sCrewConditionChange woke = crew_condition_update(crew, 3600.0);
     EXPECT_TRUE(woke.text) << "above 99.5 he wakes";
-    EXPECT_EQ(crew.counter40, 0);
+    EXPECT_EQ(crew.asleep_since, 0);
 }
 
 TEST_F(CrewCondition, TreatsDatHoldsNoneToSixteen)
@@ -160,26 +160,26 @@ TEST_F(CrewCondition, CommentsComeFromTheFirstEntryBelowTheValueAndFormatOnlyThe
 
     crew.spirit = 90.0f;  // not above 90: the second entry
     crew.fitness = 75.0f;
-    crew.pairing_bonus = 1;
+    crew.relation = 1;
     crew.partner = "Oleg";
     EXPECT_EQ(crew_commentary_text(crew), "\n\nIvan is fine\nIvan yawns\nIvan flies well with Oleg. They laugh.\n");
     crew.spirit = 45.0f;
     crew.fitness = 80.0f;
-    crew.pairing_bonus = 0;
+    crew.relation = 0;
     EXPECT_EQ(crew_commentary_text(crew), "\n\nIvan is fine\nIvan yawns\nIvan flies well with Oleg. They laugh.\n")
         << "chosen once a mission";
-    crew.run_word = 0;
+    crew.comments_chosen = 0;
     EXPECT_EQ(crew_commentary_text(crew), "\n\nIvan %s %d\n") << "80 gives no alertness comment";
     crew.spirit = 95.0f;
     crew.fitness = 60.0f;
-    crew.run_word = 0;
+    crew.comments_chosen = 0;
     EXPECT_EQ(crew_commentary_text(crew), "\n\nIvan is 100% happy\n") << "an entry without strings gives none";
     crew.spirit = -5.0f;
     crew.fitness = 120.0f;
-    crew.run_word = 0;
+    crew.comments_chosen = 0;
     EXPECT_EQ(crew_commentary_text(crew), "");
-    crew.pairing_bonus = -1;
-    crew.run_word = 0;
+    crew.relation = -1;
+    crew.comments_chosen = 0;
     EXPECT_EQ(crew_commentary_text(crew), "") << "a master string too long to keep gives no comment";
 }
 

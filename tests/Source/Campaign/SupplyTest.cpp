@@ -5,6 +5,7 @@
 #include "Source/Campaign/Supply.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/Supply.h"
 #include "tests/Support/Tokens.h"
 
 namespace {

@@ -144,12 +144,12 @@ TEST_F(TeamFiles, TheNameIsTheWholeBaseNameAndNeverLeadsOutOfTheFolder)
 TEST_F(TeamFiles, TheCampaignCopyKeepsItsNameAndDropsTheRunningLinks)
 {
     loaded_team().name = "A team of 21 letters!";
-    loaded_team().crews[2].run_word = 5;
+    loaded_team().crews[2].comments_chosen = 5;
     ASSERT_TRUE(team_write_campaign("camp/", "team.tea"));
     loaded_team().name = "other";
     ASSERT_TRUE(team_read_campaign("camp/", "team.tea"));
     EXPECT_EQ(loaded_team().name, "A team of 21 letters");  // the file keeps 20 characters
-    EXPECT_EQ(loaded_team().crews[2].run_word, 0);
+    EXPECT_EQ(loaded_team().crews[2].comments_chosen, 0);
 }
 
 TEST_F(TeamFiles, TheKilledListReadsBackReversedAndHidesItsNamesFromTheRoster)
