@@ -168,8 +168,8 @@ bool deliver_game_message(const sDelivery& delivery, const sNetHandlerEntry& ent
     return handled;
 }
 
-// Each item in turn; a handler's 0 goes on with the next. An unregistered type ends the container and the receive,
-// as its length is not known.
+// Each item in turn; a handler's 0 goes on with the next. An unregistered type ends the container, as its length is
+// not known, but not the receive: a peer's stray message must not hold up everybody else's.
 bool deliver_container(const sDelivery& delivery, std::span<const std::byte> container)
 {
     size_t at = 2;
@@ -198,7 +198,7 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
         const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
         if (!entry) {
             net_log(fmt::format("No handler takes network message {:#x}: the rest of its container is dropped", type));
-            return fail(NET_ERR_NO_HANDLER);
+            return true;
         }
         const size_t size = std::max<size_t>(entry->size, 2);
         if (size > item.size()) {
@@ -289,8 +289,8 @@ bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sN
     }
     const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
     if (!entry) {
-        net_log(fmt::format("No handler takes network message {:#x}", type));
-        return fail(NET_ERR_NO_HANDLER);
+        net_log(fmt::format("No handler takes network message {:#x}: it is dropped", type));
+        return true;
     }
     if (payload.size() < entry->size) {
         net_log(fmt::format("Network message {:#x} is shorter than its {} bytes: it is dropped", type, entry->size));

@@ -265,11 +265,17 @@ TEST_F(Table, TextReachesTheGroupWithItsGroup)
 
 TEST_F(Table, BadMessagesFromAPeerAreDroppedAndTheRestArrives)
 {
-    ByteWriter container;
+    constexpr u16 UNREGISTERED = 0x1ff0;
+    ByteWriter container, ended;  // the second ends at the type that nobody registered
     container.write<u16>(NET_MSG_CONTAINER);
     for (const auto& message : {test_message(10), test_message(11, REFUSING_MSG), test_message(12)}) {
         container.write<u32>(0);
         container.append(message);
+    }
+    ended.write<u16>(NET_MSG_CONTAINER);
+    for (const auto& message : {test_message(15), test_message(16, UNREGISTERED), test_message(17)}) {
+        ended.write<u32>(0);
+        ended.append(message);
     }
     const std::vector<std::byte> destroy_anna = [&] {
         ByteWriter event;
@@ -290,15 +296,16 @@ TEST_F(Table, BadMessagesFromAPeerAreDroppedAndTheRestArrives)
     }();
     b->run([&] {
         boris->session->set_pack_mode(0);  // each goes alone
-        for (const auto& bad : {destroy_anna, short_message, unterminated})
+        for (const auto& bad : {destroy_anna, short_message, unterminated, test_message(18, UNREGISTERED)})
             EXPECT_TRUE(boris->send_all(bad, NET_SEND_GUARANTEED));
         EXPECT_TRUE(boris->send_all({container.bytes().begin(), container.bytes().end()}, NET_SEND_GUARANTEED));
+        EXPECT_TRUE(boris->send_all({ended.bytes().begin(), ended.bytes().end()}, NET_SEND_GUARANTEED));
         EXPECT_TRUE(boris->send_all(test_message(14), NET_SEND_GUARANTEED));
         boris->session->flush(true);
     });
     for (NetMachine* machine : {a.get(), c.get()}) {
-        ASSERT_TRUE(machine->wait_until([&](const auto& heard) { return numbers_from(heard, boris->id).size() >= 3; }));
-        EXPECT_THAT(numbers_from(machine->heard(), boris->id), ElementsAre(10, 12, 14));
+        ASSERT_TRUE(machine->wait_until([&](const auto& heard) { return numbers_from(heard, boris->id).size() >= 4; }));
+        EXPECT_THAT(numbers_from(machine->heard(), boris->id), ElementsAre(10, 12, 15, 14));
         EXPECT_EQ(std::ranges::count(machine->heard(), REFUSING_MSG, &sHeard::type), 1)
             << "a handler's 0 goes on with the next item";
         EXPECT_EQ(std::ranges::count(machine->heard(), NET_EVENT_PLAYER_DESTROYED, &sHeard::type), 0);
