@@ -15,6 +15,7 @@
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Network/Play.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Object/Heli/Heli.h"
@@ -88,6 +89,7 @@ void free_world_objects()
 {
     free_database(world_db);
     player_heli = 0;
+    net_play_forget_objects();
     frame_viewpoint = {};
 }
 

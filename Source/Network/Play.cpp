@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SDK/GEN/Base/Bytes.h"
+#include "Source/Network/ObjectMap.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ public:
     std::span<const sNetPlayer> players() const override
     {
         players_.clear();
-        if (net_play.session) {
-            for (const sNetPlayerEntry* player : net_play.session->players)
+        if (const sNetGroupEntry* game = net_play.session ? net_play_group(NetAudience::Game) : nullptr) {
+            for (const sNetPlayerEntry* player : game->members)
                 players_.push_back({player->id, player->object});
         }
         return players_;
@@ -159,4 +160,13 @@ sNetPlayerEntry* net_play_player_of_object(Handle object)
             return player;
     }
     return nullptr;
+}
+
+void net_play_forget_objects()
+{
+    if (net_play.session) {
+        for (sNetPlayerEntry* player : net_play.session->players)
+            player->object = 0;
+    }
+    net_map_clear();
 }

@@ -79,3 +79,7 @@ std::optional<sNetStepState> net_play_read_state(const sNetPlayerEntry& player);
 
 // The player that flies that object, or null.
 sNetPlayerEntry* net_play_player_of_object(Handle object);
+
+// The world's objects are gone: no player flies a handle of them any more, and no copy stands in the map, so that the
+// next world's objects, which may take the same handles, are nobody's.
+void net_play_forget_objects();
