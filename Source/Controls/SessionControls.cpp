@@ -9,6 +9,7 @@
 #include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Network/Messages.h"
+#include "Source/Network/Play.h"
 #include "Source/Network/StoredTexts.h"
 #include "Source/View/MessageLine.h"
 
@@ -66,8 +67,10 @@ void leave_network_game()
 {
     game_request_mode(GameMode::FrontEnd);
     const NetGameType type = net_get_game_type();
-    if (type == NetGameType::Coop || (type == NetGameType::HeadToHead && net_session->is_host()))
+    if (type == NetGameType::Coop || (type == NetGameType::HeadToHead && net_session->is_host())) {
         net_send(sNetEndGame{});
+        net_play_flush();  // the session may close before the next frame's flush
+    }
 }
 
 void control_screen_grab(const sInputEvent&, Word)

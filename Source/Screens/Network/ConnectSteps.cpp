@@ -1,5 +1,7 @@
 // The host's and the client's eight connection steps. Each machine publishes every step that it completes, and most
 // steps wait until every machine has published the one before, so that all load one world with the same handles.
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "Platform/Messages.h"
@@ -53,9 +55,14 @@ bool count_down()
     return net_play.steps.timer <= 0.0f;
 }
 
-Handle start_handle_offer()
+// The offer travels in 16 bits: a machine whose objects reach beyond them cannot agree on a start with the others.
+bool offer_start_handle()
 {
-    return obj_table_highest_handle() + START_HANDLE_MARGIN;
+    const Handle offer = obj_table_highest_handle() + START_HANDLE_MARGIN;
+    if (offer > std::numeric_limits<u16>::max())
+        return report_failure("The network world cannot start: this machine's objects reach handle {}", offer);
+    net_play.state.start_handle = static_cast<u16>(offer);
+    return true;
 }
 
 // The largest of this machine's offer and every other player's.
@@ -154,8 +161,7 @@ NetStepResult host_send_game()
     }
     if (!net_play_everybody_at_step())
         return Waiting;
-    net_play.state.start_handle = static_cast<u16>(start_handle_offer());
-    return Done;
+    return offer_start_handle() ? Done : Failed;
 }
 
 NetStepResult load_step()
@@ -281,8 +287,7 @@ NetStepResult client_wait_for_game()
         return Waiting;
     if (!net_play_move_local(NetAudience::Lobby, NetAudience::Connecting))
         return Failed;
-    net_play.state.start_handle = static_cast<u16>(start_handle_offer());
-    return Done;
+    return offer_start_handle() ? Done : Failed;
 }
 
 NetStepResult client_wait_for_start()

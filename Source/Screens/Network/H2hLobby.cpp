@@ -20,6 +20,8 @@
 namespace {
 
 constexpr size_t MAX_MISSIONS = 100;
+// What the game's set-up carries of a mission's file name, ".mis" included.
+constexpr size_t MISSION_FILE_CHARS = sizeof(sNetGameSetup::mission_file.characters) - 1;
 constexpr float TIME_STEP = 300.0f, TIME_MIN = 300.0f, TIME_MAX = 1800.0f;  // seconds
 constexpr u32 KILLS_STEP = 5, KILLS_MIN = 5, KILLS_MAX = 30;
 constexpr float MINUTES_PER_SECOND = 0.016666668f;
@@ -125,6 +127,11 @@ void list_missions()
             break;
         if (file.size() < 4 || !starts_with_nocase(file, "death"))
             continue;
+        if (file.size() > MISSION_FILE_CHARS) {
+            app_error_box("Head 2 Head mission file \"{}\" has a name of more than {} characters", file,
+                          MISSION_FILE_CHARS - 4);
+            continue;
+        }
         const std::optional<std::string> name = mission_name(data_path(file));
         if (!name)
             continue;
@@ -259,9 +266,13 @@ void lobby_fly(sScreen&, i32)
     game_settings.area = Area::Sib;
     game_settings.time_of_day = NOON;
     game_settings.environment_file = environment_of(mission);
-    net_set_h2h_settings(
-        rules.time_on ? rules.time_limit : 0.0f, rules.kills_on ? rules.kills : 0,
-        (rules.invulnerable ? NET_OPTION_INVULNERABILITY : 0) | (rules.armour ? NET_OPTION_ARMOUR : 0));
+    if (!net_set_h2h_settings(
+            rules.time_on ? rules.time_limit : 0.0f, rules.kills_on ? rules.kills : 0,
+            (rules.invulnerable ? NET_OPTION_INVULNERABILITY : 0) | (rules.armour ? NET_OPTION_ARMOUR : 0))) {
+        lobby.flying = false;  // the session has gone on past the lobby, or is no longer this machine's
+        app_error_text("The head-to-head game's rules cannot be set now");
+        return;
+    }
     net_lobby.fly_request = true;
 }
 
