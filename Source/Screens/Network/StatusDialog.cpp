@@ -30,40 +30,58 @@ constexpr std::array<std::string_view, 8> CLIENT_TEXTS = {
     "Connected...",
 };
 
+struct sListedSession {
+    std::string name;
+    sNetGuid instance;
+};
+
 struct sStatusDialog {
     bool open = false;
     NetRole role = NetRole::None;
     std::string text;
     bool go_enabled = false;
-    std::vector<std::string> sessions;  // a client's list, the chosen one first
+    std::vector<sListedSession> sessions;  // a client's list
 };
 
 sStatusDialog dialog;
 
+void choose(const sListedSession& session)
+{
+    net_play.session_name = session.name;
+    net_play.session_instance = session.instance;
+    dialog.go_enabled = true;
+}
+
+auto chosen()
+{
+    return std::ranges::find(dialog.sessions, net_play.session_instance, &sListedSession::instance);
+}
+
+// Sessions go by their instance, so that a host's new session is never mistaken for its old namesake.
 void list_sessions()
 {
     dialog.sessions.clear();
+    dialog.go_enabled = false;
     if (!net_play.connection)
         return;
     for (const sNetSessionEntry* session : net_play.connection->sessions) {
         if (session->valid())
-            dialog.sessions.push_back(session->desc.name);
+            dialog.sessions.push_back({session->desc.name, session->desc.instance});
     }
     // The first is chosen until the player chooses another; one that has gone cannot be joined.
-    if (!dialog.sessions.empty() && net_play.session_name.empty())
-        net_play.session_name = dialog.sessions.front();
-    dialog.go_enabled = std::ranges::find(dialog.sessions, net_play.session_name) != dialog.sessions.end();
+    if (chosen() != dialog.sessions.end())
+        dialog.go_enabled = true;
+    else if (!dialog.sessions.empty())
+        choose(dialog.sessions.front());
 }
 
 void choose_session(int step)
 {
-    const auto at = std::ranges::find(dialog.sessions, net_play.session_name);
+    const auto at = chosen();
     const auto count = static_cast<std::ptrdiff_t>(dialog.sessions.size());
     const std::ptrdiff_t index =
         at == dialog.sessions.end() ? 0 : (at - dialog.sessions.begin() + step + count) % count;
-    net_play.session_name = dialog.sessions[static_cast<size_t>(index)];
-    net_play.session_instance = {};
-    dialog.go_enabled = true;
+    choose(dialog.sessions[static_cast<size_t>(index)]);
 }
 
 }  // namespace
@@ -132,11 +150,11 @@ void net_status_dialog_draw()
     if (!dialog.open)
         return;
     std::vector<sPanelLine> lines = {
-        {dialog.role == NetRole::Host ? "HOST NETWORK STATUS" : "CLIENT NETWORK STATUS", ""},
+        {dialog.role == NetRole::Host ? "Host Network Status" : "Client Network Status", ""},
         {dialog.text.empty() ? " " : dialog.text, ""},
     };
     if (dialog.role == NetRole::Client && !dialog.sessions.empty())
-        lines.push_back({"SESSION", net_play.session_name});
+        lines.push_back({"Session", net_play.session_name});
     lines.push_back({dialog.go_enabled ? "ENTER: GO!" : "ESCAPE: CANCEL", dialog.go_enabled ? "ESCAPE: CANCEL" : ""});
     message_panel_draw(lines, true);
 }
