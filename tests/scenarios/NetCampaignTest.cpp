@@ -234,6 +234,8 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     ASSERT_TRUE(run_frames(4));
     ASSERT_EQ(screen_name(), "network");
     ASSERT_TRUE(click(CAMPAIGN_SWITCH));
+    combat_record.missions_flown = 2;  // as a campaign of one's own leaves them
+    combat_record.rating_total = 5;
     ASSERT_TRUE(click(CREATE));
     ASSERT_EQ(screen_name(), "netcamp");
     EXPECT_EQ(region_text("ncmpmission"), "MISSION 1: The far bank");
@@ -332,6 +334,8 @@ TEST_F(NetCampaignPeer, DISABLED_JoinsFliesWhatTheHostFliesAndWritesDownItsProgr
     };
 
     ASSERT_TRUE(start_front_end("WINGMAN"));
+    combat_record.missions_flown = 1;  // as a campaign of one's own leaves them
+    combat_record.rating_total = 4;
     ASSERT_TRUE(click(NETWORK_BUTTON));
     ASSERT_TRUE(run_frames(4));
     ASSERT_TRUE(wait_for(

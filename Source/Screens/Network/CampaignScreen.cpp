@@ -270,6 +270,12 @@ void netcamp_show_mission()
     screens_set_text(BRIEFING, net_briefing_text(entry->mission_file));
 }
 
+void netcamp_begin()
+{
+    combat_record.missions_flown = combat_record.rating_total = 0;
+    camp.end_shown = false;
+}
+
 void netcamp_set_progress(const sNetCampProgress& progress)
 {
     const sNetCampProgress before = netcamp_get_progress();

@@ -143,6 +143,8 @@ void create()
     if (!net_host_session(connection->name, net_player_name, net_player_name, MAX_PLAYERS[kind], settings))
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_FAILED);
     net_play.role = NetRole::Host;
+    if (net_game_kind == NetGameKind::Campaign)
+        netcamp_begin();
     netlobby_show_game_screen();
 }
 
@@ -166,6 +168,8 @@ void join()
     net_play.role = NetRole::Client;
     if (kind < GAME_SCREENS.size()) {
         net_game_kind = static_cast<NetGameKind>(kind);
+        if (net_game_kind == NetGameKind::Campaign)
+            netcamp_begin();
         net_lobby.close_on_leave = false;
         handle_send(find_region_handle(GAME_SCREENS[kind]), CB_SCREEN_SHOW, 0);
     }

@@ -73,6 +73,8 @@ struct sNetCampProgress {
     u32 missions_flown;  // also the number of the mission to fly next; past the last, the campaign is over
     i32 total_score;
 };
+// A campaign created or joined starts from its first mission, whatever a campaign of one's own left in the counts.
+void netcamp_begin();
 // Shows the mission that the progress selects; the host also sends it to the players in the lobby.
 void netcamp_set_progress(const sNetCampProgress& progress);
 sNetCampProgress netcamp_get_progress();
