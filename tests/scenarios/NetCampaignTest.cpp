@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -34,7 +35,8 @@ struct sPoint {
 constexpr sPoint NETWORK_BUTTON = {516, 151}, CAMPAIGN_SWITCH = {482, 152}, CREATE = {370, 459}, REFRESH = {280, 419};
 constexpr sPoint FIRST_GAME = {100, 246}, JOIN = {540, 459}, FLY = {540, 459}, CONTINUE = {540, 459};
 constexpr sPoint SAVE_LOAD = {320, 459}, SAVE_NAME = {130, 100}, SAVE = {170, 145}, LOAD = {540, 459};
-constexpr sPoint FIRST_SAVE = {380, 94}, SECOND_SAVE = {380, 110}, BACK = {100, 459}, LEAVE_YES = {320, 294};
+constexpr sPoint MESSAGE_OK = {320, 334}, FIRST_SAVE = {380, 94}, SECOND_SAVE = {380, 110}, BACK = {100, 459},
+                 LEAVE_YES = {320, 294};
 // Nothing is here: a click ends the input of the chat line, which the campaign screen gives the keyboard as it opens.
 constexpr sPoint CLEAR_SPOT = {620, 240};
 
@@ -42,7 +44,8 @@ constexpr i32 GAME_ROW_HEIGHT = 16;
 // Where the peer writes down what it shows, and the host's name, which other tests' games on this machine do not have.
 constexpr const char* REPORT_VARIABLE = "QUELM_TEST_PEER_REPORT";
 constexpr const char* HOST_VARIABLE = "QUELM_TEST_PEER_HOST";
-constexpr const char* PEER_TEST = "NetCampaignPeer.DISABLED_JoinsFliesWhatTheHostFliesAndWritesDownItsProgress";
+constexpr const char* PEER_SUITE = "NetCampaignPeer";
+constexpr const char* PEER_TEST = "JoinsFliesWhatTheHostFliesAndWritesDownItsProgress";
 
 using Clock = std::chrono::steady_clock;
 
@@ -139,8 +142,8 @@ public:
     explicit Peer(const std::string& host_name)
     {
         report_path_ = user_path("peer-report.txt");
-        const std::string filter = std::string("--gtest_filter=") + PEER_TEST;
-        std::vector<std::string> arguments = {"/proc/self/exe", filter, "--gtest_also_run_disabled_tests"};
+        const std::string filter = fmt::format("--gtest_filter={}.{}", PEER_SUITE, PEER_TEST);
+        std::vector<std::string> arguments = {"/proc/self/exe", filter};
         std::vector<char*> argv;
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
@@ -271,11 +274,20 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     EXPECT_EQ(combat_record.missions_flown, 2);
     ASSERT_TRUE(wait_for([&] { return peer.last_report().starts_with("netcamp 2 "); }, 30.0));
 
-    // The host saves, then loads an older save: both players show its progress.
+    // A save that cannot be written says so and stays; then the host saves, and loads an older save: both players
+    // show its progress.
     ASSERT_TRUE(click_on_campaign_screen(SAVE_LOAD));
     ASSERT_EQ(screen_name(), "ncmpsvld");
+    std::filesystem::create_directories(user_path("save/BROKEN.ncs"));
     ASSERT_TRUE(click(SAVE_NAME));
-    type_text("night raid\r");  // typed in capitals, and Enter ends it
+    type_text("broken\r");  // typed in capitals, and Enter ends it
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_TRUE(click(SAVE));
+    EXPECT_EQ(screen_name(), "ncmpsvld");
+    EXPECT_EQ(region_text("netOKdlg"), "THE CAMPAIGN COULD NOT BE SAVED.");
+    ASSERT_TRUE(click(MESSAGE_OK));
+    ASSERT_TRUE(click(SAVE_NAME));
+    type_text(std::string(6, static_cast<char>(CHAR_BACKSPACE)) + "night raid\r");
     ASSERT_TRUE(run_frames(2));
     ASSERT_TRUE(click(SAVE));
     ASSERT_EQ(screen_name(), "netcamp");
@@ -316,10 +328,17 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     EXPECT_EQ(test_reports(), errors);
 }
 
-using NetCampaignPeer = NetCampaignGame;
+// The joining player's half, which the host's test runs in a process of its own; no other run has it.
+class NetCampaignPeer : public NetCampaignGame {
+public:
+    void TestBody() override;
+};
 
-// The host's test runs this in a process of its own: it is no test by itself.
-TEST_F(NetCampaignPeer, DISABLED_JoinsFliesWhatTheHostFliesAndWritesDownItsProgress)
+const bool peer_registered = std::getenv(REPORT_VARIABLE)
+                             && testing::RegisterTest(PEER_SUITE, PEER_TEST, nullptr, nullptr, __FILE__, __LINE__,
+                                                      []() -> NetCampaignGame* { return new NetCampaignPeer; });
+
+void NetCampaignPeer::TestBody()
 {
     const char* report_path = std::getenv(REPORT_VARIABLE);
     const char* host_name = std::getenv(HOST_VARIABLE);
@@ -365,9 +384,12 @@ TEST_F(NetCampaignPeer, DISABLED_JoinsFliesWhatTheHostFliesAndWritesDownItsProgr
         } else {
             frames_flown = 0;
         }
-        if (screen_name() == "xdebrief")
+        if (screen_name() == "xdebrief") {
+            // This machine rates its flights otherwise: only the host's count, sent as this player comes back to
+            // the campaign's screen, can make the two agree.
+            combat_record.rating_total += 100;
             click(CONTINUE);
-        else if (screen_name() == "netcamp")
+        } else if (screen_name() == "netcamp")
             write_down(progress_report("netcamp", region_text("ncmpmission")));
     }
     EXPECT_EQ(net_play.role, NetRole::None) << "the host never ended the session";

@@ -12,9 +12,7 @@ namespace {
 constexpr std::string_view SAVES = "ncslsavelb", NAME = "ncslsavename", LOAD_BUTTON = "ncslloadbut",
                            SAVE_BUTTON = "ncslsavebut", DELETE_BUTTON = "ncsldelbut";
 constexpr std::string_view CAMPAIGN_SCREEN = "netcamp", MESSAGE_POPUP = "netOKdlg";
-constexpr i32 SAVE_FAILED = 7;
-constexpr std::string_view TEXT_UNREADABLE = "THAT SAVE COULD NOT BE READ.";
-constexpr std::string_view TEXT_BAD_NAME = "A SAVE NAME MAY NOT BEGIN WITH A DOT OR HOLD A SLASH.";
+constexpr i32 SAVE_FAILED = 7, UNREADABLE = 395, BAD_NAME = 396;
 
 // The saves in the order of the list's items.
 std::vector<std::string> listed;
@@ -58,7 +56,7 @@ void load()
     const std::optional<sNetCampProgress> progress = netcamp_save_read(*name);
     if (!progress) {
         message_log("The network campaign " + *name + " could not be read");
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_UNREADABLE);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(UNREADABLE));
     }
     netcamp_set_progress(*progress);
     screen_show_by_name(CAMPAIGN_SCREEN);
@@ -70,7 +68,7 @@ void save()
     if (name.empty())
         return;
     if (!netcamp_save_name_ok(name))
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_BAD_NAME);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(BAD_NAME));
     if (!netcamp_save_write(name, netcamp_get_progress())) {
         message_log("The network campaign " + name + " could not be saved");
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(SAVE_FAILED));

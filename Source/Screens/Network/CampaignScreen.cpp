@@ -20,7 +20,8 @@
 namespace {
 
 constexpr size_t MOST_MISSIONS = 50;
-constexpr i32 WEATHER_LABEL = 16, TIME_LABEL = 17, LEAVE_QUESTION = 386, MISSION_LABEL = 393, DAY_LABEL = 394;
+constexpr i32 WEATHER_LABEL = 16, TIME_LABEL = 17, LEAVE_QUESTION = 386, MISSION_LABEL = 393, DAY_LABEL = 394,
+              CAMPAIGN_OVER = 397;
 // The movies of the campaign's end: the average score of its missions chooses.
 constexpr u32 VICTORY_MOVIE = 5, STALEMATE_MOVIE = 6;
 constexpr i32 STALEMATE_AVERAGE = 2;
@@ -29,7 +30,6 @@ constexpr std::string_view CHAT = "ncmpchat", CHAT_LINE = "ncmptypechat", PLAYER
                            SAVE_BUTTON = "ncmpsavebutn", MISSION = "ncmpmission", CLOCK = "ncmpclock",
                            WEATHER = "ncmpwthr", BRIEFING = "ncmpbrief", NEEDLE = "ncmpbarom";
 constexpr std::string_view SAVE_SCREEN = "ncmpsvld", LOBBY_SCREEN = "network";
-constexpr std::string_view CAMPAIGN_OVER = "THE CAMPAIGN IS OVER";
 
 struct sCampaignScreen {
     MissionSet missions;
@@ -37,8 +37,8 @@ struct sCampaignScreen {
     std::string chat;
     // Why the screen is left: for the flight, for good, for the saves, for the end movie.
     bool flying, leaving, to_saves, to_movie;
-    bool end_shown;  // the end movie has played for this progress
-    Handle debrief;  // the screen that the front end opens on after a flight from here
+    bool back_from_movie;  // the entry after the end movie, which would otherwise play it again and again
+    Handle debrief;        // the screen that the front end opens on after a flight from here
     sBarometer barometer;
 };
 
@@ -107,7 +107,7 @@ void play_end_movie(sScreen& screen)
     const i32 average = combat_record.rating_total / std::max(combat_record.missions_flown, 1);
     if (campaign_movie_select)
         campaign_movie_select(average <= STALEMATE_AVERAGE ? STALEMATE_MOVIE : VICTORY_MOVIE);
-    camp.end_shown = true;
+    camp.back_from_movie = true;
     camp.to_movie = true;
     screens_request(GuiRequest::Movie);
 }
@@ -158,7 +158,7 @@ bool netcamp_enter(sScreen& screen)
         camp.debrief = screen.start_screen;
     }
     screen.start_screen = camp.debrief;
-    if (campaign_over() && !camp.end_shown)
+    if (campaign_over() && !std::exchange(camp.back_from_movie, false))
         play_end_movie(screen);
     else
         netcamp_show_mission();
@@ -219,16 +219,14 @@ void netcamp_fly_mission(sScreen&, i32)
     camp.flying = true;
 }
 
-// Left for good: the session ends, and with it the campaign's progress.
+// Left for good: the session ends, and with it the campaign's progress. A session that the host's going has ended
+// already, which the layer has reported, is closed without a word.
 void leave_session()
 {
-    if (net_play.role == NetRole::None)
-        app_error_text("netcamp_exit: player not a host or client");
     net_connect_status = net_leave_session(false) ? NetConnect::Running : NetConnect::Failed;
     net_play.role = NetRole::None;
     net_session_close();
     combat_record.missions_flown = combat_record.rating_total = 0;
-    camp.end_shown = false;
 }
 
 bool netcamp_exit(sScreen& screen)
@@ -257,7 +255,7 @@ void netcamp_show_mission()
     if (!entry) {
         for (const std::string_view region : {CLOCK, WEATHER, BRIEFING})
             screens_set_text(region, "");
-        screens_set_text(MISSION, campaign_over() ? CAMPAIGN_OVER : "");
+        screens_set_text(MISSION, campaign_over() ? screens_string(CAMPAIGN_OVER) : "");
         return;
     }
     const sMissionDay when = split_days(entry->time_of_day);
@@ -273,16 +271,12 @@ void netcamp_show_mission()
 void netcamp_begin()
 {
     combat_record.missions_flown = combat_record.rating_total = 0;
-    camp.end_shown = false;
 }
 
 void netcamp_set_progress(const sNetCampProgress& progress)
 {
-    const sNetCampProgress before = netcamp_get_progress();
     combat_record.missions_flown = static_cast<i32>(std::min<u32>(progress.missions_flown, INT32_MAX));
     combat_record.rating_total = progress.total_score;
-    if (before.missions_flown != progress.missions_flown || before.total_score != progress.total_score)
-        camp.end_shown = false;  // another campaign's end, which has its movie
     netcamp_show_mission();
     send_progress();
 }
