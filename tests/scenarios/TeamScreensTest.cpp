@@ -191,6 +191,9 @@ TEST_F(TeamScreens, InACampaignPicksFillTheFreePlacesAtOnce)
     EXPECT_EQ(region_text("kiacrew1"), team.crews[2].text3.view()) << "the dead member's place is free";
     EXPECT_FALSE(find_region("kiacrew11")->is_shown());
     EXPECT_EQ(region_text("kianumselsofar"), "CREW [ PLACES: 5 ]");
+    const sRegion* member = find_region("kiacrew0");
+    ASSERT_TRUE(click({member->area.x + 20, member->area.y + member->area.height / 2}));
+    EXPECT_EQ(region_text("kiacrewcallsign"), team.crews[0].text3.view()) << "a member who was in the team already";
     const std::vector<std::string> recruits = list_texts("kiacrewsellb");
     ASSERT_GE(recruits.size(), 6u);
     for (int row = 0; row < 6; ++row)

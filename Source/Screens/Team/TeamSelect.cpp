@@ -24,7 +24,7 @@ constexpr size_t MOST_LISTED = 100;
 constexpr i32 DELETE_CONFIRMED = 1;  // the question's yes button
 
 struct sTeamSelectState {
-    std::vector<std::string> files;  // base names, parallel to the team list's items
+    std::vector<std::string> team_file_names;  // base names, parallel to the team list's items
 };
 
 sTeamSelectState state;
@@ -46,15 +46,15 @@ void update_delete_button()
 
 void teamselect_fill_team_list()
 {
-    state.files.clear();
+    state.team_file_names.clear();
     std::vector<std::string> shown;
     for (const std::string& name : team_list_files()) {
-        if (state.files.size() == MOST_LISTED)
+        if (state.team_file_names.size() == MOST_LISTED)
             break;
         sTeam read = team_empty();
         if (!team_read_file(team_file_path(name), read))
             continue;
-        state.files.push_back(name);
+        state.team_file_names.push_back(name);
         shown.push_back(team_screens_upper(read.text1.view()));
     }
     handle_send(find_region_handle(TEAM_LIST), MSG_LIST_CLEAR);
@@ -63,7 +63,7 @@ void teamselect_fill_team_list()
     for (size_t index = 0; index < shown.size(); ++index) {
         const Handle row = add_row(TEAM_LIST, shown[index]);
         first = first ? first : row;
-        if (!chosen && !loaded.empty() && state.files[index] == loaded_team().name)
+        if (!chosen && !loaded.empty() && team_screens_same_text(state.team_file_names[index], loaded_team().name))
             chosen = row;
     }
     handle_send(find_region_handle(TEAM_LIST), MSG_WIDGET_INIT);
@@ -105,9 +105,9 @@ void show_loaded_team()
 
 void pick_team(i32 index)
 {
-    if (index < 0 || static_cast<size_t>(index) >= state.files.size())
+    if (index < 0 || static_cast<size_t>(index) >= state.team_file_names.size())
         return;
-    if (!team_read_file(team_file_path(state.files[index]), loaded_team()))
+    if (!team_read_file(team_file_path(state.team_file_names[index]), loaded_team()))
         return;
     team_state.loaded = true;
     team_screens.team_chosen = true;
@@ -168,7 +168,7 @@ void team_select_specific(sScreen&, i32 argument)
 
 void team_file_list_add(std::string_view name)
 {
-    state.files.emplace_back(name);
+    state.team_file_names.emplace_back(name);
 }
 
 bool team_select_register()
