@@ -1,5 +1,7 @@
 // What this machine does with the messages of a network game, through the receivers that the session registers.
+#include "SDK/GEN/Base/ScopeGuard.h"
 #include "SDK/Render/Shapes/Instance.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/ObjectMap.h"
 #include "Source/Object/Heli/Vorlak/Parts.h"
@@ -84,6 +86,28 @@ TEST_F(NetReceivers, DropASectionThatIsNoneAndAHelicopterThatIsNotThere)
     EXPECT_EQ(shots(), before);
     EXPECT_EQ(heli->shape->part_mask, mask);
     EXPECT_TRUE(heli->nav_lights_on);
+}
+
+TEST_F(NetReceivers, ASquadThatReachesItsWaypointThereMeetsItsObjectiveHereToo)
+{
+    sMobile &squad = add_target(100.0f, 0.0f), &waypoint = add_target(200.0f, 0.0f);
+    for (const auto& [object, net_id] : {std::pair(&squad, PEER_HANDLE + 1), std::pair(&waypoint, PEER_HANDLE + 2)}) {
+        const sNetObjectEntry link = {PEER, net_id, object->handle};
+        ASSERT_TRUE(obj_send(*object, MSG_SET_NET_LINK, &link));
+    }
+    sObjective objective{.state = ObjectiveState::Open};
+    objective.sides[0] = {.kind = ObjectiveKind::ReachDestGroup,
+                          .target = squad.handle,
+                          .second = waypoint.handle,
+                          .needed_count = 1,
+                          .living_count = 1};
+    mission_score.objectives = {objective};
+    const ScopeGuard no_objectives([] { mission_score.objectives.clear(); });
+
+    ASSERT_TRUE(deliver(sNetObjectivePair{.first = PEER_HANDLE + 1, .second = PEER_HANDLE + 3}));
+    EXPECT_EQ(mission_score.objectives[0].state, ObjectiveState::Open) << "that waypoint is not known here";
+    ASSERT_TRUE(deliver(sNetObjectivePair{.first = PEER_HANDLE + 1, .second = PEER_HANDLE + 2}));
+    EXPECT_NE(mission_score.objectives[0].state, ObjectiveState::Open);
 }
 
 }  // namespace
