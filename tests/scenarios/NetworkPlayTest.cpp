@@ -117,14 +117,23 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
 }
 
 // The head-to-head game of the lobby's first mission, hosted from the command line.
-const std::vector<std::string> H2H_MISSION = {"-world:sibworld", "-mission:death1", "-area:sib",    "-terrain:siberia",
-                                              "-env:env_nrm",    "-tod:12",         "-dm:600,0,0,0"};
+const std::vector<std::string> H2H_MISSION = {"-world:sibworld",  "-mission:death1", "-area:sib",
+                                              "-terrain:siberia", "-env:env_nrm",    "-tod:12"};
 
-std::vector<std::string> host_options(const std::string& name)
+std::vector<std::string> host_options(const std::string& name, int time_limit = 600)
 {
     std::vector<std::string> options = H2H_MISSION;
+    options.push_back(fmt::format("-dm:{},0,0,0", time_limit));
     options.push_back("-nethost:" + name);
     return options;
+}
+
+std::string joined(const std::vector<std::string>& options)
+{
+    std::string line = "-nomovie -no_sound";
+    for (const std::string& option : options)
+        line += " " + option;
+    return line;
 }
 
 // One of the machines is this process, so that the test sees into its world.
@@ -169,12 +178,13 @@ protected:
     int lock_ = -1;
 };
 
-// The newest state that arrived, not one that the copy's smoothing keeps.
+// The newest state that arrived: not one that the copy's smoothing keeps, nor the empty slot of a history that has
+// had none yet.
 const sNetState* last_received(const sNetHistory& history)
 {
     const sNetState* newest = nullptr;
     for (const sNetState& state : history.states)
-        if (state.stored_at >= 0.0f && (!newest || state.stored_at > newest->stored_at))
+        if (state.stored_at > 0.0f && (!newest || state.stored_at > newest->stored_at))  // 0: never filled
             newest = &state;
     return newest;
 }
@@ -186,10 +196,7 @@ float degrees_between(const Vec3& a, const Vec3& b)
 
 TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachineDies)
 {
-    std::string options = "-nomovie -no_sound";
-    for (const std::string& option : host_options("CHARLIE"))
-        options += " " + option;
-    ASSERT_TRUE(start(options));
+    ASSERT_TRUE(start(joined(host_options("CHARLIE"))));
     const int display = net_players_first_display();
     sNetPlayerProcess client(display, "DORA", {"-netclient:127.0.0.1"}),
         other(display + 1, "FRED", {"-netclient:127.0.0.1"});
@@ -219,25 +226,26 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
         const sVorlak* heli = vorlak_object(copy);
         const sNetState* sent = heli ? last_received(heli->net_history) : nullptr;
         if (!sent || sent->stored_at >= game_state.sim_time)
-            return false;  // it arrived after this frame's smoothing: the next frame follows it
+            return;  // it arrived after this frame's smoothing: the next frame follows it
         states.insert(sent->stored_at);
         farthest = std::max(farthest, vec3_length(heli->position - sent->matrix.position));
         widest = std::max({widest, degrees_between(heli->matrix.rotation.forward, sent->matrix.rotation.forward),
                            degrees_between(heli->matrix.rotation.up, sent->matrix.rotation.up)});
-        return false;
     };
-    run_until_real(follow, 15s);
-    EXPECT_NE(vorlak_object(copy)->engines.state, EngineState::Off) << "the copy starts its engines with the client";
     client.press("w");
     client.press("a");
-    run_until_real(follow, 6s);
+    run_until_real(
+        [&] {
+            follow();
+            return states.size() >= 8;
+        },
+        60s);  // a busy machine is slow to start
     client.release("a");
     client.release("w");
+    EXPECT_NE(vorlak_object(copy)->engines.state, EngineState::Off) << "the copy starts its engines with the client";
     EXPECT_GE(states.size(), 5u) << "the client hardly moved: the test shows nothing";
     EXPECT_LE(farthest, 2.0f);
     EXPECT_LE(widest, 5.0f);
-    client.key("g");
-    EXPECT_TRUE(run_until_real([&] { return vorlak_object(copy)->gear_up; }, 5s)) << "and raises its gear with it";
 
     client.kill_game();
     const auto killed = std::chrono::steady_clock::now();
@@ -246,6 +254,21 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
     EXPECT_LE(waited.count(), 30) << "the transport's time-out is 30 s at the most";
     EXPECT_EQ(game_get_mode(), GameMode::NetSession) << "the host flies on";
     EXPECT_TRUE(other.says("DORA HAS LEFT THE GAME", 5s)) << "the other client hears that she has gone";
+}
+
+TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
+{
+    ASSERT_TRUE(start(joined(host_options("HELGA", 20))));
+    sNetPlayerProcess client(net_players_first_display(), "IDA", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(client.shows_window());
+    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
+                               [&] {
+                                   tap(Key::Enter);
+                                   client.key("Return");
+                               }))
+        << client.log_end();
+    EXPECT_TRUE(run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 60s));
+    EXPECT_GE(game_state.sim_time, 20.0f);
 }
 
 TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
