@@ -1,12 +1,16 @@
 // The editor as its user meets it: entering it from a flight and leaving it again, with the plug-in beside the game,
-// and the pick of what lies under the pointer in a crowded world.
+// the pick of what lies under the pointer in a crowded world, and a frame that drags many objects at once.
+#include <chrono>
+#include <cstdlib>
 #include <random>
 
 #include <fmt/core.h>
 
+#include "Platform/Clock.h"
 #include "SDK/Render/Display/Camera.h"
 #include "Shared/Token/TokenFile.h"
 #include "Source/App/Application.h"
+#include "Source/Editor/EditorCallbacks.h"
 #include "Source/Editor/EditorKeys.h"
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Selection.h"
@@ -14,27 +18,59 @@
 #include "Source/World/WorldDb.h"
 #include "bench/Limits.h"
 #include "bench/Session.h"
+#include "tests/Support/Events.h"
 
 namespace {
 
-constexpr float SPREAD = 400.0f;  // metres on each side of the camera's line of sight
+constexpr float SPREAD = 400.0f;    // metres on each side of the camera's line of sight
+constexpr int WARM_UP_FRAMES = 10;  // for the software renderer to have compiled what the frames draw
+
+struct sArea {
+    float left, right, near, far;  // metres across and along the camera's line of sight, world x and z
+};
+
+bool inside(const sArea& area, float x, float z)
+{
+    return x >= area.left && x <= area.right && z >= area.near && z <= area.far;
+}
+
+// None in `apart`.
+std::string houses_in(std::minstd_rand& random, int count, const sArea& area, const sArea& apart = {})
+{
+    std::uniform_real_distribution<float> across(area.left, area.right), ahead(area.near, area.far);
+    std::string text;
+    for (int i = 0; i < count;) {
+        const float x = across(random), z = ahead(random);
+        if (inside(apart, x, z))
+            continue;
+        text += fmt::format(" KR_Cultural ( KR_World ( KR_Shape ( house.s ) KR_Position ( {} 0 {} ) ) )", x, z);
+        ++i;
+    }
+    return text;
+}
 
 // Houses scattered before the camera, which stands at the origin looking along world z.
 std::string houses_ahead(int count)
 {
     std::minstd_rand random;
-    std::uniform_real_distribution<float> across(-SPREAD, SPREAD), ahead(50.0f, 2 * SPREAD);
-    std::string text = "KR_WorldFile (";
-    for (int i = 0; i < count; ++i)
-        text += fmt::format(" KR_Cultural ( KR_World ( KR_Shape ( house.s ) KR_Position ( {} 0 {} ) ) )",
-                            across(random), ahead(random));
-    return stoken_wrap_text(text + " )", 'w', '1');
+    return stoken_wrap_text("KR_WorldFile (" + houses_in(random, count, {-SPREAD, SPREAD, 50.0f, 2 * SPREAD}) + " )",
+                            'w', '1');
 }
 
-bool start_flight(int houses)
+// A mission's area of three kilometres square about the camera, with a village of 200 houses just ahead of it.
+constexpr sArea VILLAGE = {-50.0f, 50.0f, 60.0f, 160.0f};
+std::string village_and_country()
 {
-    bench_write_file("data/eng/edited.dat", houses_ahead(houses));
-    return bench_start_game("Quelm -dev:nul -noterrain -skipgui -nomovie -no_sound -world:edited") && app_step();
+    std::minstd_rand random;
+    return stoken_wrap_text("KR_WorldFile (" + houses_in(random, 200, VILLAGE)
+                                + houses_in(random, 1800, {-1500.0f, 1500.0f, -1500.0f, 1500.0f}, VILLAGE) + " )",
+                            'w', '1');
+}
+
+bool start_flight(const std::string& world, const std::string& device = "-dev:nul")
+{
+    bench_write_file("data/eng/edited.dat", world);
+    return bench_start_game("Quelm -noterrain -skipgui -nomovie -no_sound -world:edited " + device) && app_step();
 }
 
 bool switch_editor(bool enter)
@@ -47,7 +83,7 @@ bool switch_editor(bool enter)
 
 void editor_enter(benchmark::State& state)
 {
-    if (!start_flight(2000))
+    if (!start_flight(houses_ahead(2000)))
         std::abort();
     for (auto _ : state) {
         if (!switch_editor(true))
@@ -61,7 +97,7 @@ void editor_enter(benchmark::State& state)
 
 void editor_leave(benchmark::State& state)
 {
-    if (!start_flight(2000))
+    if (!start_flight(houses_ahead(2000)))
         std::abort();
     for (auto _ : state) {
         state.PauseTiming();
@@ -73,11 +109,10 @@ void editor_leave(benchmark::State& state)
     bench_finish_game();
 }
 
-// The pointer sweeps across the picture, so that some picks find a house and others the sky. A figure to watch: the
-// view database's ray search still visits every shape of a cell.
+// The pointer sweeps across the picture, so that some picks find a house and others the sky.
 void editor_pick(benchmark::State& state)
 {
-    if (!start_flight(5000) || !switch_editor(true))
+    if (!start_flight(houses_ahead(5000)) || !switch_editor(true))
         std::abort();
     const Vec3 position{0, 5, 0}, angles{};
     editor_mode.pending_position = position;
@@ -99,10 +134,64 @@ void editor_pick(benchmark::State& state)
     bench_finish_game();
 }
 
+// The move tool drags the village's 200 houses about, drawn at 640x480 by the software renderer among the 1,800 of the
+// country around: each frame moves them, draws them highlighted and draws the plug-in's windows over them.
+void editor_drag_frame(benchmark::State& state)
+{
+    using Clock = std::chrono::steady_clock;
+    setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
+    clock_hold();
+    if (!start_flight(village_and_country(), "-vm:w,640,480,32") || !switch_editor(true))
+        std::abort();
+    const Vec3 position{0, 5, 0}, angles{};
+    editor_mode.pending_position = position;
+    editor_mode.pending_orientation = angles;
+    editor_cb_set_state(EDITOR_STATE_TOOL, static_cast<i32>(EditorTool::Move));
+    clock_advance(1.0 / 60);
+    app_step();
+    for (const ObjectList* list : {&world_db->actives, &world_db->statics}) {
+        for (const Handle house : *list) {
+            const Vec3& at = world_object(house)->position;
+            if (inside(VILLAGE, at.x, at.z))
+                editor_selection_add({.kind = EditorPickKind::Object, .object = house});
+        }
+    }
+    const std::vector<Handle> village = editor_selected_objects();
+    const Vec3 first_stood = world_object(village.at(0))->position;
+    point_at(320, 240);
+    press(MouseButton::Left);
+    int step = 0;
+    const auto drag_frame = [&] {
+        point_at(320 + (step % 40) - 20, 240 + (step % 20) - 10);  // the houses follow the pointer
+        ++step;
+        clock_advance(1.0 / 60);
+        app_step();
+    };
+    for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
+        drag_frame();
+    for (auto _ : state) {
+        const Clock::time_point begun = Clock::now();
+        drag_frame();
+        state.SetIterationTime(std::chrono::duration<double>(Clock::now() - begun).count());
+    }
+    if (village.size() != 200 || editor_selected_objects().size() != 200)
+        state.SkipWithError("the selection did not hold");
+    if (world_object(village[0])->position == first_stood)
+        state.SkipWithError("the houses were not moved");
+    release(MouseButton::Left);
+    switch_editor(false);
+    bench_finish_game();
+    unsetenv("LIBGL_ALWAYS_SOFTWARE");
+}
+
 BENCHMARK(editor_enter)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(editor_leave)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(editor_pick)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(editor_drag_frame)->UseManualTime()->Iterations(120)->Unit(benchmark::kMillisecond);
 const Limit enter_limit("Entering the editor from a flight, with the plug-in", "editor_enter", 0.3);
 const Limit leave_limit("Leaving the editor for the flight", "editor_leave", 0.3);
+const Limit pick_limit("A pick under the pointer among 5,000 objects", "editor_pick", 50e-6);
+const Limit drag_limit("An editor frame at 640x480 in software, 200 of 2,000 objects dragged", "editor_drag_frame",
+                       16e-3);
 
 }  // namespace

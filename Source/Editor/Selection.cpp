@@ -19,7 +19,7 @@ namespace {
 
 constexpr float GROUND_REACH = 5000.0f;  // metres along the pointer's ray
 constexpr u32 HOVER_HIGHLIGHT = HIGHLIGHT_ONCE | HIGHLIGHT_BRIGHT;
-constexpr u32 SELECTED_HIGHLIGHT = HIGHLIGHT_ONCE | HIGHLIGHT_WIRE;
+constexpr u32 SELECTED_HIGHLIGHT = HIGHLIGHT_ONCE | HIGHLIGHT_AMBER;
 constexpr Colour SIGN_COLOUR = 0xFFFFFFFF;
 
 // Three arrow heads at 120 degrees, pointing outwards, a little above the ground.

@@ -1,5 +1,5 @@
-// Shapes that the editor marks out: drawn bright, or as wire.
-#include "SDK/Render/Display/DrawPrimitive.h"
+// Shapes that the editor marks out: drawn bright, or in amber. Both only change the light that the shape is lit by, so
+// that a marked shape costs no more to draw than it did.
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Drawable.h"
 #include "Source/View/ViewDb.h"
@@ -8,26 +8,25 @@ namespace {
 
 constexpr u32 KIND_MASK = HIGHLIGHT_ONCE - 1;
 constexpr sLightColour GLARE = {2.0f, 2.0f, 2.0f, 2.0f};
+constexpr sLightColour AMBER = {1.0f, 1.9f, 1.3f, 0.35f};
 
 sLightColour usual_ambient;
 
 u32 begin_highlight(sDrawable& shape, u32 clip)
 {
-    if ((shape.highlight & KIND_MASK) == HIGHLIGHT_BRIGHT) {
+    const u32 kind = shape.highlight & KIND_MASK;
+    if (kind == HIGHLIGHT_BRIGHT || kind == HIGHLIGHT_AMBER) {
         usual_ambient = light_ambient();
-        light_set_ambient(GLARE);
-    } else if ((shape.highlight & KIND_MASK) == HIGHLIGHT_WIRE) {
-        render_set_fill_mode(FillMode::Wireframe);
+        light_set_ambient(kind == HIGHLIGHT_BRIGHT ? GLARE : AMBER);
     }
     return clip;
 }
 
 void end_highlight(sDrawable& shape, u32)
 {
-    if ((shape.highlight & KIND_MASK) == HIGHLIGHT_BRIGHT)
+    const u32 kind = shape.highlight & KIND_MASK;
+    if (kind == HIGHLIGHT_BRIGHT || kind == HIGHLIGHT_AMBER)
         light_set_ambient(usual_ambient);
-    else if ((shape.highlight & KIND_MASK) == HIGHLIGHT_WIRE)
-        render_set_fill_mode(FillMode::Solid);
     if (shape.highlight & HIGHLIGHT_ONCE)
         viewdb_set_highlight(shape, 0);
 }

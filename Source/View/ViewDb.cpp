@@ -1,5 +1,7 @@
 #include "Source/View/ViewDb.h"
 
+#include <unordered_map>
+
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Group.h"
@@ -16,12 +18,25 @@ constexpr float GRID_REACH = GRID_SIDE * VIEW_CELL_SIZE / 2;
 constexpr float GROUP_RADIUS = 1414.2135f;
 constexpr u32 ROW_SHIFT = 16, COLUMN_MASK = 0xFFFF;
 
+// A shape's bounds as they were when it was added or last moved, side by side with those of the other shapes of its
+// cell: a search along a ray reads these and touches only the shapes that the ray may meet.
+struct sPackedBounds {
+    sBoundingSphere bounds;
+    sDrawable* shape;
+};
+
 struct sCell {
     Ref<sLightGroup> group;
     ObjectList notify_list;
+    std::vector<sPackedBounds> packed;
 };
 
 HeapArray<sCell> cells;  // column by column
+struct sPackedAt {
+    ViewCell cell;
+    size_t index;
+};
+std::unordered_map<const sDrawable*, sPackedAt> packed_at;  // each shape's place among the packed bounds
 std::vector<ViewCell> viewdb_visible;
 
 sCell* find_cell(ViewCell cell)
@@ -48,11 +63,53 @@ Ref<sLightGroup> create_group(ViewCell cell)
     return group;
 }
 
+void unpack(const sDrawable& shape)
+{
+    const auto at = packed_at.find(&shape);
+    if (at == packed_at.end())
+        return;
+    const auto [cell, index] = at->second;
+    packed_at.erase(at);
+    std::vector<sPackedBounds>& packed = find_cell(cell)->packed;
+    packed[index] = packed.back();
+    packed.pop_back();
+    if (index < packed.size())
+        packed_at[packed[index].shape].index = index;
+}
+
+// A shape that is packed already, in another cell, leaves that one first, as it leaves that cell's group.
+void pack(ViewCell cell, sDrawable& shape)
+{
+    unpack(shape);
+    std::vector<sPackedBounds>& packed = find_cell(cell)->packed;
+    packed_at[&shape] = {cell, packed.size()};
+    packed.push_back({shape.world_bounds(), &shape});
+}
+
+void repack(const sDrawable& shape)
+{
+    const auto at = packed_at.find(&shape);
+    if (at != packed_at.end())
+        find_cell(at->second.cell)->packed[at->second.index].bounds = shape.world_bounds();
+}
+
 class RaySearch {
 public:
     RaySearch(const Vec3& start, const Vec3& direction, RayTest test)
         : start_(start), direction_(direction), test_(test)
     {
+    }
+
+    // The shapes of a cell whose packed bounds the ray meets nearer than what it has met already.
+    void visit(const sCell& cell)
+    {
+        for (const sPackedBounds& packed : cell.packed) {
+            if (!passes_near(packed.bounds))
+                continue;
+            const auto entry = enter_bounds(packed.bounds);
+            if (entry && nearer(*entry))
+                visit(*packed.shape);
+        }
     }
 
     void visit(const sDrawable& node)
@@ -76,13 +133,20 @@ public:
 
 private:
     // A quick look first, as most bounds lie well off the ray: behind its start, or too far to its side.
-    std::optional<Vec3> enter_bounds(const sBoundingSphere& bounds) const
+    bool passes_near(const sBoundingSphere& bounds) const
     {
         const Vec3 to_centre = bounds.centre - start_;
         const float along = vec3_dotf(to_centre, direction_), radius_squared = bounds.radius * bounds.radius;
         const float off_squared = vec3_dotf(to_centre, to_centre) - along * along;
-        if (off_squared > radius_squared * 1.001f + 1e-3f || (along < 0 && along * along > radius_squared * 1.001f))
+        return off_squared <= radius_squared * 1.001f + 1e-3f
+               && (along >= 0 || along * along <= radius_squared * 1.001f);
+    }
+
+    std::optional<Vec3> enter_bounds(const sBoundingSphere& bounds) const
+    {
+        if (!passes_near(bounds))
             return std::nullopt;
+        const Vec3 to_centre = bounds.centre - start_;
         const bool lies_behind = vec3_dot(to_centre, direction_) < 0.0 && vec3_length(to_centre) > bounds.radius;
         return lies_behind ? std::nullopt : ray_sphere_hit(start_, direction_, bounds.centre, bounds.radius);
     }
@@ -114,6 +178,7 @@ bool viewdb_init()
 void viewdb_tidyup()
 {
     cells.clear();
+    packed_at.clear();
     viewdb_visible.clear();
 }
 
@@ -136,21 +201,27 @@ bool viewdb_add_object(sDrawable& shape, ViewCell cell)
     if (!found || (!found->group && !(found->group = create_group(cell))))
         return false;
     found->group->add_child(shape);
+    pack(cell, shape);
     return true;
 }
 
 void viewdb_remove_object(sDrawable& shape, ViewCell cell)
 {
-    sLightGroup* group = viewdb_group(cell);
-    if (group && group->remove_child(shape) && group->children.empty())
-        find_cell(cell)->group = nullptr;
+    sCell* found = find_cell(cell);
+    if (!found || !found->group || !found->group->remove_child(shape))
+        return;
+    unpack(shape);
+    if (found->group->children.empty())
+        found->group = nullptr;
 }
 
 ViewCell viewdb_move_object(sDrawable& shape, ViewCell old_cell)
 {
     const ViewCell cell = viewdb_cell_at(shape.world_bounds().centre);
-    if (cell == old_cell)
+    if (cell == old_cell) {
+        repack(shape);
         return cell;
+    }
     viewdb_remove_object(shape, old_cell);
     return viewdb_add_object(shape, cell) ? cell : NO_VIEW_CELL;
 }
@@ -201,8 +272,8 @@ std::optional<sViewHit> viewdb_ray_search(const Vec3& start, const Vec3& directi
 {
     RaySearch search(start, direction, test);
     for (const sCell& cell : cells) {
-        if (cell.group)
-            search.visit(*cell.group);
+        if (cell.group && !cell.group->hidden())
+            search.visit(cell);
     }
     return search.nearest;
 }

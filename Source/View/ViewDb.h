@@ -22,7 +22,8 @@ ViewCell viewdb_cell_at(const Vec3& position);
 // Null while the cell holds no shape.
 sLightGroup* viewdb_group(ViewCell cell);
 
-// The moves answer the new cell, for the caller to keep.
+// The moves answer the new cell, for the caller to keep. A shape that moves is moved here, even within its cell, so
+// that a search along a ray finds it where it now stands.
 bool viewdb_add_object(sDrawable& shape, ViewCell cell);
 void viewdb_remove_object(sDrawable& shape, ViewCell cell);
 ViewCell viewdb_move_object(sDrawable& shape, ViewCell old_cell);
@@ -47,11 +48,12 @@ struct sViewHit {
     float distance_squared;
 };
 
-// The nearest shape on a ray of unit direction. It visits every cell: for a projectile use the location grid.
+// The nearest shape on a ray of unit direction. It looks at every shape's bounds: for a projectile use the location
+// grid.
 std::optional<sViewHit> viewdb_ray_search(const Vec3& start, const Vec3& direction, RayTest test);
 
 constexpr u32 HIGHLIGHT_BRIGHT = 1;
-constexpr u32 HIGHLIGHT_WIRE = 2;
+constexpr u32 HIGHLIGHT_AMBER = 2;
 constexpr u32 HIGHLIGHT_ONCE = 0x1000;  // with one of those: it ends when it has been drawn
 
 // 0 switches it off. False when it was on, or off, already.
