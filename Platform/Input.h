@@ -114,6 +114,9 @@ private:
     bool overflowed_ = false;
 };
 
+// Whether the keyboard's Scroll Lock light is on.
+bool keyboard_scroll_lock();
+
 // The attached devices of one type. There is always one keyboard and one mouse.
 std::vector<sDeviceIdentity> controllers_attached(DeviceType type);
 

@@ -239,6 +239,20 @@ void window_swap(bool wait_for_refresh)
     SDL_GL_SwapWindow(window.handle);
 }
 
+bool window_position(int& x, int& y)
+{
+    if (!window.handle || window_is_full_screen())
+        return false;
+    SDL_GetWindowPosition(window.handle, &x, &y);
+    return true;
+}
+
+void window_move(int x, int y)
+{
+    if (window.handle && !window_is_full_screen())
+        SDL_SetWindowPosition(window.handle, x, y);
+}
+
 void window_show_cursor(bool shown)
 {
     SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE);

@@ -30,6 +30,10 @@ bool window_open(std::string_view title, sArea client, bool full_screen);
 void window_close();
 void window_raise();
 
+// Its top left on the desktop, in pixels. False in full screen or without a window, when a move is passed over too.
+bool window_position(int& x, int& y);
+void window_move(int x, int y);
+
 void window_set_full_screen(bool full_screen);  // borderless, at the desktop's resolution
 void window_set_size(sSize client);
 bool window_is_full_screen();

@@ -1,4 +1,5 @@
 // The keyboard and the mouse.
+#include <optional>
 #include <set>
 
 #include "Platform/Input/Sources.h"
@@ -15,6 +16,9 @@ struct sDeskDevice {
 // Never destroyed, so that they outlive a controller that is still open when the process ends.
 sDeskDevice& keyboard = *new sDeskDevice;
 sDeskDevice& mouse = *new sDeskDevice;
+
+// Scroll Lock's light, as the system had it when first asked, then turned by each press that passes here.
+std::optional<bool> scroll_lock;
 
 class DeskController : public Controller {
 public:
@@ -54,6 +58,8 @@ void set_button(sDeskDevice& device, InputCode code, bool down)
 
 void follow_key(const sWindowEvent& event)
 {
+    if (event.kind == EventKind::KeyDown && event.key == Key::ScrollLock && !event.repeat)
+        scroll_lock = !keyboard_scroll_lock();
     if (!event.repeat && event.key != Key::None && static_cast<size_t>(event.key) < KEY_COUNT)
         set_button(keyboard, input_code(event.key), event.kind == EventKind::KeyDown);
 }
@@ -98,4 +104,11 @@ void desk_follow_event(const sWindowEvent& event)
         return;
     default: return;
     }
+}
+
+bool keyboard_scroll_lock()
+{
+    if (!scroll_lock)
+        scroll_lock = SDL_WasInit(SDL_INIT_VIDEO) && (SDL_GetModState() & KMOD_SCROLL) != 0;
+    return *scroll_lock;
 }

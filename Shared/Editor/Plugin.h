@@ -132,7 +132,7 @@ struct sEditorFileEntry {
     bool folder;
 };
 
-constexpr u32 EDITOR_HOST_REVISION = 1;
+constexpr u32 EDITOR_HOST_REVISION = 2;
 
 struct sEditorHost {
     u32 revision;  // EDITOR_HOST_REVISION
@@ -162,6 +162,11 @@ struct sEditorHost {
     void (*service_sound)();
     void (*set_capture)(bool pointer, bool keyboard);  // the GUI wants them, so the editor's actions do not fire
     void (*set_cursor)(EditorCursor cursor);
+
+    // The game's window on the desktop, its top left in pixels, for "Main"/"Position". False while it has no place of
+    // its own (full screen, or no window); a move is then passed over.
+    bool (*window_position)(i32* x, i32* y);
+    void (*move_window)(i32 x, i32 y);
     double (*seconds)();  // a steady clock
 
     // A line of the game's message log, and standard error.

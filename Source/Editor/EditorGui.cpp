@@ -10,6 +10,7 @@
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"
 #include "Source/Audio/GameSound.h"
+#include "Source/Editor/EditorCursors.h"
 #include "Source/Editor/EditorEvents.h"
 
 namespace {
@@ -192,4 +193,5 @@ void editor_gui_release()
     gui.textures.clear();
     set_before_swap(nullptr, nullptr);
     gui.wants_pointer = gui.wants_keyboard = false;
+    editor_cursors_release();
 }

@@ -16,7 +16,7 @@ void editor_gui_dialog_ends();
 // What the plug-in said that its GUI takes now.
 bool editor_gui_captures(EditorWants wants);
 
-// Everything that the plug-in left behind: its textures and its hook.
+// Everything that the plug-in left behind: its textures, its cursors and its hook.
 void editor_gui_release();
 
 // The plug-in's colour, 0xAABBGGRR, as the device's 0xAARRGGBB.

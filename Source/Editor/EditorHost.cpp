@@ -6,6 +6,8 @@
 #include "Platform/Clock.h"
 #include "Platform/Files.h"
 #include "Platform/Messages.h"
+#include "Platform/Window.h"
+#include "Source/Editor/EditorCursors.h"
 #include "Source/Editor/EditorGui.h"
 #include "Source/Editor/EditorIni.h"
 
@@ -60,6 +62,16 @@ double host_seconds()
     return static_cast<double>(clock_read()) / static_cast<double>(clock_frequency());
 }
 
+bool host_window_position(i32* x, i32* y)
+{
+    int left = 0, top = 0;
+    if (!x || !y || !window_position(left, top))
+        return false;
+    *x = left;
+    *y = top;
+    return true;
+}
+
 void host_log(const char* text)
 {
     if (text)
@@ -76,6 +88,9 @@ sEditorHost make_host()
     host.list_folder = host_list_folder;
     host.read_file = host_read_file;
     host.seconds = host_seconds;
+    host.set_cursor = editor_cursor_show;
+    host.window_position = host_window_position;
+    host.move_window = window_move;
     host.log = host_log;
     editor_gui_lend(host);
     return host;

@@ -4,6 +4,7 @@
 #include <numbers>
 #include <variant>
 
+#include "Platform/Input.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Input/InputMap.h"
 #include "Source/Core/Folders.h"
@@ -292,9 +293,8 @@ void editor_axis_changed(i32 value, u32 axis)
 
 bool editor_bind_keys(bool bind)
 {
-    const bool scroll_lock = editor_keys.scroll_lock;
     editor_keys = {};
-    editor_keys.scroll_lock = scroll_lock;
+    editor_read_scroll_lock();
     editor_mouse = {};
     for (Word i = 0; i < static_cast<Word>(std::size(BINDINGS)); ++i) {
         if (!(bind ? add(BINDINGS[i], i) : remove(BINDINGS[i])))
@@ -315,10 +315,6 @@ bool editor_bind_keys(bool bind)
 void editor_mouse_message(const sWindowEvent& event)
 {
     sEditorMouse& mouse = editor_mouse;
-    if (event.kind == EventKind::KeyDown && event.key == Key::ScrollLock && !event.repeat) {
-        editor_keys.scroll_lock = !editor_keys.scroll_lock;
-        return;
-    }
     if (event.kind != EventKind::MouseMove && event.kind != EventKind::MouseDown && event.kind != EventKind::MouseUp)
         return;
     if (event.kind == EventKind::MouseMove) {
@@ -329,18 +325,26 @@ void editor_mouse_message(const sWindowEvent& event)
     const bool down = event.kind == EventKind::MouseDown;
     const int button = event.button == MouseButton::Left ? 0 : event.button == MouseButton::Right ? 2 : 1;
     if (down && event.double_click) {
-        mouse.click = static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftDouble) + button);
-    } else {
-        // A release whose press a dialog took is no click.
-        bool& held = button == 0 ? mouse.left_down : button == 2 ? mouse.right_down : mouse.middle_down;
-        if (!down && held)
-            mouse.click = static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftUp) + button);
-        held = down;
+        editor_on_mouse_click(static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftDouble) + button));
+        return;
     }
-    if (mouse.click != EditorClick::None) {
-        mouse.click_x = mouse.x;
-        mouse.click_y = mouse.y;
-    }
+    // A release whose press a dialog took is no click.
+    bool& held = button == 0 ? mouse.left_down : button == 2 ? mouse.right_down : mouse.middle_down;
+    if (!down && held)
+        editor_on_mouse_click(static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftUp) + button));
+    held = down;
+}
+
+void editor_on_mouse_click(EditorClick click)
+{
+    editor_mouse.click = click;
+    editor_mouse.click_x = editor_mouse.x;
+    editor_mouse.click_y = editor_mouse.y;
+}
+
+void editor_read_scroll_lock()
+{
+    editor_keys.scroll_lock = keyboard_scroll_lock();
 }
 
 bool editor_save()

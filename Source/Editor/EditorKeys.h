@@ -39,8 +39,12 @@ inline sEditorMouse editor_mouse;
 bool editor_bind_keys(bool bind);
 void editor_axis_changed(i32 value, u32 axis);
 
-// A window event while the editor is active: the pointer's buttons and place, and the Scroll Lock key's light.
+// A window event while the editor is active: the pointer's buttons and place.
 void editor_mouse_message(const sWindowEvent& event);
+// The click of this frame, where the pointer stands; the tool step clears it.
+void editor_on_mouse_click(EditorClick click);
+// The rotate tool turns each object about itself while the Scroll Lock light is on; read once a frame.
+void editor_read_scroll_lock();
 
 // Asks where to save, and saves the world file or the mission file there. True when it was saved.
 bool editor_save();

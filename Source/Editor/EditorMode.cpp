@@ -283,6 +283,7 @@ void editor_frame(sWorldDb& db)
         worlddb_update_all(&db);
     else
         worlddb_broadcast(db, MSG_CULTURAL_94);
+    editor_read_scroll_lock();
     sMobileCamera* camera = main_camera_object();
     apply_camera_requests(camera);
     if (camera) {

@@ -19,10 +19,11 @@ constexpr float GROUP_RADIUS = 1414.2135f;
 constexpr u32 ROW_SHIFT = 16, COLUMN_MASK = 0xFFFF;
 
 // A shape's bounds as they were when it was added or last moved, side by side with those of the other shapes of its
-// cell: a search along a ray reads these and touches only the shapes that the ray may meet.
+// cell: a search along a ray reads these and touches only the shapes that the ray may meet. The shape is held, so that
+// one that another group took away can still be asked whether it is in the cell.
 struct sPackedBounds {
     sBoundingSphere bounds;
-    sDrawable* shape;
+    Ref<sDrawable> shape;
 };
 
 struct sCell {
@@ -71,10 +72,10 @@ void unpack(const sDrawable& shape)
     const auto [cell, index] = at->second;
     packed_at.erase(at);
     std::vector<sPackedBounds>& packed = find_cell(cell)->packed;
-    packed[index] = packed.back();
+    packed[index] = std::move(packed.back());
     packed.pop_back();
     if (index < packed.size())
-        packed_at[packed[index].shape].index = index;
+        packed_at[packed[index].shape.get()].index = index;
 }
 
 // A shape that is packed already, in another cell, leaves that one first, as it leaves that cell's group.
@@ -107,7 +108,7 @@ public:
             if (!passes_near(packed.bounds))
                 continue;
             const auto entry = enter_bounds(packed.bounds);
-            if (entry && nearer(*entry))
+            if (entry && nearer(*entry) && packed.shape->parent == cell.group.get())
                 visit(*packed.shape);
         }
     }
@@ -208,10 +209,11 @@ bool viewdb_add_object(sDrawable& shape, ViewCell cell)
 void viewdb_remove_object(sDrawable& shape, ViewCell cell)
 {
     sCell* found = find_cell(cell);
-    if (!found || !found->group || !found->group->remove_child(shape))
+    if (!found)
         return;
+    const bool removed = found->group && found->group->remove_child(shape);
     unpack(shape);
-    if (found->group->children.empty())
+    if (removed && found->group->children.empty())
         found->group = nullptr;
 }
 

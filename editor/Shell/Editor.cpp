@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fmt/core.h>
+
 #include "editor/Dialogs/CreateObjects.h"
 #include "editor/Dialogs/MessageBox.h"
 #include "editor/Gui/Dialog.h"
@@ -24,6 +26,22 @@ constexpr EditorModule PLAIN_MODULES[] = {
 void before_swap(void*)
 {
     dialog_background_frame();
+}
+
+// The game's window goes where it stood when the editor was last left.
+void place_main_window()
+{
+    const sEditorHost& host = *the_editor.init.host;
+    if (const auto position = editor_setting_position("Main"); position && host.move_window)
+        host.move_window(position->first, position->second);
+}
+
+void remember_main_window()
+{
+    const sEditorHost& host = *the_editor.init.host;
+    i32 x = 0, y = 0;
+    if (host.window_position && host.window_position(&x, &y))
+        editor_set_setting("Main", "Position", fmt::format("{},{}", x, y));
 }
 
 bool start_modules()
@@ -70,6 +88,7 @@ bool editor_start(const sEditorInit& init)
     if (the_editor.initialised || !init.host)
         return false;
     the_editor = {init, true};
+    place_main_window();
     // Without the game's drawing there is no window to make: the toolbar is the first that fails.
     if (!gui_start(*init.host) || !start_modules()) {
         if (!module_started(EditorModule::Toolbar))
@@ -95,6 +114,7 @@ void editor_stop()
         return;
     if (the_editor.init.host->set_before_swap)
         the_editor.init.host->set_before_swap(nullptr, nullptr);
+    remember_main_window();
     stop_modules();
     dialog_set_background(nullptr);
     gui_stop();

@@ -9,7 +9,7 @@
 #include <fmt/core.h>
 #include <imgui.h>
 
-#include "editor/Gui/Bitmap.h"
+#include "Shared/Editor/Bitmap.h"
 #include "editor/Gui/Gui.h"
 #include "editor/Gui/Widgets.h"
 #include "editor/Rules/Status.h"

@@ -9,7 +9,9 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "Platform/Keys.h"
@@ -47,6 +49,7 @@ struct sTestGame {
     std::vector<std::string> log;
     EditorCursor cursor = EditorCursor::Arrow;
     bool capture_pointer = false, capture_keyboard = false;
+    std::optional<std::pair<i32, i32>> window_at = std::pair{40, 30};  // on the desktop; none in full screen
 
     // ---- what the test writes ----
     void step(std::vector<sEditorEvent> events = {}) { script.push_back({std::move(events), {}}); }
@@ -215,6 +218,16 @@ struct sTestGame {
             game().capture_keyboard = keyboard;
         };
         services.set_cursor = [](EditorCursor chosen) { game().cursor = chosen; };
+        services.window_position = [](i32* x, i32* y) {
+            if (!game().window_at)
+                return false;
+            std::tie(*x, *y) = *game().window_at;
+            return true;
+        };
+        services.move_window = [](i32 x, i32 y) {
+            if (game().window_at)
+                game().window_at = std::pair{x, y};
+        };
         services.seconds = [] { return game().frames / 60.0; };
         services.log = [](const char* text) { game().log.emplace_back(text); };
         return services;

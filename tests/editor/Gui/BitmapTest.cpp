@@ -1,6 +1,8 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
-#include "editor/Gui/Bitmap.h"
+#include "Shared/Editor/Bitmap.h"
 
 namespace {
 
@@ -33,6 +35,34 @@ TEST(EditorBitmap, RowsComeFromTheBottomUpAndMagentaIsClear)
     ASSERT_TRUE(picture);
     EXPECT_EQ(picture->width, 2);
     EXPECT_EQ(picture->rgba, (std::vector<u32>{0xFFFF0000u, 0xFF00FF00u, 0x00000000u, 0xFF0000FFu}));
+}
+
+// A colour drawn with soft edges over the magenta comes back, nearly, with its share of the pixel as its alpha: no
+// magenta is left at the edge.
+TEST(EditorBitmap, ASoftEdgeKeepsItsColourAndTakesItsShareAsAlpha)
+{
+    const auto over_magenta = [](u32 colour, float share) {
+        const auto channel = [&](int shift, int key) {
+            return static_cast<u8>(std::lround(static_cast<float>(colour >> shift & 0xFF) * share + key * (1 - share)));
+        };
+        return bitmap_key_out(channel(0, 255), channel(8, 0), channel(16, 255));
+    };
+    const struct {
+        const char* what;
+        u32 colour;  // 0xBBGGRR
+        float share;
+    } cases[] = {{"white, half", 0xFFFFFF, 0.5f},
+                 {"night, half", 0x382820, 0.5f},
+                 {"ink, a fifth", 0xE8F0F0, 0.2f},
+                 {"amber, whole", 0x1080F0, 1.0f}};
+    for (const auto& c : cases) {
+        const u32 pixel = over_magenta(c.colour, c.share);
+        EXPECT_NEAR(static_cast<float>(pixel >> 24), 255 * c.share, 8.0f) << c.what;
+        for (const int shift : {0, 8, 16})
+            EXPECT_NEAR(static_cast<int>(pixel >> shift & 0xFF), static_cast<int>(c.colour >> shift & 0xFF), 12)
+                << c.what << " " << shift;
+    }
+    EXPECT_EQ(bitmap_key_out(0xFF, 0, 0xFF), 0u);
 }
 
 TEST(EditorBitmap, AFileShorterOrOtherThanItsHeaderSaysIsRefused)

@@ -110,6 +110,27 @@ TEST_F(EditorShell, TidyingUpKeepsThePositionsAndTheLastAnswers)
     EXPECT_EQ(editor_window(static_cast<u32>(EditorCommand::ConfirmQuit), 0, 0), 0);
 }
 
+TEST_F(EditorShell, TheGamesWindowGoesBackWhereItStoodWhenTheEditorWasLastLeft)
+{
+    game.window_at = std::pair{300, 200};  // moved while the editor ran
+    ASSERT_EQ(editor_tidyup(), 1);
+    EXPECT_EQ(game.ini["Main/Position"], "300,200");
+    game.window_at = std::pair{0, 0};
+    ASSERT_EQ(editor_init(init), 1);
+    EXPECT_EQ(game.window_at, (std::pair{300, 200}));
+
+    // A place that does not read as two numbers moves nothing, and a window in full screen keeps the last place.
+    ASSERT_EQ(editor_tidyup(), 1);
+    game.ini["Main/Position"] = "300;200";
+    game.window_at = std::pair{5, 5};
+    ASSERT_EQ(editor_init(init), 1);
+    EXPECT_EQ(game.window_at, (std::pair{5, 5}));
+    game.window_at.reset();
+    ASSERT_EQ(editor_tidyup(), 1);
+    EXPECT_EQ(game.ini["Main/Position"], "300;200");
+    ASSERT_EQ(editor_init(init), 1);
+}
+
 TEST_F(EditorShell, MessageBoxesAnswerByEnterEscapeAndTheWindowClosing)
 {
     const auto ask = [&](auto script) {
