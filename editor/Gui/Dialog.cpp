@@ -58,8 +58,11 @@ void draw_dialog(sDialog& dialog, size_t level, bool top)
     dialogs.drawing = top ? &dialog : nullptr;
     if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup))
         ImGui::SetNextWindowFocus();
+    // A lower dialog keeps its background whole and dims only its controls, so that the dialogs over it do not mingle
+    // with its text.
+    const bool shown = ImGui::Begin(name.c_str(), nullptr, flags);
     ImGui::BeginDisabled(!top);
-    if (ImGui::Begin(name.c_str(), nullptr, flags)) {
+    if (shown) {
         dialog.draw();
         if (dialog.buttons()) {
             ImGui::Separator();
@@ -76,8 +79,8 @@ void draw_dialog(sDialog& dialog, size_t level, bool top)
                 dialog.ok();
         }
     }
-    ImGui::End();
     ImGui::EndDisabled();
+    ImGui::End();
     dialogs.level_active = false;
     dialogs.drawing = nullptr;
 }

@@ -52,8 +52,10 @@ bool waypoint_speed_typed(sWaypointInfo& waypoint, std::string_view text)
 std::vector<std::string> waypoint_marker_items(const std::vector<sObjRefInfo>& markers)
 {
     std::vector<std::string> items = {"None Selected"};
-    for (const sObjRefInfo& marker : markers)
-        items.emplace_back(marker.name.view());
+    for (const sObjRefInfo& marker : markers) {
+        if (!marker.name.empty())
+            items.emplace_back(marker.name.view());
+    }
     return items;
 }
 

@@ -20,8 +20,8 @@ std::optional<size_t> waypoint_template(size_t count, std::optional<size_t> sele
 std::string waypoint_speed_text(float metres_per_second);
 bool waypoint_speed_typed(sWaypointInfo& waypoint, std::string_view text);
 
-// The marker combo: "None Selected" first, then the waypoint objects. Its item for the waypoint's marker name, and
-// what choosing an item does (the first item leaves the name as it is).
+// The marker combo: "None Selected" first, then the waypoint objects that have a name, which a waypoint can name. Its
+// item for the waypoint's marker name, and what choosing an item does (the first item leaves the name as it is).
 std::vector<std::string> waypoint_marker_items(const std::vector<sObjRefInfo>& markers);
 size_t waypoint_marker_item(const std::vector<std::string>& items, std::string_view name);
 void waypoint_marker_chosen(sWaypointInfo& waypoint, const std::vector<std::string>& items, size_t item);

@@ -142,13 +142,15 @@ void remember_position(const sPlacedWindow& window, const char* section)
                        fmt::format("{},{}", std::lround(window.position.x), std::lround(window.position.y)));
 }
 
-void draw_toolbar()
+void draw_toolbar(bool enabled)
 {
     place_window(windows.toolbar, "ToolBar", {8.0f, 8.0f});
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse
                                        | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing;
     ImGui::PushStyleVar(ImGuiStyleVar_WindowPadding, {7.0f, 4.0f});
-    if (ImGui::Begin("Tools", nullptr, flags)) {
+    const bool shown = ImGui::Begin("Tools", nullptr, flags);
+    ImGui::BeginDisabled(!enabled);  // inside, so that the window keeps its background whole
+    if (shown) {
         for (const EditorTool tool : TOOLBAR_ORDER) {
             const i32 mode = static_cast<i32>(tool);
             const bool checked = windows.shown_mode == mode;
@@ -173,6 +175,7 @@ void draw_toolbar()
         keep_inside();
         windows.toolbar.position = ImGui::GetWindowPos();
     }
+    ImGui::EndDisabled();
     ImGui::End();
     ImGui::PopStyleVar();
 }
@@ -194,12 +197,14 @@ void camera_edit(const char* label, std::string& text, float& word, bool angle)
     ImGui::PopID();
 }
 
-void draw_status()
+void draw_status(bool enabled)
 {
     place_window(windows.status, "Status", {8.0f, 420.0f});
     constexpr ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse
                                        | ImGuiWindowFlags_NoSavedSettings | ImGuiWindowFlags_NoFocusOnAppearing;
-    if (ImGui::Begin("Status", nullptr, flags)) {
+    const bool shown = ImGui::Begin("Status", nullptr, flags);
+    ImGui::BeginDisabled(!enabled);
+    if (shown) {
         sEditorState& state = editor().init.state;
         gui_label_width(0.0f);
         constexpr const char* axes[] = {"&X", "&Y", "&Z"};
@@ -217,6 +222,7 @@ void draw_status()
         keep_inside();
         windows.status.position = ImGui::GetWindowPos();
     }
+    ImGui::EndDisabled();
     ImGui::End();
 }
 
@@ -356,10 +362,8 @@ bool cursor_apply()
 
 void windows_draw(bool enabled)
 {
-    ImGui::BeginDisabled(!enabled);
     if (module_started(EditorModule::Toolbar))
-        draw_toolbar();
+        draw_toolbar(enabled);
     if (module_started(EditorModule::Status))
-        draw_status();
-    ImGui::EndDisabled();
+        draw_status(enabled);
 }

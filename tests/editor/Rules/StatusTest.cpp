@@ -87,9 +87,12 @@ TEST(WaypointRules, SpeedIsTypedInKilometresAnHourAndMarkersByName)
     EXPECT_FALSE(waypoint_speed_typed(waypoint, "fast"));
     EXPECT_NEAR(waypoint.speed, 27.7777f, 1e-4f);
 
-    sObjRefInfo marker{};
+    sObjRefInfo marker{}, unnamed{};
     marker.name = "Ridge";
-    const std::vector<std::string> items = waypoint_marker_items({marker});
+    const std::vector<std::string> items = waypoint_marker_items({unnamed, marker});
+    EXPECT_EQ(items, (std::vector<std::string>{"None Selected", "Ridge"})) << "no waypoint can name an unnamed marker";
+    waypoint.marker_name = "";
+    EXPECT_EQ(waypoint_marker_item(items, waypoint.marker_name), 0u);
     waypoint.marker_name = "Elsewhere";
     EXPECT_EQ(waypoint_marker_item(items, waypoint.marker_name), 0u);
     waypoint_marker_chosen(waypoint, items, 0);
