@@ -116,12 +116,12 @@ struct sCreateObjects : sDialog {
 
     void draw() override
     {
-        gui_label_width(260.0f);
-        const bool type_changed = gui_combo("&Create object(s) of Type:", items, type_item, edits(CREATE_TYPE), 220.0f);
+        gui_label_width(250.0f);
+        const bool type_changed = gui_combo("&Create object(s) of Type:", items, type_item, edits(CREATE_TYPE), 280.0f);
         ImGui::SetItemDefaultFocus();  // the type is what the user chooses first
         if (type_changed && edits(CREATE_TYPE) && shows(CREATE_REFERENCE))
             later([this] { fill_references(); });
-        gui_combo("&Reference Object:", references, reference, edits(CREATE_REFERENCE), 220.0f);
+        gui_combo("&Reference Object:", references, reference, edits(CREATE_REFERENCE), 280.0f);
         if (gui_edit("&Number of objects:", number, edits(CREATE_NUMBER), 15, 80.0f) && edits(CREATE_SPACING))
             spacing_enabled = create_spacing_enabled(number);
         gui_edit("&Distance between objects (Metres):", spacing, spacing_enabled, 31, 80.0f);

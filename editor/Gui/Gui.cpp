@@ -84,7 +84,7 @@ void style_dialogs()
     style.FrameBorderSize = 1.0f;
     style.WindowPadding = {8.0f, 8.0f};
     style.ItemSpacing = {6.0f, 5.0f};
-    style.Colors[ImGuiCol_WindowBg].w = 0.96f;
+    style.Colors[ImGuiCol_WindowBg].w = 1.0f;  // a dialog over another hides it
 }
 
 void draw_list(const ImDrawList& list, const ImVec2& origin)
