@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "SDK/Network/Layer.h"
+#include "Source/Mission/CombatRecord.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/Play.h"
 #include "Source/Screens/Network/NetSession.h"
@@ -87,6 +88,55 @@ TEST_F(HostOnly, TheGameSetUpIsTakenFromTheHostWhileConnecting)
         EXPECT_EQ(net_play.settings.type == NetGameType::HeadToHead, one.taken);
         net_play.settings = {NetGameType::Coop};
     }
+}
+
+// A campaign loaded in the lobby reaches the clients from a host that flies nothing yet, and from nobody else.
+TEST_F(HostOnly, TheCampaignsProgressIsTakenFromTheHostAloneThoughItFliesNothing)
+{
+    ASSERT_TRUE(session && client && host);
+    for (const sNetPlayerEntry* sender : {client, host}) {
+        combat_record = {};
+        arrive(*sender, net_encode(sNetCampaignProgress{.missions_flown = 2, .total_score = 70}));
+        EXPECT_EQ(combat_record.missions_flown, sender == host ? 2 : 0) << sender->name;
+        EXPECT_EQ(combat_record.rating_total, sender == host ? 70 : 0) << sender->name;
+    }
+    combat_record = {};
+}
+
+// Each machine publishes six bytes of step and start handle; a block of another size says nothing of a step.
+TEST_F(HostOnly, OnlyAStepStateHoldsUpTheStep)
+{
+    ASSERT_TRUE(session && client && host);
+    const auto block = [](std::initializer_list<u8> bytes) {
+        std::vector<std::byte> data;
+        for (const u8 byte : bytes)
+            data.push_back(static_cast<std::byte>(byte));
+        return data;
+    };
+    net_play.state.step = 4;
+    struct sCase {
+        std::vector<std::byte> data;
+        bool everybody;
+    };
+    for (const sCase& one :
+         {sCase{{}, true}, sCase{block({3, 0, 0, 0}), true}, sCase{block({3, 0, 0, 0, 0, 1, 9}), true},
+          sCase{block({3, 0, 0, 0, 0, 1}), false}, sCase{block({4, 0, 0, 0, 0, 1}), true}}) {
+        client->data = one.data;
+        EXPECT_EQ(net_play_everybody_at_step(), one.everybody) << one.data.size() << " bytes";
+    }
+}
+
+// The object class limit that the host's set-up brings lasts only while the session is open.
+TEST_F(HostOnly, TheSetUpsObjectClassLimitGoesWithTheSession)
+{
+    ASSERT_TRUE(session && host);
+    game_settings.detail_level = 40960;
+    sNetGameSetup setup{.area = 3, .detail_level = 8192, .settings = {NetGameType::Coop}};
+    setup.mission_file = "coop1";
+    arrive(*host, net_encode(setup));
+    ASSERT_EQ(game_settings.detail_level, 8192);
+    net_session_close();
+    EXPECT_EQ(game_settings.detail_level, 40960);
 }
 
 }  // namespace
