@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr size_t ITEM_HEADER = 4;
 constexpr size_t TEXT_HEADER = 12;
 
 bool is_deletion(u16 event)
@@ -175,11 +174,11 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
     size_t at = 2;
     while (at < container.size()) {
         const std::span<const std::byte> rest = container.subspan(at);
-        if (rest.size() < ITEM_HEADER + 2) {
+        if (rest.size() < NET_ITEM_HEADER + 2) {
             net_log("A network container ends inside an item: the rest is dropped");
             return true;
         }
-        const std::span<const std::byte> item = rest.subspan(ITEM_HEADER);
+        const std::span<const std::byte> item = rest.subspan(NET_ITEM_HEADER);
         const u16 type = load_number<u16>(item.data());
         if (type == NET_EVENT_TEXT) {
             const std::optional<size_t> length = text_length(item);
@@ -188,7 +187,7 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
                 return true;
             }
             deliver_text(delivery, item.first(*length));
-            at += ITEM_HEADER + *length;
+            at += NET_ITEM_HEADER + *length;
             continue;
         }
         if (is_layer_type(type)) {
@@ -207,7 +206,7 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
         }
         const sNetHandlerEntry copy = *entry;  // a handler may register others
         deliver_game_message(delivery, copy, item.first(size));
-        at += ITEM_HEADER + size;
+        at += NET_ITEM_HEADER + size;
     }
     return true;
 }

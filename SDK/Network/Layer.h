@@ -11,6 +11,9 @@
 
 struct sTransport;
 
+// Before each message of a container: the id of the player who sent it.
+constexpr size_t NET_ITEM_HEADER = 4;
+
 struct sNetHandlerEntry {
     u16 id;
     u32 size;

@@ -204,6 +204,45 @@ bool net_host_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, u
     }
 }
 
+namespace {
+
+struct sClientEvent {
+    u16 event;
+    sNetEventData data;
+};
+
+// What a host's frame tells of the session's records, as the layer's event; nothing for a frame that tells nothing.
+std::optional<sClientEvent> record_event(const sNetFrame& frame)
+{
+    switch (frame.type) {
+    case NetFrame::Player:
+        if (frame.request)
+            return std::nullopt;  // a creation that this machine gave up waiting for: the player is not wanted
+        return sClientEvent{NET_EVENT_PLAYER_CREATED, {.player = frame.id, .name = frame.name, .data = frame.data}};
+    case NetFrame::PlayerGone: return sClientEvent{NET_EVENT_PLAYER_DESTROYED, {.player = frame.id}};
+    case NetFrame::PlayerData: return sClientEvent{NET_EVENT_PLAYER_DATA, {.player = frame.id, .data = frame.data}};
+    case NetFrame::Group: return sClientEvent{NET_EVENT_GROUP_CREATED, {.group = frame.id, .name = frame.name}};
+    case NetFrame::MemberAdded: return sClientEvent{NET_EVENT_MEMBER_ADDED, {.player = frame.id, .group = frame.group}};
+    case NetFrame::MemberRemoved:
+        return sClientEvent{NET_EVENT_MEMBER_REMOVED, {.player = frame.id, .group = frame.group}};
+    case NetFrame::Description: return sClientEvent{NET_EVENT_DESCRIPTION, {.name = frame.name}};
+    default: return std::nullopt;
+    }
+}
+
+bool take_message(sNetSessionEntry& session, const sNetFrame& frame, u32* counter, uintptr_t extra)
+{
+    sNetPlayerEntry* sender = net_find_player(session, frame.from);
+    sNetPlayerEntry* receiver = net_find_player(session, frame.to);
+    if (!sender || !receiver || !receiver->local || sender == receiver) {
+        net_log("A message for no player of this machine is dropped");
+        return true;
+    }
+    return net_dispatch_payload(session, *sender, *receiver, frame.data, counter, extra);
+}
+
+}  // namespace
+
 bool net_client_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra)
 {
     if (item.kind == sNetInbound::Kind::Disconnected) {
@@ -213,44 +252,14 @@ bool net_client_take(sNetSessionEntry& session, sNetInbound& item, u32* counter,
     if (item.kind != sNetInbound::Kind::Frame)
         return true;
     const sNetFrame& frame = item.frame;
-    switch (frame.type) {
-    case NetFrame::Player:
-        if (frame.request) {
-            // A creation that this machine gave up waiting for: the player is not wanted.
-            return true;
-        }
-        return net_dispatch_event(session, NET_EVENT_PLAYER_CREATED,
-                                  {.player = frame.id, .name = frame.name, .data = frame.data}, nullptr, counter,
-                                  extra);
-    case NetFrame::PlayerGone:
-        return net_dispatch_event(session, NET_EVENT_PLAYER_DESTROYED, {.player = frame.id}, nullptr, counter, extra);
-    case NetFrame::PlayerData:
-        return net_dispatch_event(session, NET_EVENT_PLAYER_DATA, {.player = frame.id, .data = frame.data}, nullptr,
-                                  counter, extra);
-    case NetFrame::Group:
-        return net_dispatch_event(session, NET_EVENT_GROUP_CREATED, {.group = frame.id, .name = frame.name}, nullptr,
-                                  counter, extra);
-    case NetFrame::MemberAdded:
-        return net_dispatch_event(session, NET_EVENT_MEMBER_ADDED, {.player = frame.id, .group = frame.group}, nullptr,
-                                  counter, extra);
-    case NetFrame::MemberRemoved:
-        return net_dispatch_event(session, NET_EVENT_MEMBER_REMOVED, {.player = frame.id, .group = frame.group},
-                                  nullptr, counter, extra);
-    case NetFrame::Description:
+    if (frame.type == NetFrame::Message)
+        return take_message(session, frame, counter, extra);
+    if (frame.type == NetFrame::Description) {
         session.desc.flags = frame.flags;
         session.desc.max_players = frame.max_players;
         session.desc.user = frame.user;
         session.desc.name = frame.name;
-        return net_dispatch_event(session, NET_EVENT_DESCRIPTION, {.name = frame.name}, nullptr, counter, extra);
-    case NetFrame::Message: {
-        sNetPlayerEntry* sender = net_find_player(session, frame.from);
-        sNetPlayerEntry* receiver = net_find_player(session, frame.to);
-        if (!sender || !receiver || !receiver->local || sender == receiver) {
-            net_log("A message for no player of this machine is dropped");
-            return true;
-        }
-        return net_dispatch_payload(session, *sender, *receiver, frame.data, counter, extra);
     }
-    default: return true;
-    }
+    const std::optional<sClientEvent> event = record_event(frame);
+    return !event || net_dispatch_event(session, event->event, event->data, nullptr, counter, extra);
 }

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr size_t PACK_CAPACITY = NET_MAX_MESSAGE;
-constexpr size_t ITEM_HEADER = 4;  // the sender's id before each message
 
 bool sender_usable(const sNetPlayerEntry& player)
 {
@@ -62,7 +61,7 @@ bool reaches_others(sNetSessionEntry& session, u32 to)
 
 u32 pack_sender(const std::vector<std::byte>& buffer)
 {
-    return buffer.size() >= 2 + ITEM_HEADER ? load_number<u32>(buffer.data() + 2) : 0;
+    return buffer.size() >= 2 + NET_ITEM_HEADER ? load_number<u32>(buffer.data() + 2) : 0;
 }
 
 }  // namespace
@@ -126,11 +125,11 @@ void net_pack_set(sNetPack& pack, u32 mode)
 bool net_queue_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to, u32 group,
                     std::span<const std::byte> bytes, bool reliable)
 {
-    if (!(pack.mode & NET_PACK_ON) || bytes.size() + 2 + ITEM_HEADER > PACK_CAPACITY)
+    if (!(pack.mode & NET_PACK_ON) || bytes.size() + 2 + NET_ITEM_HEADER > PACK_CAPACITY)
         return net_send_message(session, from, to, group, bytes, reliable);
     std::vector<std::byte>& buffer = reliable ? pack.guaranteed : pack.other;
     const bool other_sender = buffer.size() > 2 && pack_sender(buffer) != from;
-    if (other_sender || buffer.size() + ITEM_HEADER + bytes.size() > PACK_CAPACITY) {
+    if (other_sender || buffer.size() + NET_ITEM_HEADER + bytes.size() > PACK_CAPACITY) {
         if (!net_send_message(session, pack_sender(buffer), to, group, buffer, reliable))
             return false;  // the full buffer stays as it was
         buffer.clear();
@@ -139,8 +138,8 @@ bool net_queue_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to,
         buffer.resize(2);
         store_number<u16>(buffer.data(), NET_MSG_CONTAINER);
     }
-    buffer.resize(buffer.size() + ITEM_HEADER);
-    store_number<u32>(buffer.data() + buffer.size() - ITEM_HEADER, from);
+    buffer.resize(buffer.size() + NET_ITEM_HEADER);
+    store_number<u32>(buffer.data() + buffer.size() - NET_ITEM_HEADER, from);
     buffer.insert(buffer.end(), bytes.begin(), bytes.end());
     return true;
 }

@@ -10,7 +10,7 @@ void h2h_slots_setup()
     for (const sNetPlayerEntry* player : net_play.session->players) {
         if (h2h_slots.used >= NET_KILL_SLOTS)
             break;
-        h2h_slots.slots[h2h_slots.used++] = {player->name.substr(0, 33), player->id, 0};
+        h2h_slots.slots[h2h_slots.used++] = {player->name.substr(0, NET_SHOWN_NAME_CHARS), player->id, 0};
     }
 }
 

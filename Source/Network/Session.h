@@ -20,6 +20,9 @@ struct sNetGameSettings {
     u32 options;
 };
 
+// Of a player's name, as the screens and the scores show it.
+constexpr size_t NET_SHOWN_NAME_CHARS = 33;
+
 struct sNetPlayer {
     u32 id;
     Handle object;  // the player's helicopter; 0 before the start

@@ -24,7 +24,6 @@ using enum NetStepResult;
 
 constexpr float LOBBY_COUNT_INTERVAL = 5.0f;  // seconds
 constexpr float SEARCH_INTERVAL = 20.0f;      // seconds
-constexpr u32 SEARCH_WAIT_MS = 3000;
 constexpr Handle START_HANDLE_MARGIN = 100;
 constexpr u32 OBJECT_CLASS_LIMIT_COOP = 0x1000;
 
@@ -223,7 +222,7 @@ NetStepResult client_find()
     if (!status(0))
         return Failed;
     if (count_down()) {
-        net_play.connection->enum_sessions(0, SEARCH_WAIT_MS, NET_SEARCH_ASYNC);
+        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, NET_SEARCH_ASYNC);
         net_play.steps.timer = SEARCH_INTERVAL;
         if (!status(1))
             return Failed;
@@ -248,7 +247,7 @@ NetStepResult client_join()
         return Failed;
     sNetSessionEntry* session = chosen_session();
     if (!session) {  // a search that has only begun: wait for its answers
-        net_play.connection->enum_sessions(0, SEARCH_WAIT_MS, 0);
+        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, 0);
         session = chosen_session();
     }
     if (!session || !session->join())

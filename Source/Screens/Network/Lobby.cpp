@@ -19,10 +19,8 @@
 
 namespace {
 
-constexpr size_t MAX_PLAYER_NAME = 33;
 constexpr size_t MAX_LISTED = 20;
-constexpr size_t SESSION_NAME_COLUMN = 17;
-constexpr u32 SEARCH_WAIT_MS = 3000;
+constexpr size_t SESSION_NAME_CHARS = 33, SESSION_NAME_COLUMN = 17;
 constexpr std::string_view NAME_FILE = "save\\netname.txt";
 
 constexpr std::string_view NAME_BOX = "netname", ADDRESS_LABEL = "ipaddresslab", CONNECTIONS = "networklb",
@@ -215,7 +213,7 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
         return;
     const sListbox* list = listbox_get(region);
     if (notice == GuiNotice::EditEnded && screens_region_is(region, NAME_BOX))
-        net_player_name = std::string(name_box_text().substr(0, MAX_PLAYER_NAME));
+        net_player_name = std::string(name_box_text().substr(0, NET_SHOWN_NAME_CHARS));
     else if (notice == GuiNotice::SelectionChanged && list && list->selected >= 0 && screens_region_is(region, GAMES))
         lobby.session = list->selected;
     else if (notice == GuiNotice::SelectionChanged && list && list->selected >= 0
@@ -273,11 +271,11 @@ std::string netlobby_player_name_default()
     if (const std::optional<std::string> saved = files_read_all(NAME_FILE)) {
         const std::string line = saved->substr(0, saved->find_first_of("\r\n"));
         if (!line.empty())
-            return upper(line.substr(0, MAX_PLAYER_NAME));
+            return upper(line.substr(0, NET_SHOWN_NAME_CHARS));
     }
     if (const char* user = std::getenv("USER"); user && *user)
-        return upper(std::string_view(user).substr(0, MAX_PLAYER_NAME));
-    return upper(std::string_view(program_host_name()).substr(0, MAX_PLAYER_NAME));
+        return upper(std::string_view(user).substr(0, NET_SHOWN_NAME_CHARS));
+    return upper(std::string_view(program_host_name()).substr(0, NET_SHOWN_NAME_CHARS));
 }
 
 bool netlobby_load_player_name()
@@ -294,14 +292,14 @@ void netlobby_list_sessions()
     lobby.session = -1;
     handle_send(find_region_handle(GAMES), MSG_LIST_CLEAR);
     if (sNetConnectionEntry* connection = selected_connection()) {
-        connection->enum_sessions(0, SEARCH_WAIT_MS, 0);
+        connection->enum_sessions(0, NET_SEARCH_WAIT_MS, 0);
         for (sNetSessionEntry* session : connection->sessions) {
             if (lobby.sessions.size() >= MAX_LISTED)
                 break;
             if (!session->valid())
                 continue;
             lobby.sessions.push_back(session);
-            std::string text = session->desc.name.substr(0, MAX_PLAYER_NAME);
+            std::string text = session->desc.name.substr(0, SESSION_NAME_CHARS);
             if (text.size() < SESSION_NAME_COLUMN)
                 text.resize(SESSION_NAME_COLUMN, ' ');
             const u32 kind = session->desc.user[2];

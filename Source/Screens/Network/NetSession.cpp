@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr size_t MAX_NAME = 63;
-
 NetStatusCallback status_callback = net_status_dialog_update;
 
 void configure_layer()
@@ -58,7 +56,7 @@ bool begin(std::string_view connection_name, std::string_view player_name)
     net_play.connection = net_find_connection(connection_name);
     if (!net_play.connection)
         return false;
-    net_play.player_name = std::string(player_name.substr(0, MAX_NAME));
+    net_play.player_name = std::string(player_name.substr(0, NET_MAX_NAME));
     net_play.steps = {};
     net_play.state = {};
     net_play.game_over = false;
@@ -110,7 +108,7 @@ bool net_host_session(std::string_view connection, std::string_view session_name
     if (session_name.empty() || max_players <= 1 || !begin(connection, player_name))
         return false;
     net_play.role = NetRole::Host;
-    net_play.session_name = std::string(session_name.substr(0, MAX_NAME));
+    net_play.session_name = std::string(session_name.substr(0, NET_MAX_NAME));
     net_play.max_players = max_players;
     net_play.settings = settings;
     return true;
@@ -122,7 +120,7 @@ bool net_join_session(std::string_view connection, std::string_view session_name
     if (!begin(connection, player_name))
         return false;
     net_play.role = NetRole::Client;
-    net_play.session_name = std::string(session_name.substr(0, MAX_NAME));
+    net_play.session_name = std::string(session_name.substr(0, NET_MAX_NAME));
     net_play.session_instance = instance;
     net_play.steps.go = !session_name.empty();
     return true;

@@ -29,6 +29,8 @@ constexpr sNetGuid NET_GAME_ID = {
 // settings.ini: 1 keeps the game to this machine (the loopback), for several copies side by side.
 constexpr std::string_view NET_LOOPBACK_SETTING = "NetLoopbackOnly";
 constexpr std::string_view NET_SETUP_FAILED = "%s network connection failed";
+// How long a blocking search waits for the hosts' answers.
+constexpr u32 NET_SEARCH_WAIT_MS = 3000;
 
 bool net_session_setup();
 bool net_session_close();
