@@ -114,16 +114,12 @@ void play_end_movie(sScreen& screen)
 
 void send_chat_line()
 {
-    const sRegion* line = find_region(CHAT_LINE);
-    const std::string text = line && line->text ? line->text : "";
+    const std::string text = net_chat_take_line(CHAT_LINE, camp.chat);
     if (!text.empty()) {
-        net_chat_append(camp.chat, net_player_name, text);
         show_chat();
         net_send_text(NetAudience::Lobby, text);  // and to those who still fly
         net_send_text(NetAudience::Game, text);
     }
-    if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
-        editbox_set_text(*box, "");
     // A click elsewhere also ends the line's input: taking the focus back then would take the pointer from the click.
     if (!text.empty() && !camp.flying && !camp.leaving)
         focus_chat(true);

@@ -24,11 +24,6 @@ constexpr std::array<CombatArea, 2> AREA_ORDER = {CombatArea::Taj, CombatArea::B
 bool netcoop_connected = false, netcoop_leaving = false;
 std::string netcoop_chat_log;
 
-bool is_host()
-{
-    return net_play.role != NetRole::Client;
-}
-
 // The offered missions of Taj, then those of Bel.
 std::pair<const sMissionSetEntry*, CombatArea> netcoop_mission_by_index(i32 index)
 {
@@ -96,32 +91,28 @@ bool coop_enter(sScreen& screen)
     for (i32 index = 0; const sMissionSetEntry* entry = netcoop_mission_by_index(index).first; ++index) {
         const Handle item = handle_send(find_region_handle(MISSIONS), MSG_LIST_ADD_ITEM, -1);
         handle_send(item, MSG_SET_TEXT, entry->display_name.c_str());
-        set_region_flags(item, REGION_DISABLED, !is_host());
+        set_region_flags(item, REGION_DISABLED, !net_screen_is_host());
         first = first ? first : item;
     }
     handle_send(find_region_handle(MISSIONS), MSG_WIDGET_INIT);
-    if (is_host() && first)
+    if (net_screen_is_host() && first)
         handle_send(first, MSG_ONOFF_SET_STATE, 1);
     focus_chat(true);
-    set_region_flags_by_name(FLY, REGION_DISABLED, !is_host());
+    set_region_flags_by_name(FLY, REGION_DISABLED, !net_screen_is_host());
     return entered;
 }
 
 void coop_inform(sScreen&, Handle region, GuiNotice notice)
 {
     if (notice == GuiNotice::EditEnded && screens_region_is(region, CHAT_LINE)) {
-        const sRegion* line = find_region(CHAT_LINE);
-        const std::string text = line && line->text ? line->text : "";
+        const std::string text = net_chat_take_line(CHAT_LINE, netcoop_chat_log);
         if (!text.empty()) {
-            net_chat_append(netcoop_chat_log, net_player_name, text);
             show_chat();
             net_send_text(NetAudience::Lobby, text);
         }
-        if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
-            editbox_set_text(*box, "");
         if (!text.empty() && !netcoop_connected && !netcoop_leaving)
             focus_chat(true);
-    } else if (notice == GuiNotice::SelectionChanged && is_host() && screens_region_is(region, MISSIONS)) {
+    } else if (notice == GuiNotice::SelectionChanged && net_screen_is_host() && screens_region_is(region, MISSIONS)) {
         if (const sMissionSetEntry* entry = selected_entry(); entry && !entry->mission_file.empty()) {
             show_details(*entry);
             send_choice(*entry);
@@ -198,13 +189,13 @@ void netcoop_refresh_players()
     }
     handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
     net_log_players();
-    if (const sMissionSetEntry* entry = is_host() ? selected_entry() : nullptr)
+    if (const sMissionSetEntry* entry = net_screen_is_host() ? selected_entry() : nullptr)
         send_choice(*entry);
 }
 
 void netcoop_show_selected_mission(std::string_view display_name)
 {
-    if (is_host())
+    if (net_screen_is_host())
         return;
     for (const CombatArea area : AREA_ORDER) {
         const MissionSet* set = combat_mission_list(area);

@@ -56,11 +56,6 @@ struct sH2hLobby {
 sH2hRules rules;
 sH2hLobby lobby;
 
-bool is_host()
-{
-    return net_play.role != NetRole::Client;
-}
-
 std::string gui_text(i32 number)
 {
     const char* text = get_gui_string(number);
@@ -85,7 +80,7 @@ void set_toggle(std::string_view name, bool on)
 
 void broadcast_rules()
 {
-    if (!is_host() || !net_play_usable())
+    if (!net_screen_is_host() || !net_play_usable())
         return;
     net_send(sNetH2hSettings{.armour = rules.armour,
                              .invulnerability = rules.invulnerable,
@@ -147,14 +142,12 @@ void list_missions()
 
 void focus_chat(bool take)
 {
-    if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
-        take ? editbox_take_focus(*box) : editbox_drop_focus(*box);
+    net_chat_focus(CHAT_LINE, take);
 }
 
 void show_chat()
 {
-    screens_set_text(CHAT, lobby.chat);
-    handle_send(find_region_handle(CHAT), MSG_LIST_SCROLL_TO, 0u, 2);
+    net_chat_show(CHAT, lobby.chat);
 }
 
 void h2h_chat_received(std::string_view sender, std::string_view text)
@@ -176,8 +169,8 @@ bool lobby_enter(sScreen& screen)
     set_toggle(INVULNERABLE, rules.invulnerable);
     set_toggle(ARMOUR, rules.armour);
     for (const std::string_view region : HOST_REGIONS)
-        set_region_flags_by_name(region, REGION_DISABLED, !is_host(), region == MISSIONS);
-    set_region_flags_by_name(FLY, REGION_DISABLED, !is_host() || lobby.missions.empty());
+        set_region_flags_by_name(region, REGION_DISABLED, !net_screen_is_host(), region == MISSIONS);
+    set_region_flags_by_name(FLY, REGION_DISABLED, !net_screen_is_host() || lobby.missions.empty());
     focus_chat(true);
     return entered;
 }
@@ -201,15 +194,11 @@ void step_rules(std::string_view button)
 
 void send_chat()
 {
-    const sRegion* line = find_region(CHAT_LINE);
-    const std::string text = line && line->text ? line->text : "";
+    const std::string text = net_chat_take_line(CHAT_LINE, lobby.chat);
     if (!text.empty()) {
-        net_chat_append(lobby.chat, net_player_name, text);
         show_chat();
         net_send_text(NetAudience::Lobby, text);
     }
-    if (sEditbox* box = editbox_get(find_region_handle(CHAT_LINE)))
-        editbox_set_text(*box, "");
     // A click elsewhere ends an empty line: the click is the player's, so the box lets the focus go.
     if (!text.empty() && !lobby.flying && !lobby.leaving)
         focus_chat(true);
@@ -219,7 +208,7 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
 {
     const sRegion* named = obj_as<sRegion>(region, form_Region);
     const std::string_view name = named ? named->name.view() : std::string_view();
-    if (notice == GuiNotice::ToggleSet && is_host()) {
+    if (notice == GuiNotice::ToggleSet && net_screen_is_host()) {
         const sOnOff* toggle = obj_as<sOnOff>(region, form_OnOff);
         const bool on = toggle && toggle->state;
         if (name == TIME_TOGGLE)
@@ -236,7 +225,7 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
     } else if (notice == GuiNotice::ButtonPressed && name == "netdlgok") {
         lobby.leaving = true;
         screen_show_by_name("network");
-    } else if (notice == GuiNotice::ButtonPressed && is_host()) {
+    } else if (notice == GuiNotice::ButtonPressed && net_screen_is_host()) {
         step_rules(name);
     } else if (notice == GuiNotice::EditEnded && name == CHAT_LINE) {
         send_chat();
@@ -253,7 +242,7 @@ std::string environment_of(const std::string& mission)
 void lobby_fly(sScreen&, i32)
 {
     lobby.flying = true;
-    if (!is_host())
+    if (!net_screen_is_host())
         return;
     const sListbox* list = listbox_get(find_region_handle(MISSIONS));
     const i32 selected = list ? list->selected : -1;

@@ -25,7 +25,6 @@ bool h2h_debrief_register();
 bool netcamp_register();
 void netcamp_tidy();
 bool netcamp_save_load_register();
-void net_screens_tidy();
 
 // The player's name, 33 characters, which the game screens put before each line of chat; and the kind of game that
 // the lobby creates, or that was joined.
@@ -106,3 +105,7 @@ void net_chat_append(std::string& log, std::string_view name, std::string_view t
 void net_chat_show(std::string_view box, const std::string& log);
 // The chat line takes the keyboard, or gives it up.
 void net_chat_focus(std::string_view line, bool take);
+// What the player typed on the chat line, which goes into the log as the player's and leaves the line empty.
+std::string net_chat_take_line(std::string_view line, std::string& log);
+// A game screen's host is the one who hosts, or a machine that plays alone.
+bool net_screen_is_host();
