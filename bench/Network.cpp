@@ -113,7 +113,7 @@ void client(size_t index, const std::atomic<bool>& flying, std::atomic<size_t>& 
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
     sNetSessionEntry* found = net_find_connection(NET_DEFAULT_CONNECTION)->enum_sessions(0, 500, 0);
     sNetPlayerEntry* me = found && found->join() ? found->create_player(fmt::format("C{}", index), 0, {}) : nullptr;
-    sNetGroupEntry* game = me ? net_group_named(*found, "GAME") : nullptr;
+    sNetGroup* game = me ? net_group_named(*found, "GAME") : nullptr;
     if (game && game->add_player(*me))
         ++joined;
     u32 counter = 0;
@@ -140,7 +140,7 @@ void net_host_service(benchmark::State& state)
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
     sNetSessionEntry* session = net_find_connection(NET_DEFAULT_CONNECTION)->host("Host", 8, {});
     sNetPlayerEntry* host = session->create_player("HOST", 0, {});
-    sNetGroupEntry* game = session->create_group("GAME", 0, {});
+    sNetGroup* game = session->create_group("GAME", 0, {});
     game->add_player(*host);
 
     std::atomic<bool> flying = true;

@@ -38,7 +38,7 @@ bool layer_group_created(const sNetReceived& received)
 
 bool layer_member_added(const sNetReceived& received)
 {
-    sNetGroupEntry* group = net_find_group(*received.session, received.event->group);
+    sNetGroup* group = net_find_group(*received.session, received.event->group);
     sNetPlayerEntry* player = net_find_player(*received.session, received.event->player);
     if (!group || !player)
         return false;
@@ -51,7 +51,7 @@ bool layer_member_added(const sNetReceived& received)
 
 bool layer_member_removed(const sNetReceived& received)
 {
-    sNetGroupEntry* group = net_find_group(*received.session, received.event->group);
+    sNetGroup* group = net_find_group(*received.session, received.event->group);
     sNetPlayerEntry* player = net_find_player(*received.session, received.event->player);
     if (!group)
         return false;
@@ -71,7 +71,7 @@ bool layer_player_destroyed(const sNetReceived& received)
 
 bool layer_group_destroyed(const sNetReceived& received)
 {
-    if (sNetGroupEntry* group = net_find_group(*received.session, received.event->group))
+    if (sNetGroup* group = net_find_group(*received.session, received.event->group))
         net_drop_group(*received.session, *group);
     return true;
 }

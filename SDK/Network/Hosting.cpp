@@ -65,7 +65,7 @@ void apply_picture(sNetSessionEntry& session, const sNetFrame& frame)
     case NetFrame::Player: net_add_player(session, frame.id, frame.name, frame.flags, frame.data, false); break;
     case NetFrame::Group: net_add_group(session, frame.id, frame.name, frame.flags); break;
     case NetFrame::MemberAdded: {
-        sNetGroupEntry* group = net_find_group(session, frame.group);
+        sNetGroup* group = net_find_group(session, frame.group);
         sNetPlayerEntry* player = net_find_player(session, frame.id);
         if (group && player && !group->has(*player)) {
             group->members.push_back(player);
@@ -96,7 +96,7 @@ bool take_picture(sNetSessionEntry& session, u64 deadline)
     for (size_t i = 1; i < *ready; ++i)
         apply_picture(session, inbound[i].frame);
     std::ranges::stable_sort(session.players, {}, &sNetPlayerEntry::name);
-    std::ranges::stable_sort(session.groups, {}, &sNetGroupEntry::name);
+    std::ranges::stable_sort(session.groups, {}, &sNetGroup::name);
     inbound.erase(inbound.begin(), inbound.begin() + static_cast<std::ptrdiff_t>(*ready + 1));
     return true;
 }
@@ -120,8 +120,8 @@ void net_refresh_answer(sNetSessionEntry& session)
                             net_answer_encode(answer));
 }
 
-sNetSessionEntry* sNetConnectionEntry::host(std::string_view session_name, u32 max_players,
-                                            const std::array<u32, 4>& user_words)
+sNetSessionEntry* sNetConnection::host(std::string_view session_name, u32 max_players,
+                                       const std::array<u32, 4>& user_words)
 {
     if (!net_check_started())
         return nullptr;
@@ -201,13 +201,13 @@ bool sNetSessionEntry::allow_new_players(bool allow)
     return true;
 }
 
-sNetGroupEntry* sNetSessionEntry::create_group(std::string_view name, u32 flags, std::span<const std::byte> data)
+sNetGroup* sNetSessionEntry::create_group(std::string_view name, u32 flags, std::span<const std::byte> data)
 {
     if (!session_usable(*this))
         return nullptr;
     if (!is_host() || !data.empty())
         return fail(NET_ERR_NOT_OFFERED);
-    sNetGroupEntry* group = net_add_group(*this, live->next_id++, name, flags);
+    sNetGroup* group = net_add_group(*this, live->next_id++, name, flags);
     group->ownership |= NET_GROUP_MADE_HERE;
     net_broadcast(*this, {.type = NetFrame::Group, .id = group->id, .flags = flags, .name = group->name});
     return group;

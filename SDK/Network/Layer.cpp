@@ -23,7 +23,7 @@ thread_local bool configured = false;
 
 bool install_connection()
 {
-    auto* connection = new sNetConnectionEntry;
+    auto* connection = new sNetConnection;
     connection->name = CONNECTION_NAME;
     connection->provider = NET_NETWORK_PROVIDER;
     connection->state = NET_RECORD_VALID;
@@ -36,7 +36,7 @@ void free_everything()
     if (layer.current)
         layer.current->close();
     net_release_all_sessions();
-    if (sNetConnectionEntry* connection = std::exchange(layer.connection, nullptr))
+    if (sNetConnection* connection = std::exchange(layer.connection, nullptr))
         connection->release();
     layer.system.clear();
     layer.messages.clear();
@@ -158,26 +158,26 @@ bool net_enum_connections(u32)
     return net_check_started() && (net_layer().connection || fail(NET_ERR_NO_CONNECTION));
 }
 
-sNetConnectionEntry* net_next_session(const sNetConnectionEntry* previous)
+sNetConnection* net_next_session(const sNetConnection* previous)
 {
     if (!net_check_started() || !net_layer().connection)
         return fail(NET_ERR_NO_CONNECTION);
     return previous ? nullptr : net_layer().connection;
 }
 
-sNetConnectionEntry* net_find_session(const sNetGuid& provider)
+sNetConnection* net_find_session(const sNetGuid& provider)
 {
     if (!net_check_started())
         return nullptr;
-    sNetConnectionEntry* connection = net_layer().connection;
+    sNetConnection* connection = net_layer().connection;
     return connection && connection->provider == provider ? connection : fail(NET_ERR_NO_CONNECTION);
 }
 
-sNetConnectionEntry* net_find_connection(std::string_view name)
+sNetConnection* net_find_connection(std::string_view name)
 {
     if (!net_check_started())
         return nullptr;
-    sNetConnectionEntry* connection = net_layer().connection;
+    sNetConnection* connection = net_layer().connection;
     const bool named = connection && (name == connection->name || name == NET_DEFAULT_CONNECTION);
     return named ? connection : fail(NET_ERR_NO_CONNECTION);
 }
@@ -208,7 +208,7 @@ NetSessionEndHook net_set_session_end_hook(NetSessionEndHook hook)
 
 void net_release_all_sessions()
 {
-    if (sNetConnectionEntry* connection = net_layer().connection) {
+    if (sNetConnection* connection = net_layer().connection) {
         while (!connection->sessions.empty())
             connection->remove_session(*connection->sessions.back());
     }

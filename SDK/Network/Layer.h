@@ -48,7 +48,7 @@ struct sNetLayer {
     std::optional<sNetGuid> application;
     sNetConfig config;
     std::vector<sNetHandlerEntry> system, messages;
-    sNetConnectionEntry* connection = nullptr;
+    sNetConnection* connection = nullptr;
     sNetSessionEntry* current = nullptr;
     NetSessionEndHook end_hook = nullptr;
 };
@@ -68,15 +68,15 @@ void net_pump();
 // Waits for something to arrive on `link` until `deadline`, then takes it in; false once the deadline has passed.
 bool net_wait_until(u64 deadline, sTransport* link);
 // A search's answer (Search.cpp).
-void net_take_answer(sNetConnectionEntry& connection, sNetAddress from, std::span<const std::byte> bytes);
-void net_end_search_if_due(sNetConnectionEntry& connection);
+void net_take_answer(sNetConnection& connection, sNetAddress from, std::span<const std::byte> bytes);
+void net_end_search_if_due(sNetConnection& connection);
 
 // Making and dropping records, as the layer's handlers and the join do.
 sNetPlayerEntry* net_add_player(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags,
                                 std::span<const std::byte> data, bool local);
-sNetGroupEntry* net_add_group(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags);
+sNetGroup* net_add_group(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags);
 void net_drop_player(sNetSessionEntry& session, sNetPlayerEntry& player);
-void net_drop_group(sNetSessionEntry& session, sNetGroupEntry& group);
+void net_drop_group(sNetSessionEntry& session, sNetGroup& group);
 void net_drop_all(sNetSessionEntry& session);
 void net_release_list(std::vector<sNetPlayerEntry*>& players);
 

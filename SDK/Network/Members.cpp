@@ -85,12 +85,12 @@ bool sNetPlayerEntry::set_data(std::span<const std::byte> new_data)
     return true;
 }
 
-void sNetGroupEntry::add_ref()
+void sNetGroup::add_ref()
 {
     ++refs;
 }
 
-u32 sNetGroupEntry::release()
+u32 sNetGroup::release()
 {
     if (--refs > 0)
         return refs;
@@ -100,7 +100,7 @@ u32 sNetGroupEntry::release()
     return 0;
 }
 
-bool sNetGroupEntry::read_info()
+bool sNetGroup::read_info()
 {
     if (!net_check_started())
         return false;
@@ -110,7 +110,7 @@ bool sNetGroupEntry::read_info()
     return true;
 }
 
-void sNetGroupEntry::clear_info()
+void sNetGroup::clear_info()
 {
     for (sNetPlayerEntry* member : std::exchange(members, {}))
         member->release();
@@ -119,37 +119,37 @@ void sNetGroupEntry::clear_info()
     state &= ~(NET_RECORD_VALID | NET_GROUP_TOP);
 }
 
-const std::byte* sNetGroupEntry::get_data(u32*)
+const std::byte* sNetGroup::get_data(u32*)
 {
     return fail(NET_ERR_NOT_OFFERED);
 }
 
-bool sNetGroupEntry::set_data(std::span<const std::byte>)
+bool sNetGroup::set_data(std::span<const std::byte>)
 {
     return fail(NET_ERR_NOT_OFFERED);
 }
 
-sNetGroupEntry* sNetGroupEntry::create_group(std::string_view, u32, std::span<const std::byte>)
+sNetGroup* sNetGroup::create_group(std::string_view, u32, std::span<const std::byte>)
 {
     return fail(NET_ERR_NOT_OFFERED);
 }
 
-bool sNetGroupEntry::add_group(sNetGroupEntry&)
+bool sNetGroup::add_group(sNetGroup&)
 {
     return fail(NET_ERR_NOT_OFFERED);
 }
 
-bool sNetGroupEntry::remove_group(sNetGroupEntry&)
+bool sNetGroup::remove_group(sNetGroup&)
 {
     return fail(NET_ERR_NOT_OFFERED);
 }
 
-bool sNetGroupEntry::has(const sNetPlayerEntry& player) const
+bool sNetGroup::has(const sNetPlayerEntry& player) const
 {
     return std::ranges::find(members, &player) != members.end();
 }
 
-bool sNetGroupEntry::add_player(sNetPlayerEntry& player)
+bool sNetGroup::add_player(sNetPlayerEntry& player)
 {
     if (!in_open_session(session))
         return false;
@@ -163,7 +163,7 @@ bool sNetGroupEntry::add_player(sNetPlayerEntry& player)
     return true;
 }
 
-bool sNetGroupEntry::remove_player(sNetPlayerEntry& player)
+bool sNetGroup::remove_player(sNetPlayerEntry& player)
 {
     if (!in_open_session(session))
         return false;
@@ -177,7 +177,7 @@ bool sNetGroupEntry::remove_player(sNetPlayerEntry& player)
     return true;
 }
 
-sNetPlayerEntry* sNetGroupEntry::next_player(const sNetPlayerEntry* previous)
+sNetPlayerEntry* sNetGroup::next_player(const sNetPlayerEntry* previous)
 {
     if (!previous)
         return members.empty() ? nullptr : members.front();
@@ -185,12 +185,12 @@ sNetPlayerEntry* sNetGroupEntry::next_player(const sNetPlayerEntry* previous)
     return found == members.end() || found + 1 == members.end() ? nullptr : *(found + 1);
 }
 
-sNetGroupEntry* sNetGroupEntry::next_group(const sNetGroupEntry*)
+sNetGroup* sNetGroup::next_group(const sNetGroup*)
 {
     return nullptr;
 }
 
-bool sNetGroupEntry::receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra)
+bool sNetGroup::receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra)
 {
     if (!in_open_session(session))
         return false;

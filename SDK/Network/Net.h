@@ -4,7 +4,7 @@
 // layer (each thread has a layer of its own); the transport's service thread only keeps the links alive.
 //
 //     net_start(&GAME_ID);
-//     sNetConnectionEntry* connection = net_find_connection(NET_DEFAULT_CONNECTION);
+//     sNetConnection* connection = net_find_connection(NET_DEFAULT_CONNECTION);
 //     sNetSessionEntry* session = connection->host("Sib", 8, {version_high, version_low, mode, 0});
 //     sNetPlayerEntry* me = session->create_player("ANNA", 0, {});
 #pragma once
@@ -94,9 +94,9 @@ bool net_add_search_address(std::string_view name);
 // This machine's address as the player is shown it: "a.b.c.d".
 std::string net_local_address_text();
 
-struct sNetConnectionEntry;
+struct sNetConnection;
 struct sNetSessionEntry;
-struct sNetGroupEntry;
+struct sNetGroup;
 struct sNetPlayerEntry;
 
 // The first start keeps the application's id; every session carries it and a search finds only its own. A later start
@@ -112,9 +112,9 @@ constexpr sNetGuid NET_NETWORK_PROVIDER = {
     {0x51, 0x75, 0x65, 0x6c, 0x6d, 0x2d, 0x4e, 0x65, 0x74, 0x2d, 0x55, 0x44, 0x50, 0x76, 0x34, 0x01}};
 bool net_enum_connections(u32 flags);
 // The connection after `previous` (the first for null), in the order of their names; null after the last.
-sNetConnectionEntry* net_next_session(const sNetConnectionEntry* previous);
-sNetConnectionEntry* net_find_session(const sNetGuid& provider);
-sNetConnectionEntry* net_find_connection(std::string_view name);
+sNetConnection* net_next_session(const sNetConnection* previous);
+sNetConnection* net_find_session(const sNetGuid& provider);
+sNetConnection* net_find_connection(std::string_view name);
 
 // What a handler is given. A game message has the registered size and its type first; an event has `event`.
 struct sNetEventData {

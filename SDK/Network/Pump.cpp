@@ -4,7 +4,7 @@
 
 namespace {
 
-sNetSessionEntry* session_on(sNetConnectionEntry& connection, const sTransport* link)
+sNetSessionEntry* session_on(sNetConnection& connection, const sTransport* link)
 {
     for (sNetSessionEntry* session : connection.sessions) {
         if (session->live && session->live->link == link)
@@ -40,7 +40,7 @@ void take_for_session(sNetSessionEntry& session, sTransportEvent& event)
     }
 }
 
-void pump_link(sNetConnectionEntry& connection, sTransport* link)
+void pump_link(sNetConnection& connection, sTransport* link)
 {
     if (!link)
         return;

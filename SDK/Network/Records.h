@@ -51,8 +51,7 @@ struct sNetPlayerEntry {
     bool set_data(std::span<const std::byte> data);
     // From this player, never back to it. Flags NET_SEND_*; the priority and time-out are not used.
     bool send(sNetPlayerEntry& to, std::span<const std::byte> message, u32 flags, u32 priority = 0, u32 timeout = 0);
-    bool send_group(sNetGroupEntry& to, std::span<const std::byte> message, u32 flags, u32 priority = 0,
-                    u32 timeout = 0);
+    bool send_group(sNetGroup& to, std::span<const std::byte> message, u32 flags, u32 priority = 0, u32 timeout = 0);
     bool send_all(std::span<const std::byte> message, u32 flags, u32 priority = 0, u32 timeout = 0);
     // Dispatches the messages sent to this player (from `sender` only, when given).
     bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
@@ -62,7 +61,7 @@ struct sNetPlayerEntry {
     bool valid() const { return state & NET_RECORD_VALID; }
 };
 
-struct sNetGroupEntry {
+struct sNetGroup {
     u32 id = 0;
     u32 state = 0;
     u32 refs = 1;
@@ -77,16 +76,16 @@ struct sNetGroupEntry {
     u32 release();
     bool read_info();
     void clear_info();
-    const std::byte* get_data(u32* size);                                                             // refused
-    bool set_data(std::span<const std::byte> data);                                                   // refused
-    sNetGroupEntry* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);  // refused
+    const std::byte* get_data(u32* size);                                                        // refused
+    bool set_data(std::span<const std::byte> data);                                              // refused
+    sNetGroup* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);  // refused
     // A client adds and removes only its own players; the host any.
     bool add_player(sNetPlayerEntry& player);
     bool remove_player(sNetPlayerEntry& player);
-    bool add_group(sNetGroupEntry& group);     // refused
-    bool remove_group(sNetGroupEntry& group);  // refused
+    bool add_group(sNetGroup& group);     // refused
+    bool remove_group(sNetGroup& group);  // refused
     sNetPlayerEntry* next_player(const sNetPlayerEntry* previous);
-    sNetGroupEntry* next_group(const sNetGroupEntry* previous);  // none: there are no sub-groups
+    sNetGroup* next_group(const sNetGroup* previous);  // none: there are no sub-groups
     // Each member's receive, until one fails.
     bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
     bool set_pack_mode(u32 mode);
@@ -112,10 +111,10 @@ struct sNetLive;  // what an open session needs: its link and what waits to be d
 struct sNetSessionEntry {
     u32 state = 0;
     u32 refs = 1;
-    sNetConnectionEntry* connection = nullptr;
+    sNetConnection* connection = nullptr;
     sNetSessionDesc desc;
     std::vector<sNetPlayerEntry*> players;
-    std::vector<sNetGroupEntry*> groups;
+    std::vector<sNetGroup*> groups;
     sNetPack pack;
     sNetAddress address;  // of its host
     u32 heard_in = 0;     // the last search that heard it
@@ -130,11 +129,11 @@ struct sNetSessionEntry {
     bool enum_players();
     bool forget_players();
     // The host's groups; a client makes none.
-    sNetGroupEntry* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);
+    sNetGroup* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);
     // On a client it waits for the host's answer (net_config().wait_ms).
     sNetPlayerEntry* create_player(std::string_view name, u32 flags, std::span<const std::byte> data);
     sNetPlayerEntry* next_player(const sNetPlayerEntry* previous);
-    sNetGroupEntry* next_group(const sNetGroupEntry* previous);
+    sNetGroup* next_group(const sNetGroup* previous);
     // Waits until the players, groups, memberships and data are known, or net_config().wait_ms.
     bool join();
     bool close();
@@ -145,9 +144,9 @@ struct sNetSessionEntry {
     bool get_user_words(std::array<u32, 4>& out);
     bool allow_new_players(bool allow);
     bool add_player_to_list(sNetPlayerEntry& player);
-    bool add_group_to_list(sNetGroupEntry& group);
+    bool add_group_to_list(sNetGroup& group);
     bool remove_player_from_list(sNetPlayerEntry& player);
-    bool remove_group_from_list(sNetGroupEntry& group);
+    bool remove_group_from_list(sNetGroup& group);
     sNetPlayerEntry* find_local_player();
 
     bool valid() const { return state & NET_RECORD_VALID; }
@@ -156,7 +155,7 @@ struct sNetSessionEntry {
     bool closed_to_new_players() const { return desc.flags & NET_DESC_CLOSED; }
 };
 
-struct sNetConnectionEntry {
+struct sNetConnection {
     std::string name;
     sNetGuid provider;
     u32 state = 0;  // NET_RECORD_VALID: usable
@@ -179,4 +178,4 @@ struct sNetConnectionEntry {
 };
 
 sNetPlayerEntry* net_find_player(sNetSessionEntry& session, u32 id);
-sNetGroupEntry* net_find_group(sNetSessionEntry& session, u32 id);
+sNetGroup* net_find_group(sNetSessionEntry& session, u32 id);

@@ -49,10 +49,10 @@ void welcome(sNetSessionEntry& session, u32 peer, const sNetFrame& join)
                         .name = player->name,
                         .data = player->data});
     }
-    for (const sNetGroupEntry* group : session.groups)
+    for (const sNetGroup* group : session.groups)
         net_send_frame(session, peer,
                        {.type = NetFrame::Group, .id = group->id, .flags = group->flags, .name = group->name});
-    for (const sNetGroupEntry* group : session.groups) {
+    for (const sNetGroup* group : session.groups) {
         for (const sNetPlayerEntry* member : group->members)
             net_send_frame(session, peer, {.type = NetFrame::MemberAdded, .id = member->id, .group = group->id});
     }
@@ -116,7 +116,7 @@ bool membership(sNetSessionEntry& session, const sNetInbound& item, u32* counter
 {
     const sNetFrame& frame = item.frame;
     sNetPlayerEntry* player = own_player(session, item.peer, frame.id);
-    sNetGroupEntry* group = net_find_group(session, frame.group);
+    sNetGroup* group = net_find_group(session, frame.group);
     const bool adding = frame.type == NetFrame::MemberAdded;
     if (!player || !group || group->has(*player) == adding) {
         net_log("A client's change to a group that it may not make is dropped");
@@ -144,7 +144,7 @@ bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uin
 {
     const sNetFrame& frame = item.frame;
     sNetPlayerEntry* sender = own_player(session, item.peer, frame.from);
-    const sNetGroupEntry* group = frame.group ? net_find_group(session, frame.group) : nullptr;
+    const sNetGroup* group = frame.group ? net_find_group(session, frame.group) : nullptr;
     if (!sender || (frame.group && !group) || (frame.to && !net_find_player(session, frame.to))) {
         net_log("A client's message that it may not send is dropped");
         return true;

@@ -7,7 +7,7 @@ namespace {
 
 thread_local u32 search_flags = 0;
 
-bool open_link(sNetConnectionEntry& connection)
+bool open_link(sNetConnection& connection)
 {
     if (connection.link)
         return true;
@@ -22,7 +22,7 @@ bool open_link(sNetConnectionEntry& connection)
     return true;
 }
 
-void send_probes(sNetConnectionEntry& connection)
+void send_probes(sNetConnection& connection)
 {
     const sNetConfig& config = net_config();
     std::vector<u32> hosts = config.search_hosts;
@@ -35,7 +35,7 @@ void send_probes(sNetConnectionEntry& connection)
     }
 }
 
-sNetSessionEntry* find_instance(sNetConnectionEntry& connection, const sNetGuid& instance)
+sNetSessionEntry* find_instance(sNetConnection& connection, const sNetGuid& instance)
 {
     for (sNetSessionEntry* session : connection.sessions) {
         if (session->desc.instance == instance)
@@ -67,14 +67,14 @@ bool wanted(const sNetAnswer& answer)
     return answer.application == net_application() && (open || (search_flags & NET_SEARCH_ALL));
 }
 
-sNetSessionEntry* first_listed(sNetConnectionEntry& connection)
+sNetSessionEntry* first_listed(sNetConnection& connection)
 {
     return connection.sessions.empty() ? fail(NET_ERR_NO_SESSIONS) : connection.sessions.front();
 }
 
 }  // namespace
 
-void net_take_answer(sNetConnectionEntry& connection, sNetAddress from, std::span<const std::byte> bytes)
+void net_take_answer(sNetConnection& connection, sNetAddress from, std::span<const std::byte> bytes)
 {
     const std::optional<sNetAnswer> answer = net_answer_decode(bytes);
     if (!answer || !wanted(*answer))
@@ -92,7 +92,7 @@ void net_take_answer(sNetConnectionEntry& connection, sNetAddress from, std::spa
         describe(*session, *answer, from);
 }
 
-void net_end_search_if_due(sNetConnectionEntry& connection)
+void net_end_search_if_due(sNetConnection& connection)
 {
     if (!connection.search_ends || net_now_ms() < connection.search_ends)
         return;
@@ -107,12 +107,12 @@ void net_end_search_if_due(sNetConnectionEntry& connection)
     std::ranges::stable_sort(connection.sessions, {}, [](const sNetSessionEntry* s) { return s->desc.name; });
 }
 
-void sNetConnectionEntry::add_ref()
+void sNetConnection::add_ref()
 {
     ++refs;
 }
 
-u32 sNetConnectionEntry::release()
+u32 sNetConnection::release()
 {
     if (--refs > 0)
         return refs;
@@ -123,7 +123,7 @@ u32 sNetConnectionEntry::release()
     return 0;
 }
 
-sNetSessionEntry* sNetConnectionEntry::enum_sessions(u32 mode, u32 timeout_ms, u32 flags)
+sNetSessionEntry* sNetConnection::enum_sessions(u32 mode, u32 timeout_ms, u32 flags)
 {
     if (!net_check_started())
         return nullptr;
@@ -148,7 +148,7 @@ sNetSessionEntry* sNetConnectionEntry::enum_sessions(u32 mode, u32 timeout_ms, u
     return first_listed(*this);
 }
 
-sNetSessionEntry* sNetConnectionEntry::next_session(const sNetSessionEntry* previous)
+sNetSessionEntry* sNetConnection::next_session(const sNetSessionEntry* previous)
 {
     if (!net_check_started())
         return nullptr;
@@ -161,7 +161,7 @@ sNetSessionEntry* sNetConnectionEntry::next_session(const sNetSessionEntry* prev
     return found == sessions.end() || found + 1 == sessions.end() ? nullptr : *(found + 1);
 }
 
-bool sNetConnectionEntry::add_session(sNetSessionEntry& session)
+bool sNetConnection::add_session(sNetSessionEntry& session)
 {
     if (std::ranges::find(sessions, &session) != sessions.end())
         return fail(NET_ERR_REFUSED);
@@ -170,7 +170,7 @@ bool sNetConnectionEntry::add_session(sNetSessionEntry& session)
     return true;
 }
 
-bool sNetConnectionEntry::remove_session(sNetSessionEntry& session)
+bool sNetConnection::remove_session(sNetSessionEntry& session)
 {
     const auto found = std::ranges::find(sessions, &session);
     if (found == sessions.end())

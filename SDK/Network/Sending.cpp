@@ -44,7 +44,7 @@ std::vector<std::byte> message_of(std::span<const std::byte> data, u32 flags, u3
 std::vector<sNetPlayerEntry*> local_receivers(sNetSessionEntry& session, u32 from, u32 to, u32 group)
 {
     std::vector<sNetPlayerEntry*> receivers;
-    const sNetGroupEntry* target = group ? net_find_group(session, group) : nullptr;
+    const sNetGroup* target = group ? net_find_group(session, group) : nullptr;
     for (sNetPlayerEntry* player : session.players) {
         const bool addressed = to ? player->id == to : group ? target && target->has(*player) : true;
         if (addressed && player->local && player->id != from)
@@ -101,7 +101,7 @@ bool net_send_message(sNetSessionEntry& session, u32 from, u32 to, u32 group, st
     if (!session.is_host())
         return net_send_frame(session, live.host_peer, frame, reliable) || fail(NET_ERR_SEND_FAILED);
     bool sent = true;
-    const sNetGroupEntry* target = group ? net_find_group(session, group) : nullptr;
+    const sNetGroup* target = group ? net_find_group(session, group) : nullptr;
     for (const sNetPlayerEntry* player : session.players) {
         const bool addressed = to ? player->id == to : group ? target && target->has(*player) : true;
         if (!addressed || player->local || player->id == from)
@@ -169,7 +169,7 @@ bool sNetPlayerEntry::send(sNetPlayerEntry& to, std::span<const std::byte> messa
     return net_queue_send(*session, to.pack, id, to.id, 0, bytes, send_flags & NET_SEND_GUARANTEED);
 }
 
-bool sNetPlayerEntry::send_group(sNetGroupEntry& to, std::span<const std::byte> message, u32 send_flags, u32, u32)
+bool sNetPlayerEntry::send_group(sNetGroup& to, std::span<const std::byte> message, u32 send_flags, u32, u32)
 {
     if (!sender_usable(*this))
         return false;
@@ -206,7 +206,7 @@ bool sNetPlayerEntry::flush()
     return net_pack_flush(*session, pack, id, 0);
 }
 
-bool sNetGroupEntry::set_pack_mode(u32 mode)
+bool sNetGroup::set_pack_mode(u32 mode)
 {
     if (!net_check_started())
         return false;
@@ -216,7 +216,7 @@ bool sNetGroupEntry::set_pack_mode(u32 mode)
     return pack.mode == mode;
 }
 
-bool sNetGroupEntry::flush(bool with_members)
+bool sNetGroup::flush(bool with_members)
 {
     if (!net_check_started())
         return false;
@@ -250,7 +250,7 @@ bool sNetSessionEntry::flush(bool with_members)
     if (with_members) {
         for (sNetPlayerEntry* player : players)
             sent = net_pack_flush(*this, player->pack, player->id, 0) && sent;
-        for (sNetGroupEntry* group : groups)
+        for (sNetGroup* group : groups)
             sent = net_pack_flush(*this, group->pack, 0, group->id) && sent;
     }
     return sent;

@@ -11,9 +11,9 @@ sNetPlayerEntry* net_find_player(sNetSessionEntry& session, u32 id)
     return found == session.players.end() || id == 0 ? nullptr : *found;
 }
 
-sNetGroupEntry* net_find_group(sNetSessionEntry& session, u32 id)
+sNetGroup* net_find_group(sNetSessionEntry& session, u32 id)
 {
-    const auto found = std::ranges::find(session.groups, id, &sNetGroupEntry::id);
+    const auto found = std::ranges::find(session.groups, id, &sNetGroup::id);
     return found == session.groups.end() || id == 0 ? nullptr : *found;
 }
 
@@ -33,9 +33,9 @@ sNetPlayerEntry* net_add_player(sNetSessionEntry& session, u32 id, std::string_v
     return player;
 }
 
-sNetGroupEntry* net_add_group(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags)
+sNetGroup* net_add_group(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags)
 {
-    auto* group = new sNetGroupEntry;
+    auto* group = new sNetGroup;
     group->id = id;
     group->name = name.substr(0, NET_MAX_NAME);
     group->flags = flags;
@@ -48,7 +48,7 @@ sNetGroupEntry* net_add_group(sNetSessionEntry& session, u32 id, std::string_vie
 
 void net_drop_player(sNetSessionEntry& session, sNetPlayerEntry& player)
 {
-    for (sNetGroupEntry* group : session.groups) {
+    for (sNetGroup* group : session.groups) {
         if (group->has(player)) {
             std::erase(group->members, &player);
             player.release();
@@ -57,7 +57,7 @@ void net_drop_player(sNetSessionEntry& session, sNetPlayerEntry& player)
     session.remove_player_from_list(player);
 }
 
-void net_drop_group(sNetSessionEntry& session, sNetGroupEntry& group)
+void net_drop_group(sNetSessionEntry& session, sNetGroup& group)
 {
     group.clear_info();
     session.remove_group_from_list(group);
@@ -105,7 +105,7 @@ bool sNetSessionEntry::enum_players()
     if (!valid())
         return fail(ERR_FAILED);
     std::ranges::stable_sort(players, {}, &sNetPlayerEntry::name);
-    std::ranges::stable_sort(groups, {}, &sNetGroupEntry::name);
+    std::ranges::stable_sort(groups, {}, &sNetGroup::name);
     return true;
 }
 
@@ -123,7 +123,7 @@ sNetPlayerEntry* sNetSessionEntry::next_player(const sNetPlayerEntry* previous)
     return found == players.end() || found + 1 == players.end() ? nullptr : *(found + 1);
 }
 
-sNetGroupEntry* sNetSessionEntry::next_group(const sNetGroupEntry* previous)
+sNetGroup* sNetSessionEntry::next_group(const sNetGroup* previous)
 {
     if (!previous)
         return groups.empty() ? nullptr : groups.front();
@@ -173,7 +173,7 @@ bool sNetSessionEntry::add_player_to_list(sNetPlayerEntry& player)
     return true;
 }
 
-bool sNetSessionEntry::add_group_to_list(sNetGroupEntry& group)
+bool sNetSessionEntry::add_group_to_list(sNetGroup& group)
 {
     if (std::ranges::find(groups, &group) != groups.end())
         return false;
@@ -194,7 +194,7 @@ bool sNetSessionEntry::remove_player_from_list(sNetPlayerEntry& player)
     return true;
 }
 
-bool sNetSessionEntry::remove_group_from_list(sNetGroupEntry& group)
+bool sNetSessionEntry::remove_group_from_list(sNetGroup& group)
 {
     if (std::ranges::find(groups, &group) == groups.end())
         return false;

@@ -28,7 +28,7 @@ public:
     std::span<const sNetPlayer> players() const override
     {
         players_.clear();
-        if (const sNetGroupEntry* game = net_play.session ? net_play_group(NetAudience::Game) : nullptr) {
+        if (const sNetGroup* game = net_play.session ? net_play_group(NetAudience::Game) : nullptr) {
             for (const sNetPlayerEntry* player : game->members)
                 players_.push_back({player->id, player->object});
         }
@@ -41,7 +41,7 @@ public:
             return false;
         if (audience == NetAudience::Everyone)
             return net_play.local->send_all(message, layer_flags(delivery));
-        sNetGroupEntry* group = net_play_group(audience);
+        sNetGroup* group = net_play_group(audience);
         return group && net_play.local->send_group(*group, message, layer_flags(delivery));
     }
 
@@ -81,17 +81,17 @@ bool net_play_usable()
     return net_play.open && net_play.session && net_play.session->valid() && net_play.local && net_play.local->valid();
 }
 
-sNetGroupEntry* net_play_group(NetAudience audience)
+sNetGroup* net_play_group(NetAudience audience)
 {
     const size_t index = static_cast<size_t>(audience);
-    sNetGroupEntry* group = index < net_play.groups.size() ? net_play.groups[index] : nullptr;
+    sNetGroup* group = index < net_play.groups.size() ? net_play.groups[index] : nullptr;
     return group && group->valid() ? group : nullptr;
 }
 
 bool net_play_move_local(NetAudience from, NetAudience to)
 {
-    sNetGroupEntry* old_group = net_play_group(from);
-    sNetGroupEntry* new_group = net_play_group(to);
+    sNetGroup* old_group = net_play_group(from);
+    sNetGroup* new_group = net_play_group(to);
     if (!net_play_usable() || !new_group)
         return false;
     if (old_group && old_group->has(*net_play.local))
@@ -101,7 +101,7 @@ bool net_play_move_local(NetAudience from, NetAudience to)
 
 u32 net_play_group_count(NetAudience audience)
 {
-    const sNetGroupEntry* group = net_play_group(audience);
+    const sNetGroup* group = net_play_group(audience);
     return group ? static_cast<u32>(group->members.size()) : 0;
 }
 
@@ -110,7 +110,7 @@ void net_play_flush()
     if (!net_play_usable())
         return;
     for (size_t i = 0; i < net_play.groups.size(); ++i) {
-        if (sNetGroupEntry* group = net_play_group(static_cast<NetAudience>(i)))
+        if (sNetGroup* group = net_play_group(static_cast<NetAudience>(i)))
             group->flush(false);
     }
     net_play.session->flush(true);

@@ -37,10 +37,10 @@ using NetChatCallback = void (*)(std::string_view sender, std::string_view text)
 struct sNetPlay {
     bool open;
     NetRole role;
-    sNetConnectionEntry* connection;
+    sNetConnection* connection;
     sNetSessionEntry* session;
     sNetPlayerEntry* local;
-    std::array<sNetGroupEntry*, 3> groups;  // in the order of NET_GROUP_NAMES
+    std::array<sNetGroup*, 3> groups;  // in the order of NET_GROUP_NAMES
     u32 host_player_id;
     std::string session_name, player_name;  // 63 characters each
     sNetGuid session_instance;              // the one chosen to join
@@ -62,7 +62,7 @@ void net_play_open();
 void net_play_close();
 
 bool net_play_usable();
-sNetGroupEntry* net_play_group(NetAudience audience);
+sNetGroup* net_play_group(NetAudience audience);
 // Moves this machine's player; false when the add fails.
 bool net_play_move_local(NetAudience from, NetAudience to);
 u32 net_play_group_count(NetAudience audience);

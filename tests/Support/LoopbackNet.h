@@ -18,9 +18,9 @@ inline sNetConfig loopback_net_config(u16 base, bool searched = true)
     return config;
 }
 
-inline sNetGroupEntry* net_group_named(sNetSessionEntry& session, std::string_view name)
+inline sNetGroup* net_group_named(sNetSessionEntry& session, std::string_view name)
 {
-    for (sNetGroupEntry* group = session.next_group(nullptr); group; group = session.next_group(group)) {
+    for (sNetGroup* group = session.next_group(nullptr); group; group = session.next_group(group)) {
         if (group->name == name)
             return group;
     }

@@ -13,7 +13,7 @@ constexpr u16 GAME_MESSAGE = 0x1001;
 sNetSessionEntry* hosted;
 sNetPlayerEntry* own;
 sNetPlayerEntry* remote;
-sNetGroupEntry* group;
+sNetGroup* group;
 
 bool take(const sNetReceived&)
 {

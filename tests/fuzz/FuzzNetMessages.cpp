@@ -109,7 +109,7 @@ std::vector<std::string> fuzz_start()
     peer = net_add_player(*hosted, hosted->live->next_id++, "PEER", 0, {}, false);
     peer->peer = PEER;
     peer->object = 1;  // it flies
-    for (sNetGroupEntry* group : net_play.groups) {
+    for (sNetGroup* group : net_play.groups) {
         for (sNetPlayerEntry* member : {own, peer}) {
             group->members.push_back(member);
             member->add_ref();
@@ -142,7 +142,7 @@ void fuzz_one(std::string_view input)
     net_play.host_player_id = from_host ? peer->id : own->id;
     net_play.steps.index = from_host && (choice & WHILE_CONNECTING) ? WAITING_FOR_SETUP : NET_STEP_RUNNING;
     const std::vector<std::byte> bytes = message_of(input);
-    const sNetGroupEntry* game = net_play_group(NetAudience::Game);
+    const sNetGroup* game = net_play_group(NetAudience::Game);
     hosted->live->inbound.push_back(
         {.kind = sNetInbound::Kind::Frame,
          .peer = PEER,

@@ -286,7 +286,7 @@ void netcamp_refresh_players()
 {
     const Handle list = find_region_handle(PLAYERS);
     handle_send(list, MSG_LIST_CLEAR);
-    if (const sNetGroupEntry* lobby = net_play_group(NetAudience::Lobby)) {
+    if (const sNetGroup* lobby = net_play_group(NetAudience::Lobby)) {
         for (const sNetPlayerEntry* player : lobby->members)
             screens_add_item(list, player->name);
     }

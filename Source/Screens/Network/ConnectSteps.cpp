@@ -187,7 +187,7 @@ NetStepResult host_hand_out_starts()
         return Failed;
     if (!std::exchange(net_play.steps.starts_sent, true)) {
         net_hand_out_start_positions();
-        if (sNetGroupEntry* group = net_play_group(NetAudience::Connecting))
+        if (sNetGroup* group = net_play_group(NetAudience::Connecting))
             group->flush(false);
     }
     return when_everybody();
@@ -258,7 +258,7 @@ NetStepResult client_join()
     net_play.host_player_id = 0;
     for (const sNetPlayerEntry* player : session->players)
         net_play.host_player_id = net_play.host_player_id ? std::min(net_play.host_player_id, player->id) : player->id;
-    for (sNetGroupEntry* group : session->groups) {
+    for (sNetGroup* group : session->groups) {
         const auto named = std::ranges::find(NET_GROUP_NAMES, group->name);
         if (named != NET_GROUP_NAMES.end() && !net_play.groups[named - NET_GROUP_NAMES.begin()]) {
             group->add_ref();

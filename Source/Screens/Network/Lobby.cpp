@@ -42,7 +42,7 @@ constexpr std::string_view TEXT_DUPLICATE = "net name duplication";
 
 struct sLobbyScreen {
     std::array<bool, 3> stages{};
-    std::vector<sNetConnectionEntry*> connections;
+    std::vector<sNetConnection*> connections;
     i32 connection = -1;
     std::vector<sNetSessionEntry*> sessions;
     i32 session = -1;
@@ -67,7 +67,7 @@ Handle add_item(std::string_view list, std::string_view text)
     return item;
 }
 
-sNetConnectionEntry* selected_connection()
+sNetConnection* selected_connection()
 {
     return lobby.connection >= 0 && static_cast<size_t>(lobby.connection) < lobby.connections.size()
                ? lobby.connections[static_cast<size_t>(lobby.connection)]
@@ -95,7 +95,7 @@ void list_connections()
     lobby.connection = -1;
     net_enum_connections(0);
     Handle first = 0;
-    for (sNetConnectionEntry* entry = net_next_session(nullptr); entry && lobby.connections.size() < MAX_LISTED;
+    for (sNetConnection* entry = net_next_session(nullptr); entry && lobby.connections.size() < MAX_LISTED;
          entry = net_next_session(entry)) {
         lobby.connections.push_back(entry);
         std::string text = upper(entry->name.substr(0, 32));
@@ -131,7 +131,7 @@ std::string_view name_box_text()
 
 void create()
 {
-    sNetConnectionEntry* connection = selected_connection();
+    sNetConnection* connection = selected_connection();
     if (!connection)
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
     if (net_player_name.empty())
@@ -148,7 +148,7 @@ void create()
 
 void join()
 {
-    sNetConnectionEntry* connection = selected_connection();
+    sNetConnection* connection = selected_connection();
     const sNetSessionEntry* session = selected_session();
     if (!connection)
         return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
@@ -291,7 +291,7 @@ void netlobby_list_sessions()
     lobby.sessions.clear();
     lobby.session = -1;
     handle_send(find_region_handle(GAMES), MSG_LIST_CLEAR);
-    if (sNetConnectionEntry* connection = selected_connection()) {
+    if (sNetConnection* connection = selected_connection()) {
         connection->enum_sessions(0, NET_SEARCH_WAIT_MS, 0);
         for (sNetSessionEntry* session : connection->sessions) {
             if (lobby.sessions.size() >= MAX_LISTED)

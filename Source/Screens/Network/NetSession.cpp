@@ -29,7 +29,7 @@ void configure_layer()
 
 void release_records()
 {
-    for (sNetGroupEntry*& group : net_play.groups) {
+    for (sNetGroup*& group : net_play.groups) {
         if (group)
             group->release();
         group = nullptr;
@@ -230,7 +230,7 @@ bool net_send_campaign_progress(u32 missions_flown, u32 total_score)
     if (!net_play_usable() || !net_play.session->is_host())
         return false;
     const bool sent = net_send(sNetCampaignProgress{missions_flown, total_score});
-    if (sNetGroupEntry* lobby = net_play_group(NetAudience::Lobby))
+    if (sNetGroup* lobby = net_play_group(NetAudience::Lobby))
         lobby->flush(false);
     return sent;
 }

@@ -308,8 +308,8 @@ bool chat(const sNetReceived& received)
 {
     if (!received.event || !received.sender)
         return true;
-    const sNetGroupEntry* lobby = net_play_group(NetAudience::Lobby);
-    const sNetGroupEntry* game = net_play_group(NetAudience::Game);
+    const sNetGroup* lobby = net_play_group(NetAudience::Lobby);
+    const sNetGroup* game = net_play_group(NetAudience::Game);
     if (lobby && received.event->group == lobby->id && net_play.lobby_chat)
         net_play.lobby_chat(received.sender->name, received.event->text);
     else if (game && received.event->group == game->id && net_play.game_chat)

@@ -58,7 +58,7 @@ Handle net_bind_player_object(u32 player_id, std::string_view position_name)
 
 void net_hand_out_start_positions()
 {
-    sNetGroupEntry* loading = net_play_group(NetAudience::Connecting);
+    sNetGroup* loading = net_play_group(NetAudience::Connecting);
     if (!loading || !net_play.local)
         return;
     std::vector<sNetPlayerEntry*> order = {net_play.local};

@@ -154,7 +154,7 @@ protected:
                     return nullptr;
                 }
                 sNetPlayerEntry* me = found->create_player("PILOT" + std::to_string(i), 0, {});
-                sNetGroupEntry* game = net_group_named(*found, "GAME");
+                sNetGroup* game = net_group_named(*found, "GAME");
                 return me && game && game->add_player(*me) ? me : nullptr;
             });
             ASSERT_TRUE(players[i].me) << "client " << i << " joins through the relay";
@@ -174,7 +174,7 @@ protected:
     {
         sPlayer& player = players[index];
         player.machine->run([&] {
-            sNetGroupEntry& game = *net_group_named(*player.me->session, "GAME");
+            sNetGroup& game = *net_group_named(*player.me->session, "GAME");
             const u32 phase = number + static_cast<u32>(index) * 7;
             if (phase % STATE_EVERY == 0)
                 player.me->send_group(game, sized(STATE_MSG, STATE_SIZE, number), 0);

@@ -154,7 +154,7 @@ void NetMachine::note(sHeard heard)
     changed_.notify_all();
 }
 
-sNetConnectionEntry& NetMachine::connection()
+sNetConnection& NetMachine::connection()
 {
     return *net_find_connection(NET_DEFAULT_CONNECTION);
 }

@@ -52,7 +52,7 @@ public:
     bool wait_until(const std::function<bool(const std::vector<sHeard>&)>& enough, u32 ms = 3000);
 
     // These run on the machine's thread only: inside `run`.
-    sNetConnectionEntry& connection();
+    sNetConnection& connection();
     sNetSessionEntry* session();
     void note(sHeard heard);
 

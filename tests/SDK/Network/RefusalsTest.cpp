@@ -15,7 +15,7 @@ TEST(NetRefusals, EachLeavesItsCode)
 {
     NetMachine machine(test_net_config(test_ports()), net_random_guid());
     machine.run([&] {
-        sNetConnectionEntry& connection = machine.connection();
+        sNetConnection& connection = machine.connection();
         EXPECT_EQ(connection.host("Big", NET_MAX_PLAYERS + 1, {}), nullptr);
         EXPECT_EQ(engine_last_error, NET_ERR_TOO_MANY_PLAYERS);
         EXPECT_EQ(net_get_current_session(), nullptr) << "nothing was made";
@@ -25,7 +25,7 @@ TEST(NetRefusals, EachLeavesItsCode)
         EXPECT_EQ(connection.host("Second", 8, {}), nullptr);
         EXPECT_EQ(engine_last_error, NET_ERR_WRONG_SESSION);
         sNetPlayerEntry* player = session->create_player("ANNA", 0, {});
-        sNetGroupEntry* group = session->create_group("GUI", 0, {});
+        sNetGroup* group = session->create_group("GUI", 0, {});
         ASSERT_TRUE(player && group);
         EXPECT_TRUE(group->add_player(*player));
         EXPECT_FALSE(group->add_player(*player));

@@ -62,7 +62,7 @@ sNetPlayerEntry* join_with_player(NetMachine& machine, std::string_view session,
         if (!found || !found->join())
             return nullptr;
         sNetPlayerEntry* me = found->create_player(player, 0, {});
-        sNetGroupEntry* gui = net_group_named(*found, "GUI");
+        sNetGroup* gui = net_group_named(*found, "GUI");
         return me && gui && gui->add_player(*me) ? me : nullptr;
     });
 }
@@ -78,7 +78,7 @@ std::vector<std::string> names_of(sNetSessionEntry& session)
 std::vector<std::string> member_names(sNetSessionEntry& session, std::string_view group)
 {
     std::vector<std::string> names;
-    for (sNetGroupEntry* g = session.next_group(nullptr); g; g = session.next_group(g)) {
+    for (sNetGroup* g = session.next_group(nullptr); g; g = session.next_group(g)) {
         if (g->name == group) {
             for (sNetPlayerEntry* p = g->next_player(nullptr); p; p = g->next_player(p))
                 names.push_back(p->name);
@@ -184,7 +184,7 @@ struct Table : testing::Test {
         ASSERT_TRUE(c->wait_until(count_of(NET_EVENT_MEMBER_ADDED, 2)));
     }
 
-    static sNetGroupEntry* game_group(sNetPlayerEntry& player) { return net_group_named(*player.session, "GAME"); }
+    static sNetGroup* game_group(sNetPlayerEntry& player) { return net_group_named(*player.session, "GAME"); }
 };
 
 TEST_F(Table, SendsReachTheirPlayersAndNeverTheSender)
@@ -224,7 +224,7 @@ TEST_F(Table, GuaranteedMessagesArriveOnceAndInOrder)
 {
     constexpr u32 COUNT = 600;
     b->run([&] {
-        sNetGroupEntry& game = *game_group(*boris);
+        sNetGroup& game = *game_group(*boris);
         sNetPlayerEntry& to_clara = *net_find_player(*boris->session, clara->id);
         for (u32 i = 0; i < COUNT; ++i) {
             // Packed for the group, alone for the player: the receiver sees one order either way.
@@ -244,7 +244,7 @@ TEST_F(Table, GuaranteedMessagesArriveOnceAndInOrder)
 TEST_F(Table, TextReachesTheGroupWithItsGroup)
 {
     const u32 gui = b->run([&] {
-        for (sNetGroupEntry* g = boris->session->next_group(nullptr); g; g = boris->session->next_group(g)) {
+        for (sNetGroup* g = boris->session->next_group(nullptr); g; g = boris->session->next_group(g)) {
             if (g->name == "GUI") {
                 boris->send_group(*g, bytes_of(std::string_view("Hello\0", 6)), NET_SEND_CHAT);
                 return g->id;
