@@ -190,9 +190,12 @@ protected:
         return !world_object(target) || !victim->is_alive();
     }
 
-    // Flies the offered mission from the hub, meets its objectives and comes back to the debriefing.
+    // Flies the offered mission from the hub, through the room before the flight, meets its objectives and comes back
+    // to the debriefing.
     void fly_and_win()
     {
+        ASSERT_TRUE(click(FLY));
+        ASSERT_EQ(screen_name(), "greenroom") << "the crews are seated";
         ASSERT_TRUE(click(FLY));
         ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 30.0));
         for (const sObjective& objective : mission_score.objectives) {

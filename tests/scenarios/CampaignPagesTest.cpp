@@ -170,6 +170,18 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
     EXPECT_EQ(rows("ctfhelflghtlstlb").back(), pool.back());
     ASSERT_TRUE(click("ctfback"));
     EXPECT_TRUE(disabled("grflybutton")) << "two empty seats";
+    // The bar's fly icon and the hub's Fly lead to this room only once the seats are filled.
+    const auto fly_refused = [&](const char* fly, std::string_view on) {
+        ASSERT_TRUE(click(fly)) << fly;
+        EXPECT_EQ(screen_name(), on) << fly;
+        EXPECT_TRUE(shown("popup1")) << fly;
+        EXPECT_EQ(text_of("popup1"), "EVERY HELICOPTER NEEDS A PILOT AND A GUNNER.") << fly;
+        ASSERT_TRUE(click("popup1ok"));
+    };
+    fly_refused("flycampicon", "greenroom");
+    ASSERT_TRUE(click("grback"));
+    fly_refused("chubfly", "campaign");
+    ASSERT_TRUE(click("cteambut"));
     ASSERT_TRUE(click("grcrews"));
     for (const char* seats : {"ctfhlpilotlb", "ctfhlwsolb"}) {
         ASSERT_TRUE(click_row(seats, flight.size() - 1) && click_row("ctfpilotpoollb", 0) && click("ctfaddpilotbut"))
@@ -177,6 +189,8 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
     }
     ASSERT_TRUE(click("ctfback"));
     ASSERT_FALSE(disabled("grflybutton")) << "every seat is filled";
+    ASSERT_TRUE(click("grback") && click("chubfly"));
+    ASSERT_EQ(screen_name(), "greenroom");
     ASSERT_TRUE(click("grflybutton"));
     ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 20.0));
     EXPECT_EQ(test_reports(), 0u);

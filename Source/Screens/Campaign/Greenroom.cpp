@@ -65,6 +65,7 @@ void greenroom_update(sScreen& screen)
     form_send(screen, form_Screen, MSG_UPDATE);
 }
 
+// 1 from the hub's Fly leads to the flights room once every seat is filled; 0 from the room's own Fly flies.
 void greenroom_fly(sScreen&, i32 argument)
 {
     if (argument == 0) {
@@ -204,8 +205,7 @@ bool campaign_fly_mission()
         app_error_box("campaign area is not BEL or TAJ");
         return false;
     }
-    // The hub's fly button may be pressed without a visit to the flights room, whose own fly button checks the
-    // crews: a flight needs every seat filled and its player, which the check chooses.
+    // The flights room greys its Fly until the crews pass their check; the check also chooses the player.
     if (!flight_roster_set_player()) {
         campaign_show_popup(screens_string(CREW_MISSING_STRING));
         return false;
