@@ -248,7 +248,7 @@ TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart
     ASSERT_TRUE(run_frames(2));
     const double saved_clock = camp_get_clock();
     ASSERT_TRUE(click(SAVE_BUTTON));
-    EXPECT_TRUE(popup_showing("csvldsaved"));
+    EXPECT_TRUE(popup_showing("timoutdlg"));
     EXPECT_EQ(list_texts("cslsavelb"), std::vector<std::string>{"[B] FIRST BLOOD"});
     ASSERT_TRUE(run_seconds(3.0));
     EXPECT_EQ(screen_name(), "campaign") << "the notice leads back";
@@ -385,7 +385,7 @@ TEST_F(CampaignHub, TheSaveScreenRefusesAQuotedNameAsksBeforeOverwritingAndDelet
         ASSERT_TRUE(run_frames(2));
     };
     save_as("A\"B");
-    EXPECT_EQ(region_text("csvldsaved"), "A SAVE NAME MAY HOLD NO QUOTE MARK.");
+    EXPECT_EQ(region_text("timoutdlg"), "A SAVE NAME MAY HOLD NO QUOTE MARK.");
     EXPECT_EQ(campaign_get_save_name(), "Taj campaign");
     ASSERT_TRUE(run_seconds(2.5));
     EXPECT_EQ(screen_name(), "campsvld") << "a refusal does not leave";
@@ -457,7 +457,7 @@ TEST_F(CampaignHub, ASaveThatFailsWhileQuittingStaysOnTheScreenAndKeepsTheCampai
         const FullDisk full(40);
         ASSERT_TRUE(click(SAVE_BUTTON));
     }
-    EXPECT_EQ(region_text("csvldsaved"), "THE CAMPAIGN COULD NOT BE SAVED.");
+    EXPECT_EQ(region_text("timoutdlg"), "THE CAMPAIGN COULD NOT BE SAVED.");
     ASSERT_TRUE(run_seconds(2.5));
     EXPECT_EQ(screen_name(), "campsvld") << "a failed save does not leave";
     EXPECT_TRUE(campaign_is_active());
