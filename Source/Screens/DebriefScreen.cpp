@@ -90,6 +90,16 @@ void fill_texts()
     screens_set_text(prefixed("dbobj"), debrief_objective_text(record.objectives));
 }
 
+enum DebriefCommand : i32 {
+    SaveTeam = 3,
+    BackToMissions = 4,
+    SaveAndLeave = 5,
+    Leave = 6,
+    MainMenu = 7,
+    BackToNetwork = 8,
+    AskBeforeLeaving = 9
+};
+
 // After a single combat mission, a team of the player's own; the default team is never written over.
 bool team_may_be_saved()
 {
@@ -99,7 +109,7 @@ bool team_may_be_saved()
 bool debrief_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
-    set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, !team_may_be_saved());
+    set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, true);
     fill_texts();
     if (campaign_is_active())
         campaign_debrief_fill();
@@ -117,18 +127,28 @@ void save_team()
     set_region_flags_by_name(TEAM_SAVE_BUTTON, REGION_DISABLED, true);
 }
 
+// The question whether to save the team comes only when there is one that may be saved.
+void ask_before_leaving()
+{
+    if (team_may_be_saved())
+        handle_send(find_region_handle(LEAVE_POPUP), CB_POPUP_SHOW, 0);
+    else
+        screen_show_by_name(COMBAT_SCREEN);
+}
+
 void debrief_specific(sScreen&, i32 argument)
 {
     switch (argument) {
-    case 3: save_team(); break;
-    case 4: screen_show_by_name(COMBAT_SCREEN); break;
-    case 5: save_team(); [[fallthrough]];
-    case 6:
+    case SaveTeam: save_team(); break;
+    case BackToMissions: screen_show_by_name(COMBAT_SCREEN); break;
+    case SaveAndLeave: save_team(); [[fallthrough]];
+    case Leave:
         handle_send(find_region_handle(LEAVE_POPUP), CB_POPUP_EXIT, 0);
         screen_show_by_name(COMBAT_SCREEN);
         break;
-    case 7: screen_show_by_name(MAIN_MENU); break;
-    case 8: screen_show_by_name(net_play_usable() ? NET_CAMPAIGN_SCREEN : NET_LOBBY); break;
+    case MainMenu: screen_show_by_name(MAIN_MENU); break;
+    case BackToNetwork: screen_show_by_name(net_play_usable() ? NET_CAMPAIGN_SCREEN : NET_LOBBY); break;
+    case AskBeforeLeaving: ask_before_leaving(); break;
     default: break;
     }
 }
@@ -172,7 +192,7 @@ bool debrief_key(sScreen& screen, i32 key)
 {
     if (!combat_mission_is_active() || key != static_cast<i32>(Key::Escape))
         return false;
-    debrief_specific(screen, 4);
+    debrief_specific(screen, BackToMissions);
     return true;
 }
 

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr std::string_view CREDITS_BUTTON = "gocredits";
-constexpr std::string_view PLAY_BUTTONS[] = {"gotrain", "goinstact", "gocamp", "gonet"};
+constexpr std::string_view PLAY_BUTTONS[] = {"gotrain", "goinstact", "gocamp", "gonetwork"};
 
 bool main_menu_enter(sScreen& screen)
 {

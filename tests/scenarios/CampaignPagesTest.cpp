@@ -86,10 +86,14 @@ protected:
         ASSERT_EQ(screen_name(), "newcamp");
         ASSERT_TRUE(click("cnselteambut"));
         ASSERT_EQ(screen_name(), "teamman");
-        for (const char* elsewhere : {"gotrain", "goinstact", "gocom", "gocamp", "gonet", "goteam", "gomain"})
+        for (const char* elsewhere :
+             {"gotrain", "goinstact", "gocombat", "gocamp", "gonetwork", "goteam", "gooptions", "navimain"}) {
+            ASSERT_NE(find_region(elsewhere), nullptr) << elsewhere;
             EXPECT_TRUE(disabled(elsewhere)) << elsewhere;
+        }
         ASSERT_TRUE(click("teamback"));
         ASSERT_EQ(screen_name(), "newcamp");
+        EXPECT_FALSE(disabled("navimain")) << "the bar leads to the main menu again";
         // The crews rest by themselves: at the clock's fastest rate a tired one would otherwise stop it.
         ASSERT_TRUE(click("cnteambut"));
         EXPECT_FALSE(disabled("cncreatecamp"));
@@ -165,9 +169,9 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
     ASSERT_FALSE(flight.empty());
     ASSERT_TRUE(click_row("ctfhelflghtlstlb", flight.size() - 1) && click("ctfdelhelibut"));
     const std::vector<std::string> pool = rows("ctfhelipoollb");
-    ASSERT_FALSE(pool.empty());
-    ASSERT_TRUE(click_row("ctfhelipoollb", pool.size() - 1) && click("ctfaddhelibut"));
-    EXPECT_EQ(rows("ctfhelflghtlstlb").back(), pool.back());
+    ASSERT_GE(pool.size(), 2u);
+    ASSERT_TRUE(click_row("ctfhelipoollb", 0) && click("ctfaddhelibut"));
+    EXPECT_EQ(rows("ctfhlnamelb").back(), pool.front());
     ASSERT_TRUE(click("ctfback"));
     EXPECT_TRUE(disabled("grflybutton")) << "two empty seats";
     // The bar's fly icon and the hub's Fly lead to this room only once the seats are filled.

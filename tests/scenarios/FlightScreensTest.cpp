@@ -23,6 +23,7 @@
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/Sandbox.h"
 
 namespace {
 
@@ -127,29 +128,45 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_TRUE(click_on("otfdelhelibut"));
     EXPECT_FALSE(disabled("otfflybut"));
     const std::vector<std::string> pool = list_texts("otfhelipoollb");
-    ASSERT_FALSE(pool.empty());
-    const std::string joining = pool.back();
-    ASSERT_NE(joining, leaving);
+    ASSERT_GE(pool.size(), 2u);
+    EXPECT_EQ(pool.back(), leaving) << "back in the pool, last";
+    const std::string joining = pool.front();
     ASSERT_TRUE(click_item_named("otfhelipoollb", joining));
     ASSERT_TRUE(click_on("otfaddhelibut"));
     sFlightMember* newcomer = first_flight().members.back();
     ASSERT_EQ(newcomer->name.view(), joining);
     EXPECT_TRUE(disabled("otfflybut")) << "two empty seats";
+    // The names stand in their own column, over the rows that pick them.
+    std::vector<std::string> names;
+    for (const sFlightMember* member : first_flight().members)
+        names.emplace_back(member->name.view());
+    EXPECT_EQ(list_texts("otfhlnamelb"), names);
+    EXPECT_EQ(list_texts("otfhelflghtlstlb"), std::vector<std::string>(names.size()));
+    // Every mission helicopter of the flight's group is flown already: a third has no place.
+    ASSERT_TRUE(click_item_named("otfhelipoollb", leaving));
+    ASSERT_TRUE(click_on("otfaddhelibut"));
+    EXPECT_EQ(region_text("timoutdlg"), "THIS FLIGHT HAS NO PLACE FOR ANOTHER HELICOPTER.");
+    EXPECT_EQ(first_flight().members.size(), names.size());
+    ASSERT_TRUE(click_on("timoutok"));
 
-    // The lead's pilot gives his seat to the last of the free crew; the newcomer is crewed from the pool.
+    // The lead's pilot gives his seat to the first of the free crew, who stays chosen in the pool meanwhile; the
+    // newcomer is crewed from the pool.
     sFlightMember* lead = first_flight().members.front();
     const std::string lead_pilot(lead->pilot->text3.view());
+    const std::string new_pilot = list_texts("otfpilotpoollb").at(0);
+    ASSERT_TRUE(click_item("otfpilotpoollb", 0));
     ASSERT_TRUE(click_item("otfhlpilotlb", 0));
     EXPECT_TRUE(named_in_details(lead->pilot->name.view())) << "a seat shows its crew member";
     EXPECT_EQ(region_text("ogentxtlab"), "CREW MEMBER");
     ASSERT_TRUE(click_on("otfdelpilotbut"));
     EXPECT_EQ(lead->pilot, nullptr);
-    std::vector<std::string> crew = list_texts("otfpilotpoollb");
-    ASSERT_GE(crew.size(), 3u);
-    const std::string new_pilot = crew.back() == lead_pilot ? crew.front() : crew.back();
-    ASSERT_TRUE(seat("otfhlpilotlb", 0, new_pilot));
+    EXPECT_EQ(list_texts("otfpilotpoollb").back(), lead_pilot) << "back in the pool, last";
+    ASSERT_TRUE(find_region("otfaddpilotbut")->is_shown()) << "the crew member chosen in the pool is chosen still";
+    ASSERT_TRUE(click_on("otfaddpilotbut"));
+    ASSERT_NE(lead->pilot, nullptr);
+    EXPECT_EQ(lead->pilot->text3.view(), new_pilot);
     EXPECT_TRUE(disabled("otfflybut"));
-    crew = list_texts("otfpilotpoollb");
+    std::vector<std::string> crew = list_texts("otfpilotpoollb");
     const size_t row = first_flight().members.size() - 1;
     ASSERT_TRUE(seat("otfhlpilotlb", row, crew[0]));
     EXPECT_TRUE(disabled("otfflybut")) << "the gunner's seat is still empty";
@@ -187,6 +204,69 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_NE(joined, nullptr) << joining << " flies";
     EXPECT_EQ(joined->roster_member->pilot->text3.view(), newcomer_pilot);
     EXPECT_EQ(joined->roster_member->gunner->text3.view(), newcomer_gunner);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// Only a helicopter at the base and fit to fly, at least in part, is offered; its details tell how fit it is.
+TEST_F(FlightScreens, ThePoolOffersTheHelicoptersInServiceAndTheDetailsTellTheirFitness)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click_on("gocombat"));
+    ASSERT_TRUE(click_on("flycom"));
+    struct sCase {
+        StableState state;
+        HeliFitness fitness;
+        const char* shown;  // in the details, or null for a helicopter not offered
+    };
+    const sCase cases[] = {{StableState::Available, HeliFitness::Partial, "[PARTLY FIT]"},
+                           {StableState::Recovering, HeliFitness::Full, nullptr},
+                           {StableState::Lost, HeliFitness::Full, nullptr},
+                           {StableState::Available, HeliFitness::NotCapable, nullptr}};
+    std::vector<sFlightMember*> spare;
+    for (sFlightMember& member : flight_roster.stable) {
+        if (std::ranges::find(first_flight().members, &member) == first_flight().members.end())
+            spare.push_back(&member);
+    }
+    ASSERT_GE(spare.size(), std::size(cases));
+    for (size_t index = 0; index < std::size(cases); ++index)
+        spare[index]->state = cases[index].state, spare[index]->damage_score = cases[index].fitness;
+    ASSERT_TRUE(click_on("ogrcrews"));
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        const std::string name(spare[index]->name.view());
+        const std::vector<std::string> pool = list_texts("otfhelipoollb");
+        ASSERT_EQ(std::ranges::count(pool, name), cases[index].shown ? 1 : 0) << name;
+        if (cases[index].shown) {
+            ASSERT_TRUE(click_item_named("otfhelipoollb", name));
+            EXPECT_NE(region_text("ogeneraltxt").find(std::string("\n") + cases[index].shown + "\n"), std::string::npos)
+                << region_text("ogeneraltxt");
+        }
+    }
+    ASSERT_TRUE(click_item("otfhelflghtlstlb", 0));
+    EXPECT_NE(region_text("ogeneraltxt").find("\n[READY]\n"), std::string::npos) << region_text("ogeneraltxt");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The debriefing's team button waits; leaving asks to save only a team that may be saved, which the default team is
+// not.
+TEST_F(FlightScreens, TheDebriefingAsksToSaveOnlyATeamOfThePlayersOwn)
+{
+    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(click_on("gocombat"));
+    ASSERT_TRUE(click_on("flycom"));
+    for (const bool own : {false, true}) {
+        loaded_team().name = own ? "Osprey" : "default";
+        screen_show_by_name("odebrief");
+        ASSERT_TRUE(run_frames(2));
+        ASSERT_EQ(screen_name(), "odebrief");
+        EXPECT_TRUE(disabled("odbteamsave")) << own;
+        ASSERT_TRUE(click_on("odbleave"));
+        EXPECT_EQ(find_region("leavedbrfdlg")->is_shown(), own);
+        EXPECT_EQ(screen_name(), own ? "odebrief" : "combat");
+    }
+    ASSERT_TRUE(click_on("leavesave"));
+    EXPECT_EQ(screen_name(), "combat");
+    EXPECT_TRUE(user_file_exists("team/Osprey.tea"));
+    EXPECT_FALSE(user_file_exists("team/default.tea"));
     EXPECT_EQ(test_reports(), 0u);
 }
 

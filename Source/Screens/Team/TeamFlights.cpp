@@ -1,6 +1,7 @@
 // The flight assignment screen: the stable's helicopters put into the mission's flights, each with a pilot and a
 // gunner from the team. What the player changes goes straight into the flight roster, which the flight then uses.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -36,10 +37,10 @@ constexpr size_t FLIGHT_MOST_ROWS = 6;
 constexpr i32 STRING_RATING_ACCURACY = 47, STRING_RATING_REACTIONS = 46, STRING_RATING_FLYING = 45;
 constexpr i32 STRING_MORALE = 48, STRING_FATIGUE = 49, STRING_EXPERIENCE = 50;
 constexpr i32 STRING_PILOT = 152, STRING_NONE = 154, STRING_GUNNER = 166, STRING_EMPTY_SEAT = 352;
-constexpr i32 STRING_READY = 213, STRING_AWAY = 164, STRING_LOST = 168;
+constexpr i32 STRING_READY = 213, STRING_PARTLY_FIT = 164, STRING_UNFIT = 168;
 constexpr i32 STRING_HELI_TITLE = 370, STRING_CREW_TITLE = 371, STRING_NAME = 377, STRING_LOADOUT = 378;
-constexpr i32 STRING_CALLSIGN = 379, STRING_FLIGHT_FULL = 406;
-constexpr std::string_view FLY_BUTTON = "otfflybut", MESSAGE_POPUP = "timoutdlg";
+constexpr i32 STRING_CALLSIGN = 379, STRING_NO_PLACE = 405, STRING_FLIGHT_FULL = 406;
+constexpr std::string_view FLY_BUTTON = "otfflybut", MESSAGE_POPUP = "timoutdlg", NAME_COLUMN = "tfhlnamelb";
 
 // Set when a helicopter of the campaign comes back from its repairs, so that an open screen offers it.
 bool heli_pool_changed = false;
@@ -82,10 +83,11 @@ bool in_a_flight(const sFlightMember& member)
     });
 }
 
+// In service: at the base, and fit to fly at least in part.
 bool in_the_pool(const sFlightMember& member)
 {
-    return !member.name.empty() && member.state != StableState::Lost && member.damage_score != HeliFitness::NotCapable
-           && !in_a_flight(member);
+    return !member.name.empty() && member.state == StableState::Available
+           && member.damage_score != HeliFitness::NotCapable && !in_a_flight(member);
 }
 
 bool crew_is_free(const sCrewRecord& crew)
@@ -134,6 +136,11 @@ const sGuiPlayerHeli* free_place(const sFlight& flight)
     return nullptr;
 }
 
+Handle name_column()
+{
+    return find_region_handle(named(NAME_COLUMN));
+}
+
 void fill_list(i32 row, const std::vector<std::string>& texts)
 {
     const Handle list = find_mode_region_handle(row);
@@ -164,6 +171,23 @@ void fill_crew_pool()
     fill_list(CREW_POOL, callsigns);
 }
 
+// A pool gains an item at its end, or loses its selected one; the selection of the others stays.
+void add_to_pool(i32 row, std::string_view text)
+{
+    const Handle pool = find_mode_region_handle(row);
+    screens_add_item(pool, text);
+    handle_send(pool, MSG_WIDGET_INIT);
+}
+
+void remove_pool_selection(i32 row)
+{
+    const sListbox* pool = list_of(row);
+    if (!pool || pool->selected < 0)
+        return;
+    handle_send(pool->handle, MSG_LIST_REMOVE_ITEM, pool->selected);
+    handle_send(pool->handle, MSG_WIDGET_INIT);
+}
+
 void show_mode_region(i32 row, bool shown)
 {
     screens_show(get_mode_region_name(row), shown);
@@ -184,16 +208,20 @@ std::string seat_text(const sCrewRecord* crew)
 }
 
 // The rows of one flight: its stable helicopters with their crews, then its other helicopters, at most six in all.
+// The flight's rows are picked in their own column, under the names, which only show.
 size_t teamflights_show_flight(const sFlight& flight, bool select_first)
 {
-    for (const i32 row : {FLIGHT_ROWS, PILOTS, GUNNERS})
-        handle_send(find_mode_region_handle(row), MSG_LIST_CLEAR);
-    const Handle rows = find_mode_region_handle(FLIGHT_ROWS);
+    const std::array<Handle, 4> columns = {find_mode_region_handle(FLIGHT_ROWS), name_column(),
+                                           find_mode_region_handle(PILOTS), find_mode_region_handle(GUNNERS)};
+    for (const Handle column : columns)
+        handle_send(column, MSG_LIST_CLEAR);
+    const Handle rows = columns[0];
     Handle first = 0;
     size_t count = 0;
     for (const sFlightMember* member : flight.members) {
-        const Handle row = screens_add_item(rows, member->name.view());
+        const Handle row = screens_add_item(rows, "");
         first = first ? first : row;
+        screens_add_item(name_column(), member->name.view());
         screens_add_item(find_mode_region_handle(PILOTS), seat_text(member->pilot));
         screens_add_item(find_mode_region_handle(GUNNERS), seat_text(member->gunner));
         ++count;
@@ -206,8 +234,8 @@ size_t teamflights_show_flight(const sFlight& flight, bool select_first)
             item->always_off = true;
         ++count;
     }
-    for (const i32 row : {FLIGHT_ROWS, PILOTS, GUNNERS})
-        handle_send(find_mode_region_handle(row), MSG_WIDGET_INIT);
+    for (const Handle column : columns)
+        handle_send(column, MSG_WIDGET_INIT);
     if (flight.members.empty()) {
         for (const i32 row : {REMOVE_HELI, ADD_CREW, REMOVE_CREW})
             show_mode_region(row, false);
@@ -254,8 +282,13 @@ void add_heli()
     if (!flight || !member || !in_the_pool(*member))
         return;
     const sGuiPlayerHeli* place = free_place(*flight);
-    if (flight->members.size() + others_of(*flight).size() >= FLIGHT_MOST_ROWS || !place) {
+    if (flight->members.size() + others_of(*flight).size() >= FLIGHT_MOST_ROWS) {
         show_popup(STRING_FLIGHT_FULL);
+        return;
+    }
+    // Every helicopter of the flight flies one of its group's in the mission, and the group has no more.
+    if (!place) {
+        show_popup(STRING_NO_PLACE);
         return;
     }
     member->entry = place;
@@ -263,7 +296,7 @@ void add_heli()
     if (member->loadout.empty())
         member->loadout = place->weapon_system;
     flight->members.push_back(member);
-    fill_heli_pool();
+    remove_pool_selection(HELI_POOL);
     teamflights_show_flight(*flight, false);
     const sListbox* list = list_of(FLIGHT_ROWS);
     const std::vector<Handle> rows = list ? listbox_items(*list) : std::vector<Handle>{};
@@ -274,8 +307,10 @@ void add_heli()
 
 void teamflights_return_crew(sCrewRecord* crew)
 {
-    if (crew)
-        flight_member_unlink(*crew);
+    if (!crew)
+        return;
+    add_to_pool(CREW_POOL, crew->text3.view());
+    flight_member_unlink(*crew);
 }
 
 void remove_heli()
@@ -285,10 +320,9 @@ void remove_heli()
     if (!flight || !member)
         return;
     std::erase(flight->members, member);
+    add_to_pool(HELI_POOL, member->name.view());
     teamflights_return_crew(member->pilot);
     teamflights_return_crew(member->gunner);
-    fill_heli_pool();
-    fill_crew_pool();
     teamflights_show_flight(*flight, true);
     if (const sListbox* pilots = list_of(PILOTS); !pilots || pilots->selected < 0) {
         show_mode_region(ADD_CREW, false);
@@ -333,10 +367,10 @@ void add_crew()
     sCrewRecord* crew = crew_with_callsign(selected_text(list_of(CREW_POOL)));
     if (!seat || !crew || !crew_is_free(*crew) || seat_crew(*seat))
         return;
+    remove_pool_selection(CREW_POOL);
     crew->flight = seat->member;
     seat_crew(*seat) = crew;
     set_item_text(seat->item, crew->text3.view());
-    fill_crew_pool();
     show_mode_region(ADD_CREW, false);
     show_mode_region(REMOVE_CREW, true);
 }
@@ -348,7 +382,6 @@ void remove_crew()
         return;
     teamflights_return_crew(seat_crew(*seat));
     set_item_text(seat->item, screens_string(STRING_EMPTY_SEAT));
-    fill_crew_pool();
     show_mode_region(REMOVE_CREW, false);
     const sListbox* pool = list_of(CREW_POOL);
     show_mode_region(ADD_CREW, pool && pool->selected >= 0);
@@ -365,12 +398,13 @@ std::string ratings_text(sCrewRecord& crew)
            + line(STRING_RATING_FLYING, crew.ratings[0].derived) + line(STRING_EXPERIENCE, crew.experience);
 }
 
+// How fit it is to fly.
 std::string_view state_text(const sFlightMember& member)
 {
-    switch (member.state) {
-    case StableState::Available: return screens_string(STRING_READY);
-    case StableState::Recovering: return screens_string(STRING_AWAY);
-    default: return screens_string(STRING_LOST);
+    switch (member.damage_score) {
+    case HeliFitness::Full: return screens_string(STRING_READY);
+    case HeliFitness::Partial: return screens_string(STRING_PARTLY_FIT);
+    default: return screens_string(STRING_UNFIT);
     }
 }
 
@@ -434,6 +468,7 @@ bool team_flights_leave(sScreen& screen)
 {
     for (const i32 row : {HELI_POOL, CREW_POOL, FLIGHT_LIST, FLIGHT_ROWS, PILOTS, GUNNERS})
         handle_send(find_mode_region_handle(row), MSG_LIST_CLEAR);
+    handle_send(name_column(), MSG_LIST_CLEAR);
     return screen_leave(screen);
 }
 

@@ -13,8 +13,9 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 8> NAVIGATION = {"gotrain", "goinstact", "gocom",     "gocamp",
-                                                        "gonet",   "goteam",    "gooptions", "gomain"};
+// The main menu's ways to the other parts of the game, and the bar's way to the main menu.
+constexpr std::array<std::string_view, 8> NAVIGATION = {"gotrain",   "goinstact", "gocombat",  "gocamp",
+                                                        "gonetwork", "goteam",    "gooptions", "navimain"};
 constexpr size_t BASE_NAME_LONGEST = 19;
 
 }  // namespace
@@ -49,10 +50,19 @@ std::string team_file_path(std::string_view name)
     return std::string(TEAM_FOLDER) + std::string(name) + std::string(TEAM_EXTENSION);
 }
 
-void team_screens_grey_navigation()
+namespace {
+
+void grey_navigation(bool grey)
 {
     for (const std::string_view name : NAVIGATION)
-        set_region_flags_by_name(name, REGION_DISABLED, !team_screens_return_to_new_campaign);
+        set_region_flags_by_name(name, REGION_DISABLED, grey);
+}
+
+}  // namespace
+
+void team_screens_grey_navigation()
+{
+    grey_navigation(!team_screens_return_to_new_campaign);
     main_menu_grey_buttons();
 }
 
@@ -74,6 +84,7 @@ Handle team_screens_last_screen(sScreen& screen, i32)
 {
     if (!team_screens_return_to_new_campaign) {
         team_screens_return_to_new_campaign = true;
+        grey_navigation(false);  // the bar is the other screens' too
         return find_region_handle(NEW_CAMPAIGN_SCREEN);
     }
     return screen.parent_screen;
