@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Platform/Files.h"
+#include "Platform/Text.h"
 #include "Shared/Token/Blocks.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
@@ -10,12 +11,13 @@ namespace {
 
 using TeamName = FixedText<TEAM_TEXT1_LENGTH>;
 
-// After the folders, up to the first dot.
+// After the folders, without the team file's extension: "my.team.tea" is the team "my.team".
 std::string base_name(std::string_view path)
 {
     const size_t slash = path.find_last_of("/\\");
     const std::string_view file = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    return std::string(file.substr(0, file.find('.')));
+    return std::string(ends_with_nocase(file, TEAM_EXTENSION) ? file.substr(0, file.size() - TEAM_EXTENSION.size())
+                                                              : file);
 }
 
 bool read_missions(sTokenFile& file, sTeam& team)

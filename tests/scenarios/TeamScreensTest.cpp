@@ -2,6 +2,8 @@
 // deleted; the default team, which stays; names that cannot be a team file's; and a write that fails.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <utility>
 
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CampaignGui.h"
@@ -14,6 +16,7 @@
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
+#include "tests/Support/Tokens.h"
 
 namespace {
 
@@ -169,6 +172,59 @@ TEST_F(TeamScreens, AFailedWriteChangesNothingAndSaysSo)
     EXPECT_TRUE(find_region("timoutdlg")->is_shown());
     EXPECT_EQ(region_text("timoutdlg"), "THE TEAM WAS NOT SAVED; NOTHING CHANGED.");
     EXPECT_EQ(stop(), 0);
+}
+
+// What the screens keep at their edges: a base name of 19 characters whole, from its file to its deletion; a
+// regiments file that is cut short, whose missing regiments are empty; and a campaign's OK, which writes nothing.
+TEST_F(TeamScreens, TheLongestNameAShortRegimentsFileAndACampaignsOkHoldAtTheEdges)
+{
+    const auto longest_name = [&] {
+        ASSERT_TRUE(open_crew_screen("Long Wing", "abcdefghijklmnopqrs"));
+        for (int row = 0; row < 16; ++row)
+            ASSERT_TRUE(pick_recruit(row));
+        ASSERT_TRUE(click(CREW_OK));
+        EXPECT_EQ(loaded_team().name.size(), 19u);
+        ASSERT_TRUE(user_file_exists("team/ABCDEFGHIJKLMNOPQRS.tea"));
+        EXPECT_EQ(std::ranges::count(list_texts("teamsellb"), "LONG WING"), 1);
+        ASSERT_TRUE(click(DELETE_BUTTON));
+        point_at(QUESTION_YES.x, QUESTION_YES.y);
+        tap(MouseButton::Left);
+        ASSERT_TRUE(run_frames(2));
+        EXPECT_FALSE(user_file_exists("team/ABCDEFGHIJKLMNOPQRS.tea"));
+    };
+    const auto short_regiments = [&] {
+        ASSERT_TRUE(click(TEAM_BUTTON) && click(NEW_TEAM));
+        ASSERT_EQ(screen_name(), "newteam");
+        EXPECT_EQ(region_text("tcregname"), "Short Regiment");
+        ASSERT_TRUE(click(NEXT_REGIMENT));
+        EXPECT_EQ(region_text("tcregname"), "Half Regiment");
+        ASSERT_TRUE(click(NEXT_REGIMENT));
+        EXPECT_EQ(region_text("tcregname"), "");
+    };
+    const auto campaign_ok = [&] {
+        ASSERT_TRUE(camp_new(2));
+        set_campaign_active(true);
+        const std::string team = loaded_team().name;
+        screen_show_by_name("kiacrew");
+        ASSERT_TRUE(run_frames(2));
+        ASSERT_TRUE(click({540, 460}));
+        EXPECT_EQ(screen_name(), "person");
+        EXPECT_EQ(loaded_team().name, team);
+        EXPECT_FALSE(user_file_exists("team/.tea"));
+        set_campaign_active(false);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a base name of 19 characters", longest_name},
+        {"a regiments file cut short", short_regiments},
+        {"OK in a campaign", campaign_ok},
+    };
+    write_user_file("gui/eng/regiments.dat", stoken_wrap_text(R"("Short Regiment" "lynx.ace" "Half Regiment")", 0, 0));
+    for (const auto& [what, run] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_TRUE(start_menus());
+        run();
+        EXPECT_EQ(stop(), 0);
+    }
 }
 
 // In a campaign the free places of the team, its dead and its empty ones, are filled from the recruits who are not in

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -123,7 +124,8 @@ TEST_F(TeamFiles, TheNameIsTheWholeBaseNameAndNeverLeadsOutOfTheFolder)
     saved_bytes(team);
     team = team_empty();
     ASSERT_TRUE(team_read_file("team\\Night.Owls.tea", team));
-    EXPECT_EQ(team.name, "Night");
+    EXPECT_EQ(team.name, "Night.Owls") << "only the extension goes";
+    EXPECT_EQ(std::ranges::count(team_list_files(), "Night.Owls"), 1);
 
     for (const std::string_view bad : {"../elsewhere", "a/b", "c\\d", ""}) {
         team.name = bad;
