@@ -78,8 +78,14 @@ void add_to_flights(sFlightMember& member)
     }
 }
 
+// The squads that the mission's groups carry, and each flight those of its group.
 void add_transit_squads()
 {
+    flight_roster.transit_squads.clear();
+    for (const sGuiHeliGroup* group : gui_world_list_collect<sGuiHeliGroup>()) {
+        for (const std::string& squad : group->transit_squads)
+            flight_roster.transit_squads.push_back({squad, group->name});
+    }
     for (sFlight& flight : *flight_roster.flights) {
         for (const sTransitSquad& transit : flight_roster.transit_squads) {
             if (transit.group_name == flight.name)

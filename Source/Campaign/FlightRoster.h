@@ -41,13 +41,14 @@ struct sFlightMember {
 
 struct sFlight {
     std::vector<sFlightMember*> members;
-    std::vector<Handle> squads;  // carried from the start
-    std::string name;            // the mission's helicopter group
-    std::string label;           // "FLIGHT 1", ...
+    std::vector<std::string> squads;  // the names of the squads carried from the start
+    std::string name;                 // the mission's helicopter group
+    std::string label;                // "FLIGHT 1", ...
 };
 
+// A squad that a helicopter group of the mission carries from the start.
 struct sTransitSquad {
-    Handle squad;
+    std::string squad;
     std::string group_name;
 };
 

@@ -67,6 +67,15 @@ void read_group_world(sTokenFile& file, sGuiHeliGroup& group)
     });
 }
 
+void read_transit_squads(sTokenFile& file, sGuiHeliGroup& group)
+{
+    read_game_blocks(file, [&](TokenId id) {
+        std::string squad;
+        if (id == KR_ObjName && mission_read_name(file, squad))
+            group.transit_squads.push_back(std::move(squad));
+    });
+}
+
 }  // namespace
 
 bool mission_read_name(sTokenFile& file, std::string& name, size_t most)
@@ -100,6 +109,7 @@ std::unique_ptr<sGuiHeliGroup> mission_read_heligroup(sTokenFile& file)
         case KR_WayPoint: mission_read_waypoint(*group, file); break;
         case KR_Editable_Group: group->editable = true; break;
         case KR_Rally_Point_Name: mission_read_name(file, group->rally_point_name); break;
+        case KR_Sarges_In_Transit: read_transit_squads(file, *group); break;
         default: break;
         }
     });

@@ -51,6 +51,7 @@ struct sGuiHeliGroup : sGuiWorldObject {
     bool editable = false;
     std::string rally_point_name;
     Vec3 rally_point_position = {};
+    std::vector<std::string> transit_squads;  // the names of the squads on board at the start
 };
 
 struct sGuiSargeWaypoint : sGuiWorldObject {

@@ -91,6 +91,25 @@ TEST_F(FlightRosters, OfEqualCrewsTheFirstPlaceFlies)
     EXPECT_EQ(flight(0).members[0]->pilot, &loaded_team().crews[0]);
 }
 
+// A flight with no helicopter of the stable still flies when its group carries squads.
+TEST_F(FlightRosters, EachFlightCarriesTheSquadsOfItsGroup)
+{
+    const std::string carrying = "KR_HeliGroup ( KR_World ( KR_ObjName ( Blue ) ) KR_Editable_Group ( ) "
+                                 "KR_Sarges_In_Transit ( KR_ObjName ( Alpha ) KR_ObjName ( Bravo ) ) ) ";
+    build(group("Red") + carrying + vorlak("Player", "Red"));
+    ASSERT_EQ(flight_roster.flights->size(), 2u);
+    EXPECT_TRUE(flight(0).squads.empty());
+    EXPECT_EQ(flight(1).squads, (std::vector<std::string>{"Alpha", "Bravo"}));
+    EXPECT_TRUE(flight(1).members.empty());
+    EXPECT_FALSE(flight_roster_is_empty(1));
+    ASSERT_EQ(flight_roster.transit_squads.size(), 2u);
+    EXPECT_EQ(flight_roster.transit_squads[1].group_name, "Blue");
+
+    build(group("Red") + vorlak("Player", "Red"));
+    EXPECT_TRUE(flight_roster.transit_squads.empty()) << "each mission's own";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 TEST_F(FlightRosters, AFlightWithoutCrewHasNoPlayer)
 {
     team_state.loaded = false;
