@@ -2,6 +2,7 @@
 // menu left alone, which must sleep rather than spin.
 #include <algorithm>
 #include <ctime>
+#include <span>
 
 #include "Platform/Clock.h"
 #include "Platform/Events.h"
@@ -79,19 +80,14 @@ double wall_seconds_since(u64 start)
     return static_cast<double>(clock_elapsed(start)) / static_cast<double>(clock_frequency());
 }
 
-// Between the team screens, each of which reads the team folder or the recruits as it opens, and the screens before
-// a mission, which fill their lists from the flights that the combat screen's mission gives.
-void team_screen_change(benchmark::State& state)
+// Each screen of the list in turn, round and round: the slowest change as the figure beside the mean.
+void screen_changes(benchmark::State& state, std::span<const char* const> screens)
 {
-    if (!start_to_menu())
-        std::abort();
-    const char* screens[] = {"teamman",  "newteam",  "teamcrew", "combat",   "ogroups", "oteamflights",
-                             "oweapons", "supplies", "teamman",  "oweapons", "newteam", "ogroups"};
     size_t next = 0;
     double slowest = 0.0;
     for (auto _ : state) {
         const u64 start = clock_read();
-        screen_show_by_name(screens[next++ % std::size(screens)]);
+        screen_show_by_name(screens[next++ % screens.size()]);
         app_step();
         slowest = std::max(slowest, wall_seconds_since(start));
     }
@@ -99,6 +95,17 @@ void team_screen_change(benchmark::State& state)
     if (!in_the_menu())
         state.SkipWithError("the front end was left");
     bench_finish_game();
+}
+
+// Between the team screens, each of which reads the team folder or the recruits as it opens, and the screens before
+// a mission, which fill their lists from the flights that the combat screen's mission gives.
+void team_screen_change(benchmark::State& state)
+{
+    if (!start_to_menu())
+        std::abort();
+    constexpr const char* screens[] = {"teamman",  "newteam",  "teamcrew", "combat",   "ogroups", "oteamflights",
+                                       "oweapons", "supplies", "teamman",  "oweapons", "newteam", "ogroups"};
+    screen_changes(state, screens);
 }
 
 // The campaign's pages, as the hub's buttons and its bar lead from one to the next.
@@ -111,20 +118,9 @@ void campaign_page_change(benchmark::State& state)
     campaign_gui_start();
     if (!camp_new(2) || !heli_roster_read("heli.dat", ""))
         return state.SkipWithError("no campaign");
-    const char* screens[] = {"campaign",    "greenroom", "cteamflights", "cweapons",  "supplies", "cmissplan",
-                             "maintenance", "person",    "kiacrew",      "personnel", "campaign", "cweapons"};
-    size_t next = 0;
-    double slowest = 0.0;
-    for (auto _ : state) {
-        const u64 start = clock_read();
-        screen_show_by_name(screens[next++ % std::size(screens)]);
-        app_step();
-        slowest = std::max(slowest, wall_seconds_since(start));
-    }
-    state.counters["slowest"] = slowest;
-    if (!in_the_menu())
-        state.SkipWithError("the front end was left");
-    bench_finish_game();
+    constexpr const char* screens[] = {"campaign",    "greenroom", "cteamflights", "cweapons",  "supplies", "cmissplan",
+                                       "maintenance", "person",    "kiacrew",      "personnel", "campaign", "cweapons"};
+    screen_changes(state, screens);
 }
 
 Handle current_screen()
