@@ -208,7 +208,8 @@ std::string seat_text(const sCrewRecord* crew)
 }
 
 // The rows of one flight: its stable helicopters with their crews, then its other helicopters, at most six in all.
-// The flight's rows are picked in their own column, under the names, which only show.
+// The flight's rows are picked in their own column, under the names, which only show: a row that is on shows its
+// picture across the line.
 size_t teamflights_show_flight(const sFlight& flight, bool select_first)
 {
     const std::array<Handle, 4> columns = {find_mode_region_handle(FLIGHT_ROWS), name_column(),
@@ -219,7 +220,7 @@ size_t teamflights_show_flight(const sFlight& flight, bool select_first)
     Handle first = 0;
     size_t count = 0;
     for (const sFlightMember* member : flight.members) {
-        const Handle row = screens_add_item(rows, "");
+        const Handle row = handle_send(rows, MSG_LIST_ADD_ITEM, -1);  // without a text, so that its picture shows
         first = first ? first : row;
         screens_add_item(name_column(), member->name.view());
         screens_add_item(find_mode_region_handle(PILOTS), seat_text(member->pilot));
