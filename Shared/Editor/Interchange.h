@@ -18,6 +18,8 @@ struct sObjRefInfo {
     EditorName name;
     EditorName second;  // empty in the records that the game makes
     u32 value;          // the object's handle
+
+    bool operator==(const sObjRefInfo&) const = default;
 };
 
 // By the kind of the order that it copies.
@@ -27,16 +29,22 @@ constexpr u32 ORDER_INFO_KINDS = 6;
 struct sEngageInfo {
     u32 type;  // 0 all, 1 primary, 2 secondary, 3 air defence, 4 armour
     float range;
+
+    bool operator==(const sEngageInfo&) const = default;
 };
 
 struct sDeployInfo {
     EditorName name;  // of the squad or cargo
     Vec3 position;    // where it goes
+
+    bool operator==(const sDeployInfo&) const = default;
 };
 
 struct sPatrolInfo {
     std::vector<sObjRefInfo> points;
     u32 cycles;  // 0 for ever
+
+    bool operator==(const sPatrolInfo&) const = default;
 };
 
 struct sWaitInfo {
@@ -44,6 +52,8 @@ struct sWaitInfo {
     float time;  // seconds
     EditorName name;
     float range;
+
+    bool operator==(const sWaitInfo&) const = default;
 };
 
 constexpr std::string_view NO_OBJECT_NAME = "NO_OBJECT";
@@ -60,6 +70,8 @@ struct sOrderInfo {
     sPatrolInfo patrol;
     sWaitInfo wait;
     std::array<Vec3, LANDING_PLACES> land;
+
+    bool operator==(const sOrderInfo&) const = default;
 };
 
 // One point of a route: the values of the game's waypoint, and its orders. A new one is taken at the partly mission
@@ -70,6 +82,13 @@ struct sWaypointInfo : sWaypointValues {
     std::vector<sOrderInfo> orders;  // those that have a record
     u32 spare = 0;
     const void* waypoint = nullptr;  // the one it was read from; not copied
+
+    // The same point with the same orders, wherever each was read from.
+    bool operator==(const sWaypointInfo& other) const
+    {
+        return static_cast<const sWaypointValues&>(*this) == other && reserved == other.reserved
+               && orders == other.orders && spare == other.spare;
+    }
 };
 
 // How the list of helicopter groups left a group: the game applies only the groups that were added or edited, so that
@@ -85,6 +104,8 @@ struct sHeligroupInfo {
     std::vector<sWaypointInfo> waypoints;
     std::optional<sOrderInfo> transit;  // the squads that it carries from the start: a Pickup record
     HeligroupEdit edit;                 // set by the list dialog
+
+    bool operator==(const sHeligroupInfo&) const = default;
 };
 
 struct sRallyPointInfo {

@@ -12,7 +12,7 @@
 #include "Shared/Editor/Squads.h"
 
 // Raised whenever a record below changes its meaning; the sizes catch most changes of its shape.
-constexpr u32 EDITOR_INTERFACE_REVISION = 2;
+constexpr u32 EDITOR_INTERFACE_REVISION = 3;
 
 // ---- The version record ------------------------------------------------------------------------------------------
 
@@ -179,6 +179,15 @@ struct sEditorHost {
 // not running or the list could not be made. Records that the game allocates it also frees.
 using EditorObjectList = std::vector<sObjRefInfo>;
 
+// The modes of `object_names`. Of an object: its name in the buffer's first EDITOR_NAME_FIELD bytes (empty for an
+// unnamed one) and, of a ground unit, its squad's name in the next (empty for none); the buffer holds
+// EDITOR_NAMES_SIZE bytes. In the table: the buffer when an object, or a name kept for one, bears the text that the
+// buffer holds, and no handle is needed.
+constexpr i32 EDITOR_NAMES_OF_OBJECT = 0;
+constexpr i32 EDITOR_NAMES_IN_TABLE = 1;
+constexpr u32 EDITOR_NAME_FIELD = 32;
+constexpr u32 EDITOR_NAMES_SIZE = 2 * EDITOR_NAME_FIELD;
+
 struct sEditorCallbacks {
     i32 (*set_state)(i32 index, std::intptr_t value);
     i32 (*scan_world_file)(u32 object_type, EditorObjectList* list, i32 build);  // the reference file's names
@@ -210,7 +219,7 @@ struct sEditorCallbacks {
     i32 (*object_exists)(const char* name);
     void* (*mem_alloc)(u32 size);
     i32 (*mem_free)(void* block, u32 size);
-    // Mode 0 the object's name, 1 its form's name, 2 its shape's name; an empty text for none. The buffer's size.
+    // EDITOR_NAMES_OF_OBJECT or EDITOR_NAMES_IN_TABLE; `size` is the buffer's. Null when there is no answer.
     char* (*object_names)(u32 handle, i32 mode, char* buffer, u32 size);
 };
 constexpr u32 EDITOR_CALLBACKS = 31;
@@ -257,7 +266,7 @@ enum class EditorCommand : u32 {
     SaveMission,       // as SaveWorld
     ConfirmDelete,     //
     UnmatchedGroup,    //
-    GroupComposition,  // sSquadEditRecord*, std::vector<sSquadEditRecord>* (the squads, to check names against)
+    GroupComposition,  // sSquadEditRecord*, std::vector<sSquadEditRecord>* (the squads of the list) or null
     ObjectList,        // EditorObjectList*
     GroupList,         // std::vector<sSquadEditRecord>*
     BombingRun,        // sBombersEditRecord*

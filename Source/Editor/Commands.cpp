@@ -124,15 +124,24 @@ bool editor_edit_object()
 bool editor_rename_object(Handle handle, std::string_view name)
 {
     sWorld* object = world_object(handle);
-    if (!object || name.size() > EDITOR_NAME_LENGTH || name == object->name())
-        return object && name == object->name();
-    if (!name.empty() && world_symbol_find(name)) {
+    if (!object || name.size() > EDITOR_NAME_LENGTH)
+        return false;
+    if (name == object->name())
+        return true;
+    if (name.empty())  // never entered as a name: the object's is taken away
+        return obj_send(*object, MSG_SET_SYMBOL, nullptr);
+    if (world_symbol_find(name)) {
         app_error_box("Object name {} already exists", name);
         return false;
     }
-    if (object->symbol)
-        obj_send(*object, MSG_SET_SYMBOL, nullptr);
-    return name.empty() || obj_send(*object, MSG_SET_SYMBOL, std::string(name).c_str());
+    // The new name goes in first, so that a table that refuses it leaves the object its old one.
+    if (world_symbol_add(name, handle) != SymbolStatus::Done)
+        return false;
+    const std::string old(object->name());
+    object->symbol = world_symbol_find(name);
+    if (!old.empty())
+        world_symbol_remove(old);
+    return true;
 }
 
 void editor_name_objects()

@@ -23,7 +23,7 @@ bool editor_edit_object();
 void editor_name_objects();
 
 // Gives the object the name, or takes its name away for an empty one. False, with the reason reported, when another
-// object has that name.
+// object has that name or the table takes no more names; the object then keeps its old one.
 bool editor_rename_object(Handle object, std::string_view name);
 
 // An object's frame standing on the ground's normal there, facing world z as far as the slope lets it.

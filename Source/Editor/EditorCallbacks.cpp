@@ -1,6 +1,7 @@
 #include "Source/Editor/EditorCallbacks.h"
 
 #include <array>
+#include <cstring>
 
 #include "SDK/GEN/Base/ScopeGuard.h"
 #include "SDK/GEN/Memman/Memman.h"
@@ -279,22 +280,33 @@ void copy_out(std::string_view text, char* buffer, u32 size)
     buffer[length] = '\0';
 }
 
-// Mode 0 the object's name, 1 its form's, 2 its shape's; an unnamed object gets an empty text.
-char* editor_object_names(u32 handle, i32 mode, char* buffer, u32 size)
+// By name: the buffer when an object or a name that is kept bears the text that it holds.
+char* named_in_table(char* buffer, u32 size)
+{
+    return world_symbol_find(std::string_view(buffer, strnlen(buffer, size))) ? buffer : nullptr;
+}
+
+// The object's name, empty for an unnamed one, and a ground unit's squad's name after it.
+char* names_of_object(u32 handle, char* buffer, u32 size)
 {
     const sWorld* object = world_object(handle);
-    if (!buffer || size == 0 || !object)
+    if (!object || size < EDITOR_NAMES_SIZE)
+        return nullptr;
+    const sGrunit* unit = obj_as<sGrunit>(handle, form_Grunit);
+    copy_out(object->name(), buffer, EDITOR_NAME_FIELD);
+    copy_out(unit ? unit->squad_name.view() : "", buffer + EDITOR_NAME_FIELD, EDITOR_NAME_FIELD);
+    return buffer;
+}
+
+char* editor_object_names(u32 handle, i32 mode, char* buffer, u32 size)
+{
+    if (!buffer || size == 0)
         return nullptr;
     switch (mode) {
-    case 0: copy_out(object->name(), buffer, size); break;
-    case 1:
-        copy_out(obj_get<sForm>(object->created_as) ? obj_get<sForm>(object->created_as)->name.view() : "", buffer,
-                 size);
-        break;
-    case 2: copy_out(object->shape_name.view(), buffer, size); break;
+    case EDITOR_NAMES_OF_OBJECT: return names_of_object(handle, buffer, size);
+    case EDITOR_NAMES_IN_TABLE: return named_in_table(buffer, size);
     default: return nullptr;
     }
-    return buffer;
 }
 
 // Copies of the reference file's object, and the file's own objects gone again.

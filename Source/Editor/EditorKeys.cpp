@@ -71,9 +71,12 @@ void key_tool(Word tool)
     editor_cb_set_state(EDITOR_STATE_TOOL, tool);
 }
 
+// Ctrl+Shift+F12 is the leave key's: it leaves the choice as it stands, to be kept for the next time.
 void key_updates(Word)
 {
-    editor_cb_set_state(EDITOR_STATE_UPDATES, editor_keys.held.shift() ? 0 : 1);
+    const sEditorHeld& held = editor_keys.held;
+    if (!(held.ctrl() && held.shift()))
+        editor_cb_set_state(EDITOR_STATE_UPDATES, held.shift() ? 0 : 1);
 }
 
 void key_toggle_world(Word)
@@ -333,6 +336,15 @@ void editor_mouse_message(const sWindowEvent& event)
     if (!down && held)
         editor_on_mouse_click(static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftUp) + button));
     held = down;
+}
+
+void editor_release_keyboard()
+{
+    const sEditorHeld held = editor_keys.held;
+    editor_keys.held = {};
+    editor_keys.held.jvx = held.jvx;
+    editor_keys.held.jreverse = held.jreverse;
+    editor_keys.held.jvy = held.jvy;
 }
 
 void editor_on_mouse_click(EditorClick click)

@@ -49,5 +49,9 @@ void editor_read_scroll_lock();
 // Asks where to save, and saves the world file or the mission file there. True when it was saved.
 bool editor_save();
 
+// The keys that a field of the editor's GUI is typed with are not held for the tools: their words are cleared, and a
+// key is seen again when it is next pressed. The joystick's buttons stay held.
+void editor_release_keyboard();
+
 // The camera's flight by the joystick, once a frame while the editor has the camera.
 void editor_move_view(Vec3& position, sAngles& angles, float seconds);

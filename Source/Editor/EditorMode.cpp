@@ -287,6 +287,8 @@ void editor_frame(sWorldDb& db)
     sMobileCamera* camera = main_camera_object();
     apply_camera_requests(camera);
     if (camera) {
+        if (editor_gui_wants(EditorWants::Keyboard))
+            editor_release_keyboard();
         editor_mode.state.target = editor_tool_frame(*camera, editor_mode.state.tool);
         refresh_state(*camera);
     }

@@ -124,9 +124,8 @@ void editor_group_ground_units()
         added.type_name = member.second.view();
         added.unit = member.value;
     }
-    std::vector<sSquadEditRecord> squads = squads_of_world();
-    if (editor_ask(EditorCommand::GroupComposition, reinterpret_cast<std::intptr_t>(&record),
-                   reinterpret_cast<std::intptr_t>(&squads)))
+    // No list of squads: the dialog then offers only the ground units that are in none.
+    if (editor_ask(EditorCommand::GroupComposition, reinterpret_cast<std::intptr_t>(&record)))
         make_squad(record);
 }
 

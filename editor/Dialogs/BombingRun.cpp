@@ -4,12 +4,12 @@
 
 #include <imgui.h>
 
-#include "editor/Dialogs/WaypointOrders.h"
 #include "editor/Gui/Dialog.h"
 #include "editor/Gui/Widgets.h"
 #include "editor/Rules/Routes.h"
 #include "editor/Rules/Text.h"
 #include "editor/Shell/Editor.h"
+#include "editor/Shell/GameRecords.h"
 
 namespace {
 
@@ -29,9 +29,8 @@ struct sBombingRun : sDialog {
                                  record.strike_time};
         for (size_t i = 0; i < form.numbers.size(); ++i)
             form.numbers[i] = format_number(numbers[i], 3);
-        EditorObjectList list;
-        if (list_waypoint_objects(list))
-            for (const sObjRefInfo& entry : list)
+        if (const std::optional<EditorObjectList> list = game_list(editor_callbacks().list_sargewpts))
+            for (const sObjRefInfo& entry : *list)
                 markers.emplace_back(entry.name.view());
         if (!markers.empty())
             marker = 0;

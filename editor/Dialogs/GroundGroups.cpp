@@ -12,6 +12,7 @@
 #include "editor/Rules/Groups.h"
 #include "editor/Rules/Names.h"
 #include "editor/Shell/Editor.h"
+#include "editor/Shell/GameRecords.h"
 
 namespace {
 
@@ -20,14 +21,9 @@ std::string unit_line(std::string_view name, std::string_view type)
     return std::string(name) + " (" + std::string(type) + ")";
 }
 
-EditorObjectList built_list(i32 (*build)(EditorObjectList*, i32))
+EditorObjectList built_list(EditorListCallback build)
 {
-    EditorObjectList list;
-    if (!build || !build(&list, 1))
-        return {};
-    EditorObjectList kept = list;
-    build(&list, 0);
-    return kept;
+    return game_list(build).value_or(EditorObjectList{});
 }
 
 bool has_member(const sSquadEditRecord& squad, u32 unit)

@@ -11,6 +11,7 @@
 #include "editor/Rules/Groups.h"
 #include "editor/Rules/Text.h"
 #include "editor/Shell/Editor.h"
+#include "editor/Shell/GameRecords.h"
 
 namespace {
 
@@ -36,17 +37,12 @@ struct sEditHeliGroup : sDialog {
         rally_names.clear();
         rally_values.clear();
         rally.reset();
-        EditorObjectList list;
-        const auto build = editor_callbacks().list_rally_points;
-        if (!build || !build(&list, 1))
-            return;
-        for (const sObjRefInfo& entry : list) {
+        for (const sObjRefInfo& entry : game_list(editor_callbacks().list_rally_points).value_or(EditorObjectList{})) {
             if (entry.value == group.rally_point)
                 rally = rally_names.size();
             rally_names.emplace_back(entry.name.view());
             rally_values.push_back(entry.value);
         }
-        build(&list, 0);
     }
 
     void draw() override
@@ -86,19 +82,20 @@ struct sEditHeliGroup : sDialog {
 
     void edit_route()
     {
-        std::vector<sWaypointInfo> copy = group.waypoints;
-        if (edit_waypoints(copy))
-            group.waypoints = std::move(copy);
+        std::vector<sWaypointInfo> copies;
+        for (const sWaypointInfo& waypoint : group.waypoints)
+            if (std::optional<sWaypointInfo> copy = game_waypoint_copy(waypoint))
+                copies.push_back(std::move(*copy));
+        if (copies.size() == group.waypoints.size() && edit_waypoints(copies))
+            group.waypoints = std::move(copies);
         recentre = true;
     }
 
     void edit_transit()
     {
-        if (!group.transit)
-            return;
-        sOrderInfo copy = *group.transit;
-        if (edit_order(copy))
-            group.transit = std::move(copy);
+        std::optional<sOrderInfo> copy = group.transit ? game_order_copy(*group.transit) : std::nullopt;
+        if (copy && edit_order(*copy))
+            group.transit = std::move(*copy);
         fill_rally_points();
         recentre = true;
     }
@@ -146,21 +143,15 @@ struct sListHeliGroups : sDialog {
 
     void add()
     {
-        const sEditorCallbacks& game = editor_callbacks();
-        sHeligroupInfo* made = nullptr;
-        if (!game.heligroup_info_alloc || !game.heligroup_info_alloc(&made) || !made)
-            return;
-        sHeligroupInfo fresh = *made;
-        if (game.heligroup_info_free)
-            game.heligroup_info_free(&made);
-        heligroups_add({groups, available}, std::move(fresh), edit_heli_group);
+        if (std::optional<sHeligroupInfo> fresh = game_new_heligroup())
+            heligroups_add({groups, available}, std::move(*fresh), edit_heli_group);
         recentre = true;
     }
 
     void edit()
     {
         if (selected && *selected < shown.size())
-            heligroups_edit({groups, available}, shown[*selected], edit_heli_group);
+            heligroups_edit({groups, available, game_heligroup_copy}, shown[*selected], edit_heli_group);
         recentre = true;
     }
 

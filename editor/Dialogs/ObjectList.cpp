@@ -1,5 +1,6 @@
 #include "editor/Dialogs/ObjectList.h"
 
+#include <algorithm>
 #include <vector>
 
 #include <imgui.h>
@@ -13,10 +14,13 @@
 
 namespace {
 
+// The game's name table is asked, which holds the names kept for squads being made as well as the objects'.
 bool object_named(std::string_view name)
 {
-    const auto exists = editor_callbacks().object_exists;
-    return exists && exists(std::string(name).c_str()) != 0;
+    const auto names = editor_callbacks().object_names;
+    char buffer[EDITOR_NAMES_SIZE] = {};
+    name.copy(buffer, std::min(name.size(), sizeof buffer - 1));
+    return names && names(0, EDITOR_NAMES_IN_TABLE, buffer, sizeof buffer) != nullptr;
 }
 
 struct sNameEntry : sDialog {

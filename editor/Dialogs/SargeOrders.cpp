@@ -10,27 +10,22 @@
 #include "editor/Gui/Dialog.h"
 #include "editor/Gui/Widgets.h"
 #include "editor/Rules/Groups.h"
+#include "editor/Rules/Lists.h"
 #include "editor/Rules/Text.h"
 #include "editor/Shell/Editor.h"
+#include "editor/Shell/GameRecords.h"
 
 namespace {
 
 constexpr size_t DURATION_SCANNED = 9;  // characters of the duration edit that are read
 constexpr size_t NEXT_ORDER_MAX = 15;
 
-using ListCallback = i32 (*)(EditorObjectList*, i32);
-
 // The names of a game list, sorted; empty when it cannot be built or freed.
-std::vector<std::string> sorted_names(ListCallback build)
+std::vector<std::string> sorted_names(EditorListCallback build)
 {
     std::vector<std::string> names;
-    EditorObjectList list;
-    if (!build || !build(&list, 1))
-        return names;
-    for (const sObjRefInfo& entry : list)
+    for (const sObjRefInfo& entry : game_list(build).value_or(EditorObjectList{}))
         names.emplace_back(entry.name.view());
-    if (!build(&list, 0))
-        return {};
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -302,13 +297,6 @@ struct sOrderTypes : sDialog {
     std::optional<size_t> selected = 0;  // the first in sorted order
 };
 
-template <typename T>
-void insert_at(std::vector<T>& list, std::optional<size_t> before, T item)
-{
-    const size_t at = before && *before < list.size() ? *before : list.size();
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-}
-
 struct sGroupOrders : sDialog {
     explicit sGroupOrders(sSquadEditRecord& given_squad)
         : sDialog("Dialog"),
@@ -324,14 +312,20 @@ struct sGroupOrders : sDialog {
     {
         std::vector<std::string> lines;
         for (size_t i = 0; i < orders.size(); ++i)
-            if (const sGroupOrderType* type = type_of(orders[i].type)) {
-                lines.push_back(std::string(orders[i].name.view()) + " (" + std::string(type->label) + ")");
+            if (std::optional<std::string> line = group_order_line(orders[i])) {
+                lines.push_back(std::move(*line));
                 shown.push_back(i);
             }
         return lines;
     }
 
     void draw() override
+    {
+        draw_group_orders();
+        draw_contingencies();
+    }
+
+    void draw_group_orders()
     {
         std::vector<size_t> shown;
         const std::vector<std::string> lines = order_lines(shown);
@@ -355,14 +349,15 @@ struct sGroupOrders : sDialog {
             later([this, at] { edit_group_order(orders[*at]); });
         ImGui::PopID();
         ImGui::EndGroup();
+    }
 
-        std::vector<std::string> contingency_lines;
+    void draw_contingencies()
+    {
+        std::vector<std::string> lines;
         for (const sSquadContingency& entry : contingencies)
-            contingency_lines.push_back(
-                std::string(entry.order.name.view()) + " ("
-                + std::string(TRIGGER_LABELS[static_cast<size_t>(entry.trigger) % TRIGGER_LABELS.size()]) + ")");
+            lines.push_back(contingency_line(entry));
         ImGui::BeginGroup();
-        gui_list("Group Contingency Orders", contingency_lines, contingency, 240.0f, 8);
+        gui_list("Group Contingency Orders", lines, contingency, 240.0f, 8);
         ImGui::EndGroup();
         ImGui::SameLine();
         ImGui::BeginGroup();
@@ -386,7 +381,7 @@ struct sGroupOrders : sDialog {
     {
         sSquadOrder fresh{};
         if (group_order_room(orders.size()) && choose_order_type(fresh))
-            insert_at(orders, before, fresh);
+            list_insert(orders, before, fresh);
         order.reset();
     }
 
@@ -394,7 +389,7 @@ struct sGroupOrders : sDialog {
     {
         sSquadContingency fresh{};
         if (contingency_order_room(contingencies.size()) && edit_contingency(fresh))
-            insert_at(contingencies, before, fresh);
+            list_insert(contingencies, before, fresh);
         contingency.reset();
     }
 

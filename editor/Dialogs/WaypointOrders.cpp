@@ -8,9 +8,11 @@
 #include "editor/Dialogs/MessageBox.h"
 #include "editor/Gui/Dialog.h"
 #include "editor/Gui/Widgets.h"
+#include "editor/Rules/Lists.h"
 #include "editor/Rules/Orders.h"
 #include "editor/Rules/Text.h"
 #include "editor/Shell/Editor.h"
+#include "editor/Shell/GameRecords.h"
 
 namespace {
 
@@ -153,11 +155,10 @@ struct sPatrolDialog : sDialog {
         ImGui::BeginGroup();
         const bool chosen = gui_list("Wpt Marker Objects", marker_lines, marker, 180.0f, 10).activated;
         ImGui::EndGroup();
-        if ((add || chosen) && marker)
-            patrol_insert(patrol, markers[*marker], std::nullopt);
-        else if (insert && marker)
-            patrol_insert(patrol, markers[*marker], point);
-        else if (remove && point && *point < patrol.points.size()) {
+        if ((add || chosen || insert) && marker) {
+            if (std::optional<sObjRefInfo> copy = game_objref_copy(markers[*marker]))
+                list_insert(patrol.points, insert ? point : std::nullopt, std::move(*copy));
+        } else if (remove && point && *point < patrol.points.size()) {
             patrol.points.erase(patrol.points.begin() + static_cast<std::ptrdiff_t>(*point));
             point.reset();
         }
@@ -245,24 +246,9 @@ struct sLandDialog : sDialog {
 
 }  // namespace
 
-bool list_waypoint_objects(EditorObjectList& out)
-{
-    const auto list = editor_callbacks().list_sargewpts;
-    out.clear();
-    if (!list || !list(&out, 1))
-        return false;
-    EditorObjectList built = out;
-    list(&out, 0);
-    out = std::move(built);
-    return true;
-}
-
 bool accept_object_name(std::string_view name)
 {
-    const auto exists = editor_callbacks().object_exists;
-    if (exists && exists(std::string(name).c_str()))
-        return true;
-    return message_box(missing_object_text(name), EditorMessageKind::Question) == 1;
+    return game_object_exists(name) || message_box(missing_object_text(name), EditorMessageKind::Question) == 1;
 }
 
 int edit_order(sOrderInfo& order)
@@ -281,10 +267,10 @@ int edit_order(sOrderInfo& order)
         return dialog_run(dialog);
     }
     case OrderInfoKind::Patrol: {
-        EditorObjectList markers;
-        if (!list_waypoint_objects(markers))
+        std::optional<EditorObjectList> markers = game_list(editor_callbacks().list_sargewpts);
+        if (!markers)
             return 0;
-        sPatrolDialog dialog(order.patrol, std::move(markers));
+        sPatrolDialog dialog(order.patrol, std::move(*markers));
         return dialog_run(dialog);
     }
     case OrderInfoKind::Wait: {

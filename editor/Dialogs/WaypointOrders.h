@@ -6,7 +6,5 @@
 
 int edit_order(sOrderInfo& order);
 
-// The game's waypoint objects by name, or false when it could not list them.
-bool list_waypoint_objects(EditorObjectList& out);
 // Whether the user accepts a name that may be no object's: asks "Object <name> does not exist" when it is none.
 bool accept_object_name(std::string_view name);

@@ -7,44 +7,14 @@
 #include "editor/Dialogs/WaypointOrders.h"
 #include "editor/Gui/Dialog.h"
 #include "editor/Gui/Widgets.h"
+#include "editor/Rules/Lists.h"
 #include "editor/Rules/Names.h"
 #include "editor/Rules/Orders.h"
 #include "editor/Rules/Waypoints.h"
 #include "editor/Shell/Editor.h"
+#include "editor/Shell/GameRecords.h"
 
 namespace {
-
-template <typename T>
-void insert_at(std::vector<T>& list, std::optional<size_t> before, T item)
-{
-    const size_t at = before && *before < list.size() ? *before : list.size();
-    list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
-}
-
-// A new record as the game makes it, or none when it cannot.
-std::optional<sWaypointInfo> new_waypoint()
-{
-    const sEditorCallbacks& game = editor_callbacks();
-    sWaypointInfo* made = nullptr;
-    if (!game.waypoint_info_alloc || !game.waypoint_info_alloc(&made) || !made)
-        return std::nullopt;
-    sWaypointInfo fresh = *made;
-    if (game.waypoint_info_free)
-        game.waypoint_info_free(&made);
-    return fresh;
-}
-
-std::optional<sOrderInfo> new_order(OrderInfoKind kind)
-{
-    const sEditorCallbacks& game = editor_callbacks();
-    sOrderInfo* made = nullptr;
-    if (!game.order_create || !game.order_create(static_cast<u32>(kind), &made) || !made)
-        return std::nullopt;
-    sOrderInfo fresh = *made;
-    if (game.order_free)
-        game.order_free(&made);
-    return fresh;
-}
 
 struct sSelectOrderType : sDialog {
     sSelectOrderType() : sDialog("Select New Order Type") {}
@@ -168,9 +138,9 @@ struct sWaypointDialog : sDialog {
         OrderInfoKind kind{};
         if (!select_order_type(kind))
             return;
-        std::optional<sOrderInfo> fresh = new_order(kind);
+        std::optional<sOrderInfo> fresh = game_new_order(kind);
         if (fresh && edit_order(*fresh))
-            insert_at(waypoint.orders, before, std::move(*fresh));
+            list_insert(waypoint.orders, before, std::move(*fresh));
         refresh();
     }
 
@@ -178,9 +148,9 @@ struct sWaypointDialog : sDialog {
     {
         if (!at || *at >= waypoint.orders.size())
             return;
-        sOrderInfo copy = waypoint.orders[*at];
-        if (edit_order(copy))
-            waypoint.orders[*at] = std::move(copy);
+        std::optional<sOrderInfo> copy = game_order_copy(waypoint.orders[*at]);
+        if (copy && edit_order(*copy))
+            waypoint.orders[*at] = std::move(*copy);
         refresh();
     }
 
@@ -231,13 +201,13 @@ struct sWaypointsDialog : sDialog {
 
     void add(std::optional<size_t> before)
     {
-        std::optional<sWaypointInfo> fresh = new_waypoint();
+        std::optional<sWaypointInfo> fresh = game_new_waypoint();
         if (!fresh)
             return;
         if (const std::optional<size_t> from = waypoint_template(waypoints.size(), before))
             waypoint_inherit(*fresh, waypoints[*from]);
         if (edit_waypoint(*fresh))
-            insert_at(waypoints, before, std::move(*fresh));
+            list_insert(waypoints, before, std::move(*fresh));
         recentre = true;
     }
 
@@ -245,9 +215,9 @@ struct sWaypointsDialog : sDialog {
     {
         if (!selected || *selected >= waypoints.size())
             return;
-        sWaypointInfo copy = waypoints[*selected];
-        if (edit_waypoint(copy))
-            waypoints[*selected] = std::move(copy);
+        std::optional<sWaypointInfo> copy = game_waypoint_copy(waypoints[*selected]);
+        if (copy && edit_waypoint(*copy))
+            waypoints[*selected] = std::move(*copy);
         recentre = true;
     }
 
@@ -265,10 +235,10 @@ int edit_waypoints(std::vector<sWaypointInfo>& waypoints)
 
 int edit_waypoint(sWaypointInfo& waypoint)
 {
-    EditorObjectList markers;
-    if (!list_waypoint_objects(markers))
+    std::optional<EditorObjectList> markers = game_list(editor_callbacks().list_sargewpts);
+    if (!markers)
         return 0;
-    sWaypointDialog dialog(waypoint, std::move(markers));
+    sWaypointDialog dialog(waypoint, std::move(*markers));
     return dialog_run(dialog);
 }
 

@@ -61,6 +61,25 @@ std::optional<size_t> group_order_type(u32 code)
     return std::nullopt;
 }
 
+std::string_view trigger_label(u32 trigger)
+{
+    return trigger < TRIGGER_LABELS.size() ? TRIGGER_LABELS[trigger] : std::string_view();
+}
+
+std::optional<std::string> group_order_line(const sSquadOrder& order)
+{
+    const std::optional<size_t> type = group_order_type(static_cast<u32>(order.type));
+    if (!type)
+        return std::nullopt;
+    return std::string(order.name.view()) + " (" + std::string(GROUP_ORDER_TYPES[*type].label) + ")";
+}
+
+std::string contingency_line(const sSquadContingency& contingency)
+{
+    return std::string(contingency.order.name.view()) + " ("
+           + std::string(trigger_label(static_cast<u32>(contingency.trigger))) + ")";
+}
+
 std::string_view trigger_value_label(u32 trigger)
 {
     switch (trigger) {
@@ -126,13 +145,15 @@ bool heligroups_edit(sHeliGroupsEdit list, size_t group, const EditHeliGroup& ed
 {
     if (group >= list.groups.size())
         return false;
-    sHeligroupInfo copy = list.groups[group];
+    std::optional<sHeligroupInfo> copy = list.copy(list.groups[group]);
     std::vector<sObjRefInfo> available = list.available;
-    if (!edit(copy, available))
+    if (!copy || !edit(*copy, available))
         return false;
-    if (copy.edit != HeligroupEdit::Added)
-        copy.edit = HeligroupEdit::Edited;
-    list.groups[group] = std::move(copy);
+    if (*copy == list.groups[group])
+        return true;
+    if (copy->edit != HeligroupEdit::Added)
+        copy->edit = HeligroupEdit::Edited;
+    list.groups[group] = std::move(*copy);
     list.available = std::move(available);
     return true;
 }

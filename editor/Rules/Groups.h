@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Shared/Editor/Interchange.h"
+#include "Shared/Editor/Squads.h"
 
 // A squad's appearance word: the low byte is the percentage shown, 10 to 100 in steps of 10.
 constexpr u32 APPEARANCE_BY_GROUP = 0x100;
@@ -52,6 +53,13 @@ std::optional<size_t> group_order_type(u32 code);
 // A contingency's triggers by number (0: none yet).
 constexpr std::array<std::string_view, 6> TRIGGER_LABELS = {"",       "Enemy Close", "Under Fire",
                                                             "Damage", "Message",     "Continue"};
+// A trigger's label; empty for 0 and for a number of no trigger.
+std::string_view trigger_label(u32 trigger);
+
+// The lines of the group orders dialog's two lists: "name (type)", none for an order of no known type, and
+// "name (trigger)".
+std::optional<std::string> group_order_line(const sSquadOrder& order);
+std::string contingency_line(const sSquadContingency& contingency);
 // What the trigger's value edit is labelled; empty for a trigger without a value.
 std::string_view trigger_value_label(u32 trigger);
 
@@ -67,13 +75,17 @@ void move_selected_to_front(std::vector<sObjRefInfo>& from, std::vector<sObjRefI
 
 // The list of helicopter groups while its dialog is open. Add and Edit run the group dialog on a copy of the group
 // and of the helicopters still free, and only OK takes both copies; Remove gives the group's members back.
+// The copy of a group that Edit works on, as the game makes it; none when it cannot.
+using CopyHeliGroup = std::function<std::optional<sHeligroupInfo>(const sHeligroupInfo&)>;
 struct sHeliGroupsEdit {
     std::vector<sHeligroupInfo>& groups;
     std::vector<sObjRefInfo>& available;
+    CopyHeliGroup copy = [](const sHeligroupInfo& group) { return std::optional(group); };
 };
 // "Group%d" from 0 that no group bears, removed ones included; empty when all are taken.
 std::string heligroup_new_name(const std::vector<sHeligroupInfo>& groups);
-// `edit` changes the copies it is given and answers whether OK was pressed.
+// `edit` changes the copies it is given and answers whether OK was pressed. An edited group that OK leaves as it was
+// stays untouched, so that the game keeps its route and the orders that it was given.
 using EditHeliGroup = std::function<bool(sHeligroupInfo&, std::vector<sObjRefInfo>&)>;
 bool heligroups_add(sHeliGroupsEdit list, sHeligroupInfo fresh, const EditHeliGroup& edit);
 bool heligroups_edit(sHeliGroupsEdit list, size_t group, const EditHeliGroup& edit);

@@ -166,12 +166,6 @@ void patrol_accept(sPatrolInfo& patrol, std::optional<u32> cycles_item)
         patrol.cycles = *cycles_item;
 }
 
-void patrol_insert(sPatrolInfo& patrol, const sObjRefInfo& point, std::optional<size_t> before)
-{
-    const size_t at = before && *before < patrol.points.size() ? *before : patrol.points.size();
-    patrol.points.insert(patrol.points.begin() + static_cast<std::ptrdiff_t>(at), point);
-}
-
 void land_accept(std::array<Vec3, LANDING_PLACES>& places, std::span<const sLandRow, LANDING_PLACES> rows)
 {
     for (size_t row = 0; row < LANDING_PLACES; ++row) {

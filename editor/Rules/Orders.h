@@ -63,8 +63,6 @@ WaitRefusal wait_accept(sWaitInfo& wait, std::optional<u32> kind, std::string_vi
 
 // Patrol: "Unlimited" is item 0, then "1" to "19"; the cycles are kept without a selection.
 void patrol_accept(sPatrolInfo& patrol, std::optional<u32> cycles_item);
-// Adds a copy of the waypoint object in front of `before`, or at the end.
-void patrol_insert(sPatrolInfo& patrol, const sObjRefInfo& point, std::optional<size_t> before);
 
 // Landing: each row's x and z that begin with a number; the height is never touched.
 struct sLandRow {

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "editor/Rules/Lists.h"
 #include "editor/Rules/Text.h"
 
 bool route_insert(std::vector<sEditRoutePoint>& route, std::optional<std::string_view> object,
@@ -11,8 +12,7 @@ bool route_insert(std::vector<sEditRoutePoint>& route, std::optional<std::string
 {
     if (!object || std::any_of(route.begin(), route.end(), [&](const auto& point) { return point.name == *object; }))
         return false;
-    const size_t at = before && *before < route.size() ? *before : route.size();
-    route.insert(route.begin() + static_cast<std::ptrdiff_t>(at), {clip_name(*object), ROUTE_POINT_HEIGHT});
+    list_insert(route, before, {clip_name(*object), ROUTE_POINT_HEIGHT});
     return true;
 }
 
@@ -36,6 +36,8 @@ std::optional<size_t> bombers_type_item(const std::vector<std::string>& types, s
     const auto exact = std::find(types.begin(), types.end(), stored);
     if (exact != types.end())
         return exact - types.begin();
+    if (stored.empty())  // which every type would begin with
+        return std::nullopt;
     const auto prefixed =
         std::find_if(types.begin(), types.end(), [&](const std::string& type) { return type.starts_with(stored); });
     return prefixed == types.end() ? std::nullopt : std::optional<size_t>(prefixed - types.begin());

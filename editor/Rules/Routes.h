@@ -23,7 +23,8 @@ bool route_insert(std::vector<sEditRoutePoint>& route, std::optional<std::string
 bool route_set_height(std::vector<sEditRoutePoint>& route, std::optional<size_t> selected, std::string_view text);
 std::string route_line(const sEditRoutePoint& point);
 
-// The aircraft type's item: the type of that exact name, else the first that begins with it, else none.
+// The aircraft type's item: the type of that exact name, else the first that begins with it, else none (and none
+// for an empty name).
 std::optional<size_t> bombers_type_item(const std::vector<std::string>& types, std::string_view stored);
 
 // What the bombing run dialog holds when OK is pressed: the edits' texts in the order target x, target z, release

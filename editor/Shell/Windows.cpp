@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -237,11 +238,12 @@ void refresh_info(const sEditorState& state)
     switch (pick.kind) {
     case EditorPickKind::Object:
         if (pick.ground_unit) {
-            char names[64] = {};
+            char names[EDITOR_NAMES_SIZE] = {};
             const auto object_names = editor_callbacks().object_names;
-            if (object_names && object_names(pick.object, 0, names, sizeof names)) {
-                names[31] = names[63] = '\0';
-                windows.info = status_info_unit(names, names + 32);
+            if (object_names && object_names(pick.object, EDITOR_NAMES_OF_OBJECT, names, sizeof names)) {
+                const char* squad = names + EDITOR_NAME_FIELD;
+                windows.info = status_info_unit({names, strnlen(names, EDITOR_NAME_FIELD)},
+                                                {squad, strnlen(squad, EDITOR_NAME_FIELD)});
             }
         } else {
             windows.info = status_info_object(pick.object, state.shape_name[0] ? state.shape_name : nullptr);

@@ -357,7 +357,9 @@ struct sTestWorld {
     std::vector<std::string> references{"Tank", "Truck", "Bunker"};
     std::vector<sObjRefInfo> waypoints, grunits, sarges, rally_points, formations;
     std::vector<std::string> objects;
+    std::map<u32, std::pair<std::string, std::string>> names;  // by handle: an object's name and its squad's
     std::vector<i32> states_set;
+    int records_made = 0, records_freed = 0;  // by the game's own alloc, copy and free callbacks
 
     static sTestWorld*& current()
     {
@@ -410,41 +412,61 @@ struct sTestWorld {
             return give(world().rally_points, list, build);
         };
         game.order_create = [](u32 kind, sOrderInfo** out) {
-            *out = new sOrderInfo{};
-            (*out)->kind = static_cast<OrderInfoKind>(kind);
-            (*out)->wait.range = DEFAULT_WAIT_RANGE;
-            return 1;
+            sOrderInfo fresh{};
+            fresh.kind = static_cast<OrderInfoKind>(kind);
+            fresh.wait.range = DEFAULT_WAIT_RANGE;
+            return made(fresh, out);
         };
-        game.order_free = [](sOrderInfo** info) {
-            delete *info;
-            *info = nullptr;
-            return 1;
-        };
+        game.order_copy = [](const sOrderInfo* source, sOrderInfo** out) { return made(*source, out); };
+        game.order_free = freed<sOrderInfo>;
         game.waypoint_info_alloc = [](sWaypointInfo** out) {
-            *out = new sWaypointInfo;
-            (*out)->marker_name = NO_MARKER_NAME;
-            return 1;
+            sWaypointInfo fresh;
+            fresh.marker_name = NO_MARKER_NAME;
+            return made(fresh, out);
         };
-        game.waypoint_info_free = [](sWaypointInfo** info) {
-            delete *info;
-            *info = nullptr;
-            return 1;
+        game.waypoint_info_copy = [](const sWaypointInfo* source, sWaypointInfo** out) { return made(*source, out); };
+        game.waypoint_info_free = freed<sWaypointInfo>;
+        game.heligroup_info_alloc = [](sHeligroupInfo** out) { return made(sHeligroupInfo{}, out); };
+        game.heligroup_info_copy = [](const sHeligroupInfo* source, sHeligroupInfo** out) {
+            return made(*source, out);
         };
-        game.heligroup_info_alloc = [](sHeligroupInfo** out) {
-            *out = new sHeligroupInfo{};
-            return 1;
-        };
-        game.heligroup_info_free = [](sHeligroupInfo** info) {
-            delete *info;
-            *info = nullptr;
-            return 1;
-        };
-        game.object_exists = [](const char* name) {
-            for (const std::string& object : world().objects)
-                if (object == name)
-                    return 1;
-            return 0;
+        game.heligroup_info_free = freed<sHeligroupInfo>;
+        game.objref_info_copy = [](const sObjRefInfo* source, sObjRefInfo** out) { return made(*source, out); };
+        game.objref_info_free = freed<sObjRefInfo>;
+        game.object_exists = [](const char* name) { return world().exists(name) ? 1 : 0; };
+        game.object_names = [](u32 handle, i32 mode, char* buffer, u32 size) -> char* {
+            if (mode == EDITOR_NAMES_IN_TABLE)
+                return world().exists(std::string(buffer, strnlen(buffer, size))) ? buffer : nullptr;
+            const auto found = world().names.find(handle);
+            if (mode != EDITOR_NAMES_OF_OBJECT || found == world().names.end() || size < EDITOR_NAMES_SIZE)
+                return nullptr;
+            std::memset(buffer, 0, size);
+            found->second.first.copy(buffer, EDITOR_NAME_FIELD - 1);
+            found->second.second.copy(buffer + EDITOR_NAME_FIELD, EDITOR_NAME_FIELD - 1);
+            return buffer;
         };
         return game;
+    }
+
+    bool exists(std::string_view name) const
+    {
+        return std::find(objects.begin(), objects.end(), name) != objects.end();
+    }
+
+    template <class Record>
+    static i32 made(const Record& value, Record** out)
+    {
+        *out = new Record(value);
+        ++world().records_made;
+        return 1;
+    }
+    template <class Record>
+    static i32 freed(Record** info)
+    {
+        if (*info)
+            ++world().records_freed;
+        delete *info;
+        *info = nullptr;
+        return 1;
     }
 };

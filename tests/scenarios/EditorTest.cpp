@@ -7,6 +7,8 @@
 #include "SDK/GEN/Objects/ObjectTable.h"
 #include "SDK/Render/Display/Camera.h"
 #include "Source/Editor/EditorCallbacks.h"
+#include "Source/Editor/EditorHost.h"
+#include "Source/Editor/EditorIni.h"
 #include "Source/Editor/EditorKeys.h"
 #include "Source/Editor/EditorLibrary.h"
 #include "Source/Editor/EditorMode.h"
@@ -105,6 +107,13 @@ protected:
     }
 
     static const sWorld& object(std::string_view name) { return *world_object(world_find_object(name)); }
+
+    // A click on the named house, which becomes the selection.
+    bool select_house(std::string_view name)
+    {
+        click_at(object(name).position + Vec3{0, 2, 0});
+        return editor_selected_objects() == std::vector{world_find_object(name)};
+    }
 
     // New objects of the pattern at the middle of the picture, which become the selection.
     std::vector<Handle> place(const std::string& name, u32 type, u32 count)
@@ -341,11 +350,12 @@ TEST_F(Editor, GroundUnitsAreGroupedIntoASquadWhoseNameIsReservedEvenWhenCancell
     std::string proposed;
     size_t members = 0;
     int answer_given = 0;
-    answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+    answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t arg2) {
         if (command == EditorCommand::GroupComposition) {
             const auto& record = *reinterpret_cast<sSquadEditRecord*>(arg);
             proposed = record.name.view();
             members = record.members.size();
+            EXPECT_EQ(arg2, 0) << "no list of squads: the dialog offers the units in none";
         }
         return answer_given;
     };
@@ -362,6 +372,19 @@ TEST_F(Editor, GroundUnitsAreGroupedIntoASquadWhoseNameIsReservedEvenWhenCancell
     const Handle squad = world_find_object("squad2");
     ASSERT_NE(squad, 0u);
     EXPECT_EQ(obj_as<sGrunit>(tanks[0], form_Grunit)->squad, squad);
+
+    // What the status line of a picked unit shows: its name, and its squad's.
+    char names[EDITOR_NAMES_SIZE];
+    std::memset(names, '?', sizeof names);
+    const auto object_names = editor_callbacks().object_names;
+    ASSERT_EQ(object_names(tanks[0], EDITOR_NAMES_OF_OBJECT, names, sizeof names), names);
+    EXPECT_STREQ(names, std::string(world_object(tanks[0])->name()).c_str());
+    EXPECT_STREQ(names + EDITOR_NAME_FIELD, "squad2");
+    for (const auto& [name, known] :
+         {std::pair{"squad1", true}, std::pair{"squad2", true}, std::pair{"squad7", false}}) {
+        std::strcpy(names, name);
+        EXPECT_EQ(object_names(0, EDITOR_NAMES_IN_TABLE, names, sizeof names) != nullptr, known) << name;
+    }
 
     tap(Key::G);  // units that are in a squad already
     run_frames(2);
@@ -536,4 +559,72 @@ TEST_F(Editor, ACancelledPlacementLeavesTheWorldAsItWas)
     EXPECT_EQ(objects_in_world(), before);
     EXPECT_EQ(world_symbol_find("Tank"), nullptr) << "no pattern is left behind";
     EXPECT_EQ(editor_mode.state.tool, static_cast<i32>(EditorTool::Create));
+}
+
+TEST_F(Editor, TheUpdatesChoiceIsKeptFromOneUseOfTheEditorToTheNext)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    for (const bool simulated : {true, false}) {
+        ASSERT_TRUE(enter());
+        if (!simulated)
+            press(Key::LeftShift);
+        tap(Key::F12);
+        run_frames();
+        release(Key::LeftShift);
+        ASSERT_TRUE(leave()) << "by Ctrl+Shift+F12, which is no choice of its own";
+        EXPECT_EQ(editor_ini_read("State", "Updates"), simulated ? "1" : "0");
+        ASSERT_TRUE(enter());
+        EXPECT_EQ(editor_mode.state.updates, simulated ? 1 : 0);
+        ASSERT_TRUE(leave());
+    }
+}
+
+TEST_F(Editor, KeysTypedIntoTheGuiNeitherMoveNorTurnTheSelection)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    ASSERT_TRUE(select_house("Barn"));
+    for (const Key tool : {Key::F2, Key::F3}) {
+        tap(tool);
+        run_frames();
+        for (const bool typing : {true, false}) {
+            editor_host().set_capture(false, typing);  // a field of the GUI has the keyboard
+            const Mat34 before = object("Barn").matrix;
+            press(Key::Right);
+            run_frames(10);
+            release(Key::Right);
+            run_frames();
+            editor_host().set_capture(false, false);
+            EXPECT_EQ(object("Barn").matrix != before, !typing) << static_cast<int>(tool) << " " << typing;
+        }
+    }
+}
+
+TEST_F(Editor, ARenameThatTheNameTableRefusesKeepsTheOldName)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    ASSERT_TRUE(select_house("Barn"));
+    const Handle barn = world_find_object("Barn");
+    std::vector<std::string> fillers;
+    while (world_symbol_add("filler" + std::to_string(fillers.size()), 0, SymbolKind::Reserved) == SymbolStatus::Done)
+        fillers.push_back("filler" + std::to_string(fillers.size()));
+    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+        if (command == EditorCommand::ObjectList)
+            (*reinterpret_cast<EditorObjectList*>(arg))[0].name = "Granary";
+        return 1;
+    };
+    for (const bool full : {true, false}) {
+        const u32 reports = test_reports();
+        tap(Key::C);
+        run_frames(2);
+        EXPECT_EQ(world_find_object(full ? "Barn" : "Granary"), barn) << full;
+        EXPECT_EQ(world_symbol_find(full ? "Granary" : "Barn"), nullptr) << full;
+        EXPECT_EQ(test_reports(), reports + (full ? 1 : 0)) << "the table's refusal is reported";
+        world_symbol_remove(fillers.back());
+    }
+    for (const std::string& filler : fillers)
+        world_symbol_remove(filler);
 }

@@ -19,7 +19,7 @@ TEST(EditorHost, SettingsStartFromTheShippedDefaultsAndKeepTheOtherKeys)
     EXPECT_STREQ(value, "4");
     const std::string written = read_user_file("data/eng/Editor/Editor.ini");
     EXPECT_EQ(editor_ini_get(written, "ToolBar", "Position"), "8,48");
-    EXPECT_EQ(editor_ini_get(written, "Query", "CamDist"), "50");
+    EXPECT_EQ(editor_ini_get(written, "Query", "CamDist"), "100.000000");
 
     char small[3];
     ASSERT_TRUE(host.ini_read("ToolBar", "Position", small, sizeof small));

@@ -30,7 +30,15 @@ struct EditorDialogs : testing::Test {
     {
         EXPECT_FALSE(game.ran_out) << "a dialog was left open";
         EXPECT_FALSE(game.bad_index);
+        EXPECT_EQ(world.records_made, world.records_freed) << "a record that the game made for a dialog is kept";
         editor_tidyup();
+    }
+
+    static std::optional<sOrderInfo> game_order(OrderInfoKind kind)
+    {
+        sOrderInfo order{};
+        order.kind = kind;
+        return order;
     }
 
     template <typename Record>
@@ -250,6 +258,37 @@ TEST_F(EditorDialogs, AHeliGroupGetsAWaypointWithAWaitOrder)
     EXPECT_EQ(order.kind, OrderInfoKind::Wait);
     EXPECT_FLOAT_EQ(order.wait.time, 30.0f);
     EXPECT_EQ(order.wait.name.view(), NO_OBJECT_NAME);
+}
+
+// OK on a group that was opened and left as it was keeps it untouched, so that the game does not apply it again.
+TEST_F(EditorDialogs, AHeliGroupEditedWithoutAChangeStaysUntouched)
+{
+    std::vector<sHeligroupInfo> groups(1);
+    groups[0].name = "Group4";
+    groups[0].rally_point = 77;  // one that the game does not list
+    groups[0].waypoints.emplace_back().marker_name = "Wpt1";
+    groups[0].waypoints[0].orders.push_back(*game_order(OrderInfoKind::Wait));
+    groups[0].transit = game_order(OrderInfoKind::Pickup);
+    EditorObjectList helis = {sTestWorld::ref("Heli1", "", 31)};
+    for (const bool changed : {false, true}) {
+        game.wait(3);
+        game.press(Key::Down);
+        game.alt(Key::E);  // Edit: "Edit Heli Group"
+        game.wait(3);
+        game.alt(Key::W);  // Edit Waypoints, and OK
+        game.wait(3);
+        then(Key::Enter);
+        if (changed) {
+            game.wait(3);
+            game.alt(Key::D);  // Add->: the helicopter joins
+            game.wait(3);
+        }
+        then(Key::Enter);  // the group
+        then(Key::Enter);  // the list
+        ASSERT_EQ(open(EditorCommand::ListHeliGroups, &groups, reinterpret_cast<std::intptr_t>(&helis)), 1);
+        EXPECT_EQ(groups[0].edit, changed ? HeligroupEdit::Edited : HeligroupEdit::Untouched) << changed;
+        EXPECT_EQ(groups[0].members.size(), changed ? 1u : 0u);
+    }
 }
 
 TEST_F(EditorDialogs, ClosingTheWindowCancelsEveryOpenDialog)

@@ -1,4 +1,6 @@
+#include <fstream>
 #include <map>
+#include <sstream>
 
 #include <gtest/gtest.h>
 
@@ -119,6 +121,26 @@ TEST(CreateObjects, TheQueryKeysRoundTripAndMissingOnesKeepTheDefaults)
     EXPECT_FALSE(back.align_camera_relative);
     EXPECT_EQ(back.orient_axis, 2u);
     EXPECT_FALSE(back.orient_camera_relative);
+}
+
+// The answers that the shipped settings start the dialog with are its own defaults.
+TEST(CreateObjects, TheShippedQuerySectionHoldsTheDialogsDefaults)
+{
+    std::ifstream file(QUELM_CONTENT_DIR "/data/eng/Editor/Editor.ini");
+    ASSERT_TRUE(file);
+    std::map<std::string, std::string, std::less<>> query;
+    bool inside = false;
+    for (std::string line; std::getline(file, line);) {
+        if (line.starts_with('['))
+            inside = line.starts_with("[Query]");
+        else if (const size_t equals = line.find('='); inside && equals != std::string::npos)
+            query[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    const auto written = create_answers_written(sCreateAnswers{});
+    for (const sIniKeyValue& pair : written) {
+        ASSERT_TRUE(query.contains(pair.key)) << pair.key;
+        EXPECT_EQ(query.find(pair.key)->second, pair.value) << pair.key;
+    }
 }
 
 }  // namespace

@@ -43,6 +43,19 @@ TEST(GroupOrders, TypesTriggersAndLimits)
     EXPECT_EQ(group_order_type(1), std::nullopt);
     EXPECT_EQ(trigger_value_label(2), "");
     EXPECT_EQ(trigger_value_label(3), "Survivors");
+    sSquadContingency contingency{};
+    contingency.order.name = "regroup";
+    for (const auto& [trigger, line] : {std::pair{0u, "regroup ()"}, std::pair{5u, "regroup (Continue)"},
+                                        std::pair{6u, "regroup ()"}, std::pair{11u, "regroup ()"}}) {
+        contingency.trigger = static_cast<SquadTrigger>(trigger);
+        EXPECT_EQ(contingency_line(contingency), line) << trigger;
+    }
+    sSquadOrder order{};
+    order.name = "go";
+    order.type = SquadOrderType::March;
+    EXPECT_EQ(group_order_line(order), "go (March)");
+    order.type = static_cast<SquadOrderType>(1);
+    EXPECT_EQ(group_order_line(order), std::nullopt);
     EXPECT_TRUE(group_order_room(24));
     EXPECT_FALSE(group_order_room(25));
     EXPECT_FALSE(contingency_order_room(15));
@@ -107,6 +120,8 @@ TEST(HeliGroups, OkCommitsTheGroupAndTheFreeHelicoptersAndMarksWhatChanged)
     EXPECT_EQ(groups[0].members.size(), 1u);
     EXPECT_TRUE(available.empty());
     EXPECT_EQ(groups[1].edit, HeligroupEdit::Untouched);
+    EXPECT_TRUE(heligroups_edit(list, 1, [](sHeligroupInfo&, std::vector<sObjRefInfo>&) { return true; }));
+    EXPECT_EQ(groups[1].edit, HeligroupEdit::Untouched) << "OK on a group left as it was";
 
     heligroups_remove(list, 0);
     EXPECT_EQ(groups[0].edit, HeligroupEdit::Removed);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "editor/Rules/Lists.h"
 #include "editor/Rules/Orders.h"
 
 namespace {
@@ -90,9 +91,12 @@ TEST(Orders, EngagePatrolAndLandKeepWhatIsNotGiven)
     sObjRefInfo a{}, b{};
     a.name = "A";
     b.name = "B";
-    patrol_insert(patrol, a, std::nullopt);
-    patrol_insert(patrol, b, 0);
+    list_insert(patrol.points, std::nullopt, a);
+    list_insert(patrol.points, 0, b);
+    list_insert(patrol.points, 5, b);  // past the end: at the end
+    ASSERT_EQ(patrol.points.size(), 3u);
     EXPECT_EQ(patrol.points[0].name.view(), "B");
+    EXPECT_EQ(patrol.points[1].name.view(), "A");
 
     std::array<Vec3, LANDING_PLACES> places{};
     places[1] = {1.0f, 7.0f, 2.0f};

@@ -29,6 +29,7 @@ TEST(BombingRun, TheAircraftTypeIsFoundExactlyBeforeByItsStart)
     EXPECT_EQ(bombers_type_item(types, "Bomber"), 1u);
     EXPECT_EQ(bombers_type_item(types, "Bomb"), 0u);
     EXPECT_EQ(bombers_type_item(types, "Glider"), std::nullopt);
+    EXPECT_EQ(bombers_type_item(types, ""), std::nullopt) << "no type is chosen for a run that names none";
 }
 
 TEST(BombingRun, OkStoresTheNumbersThatScanAndKeepsWhatIsNotChosen)
