@@ -14,6 +14,9 @@
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/CombatScreen.h"
 #include "Source/Screens/MissionLaunch.h"
+#include "Source/Screens/Network/ChatLines.h"
+#include "Source/Screens/Network/FrontEndSteps.h"
+#include "Source/Screens/Network/GameScreens.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 
@@ -219,9 +222,7 @@ void netcamp_fly_mission(sScreen&, i32)
 // already, which the layer has reported, is closed without a word.
 void leave_session()
 {
-    net_connect_status = net_leave_session(false) ? NetConnect::Running : NetConnect::Failed;
-    net_play.role = NetRole::None;
-    net_session_close();
+    net_screen_leave_session("");
     combat_record.missions_flown = combat_record.rating_total = 0;
 }
 
@@ -284,14 +285,8 @@ sNetCampProgress netcamp_get_progress()
 
 void netcamp_refresh_players()
 {
-    const Handle list = find_region_handle(PLAYERS);
-    handle_send(list, MSG_LIST_CLEAR);
-    if (const sNetGroup* lobby = net_play_group(NetAudience::Lobby)) {
-        for (const sNetPlayerEntry* player : lobby->members)
-            screens_add_item(list, player->name);
-    }
-    handle_send(list, MSG_WIDGET_INIT);
-    net_log_players();
+    const sNetGroup* lobby = net_play_group(NetAudience::Lobby);
+    net_show_players(PLAYERS, lobby ? lobby->members : std::vector<sNetPlayerEntry*>{});
     send_progress();  // a player who comes back from a flight may have counted it otherwise
 }
 

@@ -9,6 +9,9 @@
 #include "Source/Network/Messages.h"
 #include "Source/Screens/CombatScreen.h"
 #include "Source/Screens/MissionLaunch.h"
+#include "Source/Screens/Network/ChatLines.h"
+#include "Source/Screens/Network/FrontEndSteps.h"
+#include "Source/Screens/Network/GameScreens.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 
@@ -160,13 +163,8 @@ bool coop_leave(sScreen& screen)
         netlobby_show_popup("netOKCANCELdlg", screens_string(LEAVE_QUESTION));
         return false;
     }
-    if (!netcoop_connected) {
-        if (net_play.role == NetRole::None)
-            app_error_text("netcoop_exit() : player not a client or host");
-        net_connect_status = net_leave_session(false) ? NetConnect::Running : NetConnect::Failed;
-        net_play.role = NetRole::None;
-        net_session_close();
-    }
+    if (!netcoop_connected)
+        net_screen_leave_session("netcoop_exit() : player not a client or host");
     tidy();
     return form_send(screen, form_Screen, MSG_SCREEN_LEAVE);
 }
@@ -180,15 +178,7 @@ void coop_update(sScreen& screen)
 
 void netcoop_refresh_players()
 {
-    handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
-    if (net_play.session) {
-        for (const sNetPlayerEntry* player : net_play.session->players) {
-            const Handle item = handle_send(find_region_handle(PLAYERS), MSG_LIST_ADD_ITEM, -1);
-            handle_send(item, MSG_SET_TEXT, player->name.c_str());
-        }
-    }
-    handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
-    net_log_players();
+    net_show_players(PLAYERS, net_play.session ? net_play.session->players : std::vector<sNetPlayerEntry*>{});
     if (const sMissionSetEntry* entry = net_screen_is_host() ? selected_entry() : nullptr)
         send_choice(*entry);
 }

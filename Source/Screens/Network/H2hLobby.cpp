@@ -10,10 +10,12 @@
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Editbox.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Network/Messages.h"
+#include "Source/Screens/Network/ChatLines.h"
+#include "Source/Screens/Network/FrontEndSteps.h"
+#include "Source/Screens/Network/GameScreens.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 
@@ -56,21 +58,15 @@ struct sH2hLobby {
 sH2hRules rules;
 sH2hLobby lobby;
 
-std::string gui_text(i32 number)
-{
-    const char* text = get_gui_string(number);
-    return text ? text : "";
-}
-
 void show_time(float limit)
 {
-    screens_set_text(TIME_LABEL, fmt::format("{}: {} MINS", gui_text(TIME_LABEL_STRING),
+    screens_set_text(TIME_LABEL, fmt::format("{}: {} MINS", screens_string(TIME_LABEL_STRING),
                                              static_cast<int>(std::nearbyint(limit * MINUTES_PER_SECOND))));
 }
 
 void show_kills(u32 kills)
 {
-    screens_set_text(KILLS_LABEL, fmt::format("{}: {}", gui_text(KILLS_LABEL_STRING), kills));
+    screens_set_text(KILLS_LABEL, fmt::format("{}: {}", screens_string(KILLS_LABEL_STRING), kills));
 }
 
 void set_toggle(std::string_view name, bool on)
@@ -280,13 +276,9 @@ bool lobby_leave(sScreen& screen)
 {
     netlobby_close_popup();
     if (lobby.leaving && !lobby.flying) {
-        if (net_play.role == NetRole::None)
-            app_error_text("head2head_exit() : player not client or host");
-        net_connect_status = net_leave_session(false) ? NetConnect::Running : NetConnect::Failed;
-        net_play.role = NetRole::None;
-        net_session_close();
+        net_screen_leave_session("head2head_exit() : player not client or host");
     } else if (!lobby.flying) {
-        netlobby_show_popup("netOKCANCELdlg", gui_text(LEAVE_QUESTION));
+        netlobby_show_popup("netOKCANCELdlg", screens_string(LEAVE_QUESTION));
         return false;
     }
     tidy();
@@ -314,15 +306,7 @@ void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit
 
 void h2h_refresh_players()
 {
-    handle_send(find_region_handle(PLAYERS), MSG_LIST_CLEAR);
-    if (net_play.session) {
-        for (const sNetPlayerEntry* player : net_play.session->players) {
-            const Handle item = handle_send(find_region_handle(PLAYERS), MSG_LIST_ADD_ITEM, -1);
-            handle_send(item, MSG_SET_TEXT, player->name.c_str());
-        }
-    }
-    handle_send(find_region_handle(PLAYERS), MSG_WIDGET_INIT);
-    net_log_players();
+    net_show_players(PLAYERS, net_play.session ? net_play.session->players : std::vector<sNetPlayerEntry*>{});
     broadcast_rules();
 }
 

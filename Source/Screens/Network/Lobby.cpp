@@ -14,6 +14,7 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Mission/CombatMissions.h"
+#include "Source/Screens/Network/FrontEndSteps.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 

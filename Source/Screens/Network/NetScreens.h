@@ -50,11 +50,6 @@ void netlobby_show_game_screen();
 void netlobby_close_popup();
 void netlobby_show_popup(std::string_view popup, std::string_view text);
 
-// Each GUI frame of a network screen runs a connection step.
-void net_frontend_step();
-void net_game_screen_update(sScreen& screen);
-void net_screen_lost();
-
 void netcoop_refresh_players();
 void netcoop_show_selected_mission(std::string_view display_name);
 void netcoop_set_connected();
@@ -92,20 +87,3 @@ bool netcamp_save_write(std::string_view name, const sNetCampProgress& progress)
 bool netcamp_save_delete(std::string_view name);
 // The names of the saves, by their files; at most NETCAMP_MOST_SAVES.
 std::vector<std::string> netcamp_save_names();
-
-// A mission's briefing, as the network screens show it: in capitals, or a line that says that there is none.
-std::string net_briefing_text(std::string_view mission_file);
-
-// Into the log, as the lobby shows them.
-void net_log_players();
-
-// Chat lines as the game screens show them: "NAME: text", joined by blank lines.
-void net_chat_append(std::string& log, std::string_view name, std::string_view text);
-// The chat box shows the whole log, scrolled to its end.
-void net_chat_show(std::string_view box, const std::string& log);
-// The chat line takes the keyboard, or gives it up.
-void net_chat_focus(std::string_view line, bool take);
-// What the player typed on the chat line, which goes into the log as the player's and leaves the line empty.
-std::string net_chat_take_line(std::string_view line, std::string& log);
-// A game screen's host is the one who hosts, or a machine that plays alone.
-bool net_screen_is_host();

@@ -8,6 +8,7 @@
 #include "Source/Network/ObjectMap.h"
 #include "Source/Network/StoredTexts.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Screens/Network/FrontEndSteps.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/Network/StatusDialog.h"
 

@@ -1,0 +1,40 @@
+#include "Source/Screens/Network/ChatLines.h"
+
+#include "Platform/Messages.h"
+#include "Source/Gui/Editbox.h"
+#include "Source/Gui/Listbox.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/ScreenParts.h"
+
+void net_chat_append(std::string& log, std::string_view name, std::string_view text)
+{
+    if (name.empty() || text.empty())
+        return;
+    if (!log.empty())
+        log += "\n\n";
+    const std::string line = std::string(name.substr(0, NET_SHOWN_NAME_CHARS)) + ": " + std::string(text);
+    log += line;
+    message_log(line);
+}
+
+void net_chat_show(std::string_view box, const std::string& log)
+{
+    screens_set_text(box, log);
+    handle_send(find_region_handle(box), MSG_LIST_SCROLL_TO, 0u, 2);
+}
+
+std::string net_chat_take_line(std::string_view line, std::string& log)
+{
+    const sRegion* region = find_region(line);
+    const std::string text = region && region->text ? region->text : "";
+    net_chat_append(log, net_player_name, text);
+    if (sEditbox* box = editbox_get(find_region_handle(line)))
+        editbox_set_text(*box, "");
+    return text;
+}
+
+void net_chat_focus(std::string_view line, bool take)
+{
+    if (sEditbox* box = editbox_get(find_region_handle(line)))
+        take ? editbox_take_focus(*box) : editbox_drop_focus(*box);
+}
