@@ -29,16 +29,12 @@ constexpr std::string_view NAME_BOX = "netname", ADDRESS_LABEL = "ipaddresslab",
                            MESSAGE_POPUP = "netOKdlg";
 constexpr std::array<std::string_view, 3> KIND_SWITCHES = {"coopbut", "h2hbut", "ncampbut"};
 constexpr std::array<std::string_view, 3> GAME_SCREENS = {"netcoop", "head2head", "netcamp"};
-constexpr std::array<std::string_view, 3> KIND_LABELS = {"CO-OP", "HEAD TO HEAD", "CAMPAIGN"};
 constexpr std::array<u32, 3> MAX_PLAYERS = {6, 8, 6};
 
-constexpr std::string_view TEXT_FAILED = "THE GAME COULD NOT BE REACHED.";
-constexpr std::string_view TEXT_NO_NAME = "TYPE YOUR NAME FIRST.";
-constexpr std::string_view TEXT_NO_CONNECTION = "CHOOSE A CONNECTION FIRST.";
-constexpr std::string_view TEXT_NO_GAME = "CHOOSE A GAME TO JOIN.";
-constexpr std::string_view TEXT_NONE_FOUND = "NO NETWORK CONNECTION WAS FOUND.";
-constexpr std::string_view TEXT_STARTING = "STARTING NETWORK PLAY...";
-constexpr std::string_view TEXT_SEARCHING = "LOOKING FOR GAMES...";
+// The GUI's strings that the lobby shows, by their numbers; and the label of each kind of game in the list of games.
+constexpr i32 TEXT_FAILED = 332, TEXT_NO_NAME = 336, TEXT_NO_CONNECTION = 337, TEXT_NO_GAME = 338,
+              TEXT_NONE_FOUND = 339, TEXT_STARTING = 342, TEXT_SEARCHING = 343;
+constexpr std::array<i32, 3> KIND_LABELS = {412, 413, 411};
 constexpr std::string_view TEXT_DUPLICATE = "net name duplication";
 
 struct sLobbyScreen {
@@ -112,9 +108,9 @@ void list_connections()
     }
     netlobby_close_popup();
     if (lobby.connections.empty())
-        netlobby_show_popup(NONE_POPUP, TEXT_NONE_FOUND);
+        netlobby_show_popup(NONE_POPUP, screens_string(TEXT_NONE_FOUND));
     else
-        netlobby_show_popup(PROGRESS_POPUP, TEXT_SEARCHING);
+        netlobby_show_popup(PROGRESS_POPUP, screens_string(TEXT_SEARCHING));
 }
 
 const sNetSessionEntry* selected_session()
@@ -134,13 +130,13 @@ void create()
 {
     sNetConnection* connection = selected_connection();
     if (!connection)
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_CONNECTION));
     if (net_player_name.empty())
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_NAME);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_NAME));
     const size_t kind = static_cast<size_t>(net_game_kind);
     const sNetGameSettings settings = {.type = static_cast<NetGameType>(kind)};
     if (!net_host_session(connection->name, net_player_name, net_player_name, MAX_PLAYERS[kind], settings))
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_FAILED);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_FAILED));
     net_play.role = NetRole::Host;
     if (net_game_kind == NetGameKind::Campaign)
         netcamp_begin();
@@ -152,18 +148,18 @@ void join()
     sNetConnection* connection = selected_connection();
     const sNetSessionEntry* session = selected_session();
     if (!connection)
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_CONNECTION);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_CONNECTION));
     if (!session)
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_GAME);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_GAME));
     if (net_player_name.empty())
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_NO_NAME);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_NAME));
     for (const sNetPlayerEntry* player : session->players) {
         if (upper(player->name) == upper(net_player_name))
             return netlobby_show_popup(MESSAGE_POPUP, TEXT_DUPLICATE);
     }
     const u32 kind = session->desc.user[2];
     if (!net_join_session(connection->name, session->desc.name, net_player_name, session->desc.instance))
-        return netlobby_show_popup(MESSAGE_POPUP, TEXT_FAILED);
+        return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_FAILED));
     net_play.role = NetRole::Client;
     if (kind < GAME_SCREENS.size()) {
         net_game_kind = static_cast<NetGameKind>(kind);
@@ -189,7 +185,7 @@ bool lobby_enter(sScreen& screen)
     }
     handle_send(find_region_handle(KIND_SWITCHES[static_cast<size_t>(net_game_kind)]), MSG_ONOFF_SET_STATE, 1);
     netlobby_load_player_name();
-    netlobby_show_popup(PROGRESS_POPUP, TEXT_STARTING);
+    netlobby_show_popup(PROGRESS_POPUP, screens_string(TEXT_STARTING));
     return entered;
 }
 
@@ -304,7 +300,7 @@ void netlobby_list_sessions()
             if (text.size() < SESSION_NAME_COLUMN)
                 text.resize(SESSION_NAME_COLUMN, ' ');
             const u32 kind = session->desc.user[2];
-            text += fmt::format("[ {} ]", kind < KIND_LABELS.size() ? KIND_LABELS[kind] : "");
+            text += fmt::format("[ {} ]", kind < KIND_LABELS.size() ? screens_string(KIND_LABELS[kind]) : "");
             add_item(GAMES, text);
         }
     }
