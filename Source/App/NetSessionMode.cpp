@@ -30,6 +30,9 @@ bool start_from_options()
         return report_failure("Cannot start network play");
     net_play.game_chat = cockpit_show_message;
     message_line_init();
+    const sNetGuid* connection = net_find_session_by_name(NET_DEFAULT_CONNECTION);
+    if (!connection)
+        return report_failure("There is no network connection to play on");
     const std::string player = netlobby_player_name_default();
     if (game_settings.net_role == NetRole::Host) {
         sNetGameSettings rules{.type = NetGameType::Coop};
@@ -40,11 +43,11 @@ bool start_from_options()
         }
         const u32 limit = rules.type == NetGameType::HeadToHead ? 8 : 6;
         const std::string name = game_settings.net_name.empty() ? player : game_settings.net_name;
-        return net_host_session(NET_DEFAULT_CONNECTION, name, player, limit, rules);
+        return net_host_session(*connection, name, player, limit, rules);
     }
     if (!game_settings.net_name.empty())
         net_add_search_address(game_settings.net_name);
-    return net_join_session(NET_DEFAULT_CONNECTION, "", player);
+    return net_join_session(*connection, "", player);
 }
 
 // The player's helicopter is known only now: the cockpit and the view are made for it.

@@ -135,7 +135,7 @@ void create()
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_NAME));
     const size_t kind = static_cast<size_t>(net_game_kind);
     const sNetGameSettings settings = {.type = static_cast<NetGameType>(kind)};
-    if (!net_host_session(connection->name, net_player_name, net_player_name, MAX_PLAYERS[kind], settings))
+    if (!net_host_session(connection->provider, net_player_name, net_player_name, MAX_PLAYERS[kind], settings))
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_FAILED));
     net_play.role = NetRole::Host;
     if (net_game_kind == NetGameKind::Campaign)
@@ -158,7 +158,7 @@ void join()
             return netlobby_show_popup(MESSAGE_POPUP, TEXT_DUPLICATE);
     }
     const u32 kind = session->desc.user[2];
-    if (!net_join_session(connection->name, session->desc.name, net_player_name, session->desc.instance))
+    if (!net_join_session(connection->provider, session->desc.name, net_player_name, session->desc.instance))
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_FAILED));
     net_play.role = NetRole::Client;
     if (kind < GAME_SCREENS.size()) {

@@ -50,11 +50,11 @@ void restore_detail_level()
 }
 
 // What hosting and joining share.
-bool begin(std::string_view connection_name, std::string_view player_name)
+bool begin(const sNetGuid& connection, std::string_view player_name)
 {
-    if (!net_play.open || connection_name.empty() || player_name.empty())
+    if (!net_play.open || player_name.empty())
         return false;
-    net_play.connection = net_find_connection(connection_name);
+    net_play.connection = net_find_session(connection);
     if (!net_play.connection)
         return false;
     net_play.player_name = std::string(player_name.substr(0, NET_MAX_NAME));
@@ -103,7 +103,13 @@ bool net_session_close()
     return true;
 }
 
-bool net_host_session(std::string_view connection, std::string_view session_name, std::string_view player_name,
+const sNetGuid* net_find_session_by_name(std::string_view name)
+{
+    const sNetConnection* connection = net_play.open && !name.empty() ? net_find_connection(name) : nullptr;
+    return connection ? &connection->provider : nullptr;
+}
+
+bool net_host_session(const sNetGuid& connection, std::string_view session_name, std::string_view player_name,
                       u32 max_players, const sNetGameSettings& settings)
 {
     if (session_name.empty() || max_players <= 1 || !begin(connection, player_name))
@@ -115,7 +121,7 @@ bool net_host_session(std::string_view connection, std::string_view session_name
     return true;
 }
 
-bool net_join_session(std::string_view connection, std::string_view session_name, std::string_view player_name,
+bool net_join_session(const sNetGuid& connection, std::string_view session_name, std::string_view player_name,
                       const sNetGuid& instance)
 {
     if (!begin(connection, player_name))

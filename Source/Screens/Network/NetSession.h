@@ -35,10 +35,14 @@ constexpr u32 NET_SEARCH_WAIT_MS = 3000;
 bool net_session_setup();
 bool net_session_close();
 
-bool net_host_session(std::string_view connection, std::string_view session_name, std::string_view player_name,
+// The id of the layer's connection of that name ("IPX" names the network), by which the session is hosted or joined
+// on it. Null without a session set up, or when no connection has that name.
+const sNetGuid* net_find_session_by_name(std::string_view name);
+
+bool net_host_session(const sNetGuid& connection, std::string_view session_name, std::string_view player_name,
                       u32 max_players, const sNetGameSettings& settings);
 // An empty instance joins the first session of that name that the search finds.
-bool net_join_session(std::string_view connection, std::string_view session_name, std::string_view player_name,
+bool net_join_session(const sNetGuid& connection, std::string_view session_name, std::string_view player_name,
                       const sNetGuid& instance = {});
 
 NetConnect net_host_connect_step();
