@@ -190,19 +190,22 @@ void load_moved(const sNetReceived& received, const sNetLoadMoved<ID>& message)
         CHECK(group, unit);
 }
 
+// The killer as this machine knows it: an object that it flies itself, or its copy of another machine's; none when the
+// message names neither. A machine that has no player yet flies nothing.
+Handle killer_of(const sNetKill& message)
+{
+    if (!message.killer)
+        return 0;
+    if (net_play.local && message.killer_player_id == net_play.local->id)
+        return driven_here(message.killer) ? message.killer : 0;
+    const sNetObjectEntry* entry = net_map_find(message.killer_player_id, message.killer);
+    return entry && obj_as<sBase>(entry->object, form_World) ? entry->object : 0;
+}
+
 void kill(const sNetReceived& received, const sNetKill& message)
 {
-    const Handle victim = copy_of(received, message.victim);
-    if (!victim)
-        return;
-    Handle killer = 0;
-    if (message.killer && message.killer_player_id == net_play.local->id)
-        killer = driven_here(message.killer) ? message.killer : 0;
-    else if (message.killer)
-        killer = net_map_find(message.killer_player_id, message.killer)
-                     ? net_map_find(message.killer_player_id, message.killer)->object
-                     : 0;
-    score_object_destroyed(victim, obj_as<sBase>(killer, form_World) ? killer : 0);
+    if (const Handle victim = copy_of(received, message.victim))
+        score_object_destroyed(victim, killer_of(message));
 }
 
 void respawn(const sNetReceived& received, const sNetRespawn& message)

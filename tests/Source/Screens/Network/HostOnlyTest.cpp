@@ -1,74 +1,20 @@
 // The messages that only the host sends, as the host relays them from whoever sent them: this machine obeys the one
 // whom it takes for the host, and only while the message still has a use.
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
-#include "SDK/Network/Layer.h"
+#include "SDK/GEN/Base/Bytes.h"
+#include "SDK/GEN/Base/ScopeGuard.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Network/Messages.h"
-#include "Source/Network/Play.h"
-#include "Source/Screens/Network/NetSession.h"
-#include "tests/Support/FreshStart.h"
+#include "tests/Source/Screens/Network/RelayedSession.h"
 #include "tests/Support/Heap.h"
-#include "tests/Support/LoopbackNet.h"
+#include "tests/Support/World.h"
 
 namespace {
 
-constexpr u32 CLIENT_LINK = 7, HOST_LINK = 8;
-
-class HostOnly : public HeapTest {
-protected:
-    sNetSessionEntry* session = nullptr;
-    sNetPlayerEntry* client = nullptr;  // another client, which may not speak for the host
-    sNetPlayerEntry* host = nullptr;    // the one that this machine takes for the host
-
-    HostOnly()
-    {
-        settings_make_fresh();
-        net_configure(loopback_net_config(26000, false));
-        if (!net_session_setup())
-            return;
-        net_play.connection = net_find_connection(NET_DEFAULT_CONNECTION);
-        session = net_play.connection->host("Relay", 8, {});
-        net_play.session = session;
-        net_play.local = session->create_player("HERE", 0, {});
-        net_play.groups[0] = session->create_group("GUI", 0, {});
-        net_play.groups[0]->add_ref();
-        client = joined("CLIENT", CLIENT_LINK);
-        host = joined("HOST", HOST_LINK);
-        net_play.host_player_id = host->id;
-        net_play.role = NetRole::Client;
-        net_play.steps.index = 3;  // waiting for the game's set-up
-    }
-    ~HostOnly() override
-    {
-        net_session_close();
-        settings_make_fresh();
-    }
-
-    sNetPlayerEntry* joined(std::string_view name, u32 link)
-    {
-        session->live->peers[link].joined = true;
-        sNetPlayerEntry* player = net_add_player(*session, session->live->next_id++, name, 0, {}, false);
-        player->peer = link;
-        for (sNetPlayerEntry* member : {net_play.local, player}) {
-            if (!net_play.groups[0]->has(*member)) {
-                net_play.groups[0]->members.push_back(member);
-                member->add_ref();
-            }
-        }
-        return player;
-    }
-
-    void arrive(const sNetPlayerEntry& from, const std::vector<std::byte>& message)
-    {
-        session->live->inbound.push_back(
-            {.kind = sNetInbound::Kind::Frame,
-             .peer = from.peer,
-             .frame = {.type = NetFrame::Message, .from = from.id, .group = net_play.groups[0]->id, .data = message}});
-        u32 counter = 0;
-        session->receive(nullptr, &counter, 0);
-    }
-};
+using HostOnly = RelayedSession<HeapTest>;
+using HostOnlyInWorld = RelayedSession<WorldTest>;
 
 TEST_F(HostOnly, TheGameSetUpIsTakenFromTheHostWhileConnecting)
 {
@@ -137,6 +83,95 @@ TEST_F(HostOnly, TheSetUpsObjectClassLimitGoesWithTheSession)
     ASSERT_EQ(game_settings.detail_level, 8192);
     net_session_close();
     EXPECT_EQ(game_settings.detail_level, 40960);
+}
+
+// A start position is given out by the host, while the players connect: later it would take a helicopter from under
+// a player who flies it.
+TEST_F(HostOnlyInWorld, AStartPositionIsTakenFromTheHostWhileConnecting)
+{
+    ASSERT_TRUE(session && client && host);
+    ASSERT_TRUE(load_world("KR_Mobile ( KR_World ( KR_ObjName ( Player2 ) KR_Position ( 0 0 0 ) "
+                           "KR_Common ( KR_Common_Category ( LORRY ) KR_Side ( FRIENDLY ) ) ) )"));
+    const Handle start = world_find_object("Player2");
+    ASSERT_TRUE(world_object(start));
+    struct sCase {
+        const char* sender;
+        u32 step;
+        bool taken;
+    };
+    for (const sCase& one :
+         {sCase{"CLIENT", 6, false}, sCase{"HOST", NET_STEP_RUNNING, false}, sCase{"HOST", 6, true}}) {
+        client->object = 0;
+        net_play.steps.index = one.step;
+        sNetPlayerStart message{.player_id = client->id, .object = start};
+        message.start_name = "Player2";
+        arrive(std::string_view(one.sender) == "HOST" ? *host : *client, net_encode(message));
+        EXPECT_EQ(client->object, one.taken ? start : 0) << one.sender << " at step " << one.step;
+    }
+}
+
+// Every machine offers the first handle that it can give the world's objects, and all take the largest offer, this
+// machine's own among them; a world that does not load fails the step.
+TEST_F(HostOnly, TheWorldStartsAtTheLargestOfferOrItsStepFails)
+{
+    ASSERT_TRUE(session && client && host);
+    static Handle started_at;
+    static bool loads;
+    const sNetSessionHooks hooks = net_session_hooks;
+    const ScopeGuard put_back([&] {
+        net_session_hooks = hooks;
+        net_set_status_callback(nullptr);
+    });
+    net_session_hooks.start_mission = [](Handle first) {
+        started_at = first;
+        return loads;
+    };
+    net_set_status_callback([](NetRole, u32, u32, bool*) { return true; });
+    const auto offer = [](u16 start_handle) {
+        ByteWriter block;
+        block.write<u32>(4);
+        block.write<u16>(start_handle);
+        const std::span<const std::byte> bytes = block.bytes();
+        return std::vector<std::byte>(bytes.begin(), bytes.end());
+    };
+    struct sCase {
+        u16 own, client, host;
+        bool loads;
+        NetConnect answer;
+        Handle first;
+    };
+    for (const sCase& one : {sCase{900, 500, 700, true, NetConnect::Connecting, 900},
+                             sCase{300, 800, 500, true, NetConnect::Connecting, 800},
+                             sCase{300, 200, 0, true, NetConnect::Connecting, 300},
+                             sCase{600, 500, 400, false, NetConnect::Failed, 600}}) {
+        net_play.role = NetRole::Host;
+        net_play.steps = {.index = 4};
+        net_play.state = {.step = 4, .start_handle = one.own};
+        net_play.local->data.clear();  // as a layer leaves the setter's copy until the others have it
+        client->data = offer(one.client);
+        host->data = one.host ? offer(one.host) : std::vector<std::byte>(3);  // no step state
+        started_at = 0;
+        loads = one.loads;
+        const std::string offers = fmt::format("offers {}, {} and {}", one.own, one.client, one.host);
+        EXPECT_EQ(net_host_connect_step(), one.answer) << offers;
+        EXPECT_EQ(started_at, one.first) << offers;
+        EXPECT_EQ(net_play.steps.index, one.loads ? 5u : 4u) << offers;
+    }
+}
+
+TEST_F(HostOnly, AConnectionIsFoundByItsNameOrTheDefaultOne)
+{
+    ASSERT_TRUE(session);
+    const std::string own_name = net_play.connection->name;
+    for (const std::string_view name : {std::string_view(NET_DEFAULT_CONNECTION), std::string_view(own_name)}) {
+        const sNetGuid* found = net_find_session_by_name(name);
+        ASSERT_TRUE(found) << name;
+        EXPECT_EQ(*found, net_play.connection->provider) << name;
+    }
+    EXPECT_FALSE(net_find_session_by_name("MODEM"));
+    EXPECT_FALSE(net_find_session_by_name(""));
+    net_session_close();
+    EXPECT_FALSE(net_find_session_by_name(NET_DEFAULT_CONNECTION)) << "no session is set up";
 }
 
 }  // namespace

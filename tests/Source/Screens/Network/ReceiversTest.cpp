@@ -1,4 +1,6 @@
 // What this machine does with the messages of a network game, through the receivers that the session registers.
+#include <functional>
+
 #include "SDK/GEN/Base/ScopeGuard.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Mission/Objectives.h"
@@ -22,16 +24,32 @@ protected:
     {
         write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
         EXPECT_TRUE(net_session_setup());
-        EXPECT_TRUE(load_world("KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( copy ) KR_Shape ( skarn.s ) "
-                               "KR_Position ( 0 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) "
-                               ") ) KR_Weapon_System ( Unheard-Of ) ) )"));
-        heli = &named<sVorlak>("copy");
-        obj_send(*heli, MSG_RESOLVE_REFS);
-        const sNetObjectEntry link = {PEER, PEER_HANDLE, heli->handle};
-        EXPECT_TRUE(obj_send(*heli, MSG_SET_NET_LINK, &link));
+        heli = &add_vorlak("copy", PEER_HANDLE);
         heli->nav_lights_on = true;
     }
     ~NetReceivers() override { net_session_close(); }
+
+    static void link_to_peer(sWorld& object, Handle net_id)
+    {
+        const sNetObjectEntry link = {PEER, net_id, object.handle};
+        EXPECT_TRUE(obj_send(object, MSG_SET_NET_LINK, &link));
+    }
+
+    // The peer's copy of that number, or without one a helicopter that this machine flies.
+    static sVorlak& add_vorlak(std::string_view name, Handle net_id)
+    {
+        EXPECT_TRUE(load_world(fmt::format(
+            "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( skarn.s ) KR_Position ( 0 0 0 ) "
+            "KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) KR_Weapon_System ( Unheard-Of ) ) )",
+            name)));
+        sVorlak& vorlak = named<sVorlak>(name);
+        obj_send(vorlak, MSG_RESOLVE_REFS);
+        if (net_id)
+            link_to_peer(vorlak, net_id);
+        else
+            vorlak.flags |= OBJECT_MIRRORED;
+        return vorlak;
+    }
 
     // As the layer hands it on: from a peer that flies.
     template <class Message>
@@ -91,10 +109,8 @@ TEST_F(NetReceivers, DropASectionThatIsNoneAndAHelicopterThatIsNotThere)
 TEST_F(NetReceivers, ASquadThatReachesItsWaypointThereMeetsItsObjectiveHereToo)
 {
     sMobile &squad = add_target(100.0f, 0.0f), &waypoint = add_target(200.0f, 0.0f);
-    for (const auto& [object, net_id] : {std::pair(&squad, PEER_HANDLE + 1), std::pair(&waypoint, PEER_HANDLE + 2)}) {
-        const sNetObjectEntry link = {PEER, net_id, object->handle};
-        ASSERT_TRUE(obj_send(*object, MSG_SET_NET_LINK, &link));
-    }
+    link_to_peer(squad, PEER_HANDLE + 1);
+    link_to_peer(waypoint, PEER_HANDLE + 2);
     sObjective objective{.state = ObjectiveState::Open};
     objective.sides[0] = {.kind = ObjectiveKind::ReachDestGroup,
                           .target = squad.handle,
@@ -108,6 +124,86 @@ TEST_F(NetReceivers, ASquadThatReachesItsWaypointThereMeetsItsObjectiveHereToo)
     EXPECT_EQ(mission_score.objectives[0].state, ObjectiveState::Open) << "that waypoint is not known here";
     ASSERT_TRUE(deliver(sNetObjectivePair{.first = PEER_HANDLE + 1, .second = PEER_HANDLE + 2}));
     EXPECT_NE(mission_score.objectives[0].state, ObjectiveState::Open);
+}
+
+// Only a group walks its waypoints, and only a helicopter is put where it came back to life: a message that names our
+// copy of another kind of object is dropped, and receiving goes on.
+TEST_F(NetReceivers, AMessageAboutAnObjectOfAnotherKindIsDropped)
+{
+    sMobile& lorry = add_target(100.0f, 0.0f);
+    link_to_peer(lorry, PEER_HANDLE + 1);
+    constexpr Vec3 FAR = {900.0f, 50.0f, 900.0f};
+    struct sCase {
+        const char* what;
+        std::function<bool()> arrives;
+        const sWorld* moved;
+    };
+    const sCase cases[] = {
+        {"a helicopter reached a waypoint",
+         [&] {
+             return deliver(sNetWaypointReached{PEER_HANDLE, 1});
+         },
+         nullptr},
+        {"a helicopter stepped along its waypoints",
+         [&] {
+             return deliver(sNetWaypointStep{PEER_HANDLE, 1});
+         },
+         nullptr},
+        {"a lorry came back",
+         [&] {
+             return deliver(sNetRespawn{PEER_HANDLE + 1, FAR, QUAT_IDENTITY});
+         },
+         nullptr},
+        {"the helicopter came back",
+         [&] {
+             return deliver(sNetRespawn{PEER_HANDLE, FAR, QUAT_IDENTITY});
+         },
+         heli},
+    };
+    for (const sCase& one : cases) {
+        const Vec3 heli_at = heli->position, lorry_at = lorry.position;
+        EXPECT_TRUE(one.arrives()) << one.what << ": receiving goes on";
+        EXPECT_EQ(heli->position != heli_at, one.moved == heli) << one.what;
+        EXPECT_EQ(lorry.position != lorry_at, one.moved == &lorry) << one.what;
+    }
+}
+
+// A kill counts for the helicopter that made it: one that this machine flies when the message says that it is this
+// machine's, or the copy of the peer's by its number; never one that this machine only shows, nor what is no object.
+TEST_F(NetReceivers, AKillCountsOnlyForAHelicopterOfTheMachineThatItNames)
+{
+    constexpr u32 OWN = 3;
+    sNetPlayerEntry me{.id = OWN, .local = true};
+    net_play.local = &me;
+    const ScopeGuard forget([] {
+        net_play.local = nullptr;
+        mission_score.dead_names.clear();
+    });
+    sVorlak& mine = add_vorlak("mine", 0);
+    sMobile& lorry = add_target(100.0f, 0.0f);
+    lorry.flags |= OBJECT_MIRRORED;
+    struct sCase {
+        const char* what;
+        Handle killer;
+        u32 killer_player;
+        sVorlak* scorer;
+    };
+    const sCase cases[] = {
+        {"ours", mine.handle, OWN, &mine},
+        {"the peer's, by its number", PEER_HANDLE, PEER, heli},
+        {"ours, but a copy here", heli->handle, OWN, nullptr},
+        {"ours, but no helicopter", lorry.handle, OWN, nullptr},
+        {"ours, but no object of the world", heli->weapon_system, OWN, nullptr},
+    };
+    Handle victim_id = PEER_HANDLE + 10;
+    for (const sCase& one : cases) {
+        const sVorlak& victim = add_vorlak(fmt::format("victim{}", victim_id), victim_id);
+        const i32 mine_before = mine.kill_tally, copy_before = heli->kill_tally;
+        EXPECT_TRUE(deliver(sNetKill{victim_id++, one.killer, one.killer_player})) << one.what;
+        EXPECT_EQ(mine.kill_tally - mine_before, one.scorer == &mine ? 1 : 0) << one.what;
+        EXPECT_EQ(heli->kill_tally - copy_before, one.scorer == heli ? 1 : 0) << one.what;
+        EXPECT_EQ(victim.kill_tally, one.scorer ? 0 : -1) << one.what << ": shot down by nobody";
+    }
 }
 
 }  // namespace
