@@ -84,8 +84,7 @@ protected:
             STEP_LIMIT);
         EXPECT_TRUE(told) << "waited for \"" << words << "\", it says \"" << message_line_text()
                           << "\"; the helicopter " << (heli().is_alive() ? "flies" : "is down") << " at "
-                          << heli().position.x << ", " << heli().position.z << ", "
-                          << heli().position.y - heli().ground_height << " m up";
+                          << heli().position.x << ", " << heli().position.z << ", " << heli().height() << " m up";
         return told;
     }
     bool until_told(std::string_view words)
@@ -93,9 +92,10 @@ protected:
         return until_told(words, [] {});
     }
 
+    // At a height as the pupil reads it on the head-up display, which measures from the skids.
     void hover(const Vec3& place, float height, std::optional<Vec3> facing = {})
     {
-        pilot.steer(place, height, facing.value_or(place));
+        pilot.steer(place, height - heli().landing_offset.height, facing.value_or(place));
     }
 
     bool take_off_after_the_engines() { return until_told("The engines are starting") && run_seconds(1); }
@@ -150,7 +150,8 @@ void Lessons::fly_lesson(int lesson)
         ASSERT_TRUE(until_told("Press E to start the engines"));
         tap(Key::E);
         ASSERT_TRUE(until_told("Hold W: climb to 10 metres"));
-        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 10); }));
+        // Three metres high on the display, within the four that the lesson allows.
+        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 13); }));
         return;
     case 2:
         ASSERT_TRUE(take_off_after_the_engines());
