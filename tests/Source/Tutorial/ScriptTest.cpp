@@ -243,6 +243,35 @@ TEST_F(TutorialScripts, HeadingsAndSpeedsHoldInTheirBands)
     tutor_run_free(run);
 }
 
+// Each switch leaves on what it says at that moment: a keyset's own controls go off and come back, and no others.
+TEST_F(TutorialScripts, EachSwitchLeavesOnExactlyTheControlsThatItNames)
+{
+    player_heli = add_heli("pupil", 0, 0).handle;
+    const std::array<const char*, 4> actions = {"xaxis", "yaxis", "fire", "gear"};
+    for (const char* action : actions)
+        ASSERT_TRUE(iom_add_key_action(Key::A, action, ON_PRESS, [](const sInputEvent&, Word) {}));
+    keyset_define("Cyclic", {"xaxis", "yaxis"});
+    const auto switched_on = [&] {
+        std::string on;
+        for (const char* action : actions)
+            on += iom_get_action_value(action) ? std::string(action) + " " : "";
+        return on;
+    };
+    std::unique_ptr<ActionList> list =
+        read_script("ENABLE All\nDISABLE Cyclic\nWAIT SECS 1\nENABLE Cyclic\nWAIT SECS 1\n"
+                    "DISABLE All\nENABLE Cyclic\nWAIT SECS 5");
+    ASSERT_TRUE(list);
+    std::unique_ptr<sTutRun> run = tutor_run_create(*list);
+    EXPECT_TRUE(run_for(*run, 0.1f));
+    EXPECT_EQ(switched_on(), "fire gear ");
+    EXPECT_TRUE(run_for(*run, 1.5f));
+    EXPECT_EQ(switched_on(), "xaxis yaxis fire gear ");
+    EXPECT_TRUE(run_for(*run, 1.0f));
+    EXPECT_EQ(switched_on(), "xaxis yaxis ");
+    EXPECT_TRUE(tutor_run_free(run));
+    iom_disable_action(ALL_ACTIONS, false);
+}
+
 TEST_F(TutorialScripts, KeysetsSwitchExactlyTheirControlsAndBreakLeavesItsChain)
 {
     sHelis& heli = add_heli("pupil", 0, 0);
