@@ -4,13 +4,10 @@
 #include "SDK/Environment/AnimShader.h"
 #include "SDK/Environment/EnvMesh.h"
 #include "SDK/Environment/LensFlare.h"
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "SDK/Render/Lights/Light.h"
 
 struct sWorldEnv;
-
-// Times of day are seconds since midnight.
-constexpr float SECONDS_PER_HOUR = 3600.0f;
-constexpr float SECONDS_PER_DAY = 24 * SECONDS_PER_HOUR;
 
 struct sArcColours {
     Colour rise, high, set;
@@ -19,7 +16,7 @@ struct sArcColours {
 struct sSatellite {
     float low_scale = 500.0f, high_scale = 500.0f;  // half its width, at the horizon and overhead
     float rise_position = 0.0f;                     // a heading
-    float rise_time = 6 * SECONDS_PER_HOUR;
+    float rise_time = 6 * SECONDS_PER_HOUR;         // times of day are seconds since midnight
     float set_time = 18 * SECONDS_PER_HOUR;
     float fade_time = 2400.0f;  // of its light, before it rises and after it sets
     sArcColours directional = {0, COLOUR_WHITE, 0};

@@ -125,7 +125,7 @@ constexpr sGameOption OPTIONS[] = {
     {"nearclip", Argument, [](Arguments a) { take_number(game_settings.near_clip, a[0]); }},
     {"farclip", Argument, [](Arguments a) { take_number(game_options.draw_distance, a[0]); }},
     {"fov", Argument, [](Arguments a) { take_number(game_settings.field_of_view, a[0], radians(1.0f)); }},
-    {"tod", Argument, [](Arguments a) { take_number(game_settings.time_of_day, a[0], SECONDS_PER_HOUR); }},
+    {"tod", Argument, [](Arguments a) { take_number<float>(game_settings.time_of_day, a[0], SECONDS_PER_HOUR); }},
     {"ambien", Argument, [](Arguments a) { take_number(game_settings.ambient_light, a[0]); }},  // -ambient
     {"pjrecord", Argument, take_grab_sequence},
     {"game", Argument,

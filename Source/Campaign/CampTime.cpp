@@ -4,12 +4,12 @@
 
 #include <fmt/core.h>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Core/Reports.h"
 
 namespace {
 
-constexpr i64 SECONDS_PER_DAY = 86400, SECONDS_PER_HOUR = 3600, SECONDS_PER_MINUTE = 60;
 constexpr i64 MOST_DAYS = 999;
 constexpr i64 MOST_CLOCK_DAYS = 9;
 constexpr double MOST_FILE_SECONDS = 1e15;  // far beyond the clock's limit, and exact in a double
@@ -22,7 +22,8 @@ sTimeParts split(double seconds)
 {
     const double bounded = std::isfinite(seconds) ? std::clamp(seconds, -MOST_FILE_SECONDS, MOST_FILE_SECONDS) : 0.0;
     const i64 t = std::llrint(bounded);
-    return {t / SECONDS_PER_DAY, t / SECONDS_PER_HOUR % 24, t / SECONDS_PER_MINUTE % 60, t % 60};
+    return {t / SECONDS_PER_DAY, t / SECONDS_PER_HOUR % HOURS_PER_DAY, t / SECONDS_PER_MINUTE % MINUTES_PER_HOUR,
+            t % SECONDS_PER_MINUTE};
 }
 
 std::string format_parts(i32 format, const sTimeParts& p)

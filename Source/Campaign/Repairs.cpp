@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <numeric>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Core/Reports.h"
 
 namespace {
 
-constexpr float SECONDS_PER_MINUTE = 60.0f;
 constexpr double RECOVERY_SPEED = 3.0;      // metres a second, home from where it came down
 constexpr double RECOVERY_DELAY = 120.0;    // seconds before it sets out
 constexpr float MODERATE_SHARE = 2.0f / 3;  // of a severe job's work and time

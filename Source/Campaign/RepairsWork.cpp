@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Supply.h"
@@ -9,7 +10,6 @@
 
 namespace {
 
-constexpr float SECONDS_PER_MINUTE = 60.0f;
 constexpr float EXTRA_CHIEF_SHARE = 0.7f;  // of the rate, again for each chief beyond those needed
 // Chief-minutes over the last 24 hours above which the workload rises to 1, 2 and 3.
 constexpr std::array<i32, 3> WORKLOAD_STEPS = {8640, 11520, 14400};

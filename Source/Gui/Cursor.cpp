@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiScale.h"
@@ -9,8 +10,6 @@
 #include "Source/World/Loading.h"
 
 namespace {
-
-constexpr i32 SECONDS_PER_MINUTE = 60, SECONDS_PER_HOUR = 3600, SECONDS_PER_DAY = 86400;
 
 bool cursor_load(sCursor& cursor, sTokenFile& file)
 {

@@ -19,9 +19,7 @@ constexpr std::string_view BEL_BUTTON = "selbel", BEL_LABEL = "selbellab", TAJ_B
 
 Handle add_row(std::string_view list, std::string_view text, bool disabled)
 {
-    const Handle row = handle_send(find_region_handle(list), MSG_LIST_ADD_ITEM, -1);
-    const std::string copy(text);
-    handle_send(row, MSG_SET_TEXT, copy.c_str());
+    const Handle row = screens_add_row(list, text);
     set_region_flags(row, REGION_DISABLED, disabled);
     return row;
 }

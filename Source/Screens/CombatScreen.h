@@ -3,9 +3,9 @@
 
 #include <string>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Mission/MissionSet.h"
 
-constexpr float SECONDS_PER_DAY = 86400.0f;
 constexpr float TIME_OF_DAY_STEP = 1800.0f;  // seconds
 
 // "hh:mm" of a time of day in seconds after midnight.

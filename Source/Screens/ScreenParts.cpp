@@ -46,6 +46,11 @@ Handle screens_add_item(Handle list, std::string_view text)
     return item;
 }
 
+Handle screens_add_row(std::string_view list, std::string_view text)
+{
+    return screens_add_item(find_region_handle(list), text);
+}
+
 void screens_show(std::string_view region, bool shown)
 {
     set_region_flags_by_name(region, REGION_SHOWN, shown);

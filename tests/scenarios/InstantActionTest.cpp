@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/MissionSet.h"
@@ -20,7 +21,6 @@ namespace {
 
 constexpr float FIGHT_BY = 120;        // seconds after the start
 constexpr double LOOK_INTERVAL = 0.1;  // seconds: shorter than any round's flight
-constexpr float SECONDS_PER_HOUR = 3600;
 
 std::string_view set_file_of(Area area)
 {

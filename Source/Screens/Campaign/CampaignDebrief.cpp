@@ -22,12 +22,6 @@ constexpr std::string_view HELI_NAMES = "cdbhelilb", HELI_STATES = "cdbhstatlb";
 constexpr std::string_view CREW_NAMES = "cdbcrewlb", CREW_STATES = "cdbcstatlb";
 constexpr i32 MISSING_STRING = 322, KILLED_STRING = 323;
 
-void add_row(std::string_view list, const std::string& text)
-{
-    const Handle row = handle_send(find_region_handle(list), MSG_LIST_ADD_ITEM, -1);
-    handle_send(row, MSG_SET_TEXT, text.c_str());
-}
-
 // At the base, its damage; else recovering or lost.
 std::string heli_state_text(size_t index)
 {
@@ -64,13 +58,13 @@ void fill_lists()
         handle_send(find_region_handle(list), MSG_LIST_CLEAR);
     for (const size_t index : debrief_record.helis) {
         const sFlightMember& heli = flight_roster.stable[index];
-        add_row(HELI_NAMES, std::string(heli.name.view()));
-        add_row(HELI_STATES, heli_state_text(index));
+        screens_add_row(HELI_NAMES, heli.name.view());
+        screens_add_row(HELI_STATES, heli_state_text(index));
     }
     for (const size_t place : debrief_record.crews) {
         const sCrewRecord& crew = loaded_team().crews[place];
-        add_row(CREW_NAMES, std::string(crew.name.view()));
-        add_row(CREW_STATES, crew_state_text(crew));
+        screens_add_row(CREW_NAMES, crew.name.view());
+        screens_add_row(CREW_STATES, crew_state_text(crew));
     }
     for (const std::string_view list : {HELI_NAMES, HELI_STATES, CREW_NAMES, CREW_STATES})
         handle_send(find_region_handle(list), MSG_WIDGET_INIT);

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Shared/Token/Blocks.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
@@ -29,7 +30,6 @@ constexpr i32 HUB_OPEN_BRIEFING = 1;  // the briefing button's argument
 constexpr std::string_view BRIEFING_TEXT = "chubbrief", RATE_FIELD = "chubrate", FLY_BUTTON = "chubfly";
 constexpr std::string_view DEFAULT_ENVIRONMENT = "env_nrm.w";
 constexpr i32 CREW_MISSING_STRING = 414;
-constexpr double SECONDS_A_DAY = 86400.0;
 
 void close_popup(std::string_view name)
 {
@@ -169,8 +169,8 @@ void set_campaign_launch(const sCampMission& mission, Area area)
 {
     game_settings.mission_file = std::string(mission.name.view()) + ".mis";
     double time_of_day = camp_get_clock();
-    while (time_of_day > SECONDS_A_DAY)
-        time_of_day -= SECONDS_A_DAY;
+    while (time_of_day > SECONDS_PER_DAY)
+        time_of_day -= SECONDS_PER_DAY;
     game_settings.time_of_day = static_cast<float>(time_of_day);
     game_settings.area = area;
     game_settings.world_file = std::string(area_world_file(area));

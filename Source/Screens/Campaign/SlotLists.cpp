@@ -6,16 +6,11 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
+#include "Source/Screens/ScreenParts.h"
 
 namespace {
 
 bool following = false;  // a choice made in one list is being copied to the other
-
-void add_row(std::string_view list, const std::string& text)
-{
-    const Handle row = handle_send(find_region_handle(list), MSG_LIST_ADD_ITEM, -1);
-    handle_send(row, MSG_SET_TEXT, text.c_str());
-}
 
 i32 selected_of(std::string_view name)
 {
@@ -58,8 +53,8 @@ size_t slot_lists_fill(const sSlotLists& lists)
     slot_lists_clear(lists);
     const std::vector<sSlotSummary> slots = campaign_slot_summaries();
     for (const sSlotSummary& slot : slots) {
-        add_row(lists.names, slot.name);
-        add_row(lists.times, slot.time);
+        screens_add_row(lists.names, slot.name);
+        screens_add_row(lists.times, slot.time);
     }
     handle_send(find_region_handle(lists.names), MSG_WIDGET_INIT);
     handle_send(find_region_handle(lists.times), MSG_WIDGET_INIT);

@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Core/GameState.h"
@@ -23,7 +24,6 @@ constexpr std::string_view DISPLAY_REGIONS[] = {"fmgtogglemapbrief", "fmgshowene
                                                 "fmgnatoicontitle",  "fmgshowenemy",      "fmgshowfriend",
                                                 "fmgnatoicon"};
 constexpr std::string_view DISPLAY_SWITCHES[] = {"fmgshowenemy", "fmgshowfriend", "fmgnatoicon"};
-constexpr i32 SECONDS_A_DAY_HOURS = 24;
 constexpr i32 BACK_TO_FLIGHT = 42;  // the setting of the button that leaves the map
 
 std::string row_name(std::string_view kind, size_t n)
@@ -82,7 +82,8 @@ void show_map_or_briefing(const sFlightMapScreen& screen)
 void show_time()
 {
     const i64 t = static_cast<i64>(std::nearbyint(game_state.sim_time));
-    map_set_text("fmtime", fmt::format("{:02}:{:02}:{:02}", (t / 3600) % SECONDS_A_DAY_HOURS, (t / 60) % 60, t % 60));
+    map_set_text("fmtime", fmt::format("{:02}:{:02}:{:02}", (t / SECONDS_PER_HOUR) % HOURS_PER_DAY,
+                                       (t / SECONDS_PER_MINUTE) % MINUTES_PER_HOUR, t % SECONDS_PER_MINUTE));
 }
 
 // Only a campaign or a single combat mission offers the display switches.

@@ -4,14 +4,13 @@
 
 #include <fmt/core.h>
 
+#include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/World/WorldSymbols.h"
 
 namespace {
-
-constexpr i32 SECONDS_AN_HOUR = 3600, SECONDS_A_MINUTE = 60;
 
 // By order code: Land, Patrol, Wait, Deploy, Pickup, Engage, TakeOff, Regroup, and any other form.
 constexpr i32 ORDER_STRINGS[] = {316, 315, 321, 317, 318, 241, 320, 319, 314};
@@ -82,8 +81,8 @@ sGuiWaypoint* map_find_waypoint(sMapState& map, u32 waypoint, u32 group, u32& co
 std::string map_eta_text(float seconds, bool padded_hours)
 {
     const i64 t = static_cast<i64>(std::nearbyint(seconds));
-    const i64 hours = t / SECONDS_AN_HOUR, minutes = (t % SECONDS_AN_HOUR) / SECONDS_A_MINUTE,
-              rest = t % SECONDS_A_MINUTE;
+    const i64 hours = t / SECONDS_PER_HOUR, minutes = (t % SECONDS_PER_HOUR) / SECONDS_PER_MINUTE,
+              rest = t % SECONDS_PER_MINUTE;
     return padded_hours ? fmt::format("H + {:02}:{:02}:{:02}", hours, minutes, rest)
                         : fmt::format("H + {:01}:{:02}:{:02}", hours, minutes, rest);
 }
