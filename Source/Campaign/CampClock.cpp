@@ -4,6 +4,7 @@
 
 #include "Platform/Files.h"
 #include "SDK/GEN/Objects/Send.h"
+#include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/CampScript.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/MissionResult.h"
@@ -20,9 +21,11 @@ namespace {
 
 constexpr i32 END_VIDEO_FIRST = 1;
 
+// Its briefing, with the paragraphs that its script chose.
 void publish_news(sCampMission& mission)
 {
-    const std::string text = files_read_all(data_path(mission.name.view()) + ".brf").value_or("");
+    const std::string briefing = files_read_all(data_path(mission.name.view()) + ".brf").value_or("");
+    const std::string text = briefing_select_chunks(briefing, mission.text_chunks);
     if (camp_hooks.news_publish)
         camp_hooks.news_publish(text);
     mission.type = CampMissionType::Plain;

@@ -212,6 +212,9 @@ void team_apply_mission_result(const sMissionOutcome& outcome)
     sResultStep step = {outcome, camp_get_clock(), campaign_is_active(), false, false, {}};
     if (team_state.loaded)
         count_losses(team);
+    // The rescue that the campaign's scripts offer next is for these crews.
+    if (step.campaign)
+        set_counter(CAMP_MIA_COUNTER, team.missing_count);
     step.rescued = team_mission_flags.rescue && outcome.first_objective_achieved;
     if (team_mission_flags.rescue && !step.rescued)
         team.returning_count = 0;

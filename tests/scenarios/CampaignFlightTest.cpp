@@ -145,4 +145,24 @@ TEST_F(CampaignFlight, WhatAMissionDestroyedIsGoneFromTheNext)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// A helicopter shot down far from home leaves its crew out there, and the missing counter, which opens the campaign's
+// rescue, counts them.
+TEST_F(CampaignFlight, ACrewShotDownFarFromHomeIsMissingAndTheCounterSaysSo)
+{
+    ASSERT_TRUE(start_campaign());
+    choose_flight();
+    const sFlightMember& member = flight_roster.stable[1];
+    ASSERT_TRUE(member.pilot && member.gunner);
+    ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
+    sWorld* wingman = world_object(world_find_object("Falcon2"));
+    ASSERT_TRUE(wingman);
+    wingman->position += Vec3{3000.0f, 0.0f, 0.0f};
+    object_inflict_damage(*wingman, 10000.0f, 10000.0f, player_heli, WHOLE_OBJECT_HIT);
+    ASSERT_TRUE(run_frames(3));
+    game_tidy_mission();
+    EXPECT_EQ(member.state, StableState::Lost);
+    EXPECT_EQ(get_counter(CAMP_MIA_COUNTER), 2) << "its pilot and gunner";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 }  // namespace

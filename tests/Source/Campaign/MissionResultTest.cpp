@@ -1,7 +1,9 @@
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
+#include "Source/World/WorldSymbols.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
 
@@ -21,10 +23,7 @@ protected:
             crew.temperament = 1 + static_cast<i32>(place);
         }
         flight_roster = {};
-        sFlightMember& member = flight_roster.stable[0];
-        member.pilot = &team().crews[0];
-        member.gunner = &team().crews[1];
-        member.pilot->flight = member.gunner->flight = &member;
+        seat_first_pair();
         team_begin_mission("taj_c01.mis");
     }
     ~MissionResults() override
@@ -35,6 +34,14 @@ protected:
     }
 
     static sTeam& team() { return loaded_team(); }
+
+    static void seat_first_pair()
+    {
+        sFlightMember& member = flight_roster.stable[0];
+        member.pilot = &team().crews[0];
+        member.gunner = &team().crews[1];
+        member.pilot->flight = member.gunner->flight = &member;
+    }
 
     static float spirit_after(float spirit, float fitness, i32 last_score, i32 delta)
     {
@@ -79,6 +86,31 @@ TEST_F(MissionResults, LossesTakeFromEveryonesSpirit)
     EXPECT_EQ(missing.last_score, -10);
     EXPECT_EQ(missing.rank, 1);
     EXPECT_EQ(team().crews[2].missions_flown, 0);  // the dead fly no more
+}
+
+// The campaign's missing counter, which opens its scripts' rescue, is the number of crews that a helicopter lost far
+// from home left out there; a rescue's own lost helicopter leaves nobody missing.
+TEST_F(MissionResults, InACampaignTheMissingCounterCountsTheCrewsLeftOutThere)
+{
+    ASSERT_TRUE(world_symbol_table_init(16));
+    game_state.campaign_active = true;
+    counter_init(CAMP_MIA_COUNTER, 7);
+    struct sCase {
+        StableState state;
+        bool rescue;
+        i32 missing;
+    };
+    for (const sCase& one : {sCase{StableState::Available, false, 0}, sCase{StableState::Lost, false, 2},
+                             sCase{StableState::Lost, true, 0}}) {
+        seat_first_pair();
+        flight_roster.stable[0].state = one.state;
+        team_mission_flags.rescue = one.rescue;
+        team_begin_mission("taj_c01.mis");
+        team_apply_mission_result({600.0f, 3, true});
+        EXPECT_EQ(get_counter(CAMP_MIA_COUNTER), one.missing) << static_cast<int>(one.state) << one.rescue;
+    }
+    game_state = {};
+    world_symbol_table_tidyup();
 }
 
 TEST_F(MissionResults, ExperienceGrowsByScoreAndResultAndRanksNeverFall)

@@ -50,8 +50,9 @@ protected:
         return std::regex_search(score, found, std::regex("\"Succ\" 1 1 \"is\" \"?(\\w+)")) ? found[1].str() : "";
     }
 
-    // Every mission offered is flown and won, or lost; a lost campaign leaves its rescue to lapse.
-    void play(i32 area, bool win)
+    // Every mission offered is flown and won, or lost; a lost campaign leaves its rescue to lapse. When `missing`, the
+    // second mission leaves a crew out there, as its result then tells the missing counter.
+    void play(i32 area, bool win, bool missing)
     {
         ASSERT_TRUE(camp_new(area));
         while (!campaign.ended && camp_get_clock() < CAMP_CLOCK_LIMIT) {
@@ -66,6 +67,8 @@ protected:
                 ASSERT_TRUE(camp_start_mission(choice.mission_id)) << name;
                 camp_apply_mia_counter();
                 played.flown.push_back(name);
+                if (missing && played.flown.size() == 2)
+                    set_counter(CAMP_MIA_COUNTER, 1);
                 played.last_chunks = camp_mission_find(choice.mission_id)->text_chunks;
                 const std::string symbol = criterion_symbol(name);
                 ASSERT_FALSE(symbol.empty()) << name;
@@ -84,21 +87,27 @@ TEST_F(ShippedCampaigns, RunByTheirScriptsFromTheFirstMissionToTheEndThatTheirRe
 {
     struct sCase {
         i32 area;
-        bool win;
+        bool win, missing;
         std::vector<std::string> flown;
         i32 end_movie;
         std::string end_text;
         u32 last_chunks;
     };
     const std::vector<sCase> cases = {
-        {1, true, {"bmis1_1", "bmis2_1", "bres3_1", "bmis4_1", "bmis5_1", "bmis6_1", "bmis7_1"}, 5, "cend1.brf", 3},
-        {1, false, {"bmis1_1", "bmis2_2", "bmis4_1", "bmis5_2", "bmis6_1", "bmis7_1"}, 6, "cend2.brf", 0},
-        {2, true, {"tmis1_1", "tmis2_1", "tres3_1", "tmis4_1", "tmis5_1", "tmis6_1", "tmis7_1"}, 2, "cend3.brf", 3},
-        {2, false, {"tmis1_1", "tmis2_2", "tmis4_1", "tmis5_2", "tmis6_1", "tmis7_1"}, 3, "cend4.brf", 0},
+        {1,
+         true,
+         true,
+         {"bmis1_1", "bmis2_1", "bres3_1", "bmis4_1", "bmis5_1", "bmis6_1", "bmis7_1"},
+         5,
+         "cend1.brf",
+         3},
+        {1, false, false, {"bmis1_1", "bmis2_2", "bmis4_1", "bmis5_2", "bmis6_1", "bmis7_1"}, 6, "cend2.brf", 0},
+        {2, true, false, {"tmis1_1", "tmis2_1", "tmis4_1", "tmis5_1", "tmis6_1", "tmis7_1"}, 2, "cend3.brf", 3},
+        {2, false, true, {"tmis1_1", "tmis2_2", "tmis4_1", "tmis5_2", "tmis6_1", "tmis7_1"}, 3, "cend4.brf", 0},
     };
     for (const sCase& expected : cases) {
         played = {};
-        ASSERT_NO_FATAL_FAILURE(play(expected.area, expected.win)) << expected.area;
+        ASSERT_NO_FATAL_FAILURE(play(expected.area, expected.win, expected.missing)) << expected.area;
         EXPECT_TRUE(campaign.ended) << expected.area << expected.win;
         EXPECT_EQ(played.flown, expected.flown) << expected.area << expected.win;
         EXPECT_EQ(campaign.end_movie, expected.end_movie) << expected.area << expected.win;
@@ -106,7 +115,8 @@ TEST_F(ShippedCampaigns, RunByTheirScriptsFromTheFirstMissionToTheEndThatTheirRe
         EXPECT_EQ(played.last_chunks, expected.last_chunks) << "what the earlier strikes did to the script group";
         ASSERT_EQ(played.news.size(), 1u) << expected.area << expected.win;
         EXPECT_FALSE(played.news[0].empty());
-        EXPECT_TRUE(played.rescue_offered) << "won or lost, the second mission leaves a crew missing";
+        EXPECT_EQ(played.news[0].find("missing") != std::string::npos, expected.missing) << played.news[0];
+        EXPECT_EQ(played.rescue_offered, expected.missing) << "the rescue is for a crew that is missing";
         EXPECT_EQ(test_reports(), 0u) << expected.area << expected.win;
     }
 }
