@@ -42,16 +42,28 @@ inline bool touches_hole(const sTerrainTile& tile, const sGridTriangle& triangle
            || terrain_sample_has_flag(tile, triangle.right, SAMPLE_HOLE);
 }
 
+// The same halving, without the triangles that touch a hole.
+template <class Visit>
+void terrain_tri_tessellate_holes(const sTerrainTile& tile, const sGridTriangle& triangle, u32 depth, Visit& visit)
+{
+    const auto solid = [&](const sGridTriangle& leaf) {
+        if (!touches_hole(tile, leaf))
+            visit(leaf);
+    };
+    terrain_tri_tessellate(tile, triangle, depth, solid);
+}
+
 template <class Visit>
 void for_each_drawn_triangle(const sPatchSet& set, const sPatch& patch, Visit visit)
 {
     const bool has_holes = (patch.flags & PATCH_HAS_HOLES) != 0;
-    const auto leaf = [&](const sGridTriangle& triangle) {
-        if (!has_holes || !touches_hole(*set.tile, triangle))
-            visit(triangle);
-    };
-    for (size_t quarter = 0; quarter < QUADRANTS.size(); ++quarter)
-        terrain_tri_tessellate(*set.tile, patch_quarter(set, patch, quarter), patch_depth(set), leaf);
+    for (size_t quarter = 0; quarter < QUADRANTS.size(); ++quarter) {
+        const sGridTriangle triangle = patch_quarter(set, patch, quarter);
+        if (has_holes)
+            terrain_tri_tessellate_holes(*set.tile, triangle, patch_depth(set), visit);
+        else
+            terrain_tri_tessellate(*set.tile, triangle, patch_depth(set), visit);
+    }
 }
 
 // A triangle of samples, in the world.

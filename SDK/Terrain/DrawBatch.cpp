@@ -64,7 +64,7 @@ void use_shader(const sShaderRef& shader)
 {
     if (state.shader == &shader)
         return;
-    patch_batch_flush(state.batch);
+    terrain_batch_flush(state.batch);
     shader_ref_apply(shader);
     state.shader = &shader;
 }
@@ -100,7 +100,7 @@ void draw_ground(const sTerrain& terrain, std::span<const sDrawnPatch> draw_list
         if ((drawn.patch->flags & PATCH_HIDDEN) == 0)
             terrain_patch_draw(*drawn.set, *drawn.patch);
     }
-    patch_batch_flush(state.batch);
+    terrain_batch_flush(state.batch);
     rstate_restore_defaults();
     switch_lights_on(terrain);
 }

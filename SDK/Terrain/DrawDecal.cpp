@@ -55,7 +55,7 @@ void add_fan(const sClipPolygon& polygon, const sTerrainTransfer& decal)
     }
 }
 
-void terrain_decal_clip_triangle(const sTerrainTransfer& decal, const sTerrainTile& tile, const sGridTriangle& grid)
+void terrain_decal_clip_patch(const sTerrainTransfer& decal, const sTerrainTile& tile, const sGridTriangle& grid)
 {
     const sGroundTriangle ground(tile, grid);
     if (vec3_dotf(ground.normal, prim3d_view().eye - ground.corners[0]) <= 0.0f)
@@ -108,8 +108,7 @@ void terrain_decal_draw(const sTerrainTransfer& decal, const sTerrainTile& tile)
         for (int column = first.column; column <= last.column; column += set.patch_cells) {
             const sPatch& patch = set.patches[set.index_of({column, row})];
             if (takes_decals(tile, patch))
-                for_each_drawn_triangle(set, patch,
-                                        [&](auto& grid) { terrain_decal_clip_triangle(decal, tile, grid); });
+                for_each_drawn_triangle(set, patch, [&](auto& grid) { terrain_decal_clip_patch(decal, tile, grid); });
         }
     }
     flush();

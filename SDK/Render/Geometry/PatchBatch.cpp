@@ -33,7 +33,7 @@ void patch_project_vertices(const sPatchGeometry& patch, sPatchBatch& batch)
 {
     if (batch.indices.size() + patch.indices.size() >= FLUSH_AT_INDICES
         || vertex_batch.count + patch.vertices.size() > PRIM3D_MAX_VERTICES)
-        patch_batch_flush(batch);
+        terrain_batch_flush(batch);
     if (batch.indices.empty() && !prim3d_open_vertbuf(batch.wide ? 2 : 1))
         return;
     const u32 first = vertex_batch.count;
@@ -48,7 +48,7 @@ void patch_project_vertices(const sPatchGeometry& patch, sPatchBatch& batch)
     batch.clip |= patch.clip;
 }
 
-void patch_batch_flush(sPatchBatch& batch)
+void terrain_batch_flush(sPatchBatch& batch)
 {
     if (!batch.indices.empty())
         prim3d_draw_tris(batch.indices, batch.clip);

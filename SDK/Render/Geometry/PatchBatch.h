@@ -33,4 +33,4 @@ struct sPatchBatch {
 // Seen from `prim3d_view`. Flushes first when the batch would grow too large.
 void patch_project_vertices(const sPatchGeometry& patch, sPatchBatch& batch);
 // Draws what the batch holds, if anything, and empties it.
-void patch_batch_flush(sPatchBatch& batch);
+void terrain_batch_flush(sPatchBatch& batch);

@@ -147,7 +147,7 @@ TEST_F(PatchBatchTest, GathersPatchesWithFogAndFadeAndFlushesBeforeItOverflows)
     EXPECT_EQ(log.draws[0][0].specular, 0xBF000000);
     EXPECT_EQ(log.draws[0][3].diffuse, 0x800000FF);
 
-    patch_batch_flush(batch);
+    terrain_batch_flush(batch);
     EXPECT_EQ(log.vertices().size(), 9 + many.size() * 2);
 }
 
