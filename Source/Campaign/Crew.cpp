@@ -34,9 +34,12 @@ bool read_texts(sTokenFile& file, sCrewRecord& crew)
 bool read_state(sTokenFile& file, sCrewRecord& crew)
 {
     auto& [r1, r2, r3] = crew.ratings;
-    return read_values(file, crew.rank, crew.award_grade, crew.number26, crew.number27, r1.base, r2.base, r3.base,
-                       crew.spirit, crew.stored_fitness, crew.fitness, crew.fitness_time, crew.temperament,
-                       crew.experience);
+    float fitness_time = 0.0f;
+    const bool read =
+        read_values(file, crew.rank, crew.award_grade, crew.number26, crew.number27, r1.base, r2.base, r3.base,
+                    crew.spirit, crew.stored_fitness, crew.fitness, fitness_time, crew.temperament, crew.experience);
+    crew.fitness_time = fitness_time;
+    return read;
 }
 
 bool read_record(sTokenFile& file, sCrewRecord& crew)
@@ -72,7 +75,7 @@ bool crew_record_write(const sCrewRecord& crew, sTokenFile& file)
     const auto& [r1, r2, r3] = crew.ratings;
     return write_values(file, crew.name.view(), crew.text2.view(), crew.text3.view(), crew.rank, crew.award_grade,
                         crew.number26, crew.number27, r1.base, r2.base, r3.base, crew.spirit, crew.stored_fitness,
-                        crew.fitness, crew.fitness_time, crew.temperament, crew.experience)
+                        crew.fitness, static_cast<float>(crew.fitness_time), crew.temperament, crew.experience)
            && write_values(file, crew.missions_flown, crew.last_score, crew.previous_score, crew.missing, crew.killed,
                            crew.kills, crew.asleep_since, crew.rest_until, crew.talked_to, crew.relation,
                            crew.partner.view());

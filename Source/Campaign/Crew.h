@@ -48,7 +48,7 @@ struct sCrewRecord {
     float spirit;                  // 0 to 100
     float fitness;                 // 0 to 100
     float stored_fitness;          // 0 to 100
-    float fitness_time;            // campaign clock seconds when the stored fitness was set
+    double fitness_time;           // campaign clock seconds when the stored fitness was set; a float in the file
     i32 temperament;               // 1 to 4, for the pairing
     float experience;              // 0 to 100
     i32 asleep_since, rest_until;  // whole campaign seconds, 0 for none

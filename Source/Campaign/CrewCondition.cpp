@@ -33,7 +33,7 @@ void lower_morale(sCrewRecord& crew, float amount)
 void stamp(sCrewRecord& crew, float alertness, double clock)
 {
     crew.stored_fitness = alertness;
-    crew.fitness_time = static_cast<float>(clock);
+    crew.fitness_time = clock;
 }
 
 i32 whole_seconds(double clock)

@@ -492,7 +492,7 @@ TEST_F(CampaignHub, WhenThePlayerManagesTheCrewsTheFastClockStopsForTiredOnes)
     begin_campaign(false, true);
     for (sCrewRecord& crew : loaded_team().crews) {
         crew.stored_fitness = crew.fitness = 26.0f;  // a long day behind them
-        crew.fitness_time = static_cast<float>(camp_get_clock());
+        crew.fitness_time = camp_get_clock();
     }
     clock_at_fastest();
     ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 10.0));

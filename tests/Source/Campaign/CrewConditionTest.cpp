@@ -1,3 +1,4 @@
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/PilotStrings.h"
@@ -106,6 +107,18 @@ TEST_F(CrewCondition, SleepIsOfferedBelowItsMarkAndACollapseCannotBeWokenFrom)
     const sCrewConditionChange woke = crew_condition_update(crew, 3600.0);
     EXPECT_TRUE(woke.text) << "above 99.5 he wakes";
     EXPECT_EQ(crew.asleep_since, 0);
+}
+
+// A member's time stamp keeps every second of the clock to the campaign's last day, where a float keeps only every
+// other one.
+TEST_F(CrewCondition, TheTimeStampKeepsEverySecondOfTheClock)
+{
+    for (const double clock : {200 * 86400.0 + 1, CAMP_CLOCK_LIMIT - 1}) {
+        crew_go_to_sleep(crew, clock);
+        EXPECT_EQ(crew.fitness_time, clock);
+        EXPECT_TRUE(crew_wake(crew, clock + 1));
+        EXPECT_EQ(crew.fitness_time, clock + 1);
+    }
 }
 
 TEST_F(CrewCondition, TreatsDatHoldsNoneToSixteen)
