@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Shared/Token/Values.h"
-#include "Source/Gui/GuiStrings.h"
+#include "Source/Core/GuiStrings.h"
 
 namespace {
 

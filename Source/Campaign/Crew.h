@@ -14,6 +14,7 @@ constexpr std::string_view CREW_EMPTY_NAME = "dummy";  // an empty crew place, a
 constexpr size_t CREW_TEXT_LENGTH = 32;
 constexpr size_t CREW_KILL_CLASSES = 11;
 constexpr size_t CREW_RATINGS = 3;  // 0 flying, 1 second, 2 gunnery
+constexpr size_t CREW_PILOT_RATING = 0, CREW_GUNNER_RATING = 2;
 constexpr float CREW_RATING_MAX = 100.0f;
 constexpr float CREW_DEFAULT_SPIRIT = 50.0f;
 constexpr float CREW_DEFAULT_FITNESS = 100.0f;

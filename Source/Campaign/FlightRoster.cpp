@@ -6,17 +6,15 @@
 #include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
-#include "Source/Gui/GuiStrings.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Network/Session.h"
-#include "Source/Object/Heli/Heli.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
 
 namespace {
 
 constexpr float NO_RATING = -1.0f;
-constexpr size_t PILOT_RATING = 0, GUNNER_RATING = 2;
 
 bool is_free(const sCrewRecord& crew)
 {
@@ -40,10 +38,10 @@ sCrewRecord* best_free(size_t rating)
 void pick_crew(sFlightMember& member)
 {
     member.crewed = true;
-    member.pilot = best_free(PILOT_RATING);
+    member.pilot = best_free(CREW_PILOT_RATING);
     if (member.pilot)
         member.pilot->flight = &member;
-    member.gunner = best_free(GUNNER_RATING);
+    member.gunner = best_free(CREW_GUNNER_RATING);
     if (member.gunner)
         member.gunner->flight = &member;
 }
@@ -114,17 +112,6 @@ std::string flight_label(u32 counter)
 bool roster_chooses_player()
 {
     return !net_is_open() && (game_state.combat_mission_active || game_state.campaign_active) && !player_heli;
-}
-
-void bind(sHelis& heli, sFlightMember& member)
-{
-    heli.roster_member = &member;
-    member.heli = heli.handle;
-    if (member.pilot)
-        heli.performance.pilot_skill = member.pilot->ratings[PILOT_RATING].derived;
-    if (member.is_player && roster_chooses_player())
-        player_heli = heli.handle;
-    heli.loadout_name = member.loadout.view();
 }
 
 }  // namespace
@@ -209,17 +196,21 @@ void flight_roster_reset_links()
     flight_roster.removals.clear();
 }
 
-void flight_roster_bind_heli(Handle handle)
+sFlightMember* flight_roster_take_heli(Handle heli, std::string_view name)
 {
-    sHelis* heli = heli_object(handle);
-    if (!heli || !flight_roster.flights)
-        return;
-    if (sFlightMember* member = member_named(heli->name())) {
-        bind(*heli, *member);
-        if (game_state.campaign_active)
-            camp_heli_slot_add(handle);  // for this mission only: camp_apply_mia_counter empties the slots
-    } else
-        flight_roster.removals.push_back(handle);
+    if (!flight_roster.flights)
+        return nullptr;
+    sFlightMember* member = member_named(name);
+    if (!member) {
+        flight_roster.removals.push_back(heli);
+        return nullptr;
+    }
+    member->heli = heli;
+    if (member->is_player && roster_chooses_player())
+        player_heli = heli;
+    if (game_state.campaign_active)
+        camp_heli_slot_add(heli);  // for this mission only: camp_apply_mia_counter empties the slots
+    return member;
 }
 
 void flight_roster_remove_listed()

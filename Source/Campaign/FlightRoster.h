@@ -69,7 +69,9 @@ bool flight_roster_is_empty(size_t flight);
 void flight_roster_free();
 // Over a mission's set-up.
 void flight_roster_reset_links();
-void flight_roster_bind_heli(Handle heli);
+// A helicopter of the mission takes its place by its name: the member that it flies as, or none when the roster has no
+// place for it, and it is taken out of the world once the mission has loaded.
+sFlightMember* flight_roster_take_heli(Handle heli, std::string_view name);
 void flight_roster_remove_listed();
 // At the end of the game.
 void flight_roster_tidy();

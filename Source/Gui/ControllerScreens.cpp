@@ -1,10 +1,10 @@
 // Switching screens, going back, the navigation bar, the quit question and keys.
 #include "SDK/GEN/Shell/App.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/ControllerParts.h"
 #include "Source/Gui/GuiIcon.h"
 #include "Source/Gui/GuiSounds.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/HintBox.h"
 #include "Source/Gui/IconSets.h"
 #include "Source/Gui/Screen.h"

@@ -5,8 +5,8 @@
 
 #include "Platform/Files.h"
 #include "SDK/GEN/Base/Fatal.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/GuiMethods.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/GuiText.h"
 
 namespace {

@@ -8,11 +8,11 @@
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiScale.h"
-#include "Source/Gui/GuiStrings.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiFonts.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"

@@ -1,8 +1,8 @@
 // Reading a region's description.
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiCallbacks.h"
 #include "Source/Gui/GuiFonts.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldSymbols.h"

@@ -3,7 +3,7 @@
 
 #include "Source/Audio/Radio.h"
 #include "Source/Core/GameState.h"
-#include "Source/Gui/GuiStrings.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Mission/ObjectiveRules.h"
 #include "Source/View/MessageLine.h"
 #include "Source/World/WorldSymbols.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Source/Core/Folders.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Graphic.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/Listbox.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <fmt/core.h>
 
 #include "SDK/GEN/Base/TimeUnits.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Core/Reports.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/World/WorldSymbols.h"
 

@@ -8,6 +8,7 @@
 #include "Shared/Token/Blocks.h"
 #include "Shared/Token/TokenFile.h"
 #include "Source/Core/Folders.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Editbox.h"
 #include "Source/Gui/Listbox.h"

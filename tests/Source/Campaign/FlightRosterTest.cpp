@@ -2,7 +2,7 @@
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
-#include "Source/Gui/GuiStrings.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Mission/GuiWorld.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"

@@ -9,7 +9,7 @@
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
-#include "Source/Gui/GuiStrings.h"
+#include "Source/Core/GuiStrings.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"

@@ -1,6 +1,6 @@
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"
-#include "Source/Gui/GuiStrings.h"
 #include "tests/Support/Gui.h"
 
 namespace {

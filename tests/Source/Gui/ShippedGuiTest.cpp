@@ -1,9 +1,9 @@
 #include "Source/Core/Folders.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Gui/Cursor.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"
-#include "Source/Gui/GuiStrings.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Gui.h"
 

@@ -1,5 +1,5 @@
 #include "Source/Core/GameState.h"
-#include "Source/Gui/GuiStrings.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Gunnery/UnitClasses.h"

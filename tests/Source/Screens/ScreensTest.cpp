@@ -1,7 +1,7 @@
 // The screens' own rules: the combat missions' settings and texts, and the debriefing's list of objectives.
 #include <gtest/gtest.h>
 
-#include "Source/Gui/GuiStrings.h"
+#include "Source/Core/GuiStrings.h"
 #include "Source/Screens/CombatScreen.h"
 #include "Source/Screens/Debrief.h"
 #include "tests/Support/Gui.h"

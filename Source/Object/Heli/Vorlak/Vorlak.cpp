@@ -1,6 +1,7 @@
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/Players.h"
@@ -40,6 +41,18 @@ void vorlak_destroy(sVorlak& heli)
     form_send(heli, form_Helis, MSG_DESTROY);
 }
 
+// Its member of the flight roster gives it its pilot's skill and its loadout.
+void join_flight_roster(sVorlak& heli)
+{
+    sFlightMember* member = flight_roster_take_heli(heli.handle, heli.name());
+    if (!member)
+        return;
+    heli.roster_member = member;
+    if (member->pilot)
+        heli.performance.pilot_skill = member->pilot->ratings[CREW_PILOT_RATING].derived;
+    heli.loadout_name = member->loadout.view();
+}
+
 bool vorlak_load(sVorlak& heli, sTokenFile& file)
 {
     world_log("Loading vorlak data");
@@ -59,7 +72,7 @@ bool vorlak_load(sVorlak& heli, sTokenFile& file)
             app_error_box("Vorlak is not a subclass of {}", stoken_id_to_name(id));
     });
     heli.start_position = heli.position;
-    flight_roster_bind_heli(heli.handle);
+    join_flight_roster(heli);
     return whole;
 }
 

@@ -1,4 +1,5 @@
-// The GUI's texts by number, from "gui_strs.dat". Screens show them by number; descriptions count them from 1.
+// The game's texts by number, from "gui_strs.dat": the screens show them, and the campaign and the missions name
+// things by them. Descriptions count them from 1.
 #pragma once
 
 #include "Platform/Types.h"
