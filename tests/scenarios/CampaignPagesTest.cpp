@@ -154,11 +154,13 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
         {"ctfweapons", "cweapons"}, {"cwssupplies", "supplies"}, {"ssweapselbut", "cweapons"},
         {"cwsback", "greenroom"},   {"grback", "campaign"},      {"chubmaint", "maintenance"},
         {"mtnweapons", "cweapons"}, {"goops", "campaign"},       {"chubcrew", "person"},
-        {"cpersonbut", "kiacrew"},  {"kiadone", "person"},       {"prpersonnel", "personnel"},
-        {"psrecruit", "kiacrew"},   {"kiadone", "person"},       {"goops", "campaign"},
-        {"cteambut", "greenroom"},
+        {"cpersonbut", "kiacrew"},  {"kiadone", "person"},       {"prpersonnel", "crewcare"},
     };
     walk(pages);
+    EXPECT_TRUE(disabled("ccpersonbut")) << "the unit runs the crews' rest";
+    const std::pair<const char*, const char*> back_to_the_flights[] = {{"goops", "campaign"},
+                                                                       {"cteambut", "greenroom"}};
+    walk(back_to_the_flights);
     EXPECT_EQ(text_of("grheli00"), flight_roster.flights->front().members[0]->name.view());
     EXPECT_FALSE(disabled("grflybutton")) << "the team's best are seated at first";
 

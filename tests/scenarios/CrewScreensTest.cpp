@@ -408,7 +408,8 @@ TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
     ASSERT_TRUE(run_frames(1));
     EXPECT_FALSE(disabled("cpersonbut"));
     EXPECT_EQ(text_of("prstate3"), "1") << "a free place";
-    ASSERT_TRUE(click("prpersonnel"));
+    campaign_set_team_mode(true);
+    ASSERT_TRUE(click("prpersonnel") && click("ccpersonbut"));
     EXPECT_EQ(screen_name(), "personnel");
     EXPECT_TRUE(disabled("pscrew5")) << "killed";
     EXPECT_FALSE(disabled("psrecruit"));
@@ -461,7 +462,9 @@ TEST_F(CrewScreens, TheHubLeadsToEachScreenByClicks)
     const std::pair<const char*, const char*> steps[] = {
         {"chubmaint", "maintenance"},  {"mtntochiefs", "crewchiefs"}, {"chfback", "maintenance"},
         {"mtntochiefs", "crewchiefs"}, {"chftomtn", "maintenance"},   {"mtnback", "campaign"},
-        {"chubcrew", "person"},        {"prpersonnel", "personnel"},  {"persback", "person"},
+        {"chubcrew", "person"},        {"prpersonnel", "crewcare"},   {"ccpersonbut", "personnel"},
+        {"psrecruit", "kiacrew"},      {"kiadone", "person"},         {"prpersonnel", "crewcare"},
+        {"ccpersonbut", "personnel"},  {"persback", "crewcare"},      {"ccback", "person"},
         {"prscores", "crewlist"},      {"clback", "person"},          {"goops", "campaign"},
     };
     for (const auto& [button, screen] : steps) {
