@@ -93,7 +93,7 @@ bool attach_clip(sSndChannel& channel, sSndSample& sample)
     if (channel.held_sample != &sample) {
         std::vector<i16> samples;
         if (sample.wave) {
-            const Ref<sWavSource> source = snd_sample_open(sample);
+            const Ref<sWavSource> source = ds_stream_open(sample);
             if (!source)
                 return false;
             samples.resize(source->format.sample_count);
@@ -109,7 +109,7 @@ bool attach_clip(sSndChannel& channel, sSndSample& sample)
 
 bool ds_stream_create(sSndChannel& channel, const sSndVoice& voice)
 {
-    Ref<sWavSource> source = snd_sample_open(*voice.sample);
+    Ref<sWavSource> source = ds_stream_open(*voice.sample);
     if (!source)
         return false;
     channel.held_sample = nullptr;

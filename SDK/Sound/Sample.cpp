@@ -120,7 +120,7 @@ sSndSample* snd_sample_get(SampleHandle handle)
 }
 
 // A file that was not said to be ADPCM may be so all the same.
-Ref<sWavSource> snd_sample_open(const sSndSample& sample)
+Ref<sWavSource> ds_stream_open(const sSndSample& sample)
 {
     if (sample.wave)
         return wav_memory_source_open(*sample.wave);

@@ -19,7 +19,7 @@ bool snd_samples_create();
 void snd_samples_destroy();
 
 sSndSample* snd_sample_get(SampleHandle handle);
-Ref<sWavSource> snd_sample_open(const sSndSample& sample);
+Ref<sWavSource> ds_stream_open(const sSndSample& sample);
 
 void snd_release_loaded_samples();
 void snd_free_parked_samples();

@@ -72,7 +72,7 @@ std::vector<float> opening_of(SoundEffect effect)
 {
     const sSndSample* sample = snd_sample_get(sound_effect(effect));
     std::vector<i16> read(OPENING);
-    read.resize(sample ? snd_sample_open(*sample)->read(read) : 0);
+    read.resize(sample ? ds_stream_open(*sample)->read(read) : 0);
     return {read.begin(), read.end()};
 }
 
