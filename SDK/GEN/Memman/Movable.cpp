@@ -21,6 +21,16 @@ void attach_block(sHandle& handle, std::byte* block, size_t size, sHeapZone& zon
     handle_chain_insert(handle, chain_of(handle, size, zone));
 }
 
+// The handle's block is a new one of the zone.
+bool mem_handle_alloc_block(sHandle& handle, size_t size, sHeapZone& zone)
+{
+    std::byte* block = mem_alloc_in_zone(size, zone);
+    if (!block)
+        return false;
+    attach_block(handle, block, size, zone);
+    return true;
+}
+
 void free_block(sHandle& handle, size_t size, sHeapZone& zone)
 {
     handle_chain_remove(handle, chain_of(handle, size, zone));
@@ -78,10 +88,8 @@ void mem_compact_zone(sHeapZone& zone)
 sHandle* mem_alloc_movable(size_t size)
 {
     HeapPtr<sHandle> handle = mem_make<sHandle>();
-    std::byte* block = handle ? mem_alloc_in_zone(size, mem_current_heap()->movable) : nullptr;
-    if (!block)
+    if (!handle || !mem_handle_alloc_block(*handle, size, mem_current_heap()->movable))
         return nullptr;
-    attach_block(*handle, block, size, mem_current_heap()->movable);
     return handle.release();
 }
 
