@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <utility>
 
 #include "SDK/Render/Display/Texture.h"
 #include "SDK/Render/Particles/EmitterSlots.h"
@@ -8,7 +8,29 @@ namespace {
 constexpr u16 NO_FRAME = 0xFFFF;
 constexpr sParticle FRESH_PARTICLE = {.flags = PARTICLE_LIVE | PARTICLE_CLIP, .size = -1.0f};
 
-HeapArray<sParticleEmitter*> slots;
+constexpr i32 NO_SLOT = -1;
+
+// Each free slot holds the number of the next, so that an emitter takes a slot and gives it back in one step.
+struct sSlotTable {
+    HeapArray<sParticleEmitter*> emitters;
+    HeapArray<i32> next_free;
+    i32 free_head = NO_SLOT;
+} slots;
+
+u32 take_slot(sParticleEmitter& emitter)
+{
+    const u32 slot = static_cast<u32>(slots.free_head);
+    slots.free_head = slots.next_free[slot];
+    slots.emitters[slot] = &emitter;
+    return slot;
+}
+
+void give_back_slot(u32 slot)
+{
+    slots.emitters[slot] = nullptr;
+    slots.next_free[slot] = slots.free_head;
+    slots.free_head = static_cast<i32>(slot);
+}
 
 bool make_pools(sParticleEmitter& emitter, u32 capacity, u32 frames)
 {
@@ -22,23 +44,33 @@ bool make_pools(sParticleEmitter& emitter, u32 capacity, u32 frames)
 
 bool particle_slots_init()
 {
-    return slots.resize(MAX_EMITTERS);
+    if (!slots.emitters.empty())
+        return true;
+    if (!slots.emitters.resize(MAX_EMITTERS) || !slots.next_free.resize(MAX_EMITTERS)) {
+        particle_slots_tidyup();
+        return false;
+    }
+    for (u32 slot = 0; slot < MAX_EMITTERS; ++slot)
+        slots.next_free[slot] = slot + 1 < MAX_EMITTERS ? static_cast<i32>(slot + 1) : NO_SLOT;
+    slots.free_head = 0;
+    return true;
 }
 
 void particle_slots_tidyup()
 {
-    slots.clear();
+    slots.emitters.clear();
+    slots.next_free.clear();
+    slots.free_head = NO_SLOT;
 }
 
 sParticleEmitter* emitter_in_slot(size_t slot)
 {
-    return slot < slots.size() ? slots[slot] : nullptr;
+    return slot < slots.emitters.size() ? slots.emitters[slot] : nullptr;
 }
 
 sParticleEmitter* particle_emitter_create(u32 capacity, u32 frames, u32 flags)
 {
-    sParticleEmitter** const slot = std::find(slots.begin(), slots.end(), nullptr);
-    if (slot == slots.end())
+    if (slots.free_head == NO_SLOT)
         return fail(ERR_NO_RESULT);
     if (capacity > MAX_EMITTER_PARTICLES)
         return fail(ERR_BAD_ARGUMENT);
@@ -46,8 +78,8 @@ sParticleEmitter* particle_emitter_create(u32 capacity, u32 frames, u32 flags)
     if (!emitter || !make_pools(*emitter, capacity, frames))
         return nullptr;
     emitter->flags = flags;
-    emitter->slot = static_cast<u32>(slot - slots.begin());
-    return *slot = emitter.release();
+    emitter->slot = take_slot(*emitter);
+    return emitter.release();
 }
 
 void particle_emitter_destroy(sParticleEmitter* emitter)
@@ -55,7 +87,7 @@ void particle_emitter_destroy(sParticleEmitter* emitter)
     if (!emitter)
         return;
     if (emitter_in_slot(emitter->slot) == emitter)
-        slots[emitter->slot] = nullptr;
+        give_back_slot(emitter->slot);
     shader_unbind_texture(emitter->binding);
     mem_delete(emitter);
 }

@@ -68,7 +68,15 @@ TEST_F(ParticlesTest, PoolsAndSlotsRunOutAndAreReused)
     std::vector<sParticleEmitter*> others;
     while (sParticleEmitter* other = make_emitter())
         others.push_back(other);
-    EXPECT_EQ(others.size(), MAX_EMITTERS - 1);
+    ASSERT_EQ(others.size(), MAX_EMITTERS - 1);
+    EXPECT_EQ(emitter->slot, 0u);
+    EXPECT_EQ(others.back()->slot, MAX_EMITTERS - 1);
+    const u32 last_given_back = others[5]->slot;
+    particle_emitter_destroy(others[2]);
+    particle_emitter_destroy(others[5]);
+    others[5] = make_emitter();
+    others[2] = make_emitter();
+    EXPECT_EQ(others[5]->slot, last_given_back) << "the slot given back last is the first taken again";
     for (sParticleEmitter* other : others)
         particle_emitter_destroy(other);
     particle_emitter_destroy(make_emitter());
