@@ -6,6 +6,7 @@
 #include "Source/Core/Options.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Object/Heli/Vorlak/FlightControls.h"
 #include "Source/Object/Heli/Vorlak/FlightData.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "tests/Support/Helis.h"
@@ -217,6 +218,23 @@ TEST_F(Vorlak, TheFlightModelCarriesOnFromTheAutohover)
     const Vec3 place = heli.position;
     run(2);
     EXPECT_LT(vec3_length(heli.position - place), 3);
+}
+
+// A player on the keys who left the lever down while the autopilot flew gets the helicopter back still flying.
+TEST_F(Vorlak, TheAutopilotHandsTheKeysALeverThatBearsTheHelicopter)
+{
+    keyboard_collective = true;
+    sVorlak& heli = add_flying_player(PLAIN, 60, {0, 0, 25});
+    set_autopilot_mode(AutopilotMode::Autopilot);
+    run(0.5f);
+    EXPECT_EQ(get_autopilot_mode(), AutopilotMode::Autopilot);
+    const float height = heli.height();
+    set_autopilot_mode(AutopilotMode::Off);
+    run(4);
+    keyboard_collective = false;
+    flight_keys_reset();
+    EXPECT_GT(heli.height(), height / 2) << "a fall would take it to the ground";
+    EXPECT_TRUE(heli.is_alive());
 }
 
 TEST_F(Vorlak, TheGearRisesOnlyClearOfTheGroundAndLowersOnlyIntact)

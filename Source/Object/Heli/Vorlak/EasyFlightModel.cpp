@@ -157,4 +157,5 @@ void easyheli_take_over(sVorlak& heli)
     heli.flight_model.levelled = true;
     heli.flight_model.velocity = heli.velocity;
     heli.flight_model.rates = heli.angular_velocity;
+    flight_keys_raise_lever(HELI_WEIGHT / easyheli_data.max_thrust);
 }

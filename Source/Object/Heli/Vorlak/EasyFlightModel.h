@@ -50,5 +50,6 @@ bool easyheli_register();
 // The part touches the ground with its points for that state.
 void easyheli_set_contact_group(sEasyFlightModel& model, VorlakPart part, PartState state);
 
-// When an autopilot mode ends. The other way needs nothing, as each step leaves its motion in the helicopter.
+// When an autopilot mode ends. The other way needs nothing, as each step leaves its motion in the helicopter. The keys'
+// lever, which nothing moved while the autopilot flew, comes up to where the rotor bears the helicopter's weight.
 void easyheli_take_over(sVorlak& heli);

@@ -118,6 +118,15 @@ void flight_keys_reset()
     channels = {};
 }
 
+void flight_keys_raise_lever(float lever)
+{
+    if (!keyboard_collective)
+        return;
+    const float each = std::clamp(lever / 2, 0.0f, FULL_DEFLECTION);
+    for (const FlightKey key : {ThrottleUp, ThrottleDown})
+        channel(key).value = std::max(channel(key).value, each);
+}
+
 sFlightInput flight_read_input()
 {
     flight_keys_update();

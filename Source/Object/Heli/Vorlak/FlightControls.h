@@ -11,6 +11,10 @@ void flight_key_press(FlightKey key);
 // Between missions.
 void flight_keys_reset();
 
+// The keys' collective lever, from 0 to 1, raised to at least `lever`: the lever that the keys hand to the flight
+// model when something else has been flying. A joystick's throttle stays where its lever stands.
+void flight_keys_raise_lever(float lever);
+
 // Each from -0.5 to 0.5, as in ControlWords.h.
 struct sFlightInput {
     float pitch, roll, collective, pedals;
