@@ -250,20 +250,38 @@ bool files_make_folder(std::string_view name)
     return path && make_folders(*path);
 }
 
-std::vector<std::string> files_list(std::string_view folder, std::string_view extension)
+namespace {
+
+// The files of a folder that end in `extension`, or its folders: the user's and the game's together, sorted without
+// regard to case, hidden ones left out.
+std::vector<std::string> listed(std::string_view folder, std::string_view extension, bool folders)
 {
     std::vector<std::string> names;
     std::error_code error;
     for (const fs::path& path : paths_to_read(folder)) {
         for (fs::directory_iterator entry(path, error), end; entry != end; entry.increment(error)) {
             const std::string name = entry->path().filename();
-            if (entry->is_regular_file(error) && !name.starts_with('.') && ends_with_nocase(name, extension))
+            const bool wanted = folders ? entry->is_directory(error)
+                                        : entry->is_regular_file(error) && ends_with_nocase(name, extension);
+            if (wanted && !name.starts_with('.'))
                 names.push_back(name);
         }
     }
     std::stable_sort(names.begin(), names.end(), less_nocase);
     names.erase(std::unique(names.begin(), names.end(), equal_nocase), names.end());
     return names;
+}
+
+}  // namespace
+
+std::vector<std::string> files_list(std::string_view folder, std::string_view extension)
+{
+    return listed(folder, extension, false);
+}
+
+std::vector<std::string> files_list_subfolders(std::string_view folder)
+{
+    return listed(folder, {}, true);
 }
 
 std::vector<std::string> files_list_folders(std::string_view folder)

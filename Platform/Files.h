@@ -67,6 +67,8 @@ bool files_sync_folder(std::string_view name);
 
 // The files of a folder, the user's and the game's together, that end in `extension`; sorted without regard to case.
 std::vector<std::string> files_list(std::string_view folder, std::string_view extension = {});
+// The folders of a folder, the user's and the game's together, likewise.
+std::vector<std::string> files_list_subfolders(std::string_view folder);
 
 // The name with forward slashes and without "." and ".." steps; nothing when it would leave the folders.
 std::optional<std::string> files_normalise(std::string_view name);

@@ -132,7 +132,7 @@ struct sEditorFileEntry {
     bool folder;
 };
 
-constexpr u32 EDITOR_HOST_REVISION = 2;
+constexpr u32 EDITOR_HOST_REVISION = 3;
 
 struct sEditorHost {
     u32 revision;  // EDITOR_HOST_REVISION
@@ -142,8 +142,8 @@ struct sEditorHost {
     bool (*ini_read)(const char* section, const char* key, char* buffer, u32 size);
     bool (*ini_write)(const char* section, const char* key, const char* value);
 
-    // Inside the game's and the user's folders only. The listing is sorted without regard to case; `pattern` is
-    // like "*.mis", or null for all.
+    // Inside the game's and the user's folders only. The listing gives the folder's folders, then its files of the
+    // pattern, each sorted without regard to case; `pattern` is like "*.mis", or null for all.
     bool (*list_folder)(const char* folder, const char* pattern, std::vector<sEditorFileEntry>* out);
     bool (*read_file)(const char* path, std::vector<u8>* out);
 

@@ -29,7 +29,7 @@ bool host_ini_write(const char* section, const char* key, const char* value)
     return section && key && value && editor_ini_write(section, key, value);
 }
 
-// "*.mis" lists the files ending in ".mis"; null or "*" lists them all.
+// The folders first, then the files: "*.mis" lists those ending in ".mis"; null or "*" lists them all.
 bool host_list_folder(const char* folder, const char* pattern, std::vector<sEditorFileEntry>* out)
 {
     if (!folder || !out || !files_normalise(folder))
@@ -38,11 +38,15 @@ bool host_list_folder(const char* folder, const char* pattern, std::vector<sEdit
     if (extension.starts_with("*"))
         extension.remove_prefix(1);
     out->clear();
-    for (const std::string& name : files_list(folder, extension)) {
-        sEditorFileEntry entry{};
+    const auto add = [&](const std::string& name, bool is_folder) {
+        sEditorFileEntry& entry = out->emplace_back();
         entry.name = name;
-        out->push_back(entry);
-    }
+        entry.folder = is_folder;
+    };
+    for (const std::string& name : files_list_subfolders(folder))
+        add(name, true);
+    for (const std::string& name : files_list(folder, extension))
+        add(name, false);
     return true;
 }
 

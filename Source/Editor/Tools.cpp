@@ -1,5 +1,7 @@
 #include "Source/Editor/Tools.h"
 
+#include <optional>
+
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Editor/EditorCallbacks.h"
 #include "Source/Editor/EditorKeys.h"
@@ -194,6 +196,53 @@ std::vector<Mat34> editor_placement_at(const sEditorCreateDialog& dialog, const 
     return matrices;
 }
 
+namespace {
+
+// At the pointer, on the plane that faces the camera at the dialog's distance; none when the dialog is cancelled or
+// the plane cannot be reached.
+std::optional<std::vector<Mat34>> placement_at_pointer(const sMobileCamera& camera, sEditorCreateDialog& dialog)
+{
+    sEditorRay ray;
+    if (!editor_pointer_ray(camera, editor_mouse.x, editor_mouse.y, ray))
+        return std::nullopt;
+    dialog.field_mask = 0xFFFF;
+    if (!editor_ask_create_objects(dialog))
+        return std::nullopt;
+    const Mat3& view = camera.matrix.rotation;
+    const float den = vec3_dotf(ray.direction, view.forward);
+    const float t = den == 0.0f ? 0.0f : dialog.camera_distance / den;
+    if (t <= 0.0f)
+        return std::nullopt;
+    return editor_placement_at(dialog, ray.origin + ray.direction * t, view);
+}
+
+// One object on each selected ground point; none when the dialog is cancelled.
+std::optional<std::vector<Mat34>> placement_on_selected_points(sEditorCreateDialog& dialog)
+{
+    std::vector<Vec3> points, normals;
+    for (const sEditorPick& pick : editor_selection()) {
+        points.push_back({pick.point[0], pick.point[1], pick.point[2]});
+        normals.push_back({pick.normal[0], pick.normal[1], pick.normal[2]});
+    }
+    dialog.flags = CREATE_ON_POINTS;
+    dialog.field_mask = 3;
+    dialog.count = static_cast<u32>(points.size());
+    if (!editor_ask_create_objects(dialog))
+        return std::nullopt;
+    return placement_on_points(points, normals);
+}
+
+// The select tool, with the new objects as the selection.
+void select_created(const std::vector<Handle>& created)
+{
+    editor_cb_set_state(EDITOR_STATE_TOOL, static_cast<i32>(EditorTool::Select));
+    for (const Handle object : created)
+        editor_selection_add(
+            {.kind = EditorPickKind::Object, .object = object, .ground_unit = handle_send(object, MSG_IS_GRUNIT) != 0});
+}
+
+}  // namespace
+
 i32 editor_tool_create(const sMobileCamera& camera)
 {
     // A click whose press and release fall in one frame is a press too.
@@ -208,42 +257,12 @@ i32 editor_tool_create(const sMobileCamera& camera)
     }
     sEditorCreateDialog dialog{};
     dialog.object_type = -1;
-    std::vector<Mat34> matrices;
-    if (kind == EditorPickKind::None) {
-        sEditorRay ray;
-        if (!editor_pointer_ray(camera, editor_mouse.x, editor_mouse.y, ray))
-            return EDITOR_TARGET_OBJECT;
-        dialog.field_mask = 0xFFFF;
-        if (!editor_ask_create_objects(dialog))
-            return EDITOR_TARGET_OBJECT;
-        const Mat3& view = camera.matrix.rotation;
-        const Vec3 forward = view.forward;
-        const float den = vec3_dotf(ray.direction, forward);
-        const float t = den == 0.0f ? 0.0f : dialog.camera_distance / den;
-        if (t <= 0.0f)
-            return EDITOR_TARGET_OBJECT;
-        matrices = editor_placement_at(dialog, ray.origin + ray.direction * t, view);
-    } else {
-        std::vector<Vec3> points, normals;
-        for (const sEditorPick& pick : editor_selection()) {
-            points.push_back({pick.point[0], pick.point[1], pick.point[2]});
-            normals.push_back({pick.normal[0], pick.normal[1], pick.normal[2]});
-        }
-        dialog.flags = CREATE_ON_POINTS;
-        dialog.field_mask = 3;
-        dialog.count = static_cast<u32>(points.size());
-        if (!editor_ask_create_objects(dialog))
-            return EDITOR_TARGET_OBJECT;
-        matrices = placement_on_points(points, normals);
-    }
-    const sEditorCreateRequest request{static_cast<u32>(dialog.object_type), dialog.reference_name,
-                                       std::move(matrices)};
+    std::optional<std::vector<Mat34>> matrices =
+        kind == EditorPickKind::None ? placement_at_pointer(camera, dialog) : placement_on_selected_points(dialog);
     std::vector<Handle> created;
-    if (!editor_create_objects(request, &created))
-        return EDITOR_TARGET_OBJECT;
-    editor_cb_set_state(EDITOR_STATE_TOOL, static_cast<i32>(EditorTool::Select));
-    for (const Handle object : created)
-        editor_selection_add(
-            {.kind = EditorPickKind::Object, .object = object, .ground_unit = handle_send(object, MSG_IS_GRUNIT) != 0});
+    if (matrices
+        && editor_create_objects({static_cast<u32>(dialog.object_type), dialog.reference_name, std::move(*matrices)},
+                                 &created))
+        select_created(created);
     return EDITOR_TARGET_OBJECT;
 }

@@ -18,11 +18,6 @@ namespace {
 
 sCreateAnswers remembered;
 
-std::vector<std::string> type_items()
-{
-    return {CREATE_TYPE_NAMES.begin(), CREATE_TYPE_NAMES.end()};
-}
-
 struct sCreateObjects : sDialog {
     explicit sCreateObjects(sEditorCreateDialog& given_request)
         : sDialog("Create New Objects"), request(given_request), supplied(request.flags), editable(request.field_mask)
@@ -178,7 +173,7 @@ struct sCreateObjects : sDialog {
 
     sEditorCreateDialog& request;
     u32 supplied, editable;
-    std::vector<std::string> items = type_items();
+    std::vector<std::string> items = gui_items(CREATE_TYPE_NAMES);
     std::optional<size_t> type_item;
     std::vector<std::string> references;
     std::optional<size_t> reference;

@@ -1,6 +1,5 @@
 #include "editor/Dialogs/SaveFile.h"
 
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "editor/Dialogs/MessageBox.h"
 #include "editor/Gui/Dialog.h"
 #include "editor/Gui/Widgets.h"
+#include "editor/Rules/SaveFile.h"
 #include "editor/Shell/Editor.h"
 
 namespace {
@@ -21,31 +21,54 @@ struct sFileFilter {
 constexpr sFileFilter WORLD_FILES = {"World Data Files (*.dat)", "*.dat"};
 constexpr sFileFilter MISSION_FILES = {"Mission Data File (*.mis)", "*.mis"};
 
-bool same_name(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
-
 struct sSaveFile : sDialog {
-    sSaveFile(std::string given_folder, const sFileFilter& given_filter, size_t given_size)
-        : sDialog("Save Editor File..."), folder(std::move(given_folder)), filter(given_filter), size(given_size)
+    sSaveFile(const sSavePlace& place, const sFileFilter& given_filter, size_t given_size)
+        : sDialog("Save Editor File..."), folder(place.folder), name(place.name), filter(given_filter), size(given_size)
     {
-        std::vector<sEditorFileEntry> entries;
+        fill();
+    }
+
+    // The folders and the files of the pattern in the folder shown.
+    void fill()
+    {
+        std::vector<sEditorFileEntry> listed;
         const sEditorHost& host = *editor().init.host;
-        if (host.list_folder && host.list_folder(this->folder.c_str(), filter.pattern, &entries))
-            for (const sEditorFileEntry& entry : entries)
-                if (!entry.folder)
-                    files.emplace_back(entry.name.view());
+        if (!host.list_folder || !host.list_folder(folder.c_str(), filter.pattern, &listed))
+            listed.clear();
+        entries = save_entries(!save_folder_up(folder), listed);
+        lines.clear();
+        for (const sSaveEntry& entry : entries)
+            lines.push_back(save_entry_line(entry));
+        chosen.reset();
+        recentre = true;
+    }
+
+    void go(std::string next)
+    {
+        folder = std::move(next);
+        name.clear();
+        fill();
+    }
+
+    // A double click: into a folder, or up; a file is saved again.
+    void open_entry(const sSaveEntry& entry)
+    {
+        if (entry.kind == SaveEntryKind::File)
+            ok();
+        else
+            go(entry.kind == SaveEntryKind::Up ? save_folder_up(folder).value_or("")
+                                               : save_folder_into(folder, entry.name));
     }
 
     void draw() override
     {
         gui_label_width(110.0f);
         gui_text("Save in: " + (folder.empty() ? std::string(".") : folder));
-        if (gui_list("", files, chosen, 360.0f, 10).changed && chosen)
-            name = files[*chosen];
+        const sListResult picked = gui_list("", lines, chosen, 360.0f, 10);
+        if (picked.changed && chosen && entries[*chosen].kind == SaveEntryKind::File)
+            name = entries[*chosen].name;
+        if (picked.activated && chosen)
+            later([this, entry = entries[*chosen]] { open_entry(entry); });
         if (ImGui::IsWindowAppearing())
             ImGui::SetKeyboardFocusHere();  // the name is what the user types first
         gui_edit("File &name:", name, true, 255, 250.0f);
@@ -54,17 +77,18 @@ struct sSaveFile : sDialog {
 
     bool accept() override
     {
-        std::string file = name;
-        if (file.empty() || file.find("..") != std::string::npos)
-            return false;
-        const std::string_view extension = std::string_view(filter.pattern).substr(1);  // ".dat" or ".mis"
-        if (file.find('.') == std::string::npos)
-            file += extension;
-        if (std::any_of(files.begin(), files.end(), [&](const std::string& f) { return same_name(f, file); })
-            && !message_box(file + " already exists.\nDo you want to replace it?", "Save Editor File...",
+        const sSaveAnswer answer = save_answer(name, entries, filter.pattern);
+        switch (answer.step) {
+        case SaveStep::Nothing: return false;
+        case SaveStep::Up: go(save_folder_up(folder).value_or("")); return false;
+        case SaveStep::Into: go(save_folder_into(folder, answer.name)); return false;
+        case SaveStep::Save: break;
+        }
+        if (answer.replaces
+            && !message_box(answer.name + " already exists.\nDo you want to replace it?", "Save Editor File...",
                             EditorMessageKind::Question))
             return false;
-        chosen_path = folder + file;
+        chosen_path = folder + answer.name;
         if (chosen_path.size() + 1 > size) {
             message_box("The file name is too long.", EditorMessageKind::Error);
             return false;
@@ -72,12 +96,13 @@ struct sSaveFile : sDialog {
         return true;
     }
 
-    std::string folder;
+    std::string folder, name;
     sFileFilter filter;
     size_t size;
-    std::vector<std::string> files;
+    std::vector<sSaveEntry> entries;
+    std::vector<std::string> lines;
     std::optional<size_t> chosen;
-    std::string name, chosen_path;
+    std::string chosen_path;
 };
 
 }  // namespace
@@ -85,18 +110,9 @@ struct sSaveFile : sDialog {
 int editor_save_file_dialog(char* path, size_t size, bool mission)
 {
     // The buffer names the folder to start in, or a file in it, whose name is then offered again.
-    std::string folder(path, strnlen(path, size)), name;
-    const size_t separator = folder.find_last_of("\\/");
-    const std::string last = folder.substr(separator == std::string::npos ? 0 : separator + 1);
-    if (last.find('.') != std::string::npos) {
-        name = last;
-        folder.resize(folder.size() - last.size());
-    } else if (!last.empty()) {
-        folder += '\\';
-    }
+    const sSavePlace place = save_place({path, strnlen(path, size)});
     path[0] = '\0';
-    sSaveFile dialog(folder, mission ? MISSION_FILES : WORLD_FILES, size);
-    dialog.name = name;
+    sSaveFile dialog(place, mission ? MISSION_FILES : WORLD_FILES, size);
     if (dialog_run(dialog) != 1)
         return 0;
     std::memcpy(path, dialog.chosen_path.c_str(), dialog.chosen_path.size() + 1);

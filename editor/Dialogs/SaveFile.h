@@ -1,4 +1,5 @@
-// "Save Editor File...": a name for the world or mission file to save, in the folder that the caller's buffer names.
+// "Save Editor File...": a name for the world or mission file to save, in the folder that the caller's buffer names
+// or in another that the user goes to from there.
 #pragma once
 
 #include <cstddef>

@@ -16,11 +16,6 @@
 
 namespace {
 
-std::vector<std::string> texts(std::span<const std::string_view> labels)
-{
-    return {labels.begin(), labels.end()};
-}
-
 // Says why a list edit was refused; the user was already asked about a missing object.
 void report(ListEdit edit, std::string_view name)
 {
@@ -47,7 +42,7 @@ struct sEngageDialog : sDialog {
         return true;
     }
     sEngageInfo& engage;
-    std::vector<std::string> items = texts(ENGAGE_TARGET_LABELS);
+    std::vector<std::string> items = gui_items(ENGAGE_TARGET_LABELS);
     std::optional<size_t> target;
     std::string range;
 };
@@ -210,7 +205,7 @@ struct sWaitDialog : sDialog {
         return true;
     }
     sWaitInfo& wait;
-    std::vector<std::string> items = texts(WAIT_KIND_LABELS);
+    std::vector<std::string> items = gui_items(WAIT_KIND_LABELS);
     std::optional<size_t> selected;
     std::string time, name, range;
 };

@@ -29,14 +29,15 @@ struct sSelectOrderType : sDialog {
             close(0);
         return selected.has_value();
     }
-    std::vector<std::string> items{ORDER_KIND_LABELS.begin(), ORDER_KIND_LABELS.end()};
+    std::vector<std::string> items = gui_items(ORDER_KIND_LABELS);
     std::optional<size_t> selected;
 };
 
-std::vector<std::string> combo(std::initializer_list<const char*> items)
-{
-    return {items.begin(), items.end()};
-}
+constexpr std::string_view HEIGHTS[] = {"NOE", "Low", "Medium", "High"};
+constexpr std::string_view SIGHTINGS[] = {"Bypass", "Engage"};
+constexpr std::string_view SUPPLIES[] = {"Continue", "Use ARSP", "Go Home"};
+constexpr std::string_view DAMAGES[] = {"Continue", "Use Rally Point", "Go Home"};
+constexpr std::string_view LEVELS[] = {"PMC", "NMC"};
 
 template <typename Enum>
 std::optional<size_t> item_of(Enum value, size_t count)
@@ -163,11 +164,9 @@ struct sWaypointDialog : sDialog {
     sWaypointInfo& waypoint;
     EditorObjectList markers;
     std::vector<std::string> marker_items;
-    const std::vector<std::string> heights = combo({"NOE", "Low", "Medium", "High"});
-    const std::vector<std::string> sightings = combo({"Bypass", "Engage"});
-    const std::vector<std::string> supplies = combo({"Continue", "Use ARSP", "Go Home"});
-    const std::vector<std::string> damages = combo({"Continue", "Use Rally Point", "Go Home"});
-    const std::vector<std::string> levels = combo({"PMC", "NMC"});
+    const std::vector<std::string> heights = gui_items(HEIGHTS), sightings = gui_items(SIGHTINGS),
+                                   supplies = gui_items(SUPPLIES), damages = gui_items(DAMAGES),
+                                   levels = gui_items(LEVELS);
     std::optional<size_t> marker, height, non_threat, threat, fuel, weapons, damage, level, order;
     std::string speed;
 };

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <imgui.h>
@@ -37,9 +38,10 @@ void editor_centre_window()
                             {0.5f, 0.5f});
 }
 
-void draw_dialog(sDialog& dialog, size_t level, bool top)
+// Centred again over a few frames, since an auto-sized window learns its size only as it is drawn; no taller or wider
+// than the game's window, so that what does not fit scrolls.
+void place_dialog(sDialog& dialog)
 {
-    // Centred again over a few frames, since an auto-sized window learns its size only as it is drawn.
     if (dialog.recentre) {
         dialog.centring = CENTRING_FRAMES;
         dialog.recentre = false;
@@ -48,8 +50,31 @@ void draw_dialog(sDialog& dialog, size_t level, bool top)
         editor_centre_window();
         --dialog.centring;
     }
-    // No taller or wider than the game's window: what does not fit scrolls.
     ImGui::SetNextWindowSizeConstraints({0.0f, 0.0f}, ImGui::GetMainViewport()->Size);
+}
+
+// OK and Cancel under the controls, and Enter and Escape for them in the dialog that takes input.
+void draw_answers(sDialog& dialog, bool top)
+{
+    if (dialog.buttons()) {
+        ImGui::Separator();
+        if (ImGui::Button("OK", {80.0f, 0.0f}))
+            dialog.ok();
+        ImGui::SameLine();
+        if (ImGui::Button("Cancel", {80.0f, 0.0f}))
+            dialog.cancel();
+    }
+    if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup) && !dialog.pending) {
+        if (key_pressed(Key::Escape))
+            dialog.cancel();
+        else if (key_pressed(Key::Enter) || key_pressed(Key::PadEnter))
+            dialog.ok();
+    }
+}
+
+void draw_dialog(sDialog& dialog, size_t level, bool top)
+{
+    place_dialog(dialog);
     // Each kind of dialog at each level is a window of its own, so that none starts from another's size.
     const std::string name = dialog.title + "###" + dialog.title + std::to_string(level);
     constexpr ImGuiWindowFlags flags =
@@ -63,21 +88,9 @@ void draw_dialog(sDialog& dialog, size_t level, bool top)
     const bool shown = ImGui::Begin(name.c_str(), nullptr, flags);
     ImGui::BeginDisabled(!top);
     if (shown) {
+        dialog.combo_focused = std::exchange(dialog.combo_focused_now, false);
         dialog.draw();
-        if (dialog.buttons()) {
-            ImGui::Separator();
-            if (ImGui::Button("OK", {80.0f, 0.0f}))
-                dialog.ok();
-            ImGui::SameLine();
-            if (ImGui::Button("Cancel", {80.0f, 0.0f}))
-                dialog.cancel();
-        }
-        if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup) && !dialog.pending) {
-            if (key_pressed(Key::Escape))
-                dialog.cancel();
-            else if (key_pressed(Key::Enter) || key_pressed(Key::PadEnter))
-                dialog.ok();
-        }
+        draw_answers(dialog, top);
     }
     ImGui::EndDisabled();
     ImGui::End();

@@ -28,7 +28,9 @@ struct sDialog {
     bool recentre = true;
     int centring = 0;  // frames left to centre it in
     std::function<void()> pending;
-    u32 keyed_list = 0;  // the list that Up and Down step through: the first drawn, or the last clicked
+    u32 keyed_list = 0;  // the list that Up and Down step through: the focused, else the last clicked or first drawn
+    bool combo_focused = false;      // in the last frame: Up and Down are the combo's
+    bool combo_focused_now = false;  // in this one
 };
 
 // 0 when the GUI is not started; else the dialog's answer.

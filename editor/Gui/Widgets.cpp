@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include <imgui.h>
+#include <imgui_internal.h>
 #include <imgui_stdlib.h>
 
 #include "Platform/Keys.h"
@@ -51,22 +52,31 @@ void field_label(std::string_view label, bool enabled)
         ImGui::SameLine();
 }
 
-// Up and Down step the selection of the dialog's keyed list, while no text is being typed.
+// Up or Down, taken from the toolkit's own keyboard navigation: the focus stays on the control that they step.
+std::optional<int> arrow_step()
+{
+    const int step = ImGui::IsKeyPressed(static_cast<int>(Key::Down)) ? 1
+                     : ImGui::IsKeyPressed(static_cast<int>(Key::Up)) ? -1
+                                                                      : 0;
+    if (step == 0)
+        return std::nullopt;
+    ImGui::NavMoveRequestCancel();
+    return step;
+}
+
+// Up and Down step the selection of the dialog's keyed list: the one that has the focus, else the last clicked or the
+// first drawn. Not while text is typed or a combo has the focus, which takes them itself. Called just after the list.
 std::optional<int> list_step(const char* label, bool clicked)
 {
     sDialog* dialog = dialog_active();
     if (!dialog)
         return std::nullopt;
     const ImGuiID id = ImGui::GetID(label);
-    if (!dialog->keyed_list || clicked)
+    if (!dialog->keyed_list || clicked || ImGui::IsItemFocused())
         dialog->keyed_list = id;
-    if (dialog->keyed_list != id || ImGui::GetIO().WantTextInput)
+    if (dialog->keyed_list != id || ImGui::GetIO().WantTextInput || dialog->combo_focused)
         return std::nullopt;
-    if (ImGui::IsKeyPressed(static_cast<int>(Key::Down)))
-        return 1;
-    if (ImGui::IsKeyPressed(static_cast<int>(Key::Up)))
-        return -1;
-    return std::nullopt;
+    return arrow_step();
 }
 
 std::optional<size_t> stepped(std::optional<size_t> selected, int step, size_t count)
@@ -101,6 +111,11 @@ char gui_label_key(std::string_view label)
             return label[i + 1];
     }
     return 0;
+}
+
+std::vector<std::string> gui_items(std::span<const std::string_view> labels)
+{
+    return {labels.begin(), labels.end()};
 }
 
 void gui_label_width(float pixels)
@@ -178,14 +193,12 @@ bool gui_combo(const char* label, const std::vector<std::string>& items, std::op
         ImGui::EndCombo();
     }
     // Up and Down step through the items while the combo has the keyboard's focus, as a drop-down list does.
-    if (enabled && ImGui::IsItemFocused() && !items.empty() && dialog_level_active()) {
-        const size_t at = selected.value_or(0);
-        if (ImGui::IsKeyPressed(static_cast<int>(Key::Down)) && (!selected || at + 1 < items.size())) {
-            selected = selected ? at + 1 : 0;
-            changed = true;
-        } else if (ImGui::IsKeyPressed(static_cast<int>(Key::Up)) && selected && at > 0) {
-            selected = at - 1;
-            changed = true;
+    if (sDialog* dialog = dialog_active(); enabled && dialog && ImGui::IsItemFocused() && !items.empty()) {
+        dialog->combo_focused_now = true;
+        if (const std::optional<int> step = arrow_step()) {
+            const std::optional<size_t> next = stepped(selected, *step, items.size());
+            changed = next != selected;
+            selected = next;
         }
     }
     ImGui::EndDisabled();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,8 @@ bool gui_button(const char* label, bool enabled = true, float width = 0.0f);
 bool gui_edit(const char* label, std::string& text, bool enabled = true, size_t limit = 63, float width = 160.0f);
 bool gui_check(const char* label, bool& value, bool enabled = true);
 bool gui_radio(const char* label, bool chosen, bool enabled = true);
+// The items of a list or a combo, from their labels.
+std::vector<std::string> gui_items(std::span<const std::string_view> labels);
 // True when the selection changed.
 bool gui_combo(const char* label, const std::vector<std::string>& items, std::optional<size_t>& selected,
                bool enabled = true, float width = 160.0f);

@@ -61,6 +61,19 @@ TEST_F(Files, WritesLandInTheUsersFolderAndHideTheGames)
     EXPECT_THAT(files_list("team"), ElementsAre("Alpha.tea", "crew.crw"));
 }
 
+TEST_F(Files, TheFoldersOfAFolderAreTheUsersAndTheGamesTogether)
+{
+    write_user_file(game + "data/eng/Missions/a.mis", "");
+    write_user_file(game + "data/eng/.hidden/a.mis", "");
+    write_user_file("user/data/eng/missions/b.mis", "");
+    write_user_file("user/data/eng/Campaign/c.mis", "");
+    write_user_file(game + "data/eng/top.mis", "");
+    EXPECT_THAT(files_list_subfolders("data\\eng"), ElementsAre("Campaign", "missions"));
+    EXPECT_THAT(files_list_subfolders("data/eng/missions"), ElementsAre());
+    EXPECT_THAT(files_list_subfolders(".."), ElementsAre());
+    EXPECT_THAT(files_list("data/eng"), ElementsAre("top.mis")) << "no folder among the files";
+}
+
 TEST_F(Files, AnUpdateChangesACopyOfAShippedFile)
 {
     write_user_file(game + "crew.crw", "abc");

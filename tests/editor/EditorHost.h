@@ -162,12 +162,28 @@ struct sTestGame {
         };
         services.list_folder = [](const char* folder, const char* pattern, std::vector<sEditorFileEntry>* out) {
             const std::string extension = pattern && pattern[0] == '*' ? pattern + 1 : "";
-            for (const auto& [path, bytes] : game().files)
-                if (path.starts_with(folder) && path.ends_with(extension)) {
-                    sEditorFileEntry entry{};
-                    entry.name = std::string_view(path).substr(std::strlen(folder));
-                    out->push_back(entry);
-                }
+            std::vector<sEditorFileEntry> folders, found;
+            const auto entry = [](std::string_view name, bool is_folder) {
+                sEditorFileEntry made{};
+                made.name = name;
+                made.folder = is_folder;
+                return made;
+            };
+            for (const auto& [path, bytes] : game().files) {
+                if (!path.starts_with(folder))
+                    continue;
+                const std::string_view rest = std::string_view(path).substr(std::strlen(folder));
+                const size_t separator = rest.find('\\');
+                const std::string_view inner = rest.substr(0, separator);
+                if (separator != std::string_view::npos
+                    && std::none_of(folders.begin(), folders.end(),
+                                    [&](const auto& f) { return f.name.view() == inner; }))
+                    folders.push_back(entry(inner, true));
+                else if (separator == std::string_view::npos && rest.ends_with(extension))
+                    found.push_back(entry(rest, false));
+            }
+            *out = folders;
+            out->insert(out->end(), found.begin(), found.end());
             return true;
         };
         services.read_file = [](const char* path, std::vector<u8>* out) {

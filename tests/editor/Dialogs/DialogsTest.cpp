@@ -291,6 +291,28 @@ TEST_F(EditorDialogs, AHeliGroupEditedWithoutAChangeStaysUntouched)
     }
 }
 
+// Up and Down step the list that has the keys, and the focus stays with it: it never wanders to the controls below,
+// which Space would then press.
+TEST_F(EditorDialogs, UpAndDownStayInTheListThatTheyStep)
+{
+    sSquadEditRecord squad{};
+    squad.name = "sarge9";
+    squad.appearance = 100;
+    world.grunits.push_back(sTestWorld::ref("Tank3", "Tank", 23));
+    game.wait(3);
+    for (int i = 0; i < 3; ++i)
+        game.press(Key::Down);
+    game.press(Key::Up);  // from the last unit back to the second
+    game.press(Key::Space);
+    game.alt(Key::A);  // Add->
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::GroupComposition, &squad), 1);
+    ASSERT_EQ(squad.members.size(), 1u);
+    EXPECT_EQ(squad.members[0].unit, 22u);
+    EXPECT_EQ(squad.appearance, 100u);
+    EXPECT_FALSE(squad.target_player_only);
+}
+
 TEST_F(EditorDialogs, ClosingTheWindowCancelsEveryOpenDialog)
 {
     std::vector<sSquadEditRecord> squads;
@@ -468,6 +490,30 @@ TEST_F(EditorDialogs, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing)
     EXPECT_EQ(save("two", false), "Missions\\two.mis");
     EXPECT_EQ(save("ONE.MIS", true), "Missions\\ONE.MIS");
     EXPECT_TRUE(game.logged("ONE.MIS already exists."));
+}
+
+TEST_F(EditorDialogs, TheSaveDialogGoesIntoAFolderAndBackUp)
+{
+    game.files["Missions\\Old\\raid.mis"] = {};
+    game.files["Missions\\two.mis"] = {};
+    char path[EDITOR_PATH_SIZE] = "Missions\\";
+    game.wait(3);
+    game.retype(Key::N, "old");  // a folder's name: OK goes into it
+    then(Key::Enter);
+    game.wait(3);
+    game.picture("save-folder");
+    game.retype(Key::N, "..");  // and up again
+    then(Key::Enter);
+    game.wait(3);
+    game.retype(Key::N, "old");
+    then(Key::Enter);
+    game.wait(3);
+    game.retype(Key::N, "raid");
+    then(Key::Enter);
+    then(Key::Enter);  // Yes: replace it
+    ASSERT_EQ(open(EditorCommand::SaveMission, path, sizeof path), 1);
+    EXPECT_STREQ(path, "Missions\\Old\\raid.mis");
+    EXPECT_TRUE(game.logged("raid.mis already exists."));
 }
 
 }  // namespace
