@@ -45,7 +45,7 @@ const sNetObjectEntry* net_map_add(u32 player_id, u32 net_id, Handle object)
     return is_new ? &entry->second : nullptr;
 }
 
-const sNetObjectEntry* net_map_find(u32 player_id, u32 net_id)
+const sNetObjectEntry* net_map_lookup(u32 player_id, u32 net_id)
 {
     if (!map)
         return nullptr;

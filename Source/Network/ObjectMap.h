@@ -16,5 +16,5 @@ bool net_map_destroy();
 
 // Null when the player's object has a copy already. An entry stays where it is until it is removed.
 const sNetObjectEntry* net_map_add(u32 player_id, u32 net_id, Handle object);
-const sNetObjectEntry* net_map_find(u32 player_id, u32 net_id);
+const sNetObjectEntry* net_map_lookup(u32 player_id, u32 net_id);
 bool net_map_remove(u32 player_id, u32 net_id);

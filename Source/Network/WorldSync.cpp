@@ -19,7 +19,7 @@ bool drop_link(sWorld& object)
     if (!link.object)
         return true;
     object.flags &= ~OBJECT_REMOTE_COPY;
-    const sNetObjectEntry* entry = net_map_find(link.player_id, link.net_id);
+    const sNetObjectEntry* entry = net_map_lookup(link.player_id, link.net_id);
     return entry && entry->object == link.object && net_map_remove(link.player_id, link.net_id);
 }
 

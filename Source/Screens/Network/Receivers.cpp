@@ -43,7 +43,7 @@ bool from_host(const sNetReceived& received)
 // Our copy of the sender's object of that number.
 Handle copy_of(const sNetReceived& received, Handle net_id)
 {
-    const sNetObjectEntry* entry = net_id ? net_map_find(sender_id(received), net_id) : nullptr;
+    const sNetObjectEntry* entry = net_id ? net_map_lookup(sender_id(received), net_id) : nullptr;
     return entry ? entry->object : 0;
 }
 
@@ -198,7 +198,7 @@ Handle killer_of(const sNetKill& message)
         return 0;
     if (net_play.local && message.killer_player_id == net_play.local->id)
         return driven_here(message.killer) ? message.killer : 0;
-    const sNetObjectEntry* entry = net_map_find(message.killer_player_id, message.killer);
+    const sNetObjectEntry* entry = net_map_lookup(message.killer_player_id, message.killer);
     return entry && obj_as<sBase>(entry->object, form_World) ? entry->object : 0;
 }
 

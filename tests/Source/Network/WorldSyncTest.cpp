@@ -73,12 +73,12 @@ TEST_F(WorldSync, ALinkIsOneObjectsAloneAndEndsWithIt)
     EXPECT_FALSE(second.is_remote_copy());
     EXPECT_TRUE(link(second, 2, 1));
     EXPECT_TRUE(link(second, 3, 1));
-    EXPECT_FALSE(net_map_find(1, 2));
+    EXPECT_FALSE(net_map_lookup(1, 2));
 
     obj_send(second, MSG_APPLY_FULL_DAMAGE);
     worlddb_flush_deleted(world_db);
-    EXPECT_FALSE(net_map_find(1, 3));
-    EXPECT_EQ(net_map_find(2, 1)->object, first.handle);
+    EXPECT_FALSE(net_map_lookup(1, 3));
+    EXPECT_EQ(net_map_lookup(2, 1)->object, first.handle);
 
     net_map_destroy();
     EXPECT_FALSE(obj_send(first, MSG_SET_NET_LINK, nullptr));
