@@ -35,7 +35,7 @@ bool app_window_placement(sWindowSetup& setup)
 // No frames run while the application is inactive, so the last one is shown again.
 bool app_paint_hook(const sWindowEvent&)
 {
-    if (!app_is_active() && display_current_mode())
+    if (!app_is_active() && display_get_mode())
         render_present();
     return true;
 }

@@ -188,7 +188,7 @@ void tutor_highlights_clear()
 
 bool tutorial_draw_highlights()
 {
-    const sDisplayMode* mode = display_current_mode();
+    const sDisplayMode* mode = display_get_mode();
     if (!obj_get(tutor_object) || !highlights.boxes || !handle_send(cockpit_object, MSG_SHAPE_VISIBLE) || !mode)
         return false;
     const sMobileCamera* camera = main_camera_object();

@@ -49,7 +49,7 @@ void fit_2d_drawing()
 
 bool set_resolution(const sResolution& wanted)
 {
-    const sDisplayMode* open = display_current_mode();
+    const sDisplayMode* open = display_get_mode();
     if (open && open->width == wanted.width && open->height == wanted.height && open->bits == wanted.bits)
         return true;
     sDeviceRequest request = default_request();
@@ -128,13 +128,13 @@ bool display_set_movie_mode()
 
 sRect display_bounds()
 {
-    const sDisplayMode* mode = display_current_mode();
+    const sDisplayMode* mode = display_get_mode();
     return mode ? sRect{0, 0, mode->width, mode->height} : sRect{};
 }
 
 bool display_use_default_view()
 {
-    const Ref<sCamera> camera = display_current_mode() ? camera_create() : nullptr;
+    const Ref<sCamera> camera = display_get_mode() ? camera_create() : nullptr;
     if (!camera)
         return false;
     const sRect screen = display_bounds();

@@ -43,7 +43,7 @@ void display_choose_resolution();
 bool display_apply_mode(const sDeviceRequest* request = nullptr);
 bool display_load_shaders();
 
-// The open mode is `display_current_mode()`.
+// The open mode is `display_get_mode()`.
 bool display_set_frontend_mode();
 bool display_set_flight_mode();  // falls back on the first resolution
 bool display_set_movie_mode();

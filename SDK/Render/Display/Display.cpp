@@ -144,7 +144,7 @@ const sDisplayInfo& display_get_info()
     return display.info;
 }
 
-const sDisplayMode* display_current_mode()
+const sDisplayMode* display_get_mode()
 {
     return display.mode ? &*display.mode : nullptr;
 }

@@ -92,7 +92,7 @@ const sDisplayInfo& display_get_info();
 
 // These answer null while no mode is open. The back buffer keeps its picture when it is presented, so it is also what
 // the player sees.
-const sDisplayMode* display_current_mode();
+const sDisplayMode* display_get_mode();
 const sPixelFormat* display_pixel_format();
 sSurface* display_back_buffer();
 sSurface* display_depth_buffer();

@@ -79,7 +79,7 @@ bool stats_enabled()
 
 void stats_draw()
 {
-    const sDisplayMode* mode = display_current_mode();
+    const sDisplayMode* mode = display_get_mode();
     if (!mode)
         return;
     const sSegmentFontMetrics font = draw2d_debug_font_metrics();

@@ -129,7 +129,7 @@ bool remember(sSurface& surface, const sLoadRecord& record)
 Ref<sSurface> texture_load_file(const sResourceName& name, u32 flags, sLevelRange wanted, const sRect* wanted_part,
                                 const sPixelFormat* format)
 {
-    if (!display_current_mode())
+    if (!display_get_mode())
         return fail(ERR_TEXTURE_NO_DISPLAY);
     const std::string path = path_join(name.directory, name.name);
     auto source = image_source_open(path, flags);

@@ -37,7 +37,7 @@ TEST_F(Modes, AFailedModeKeepsTheDeviceAndAFailedChoiceDoesNot)
 {
     EXPECT_FALSE(display_set_mode({MODE_WINDOWED, 640, 480, 8}));
     EXPECT_EQ(engine_last_error, ERR_UNSUPPORTED_MODE);
-    EXPECT_EQ(display_current_mode(), nullptr);
+    EXPECT_EQ(display_get_mode(), nullptr);
     EXPECT_EQ(render_target(), nullptr);
     draw_quad(SCREEN);
     render_present();
@@ -61,7 +61,7 @@ TEST_F(Modes, TheOpenModeHasItsDefaultsFilledIn)
     };
     for (const auto& c : cases) {
         ASSERT_TRUE(display_set_mode({c.asked, SIZE, SIZE}));
-        EXPECT_EQ(display_current_mode()->flags, c.open) << std::hex << c.asked;
+        EXPECT_EQ(display_get_mode()->flags, c.open) << std::hex << c.asked;
     }
 }
 
@@ -70,7 +70,7 @@ TEST_F(HeapTest, TheNullDeviceNeedsNoOpenGl)
     setenv("SDL_VIDEODRIVER", "dummy", true);
     ASSERT_TRUE(display_select_device({DEVICE_NUL}));
     EXPECT_EQ(display_get_info().device_class, DeviceClass::Null);
-    EXPECT_EQ(display_current_mode()->flags, MODE_FULL_SCREEN | MODE_DOUBLE_BUFFER | MODE_SYSTEM_MEMORY);
+    EXPECT_EQ(display_get_mode()->flags, MODE_FULL_SCREEN | MODE_DOUBLE_BUFFER | MODE_SYSTEM_MEMORY);
     show_texture(make_texture(1, {RED}));
     render_clear(CLEAR_TARGET | CLEAR_DEPTH);
     draw_quad({0, 0, 8, 8});
