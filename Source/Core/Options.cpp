@@ -19,7 +19,7 @@ std::string options_path()
 // In the order of the file: number(value, range) and on_off(value).
 void for_each_option(sGameOptions& options, auto&& number, auto&& on_off)
 {
-    number(options.display_mode, ANY_NUMBER);
+    number(options.resolution_index, ANY_NUMBER);
     number(options.terrain_texture_drop, TERRAIN_TEXTURE_DROP_RANGE);
     number(options.world_detail, WORLD_DETAIL_RANGE);
     number(options.draw_distance, DRAW_DISTANCE_RANGE);

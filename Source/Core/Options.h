@@ -24,7 +24,7 @@ enum HiddenOption : size_t { HIDDEN_HALF_DAMAGE, HIDDEN_ENDLESS_AMMUNITION, HIDD
 
 // In one record, so that `game_options = {}` gives what a fresh process has before it reads "options.dat".
 struct sGameOptions {
-    i32 display_mode = 0;          // a row of FLIGHT_RESOLUTIONS
+    i32 resolution_index = 0;      // a row of FLIGHT_RESOLUTIONS
     i32 terrain_texture_drop = 0;  // mip levels
     u32 world_detail = WORLD_DETAIL_RANGE.high;
     float draw_distance = DRAW_DISTANCE_RANGE.high;  // metres

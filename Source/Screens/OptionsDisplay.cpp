@@ -97,10 +97,10 @@ constexpr std::array<std::string_view, 4> LOCKED_LABELS = {"oterrdetlab", "oworl
 void show_mode()
 {
     const sResolution& mode =
-        FLIGHT_RESOLUTIONS[static_cast<size_t>(std::clamp(game_options.display_mode, 0, LAST_MODE))];
+        FLIGHT_RESOLUTIONS[static_cast<size_t>(std::clamp(game_options.resolution_index, 0, LAST_MODE))];
     screens_set_text(MODE_TEXT, fmt::format("{} X {} X {}", mode.width, mode.height, mode.bits));
-    set_region_flags_by_name(MODE_UP, REGION_DISABLED, game_options.display_mode >= LAST_MODE);
-    set_region_flags_by_name(MODE_DOWN, REGION_DISABLED, game_options.display_mode <= 0);
+    set_region_flags_by_name(MODE_UP, REGION_DISABLED, game_options.resolution_index >= LAST_MODE);
+    set_region_flags_by_name(MODE_DOWN, REGION_DISABLED, game_options.resolution_index <= 0);
 }
 
 void set_up_sliders()
@@ -149,7 +149,7 @@ bool options_display_leave(sScreen& screen)
 
 void step_mode(i32 step)
 {
-    game_options.display_mode = std::clamp(game_options.display_mode + step, 0, LAST_MODE);
+    game_options.resolution_index = std::clamp(game_options.resolution_index + step, 0, LAST_MODE);
     show_mode();
 }
 

@@ -14,9 +14,9 @@ constexpr sResolution LOW_MOVIE_RESOLUTION = {320, 240, 16};
 
 const sResolution& flight_resolution()
 {
-    if (static_cast<size_t>(game_options.display_mode) >= FLIGHT_RESOLUTIONS.size())
-        game_options.display_mode = 0;
-    return FLIGHT_RESOLUTIONS[game_options.display_mode];
+    if (static_cast<size_t>(game_options.resolution_index) >= FLIGHT_RESOLUTIONS.size())
+        game_options.resolution_index = 0;
+    return FLIGHT_RESOLUTIONS[game_options.resolution_index];
 }
 
 sDeviceRequest default_request()
@@ -114,7 +114,7 @@ bool display_set_flight_mode()
 {
     if (set_resolution(flight_resolution()))
         return true;
-    game_options.display_mode = 0;
+    game_options.resolution_index = 0;
     display_choose_resolution();
     return set_resolution(flight_resolution());
 }

@@ -10,7 +10,7 @@ struct sResolution {
     u32 bits;
 };
 
-// What `game_options.display_mode` chooses from.
+// What `game_options.resolution_index` chooses from.
 constexpr std::array<sResolution, 8> FLIGHT_RESOLUTIONS = {{
     {640, 480, 16},
     {640, 480, 32},
@@ -36,7 +36,7 @@ inline ShaderHandle shader_blend_atex_diff = NO_SHADER;
 inline ShaderHandle shader_font = NO_SHADER;
 inline TextureFilter filter_linear = NO_FILTER;
 
-// After `game_options.display_mode` has changed.
+// After `game_options.resolution_index` has changed.
 void display_choose_resolution();
 
 // Opens the display anew, with its shaders; without a request, as the command line says. On failure it is closed.

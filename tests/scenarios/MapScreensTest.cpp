@@ -210,7 +210,8 @@ TEST_P(FlightMapOpens, TheMapKeyOpensTheLiveMapScaledToTheDisplay)
 {
     write_world("test.dat", "");
     ASSERT_TRUE(start("-dev:nul -noterrain -skipgui -world:test -mission:taj_c01 -area:taj -nomovie"));
-    game_options.display_mode = GetParam().display_mode;  // as the options screen leaves it, before the flight begins
+    game_options.resolution_index =
+        GetParam().display_mode;  // as the options screen leaves it, before the flight begins
     ASSERT_TRUE(run_frames(2));
     gui_mission_load(MISSION);  // as the combat screen leaves it
     ASSERT_TRUE(run_frames(2));

@@ -57,12 +57,12 @@ TEST_F(SettingsTest, OptionsMatchByTheirStartInAnyCase)
 
 TEST_F(SettingsTest, TheOptionsFileKeepsAllButTheHiddenSwitches)
 {
-    game_options.display_mode = 5;
+    game_options.resolution_index = 5;
     game_options.terrain_geometry = 6;
     game_options.rotor_volume = 0.25f;
     game_options.russian_voices = game_options.hidden_switch[HIDDEN_NO_DAMAGE] = true;
     write_options_file();
-    game_options.display_mode = game_options.terrain_geometry = 0;
+    game_options.resolution_index = game_options.terrain_geometry = 0;
     game_options.rotor_volume = 1.0f;
     game_options.russian_voices = false;
 
@@ -80,7 +80,7 @@ TEST_F(SettingsTest, OptionsOutOfRangeAreLimitedAndMissingOnesKept)
     write_options("9 -3 1 99999 70 -1 2");
     read_options_file();
     display_choose_resolution();
-    EXPECT_EQ(game_options.display_mode, 0);
+    EXPECT_EQ(game_options.resolution_index, 0);
     EXPECT_EQ(game_options.terrain_texture_drop, 0);
     EXPECT_EQ(game_options.world_detail, 4096u);
     EXPECT_EQ(game_options.draw_distance, 5000.0f);
