@@ -163,6 +163,14 @@ float aircraft_max_speed(CommonType type)
     return found ? found->max_speed : 0.0f;
 }
 
+std::vector<std::string> commontype_name_list()
+{
+    std::vector<std::string> names;
+    for (size_t index = 0; index < aircraft.types.size(); ++index)
+        names.emplace_back(classes_get_type_name(aircraft.first + static_cast<CommonType>(index)));
+    return names;
+}
+
 bool is_fixed_wing_type(CommonType type)
 {
     return classes_type_is_a(type, classes_find_type("FIXED_WING")) && type >= aircraft.first

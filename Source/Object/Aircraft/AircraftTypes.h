@@ -2,7 +2,9 @@
 // common types from "SU22" up to "HELICOPTER".
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "SDK/GEN/Base/FixedText.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
@@ -46,6 +48,9 @@ const sAircraftType* aircraft_type_at(u32 index);
 
 // 0 for what is no aircraft type.
 float aircraft_max_speed(CommonType type);
+
+// The names of the aircraft types, in the order of their common types: what the editor offers a flight of bombers.
+std::vector<std::string> commontype_name_list();
 
 // Whether the type descends from "FIXED_WING" and is one of the aircraft types, as every aeroplane of an airfield or a
 // bombing run must be.

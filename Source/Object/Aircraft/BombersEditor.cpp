@@ -14,14 +14,6 @@ std::vector<sEditRoutePoint> route_record(std::span<const sRoutePoint> points)
     return record;
 }
 
-std::vector<std::string> common_type_names()
-{
-    std::vector<std::string> names;
-    for (CommonType type = 0; type < classes_count(); ++type)
-        names.emplace_back(classes_get_type_name(type));
-    return names;
-}
-
 // A name that another object has already is refused, and the old one kept. An empty one changes nothing.
 void rename_bombers(sBombers& bombers, const std::string& name)
 {
@@ -67,7 +59,7 @@ bool bombers_get_editor_record(Handle object, sBombersEditRecord& record)
         .aircraft_count = bombers->aircraft_count,
         .ingress = route_record(bombers->ingress_points()),
         .egress = route_record(bombers->egress_points()),
-        .common_types = common_type_names(),
+        .common_types = commontype_name_list(),
     };
     return true;
 }

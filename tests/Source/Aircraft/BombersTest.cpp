@@ -120,7 +120,7 @@ TEST_F(Bombers, TheEditorRecordChangesTheFlight)
     EXPECT_EQ(record.name, "strike");
     ASSERT_EQ(record.ingress.size(), 2u);
     EXPECT_EQ(record.ingress[1].name, "in2");
-    EXPECT_EQ(record.common_types.size(), classes_count());
+    EXPECT_EQ(record.common_types, std::vector<std::string>{"SU22"});  // the aircraft types alone
 
     record.name = "house";  // taken: the old name stays
     record.aircraft_count = 20;
