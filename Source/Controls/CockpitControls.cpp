@@ -15,13 +15,27 @@ namespace {
 constexpr Colour HUD_COLOURS[] = {HUD_DEFAULT_COLOUR, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
 constexpr i32 BRIGHTER = 50, DIMMER = -50;  // 255ths in a second
 
-// The displays: the pilot's and the weapons officer's, left and right.
-enum Display : u32 { PL, PR, CL, CR };
+u32 hud_colour_step = 0;  // presses of the colour key, for the life of the program
 
-void control_mfd_page(const sInputEvent&, Word display)
+// A display's button is a set of bits: which display (the pilot's and the weapons officer's, left and right) and
+// what the button does.
+enum MfdButton : u32 {
+    ON_THE_RIGHT = 0x08,
+    OFFICERS = 0x02,
+    PL = 0x05,
+    CL = 0x06,
+    PR = 0x09,
+    CR = 0x0A,
+    CYCLE = 0x10,
+    CYCLE_SUB = 0x20,
+    RANGE_UP = 0x40,
+    RANGE_DOWN = 0x80,
+    ZOOM = 0x100,
+};
+
+u32 button_display(Word button)
 {
-    if (const auto shown = mfd_get_page(display))
-        mfd_set_page(display, shown->page + 1 < MFD_PAGE_COUNT ? shown->page + 1 : MFD_PAGE_NONE, -1);
+    return (button & ON_THE_RIGHT ? 1 : 0) + (button & OFFICERS ? 2 : 0);
 }
 
 // The range stays, so that the radar can be switched between air and ground.
@@ -31,22 +45,28 @@ void step_state(u32 display, const sMfdSelection& shown)
     mfd_set_page_mode(display, shown.page, shown.mode);
 }
 
-void control_mfd_state(const sInputEvent&, Word display)
+// The page after the last is none, and the one after none is the first.
+void step_page(u32 display, const sMfdSelection& shown)
 {
-    if (const auto shown = mfd_get_page(display))
+    mfd_set_page(display, shown.page + 1 < MFD_PAGE_COUNT ? shown.page + 1 : MFD_PAGE_NONE, -1);
+}
+
+void control_mfd_button(const sInputEvent&, Word button)
+{
+    const u32 display = button_display(button);
+    if (button & ZOOM) {
+        mfd_notify_object(main_camera, display);
+        return;
+    }
+    const std::optional<sMfdSelection> shown = mfd_get_page(display);
+    if (!shown)
+        return;
+    if (button & (RANGE_UP | RANGE_DOWN))
+        mfd_set_page_mode(display, shown->page, std::max(shown->mode + (button & RANGE_UP ? 1 : -1), -1));
+    else if (button & CYCLE_SUB)
         step_state(display, *shown);
-}
-
-template <i32 Step>
-void control_mfd_range(const sInputEvent&, Word display)
-{
-    if (const auto shown = mfd_get_page(display))
-        mfd_set_page_mode(display, shown->page, std::max(shown->mode + Step, -1));
-}
-
-void control_mfd_zoom(const sInputEvent&, Word display)
-{
-    mfd_notify_object(main_camera, display);
+    else
+        step_page(display, *shown);
 }
 
 void control_mfd_radar(const sInputEvent&, Word)
@@ -74,12 +94,11 @@ void control_cycle_cockpit(const sInputEvent&, Word)
     handle_send(cockpit_object, Cockpit_Set_Mode, shown ? COCKPIT_HIDDEN : COCKPIT_SHOWN);
 }
 
-// A colour that is not in the table is followed by the first.
+// The key steps through the colours from one mission to the next, whatever the cockpit starts with.
 void control_hud_colour(const sInputEvent&, Word)
 {
-    const Colour now = cockpit_light_colour(HudLight::Text) | COLOUR_ALPHA_MASK;
-    const size_t next = std::ranges::find(HUD_COLOURS, now) - HUD_COLOURS + 1;
-    cockpit_set_light_colour(HudLight::All, HUD_COLOURS[next < std::size(HUD_COLOURS) ? next : 0]);
+    ++hud_colour_step;
+    cockpit_set_light_colour(HudLight::All, HUD_COLOURS[hud_colour_step % std::size(HUD_COLOURS)]);
 }
 
 void control_hud_scores(const sInputEvent& event, Word)
@@ -131,26 +150,26 @@ void control_wipers(const sInputEvent&, Word intermittent)
 }
 
 constexpr sControl CONTROLS[] = {
-    {"mfd_pl_cycle", ON_PRESS, clicks<control_mfd_page>, PL},
-    {"mfd_pr_cycle", ON_PRESS, clicks<control_mfd_page>, PR},
-    {"mfd_cl_cycle", ON_PRESS, clicks<control_mfd_page>, CL},
-    {"mfd_cr_cycle", ON_PRESS, clicks<control_mfd_page>, CR},
-    {"mfd_pl_cycle_sub", ON_PRESS, clicks<control_mfd_state>, PL},
-    {"mfd_pr_cycle_sub", ON_PRESS, clicks<control_mfd_state>, PR},
-    {"mfd_cl_cycle_sub", ON_PRESS, clicks<control_mfd_state>, CL},
-    {"mfd_cr_cycle_sub", ON_PRESS, clicks<control_mfd_state>, CR},
-    {"mfd_pl_range", ON_PRESS, clicks<control_mfd_range<1>>, PL},
-    {"mfd_pr_range", ON_PRESS, clicks<control_mfd_range<1>>, PR},
-    {"mfd_cl_range", ON_PRESS, clicks<control_mfd_range<1>>, CL},
-    {"mfd_cr_range", ON_PRESS, clicks<control_mfd_range<1>>, CR},
-    {"mfd_pl_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, PL},
-    {"mfd_pr_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, PR},
-    {"mfd_cl_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, CL},
-    {"mfd_cr_rrange", ON_PRESS, clicks<control_mfd_range<-1>>, CR},
-    {"mfd_pl_zoom", ON_PRESS, control_mfd_zoom, PL},
-    {"mfd_pr_zoom", ON_PRESS, control_mfd_zoom, PR},
-    {"mfd_cl_zoom", ON_PRESS, control_mfd_zoom, CL},
-    {"mfd_cr_zoom", ON_PRESS, control_mfd_zoom, CR},
+    {"mfd_pl_cycle", ON_PRESS, clicks<control_mfd_button>, PL | CYCLE},
+    {"mfd_pr_cycle", ON_PRESS, clicks<control_mfd_button>, PR | CYCLE},
+    {"mfd_cl_cycle", ON_PRESS, clicks<control_mfd_button>, CL | CYCLE},
+    {"mfd_cr_cycle", ON_PRESS, clicks<control_mfd_button>, CR | CYCLE},
+    {"mfd_pl_cycle_sub", ON_PRESS, clicks<control_mfd_button>, PL | CYCLE_SUB},
+    {"mfd_pr_cycle_sub", ON_PRESS, clicks<control_mfd_button>, PR | CYCLE_SUB},
+    {"mfd_cl_cycle_sub", ON_PRESS, clicks<control_mfd_button>, CL | CYCLE_SUB},
+    {"mfd_cr_cycle_sub", ON_PRESS, clicks<control_mfd_button>, CR | CYCLE_SUB},
+    {"mfd_pl_range", ON_PRESS, clicks<control_mfd_button>, PL | RANGE_UP},
+    {"mfd_pr_range", ON_PRESS, clicks<control_mfd_button>, PR | RANGE_UP},
+    {"mfd_cl_range", ON_PRESS, clicks<control_mfd_button>, CL | RANGE_UP},
+    {"mfd_cr_range", ON_PRESS, clicks<control_mfd_button>, CR | RANGE_UP},
+    {"mfd_pl_rrange", ON_PRESS, clicks<control_mfd_button>, PL | RANGE_DOWN},
+    {"mfd_pr_rrange", ON_PRESS, clicks<control_mfd_button>, PR | RANGE_DOWN},
+    {"mfd_cl_rrange", ON_PRESS, clicks<control_mfd_button>, CL | RANGE_DOWN},
+    {"mfd_cr_rrange", ON_PRESS, clicks<control_mfd_button>, CR | RANGE_DOWN},
+    {"mfd_pl_zoom", ON_PRESS, control_mfd_button, PL | ZOOM},
+    {"mfd_pr_zoom", ON_PRESS, control_mfd_button, PR | ZOOM},
+    {"mfd_cl_zoom", ON_PRESS, control_mfd_button, CL | ZOOM},
+    {"mfd_cr_zoom", ON_PRESS, control_mfd_button, CR | ZOOM},
     {"mfd_radar", ON_PRESS, clicks<control_mfd_radar>},
     {"mfd02_toggles", ON_PRESS, clicks<control_mfd02_toggles>},
 

@@ -35,9 +35,20 @@ void control_cycle_weapon(const sInputEvent&, Word)
     handle_send(player_heli, MSG_HELIS_106);
 }
 
-void control_weapon_switch(const sInputEvent&, Word which)
+void control_weapon_auto(const sInputEvent&, Word)
 {
-    handle_send(player_heli, MSG_VORLAK_249, static_cast<WeaponSwitch>(which));
+    handle_send(player_heli, MSG_VORLAK_249, WeaponSwitch::ManualAim);
+}
+
+void control_burst_limit(const sInputEvent&, Word)
+{
+    handle_send(player_heli, MSG_VORLAK_249, WeaponSwitch::BurstLimit);
+}
+
+// Whether the weapons officer fires by himself.
+void control_wo_mode(const sInputEvent&, Word)
+{
+    handle_send(player_heli, MSG_VORLAK_249, WeaponSwitch::OfficerFires);
 }
 
 void control_fire_flare(const sInputEvent&, Word)
@@ -56,9 +67,9 @@ constexpr sControl CONTROLS[] = {
     {"master_arm", ON_PRESS, clicks<control_master_arm>},
     {"cycle_weapon", ON_PRESS, clicks<control_cycle_weapon>},
     {"jcycle_weapon", ON_PRESS, control_cycle_weapon},
-    {"wpn_auto", ON_PRESS, clicks<control_weapon_switch>, WeaponSwitch::ManualAim},
-    {"wpn_burst_limit", ON_PRESS, clicks<control_weapon_switch>, WeaponSwitch::BurstLimit},
-    {"wo_mode", ON_PRESS, clicks<control_weapon_switch>, WeaponSwitch::OfficerFires},
+    {"wpn_auto", ON_PRESS, clicks<control_weapon_auto>},
+    {"wpn_burst_limit", ON_PRESS, clicks<control_burst_limit>},
+    {"wo_mode", ON_PRESS, clicks<control_wo_mode>},
     {"fire_flare", ON_PRESS, control_fire_flare},
     {"fire_chaff", ON_PRESS, control_fire_chaff},
 };

@@ -22,6 +22,7 @@
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/View/Camera.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/SceneLights.h"
@@ -228,6 +229,7 @@ TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
     ASSERT_TRUE(start_flight("", "-dev:nul -no_sound -mission:first"));
     const sVorlak& heli = *vorlak_object(player_heli);
     const sMobileCamera& camera = *main_camera_object();
+    const sWeaponSystem& weapons = *weapon_system_object(heli.weapon_system);
     const auto own_light_level = [] {
         Colour colour = 0;
         return cockpit_own_light_colour(colour, false) ? colour_red(colour) : -1;
@@ -273,6 +275,9 @@ TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
         {{J}, [&] { return static_cast<double>(gunner_object(heli.gunner)->preference); }},
         {{Y}, [&] { return static_cast<double>(gunner_object(heli.gunner)->preference); }},
         {{LeftShift, O}, [&] { return gunner_object(heli.gunner)->waits_for_orders; }},
+        {{B}, [&] { return weapons.burst_size; }},
+        {{LeftShift, B}, [&] { return weapons.aim_flags; }},
+        {{O}, [&] { return weapons.officer_fires; }},
     };
     for (const auto& [keys, reading, seconds] : KEYS) {
         const double before = reading();
@@ -290,6 +295,34 @@ TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
     run_frames();
     EXPECT_FALSE(hud_shows_scores);
     EXPECT_EQ(test_reports(), 0u);
+}
+
+// The colour key counts its presses, so a mission that starts amber again goes on from the colour after the last one.
+TEST_F(Controls, TheHudColourKeyStepsThroughItsColoursAcrossMissions)
+{
+    constexpr Colour COLOURS[] = {HUD_DEFAULT_COLOUR, 0xFFFF0000, 0xFF00FF00, 0xFF0000FF, 0xFFFFFFFF};
+    const auto shown = [] { return cockpit_light_colour(HudLight::Text) | COLOUR_ALPHA_MASK; };
+    const auto after = [&](Colour colour) {
+        const size_t index = std::ranges::find(COLOURS, colour) - std::begin(COLOURS);
+        return COLOURS[(index + 1) % std::size(COLOURS)];
+    };
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -no_sound -mission:first"));
+    chord({Key::LeftCtrl, Key::H});
+    Colour last = shown();
+    ASSERT_TRUE(std::ranges::count(COLOURS, last));
+    for (int press = 0; press < 5; ++press) {
+        chord({Key::LeftCtrl, Key::H});
+        EXPECT_EQ(shown(), after(last));
+        last = shown();
+    }
+    while (last == HUD_DEFAULT_COLOUR) {  // which a key that began again would also come to
+        chord({Key::LeftCtrl, Key::H});
+        last = shown();
+    }
+    ASSERT_TRUE(game_restart_mission() && run_frames());
+    cockpit_set_light_colour(HudLight::All, HUD_DEFAULT_COLOUR);
+    chord({Key::LeftCtrl, Key::H});
+    EXPECT_EQ(shown(), after(last)) << "the key does not begin again with the mission";
 }
 
 TEST_F(Controls, TheGroupsAndTheDamageOverlaysHaveAKeyEach)
