@@ -115,7 +115,8 @@ void choose_first_screen(sGuiController& controller)
     }
 }
 
-void take_snapshot()
+// The flight's last picture, which stands behind the quit question.
+void gui_create_screen_surface()
 {
     sSurface* screen = display_back_buffer();
     controller_state.snapshot =
@@ -233,7 +234,7 @@ void controller_start(sGuiController& controller)
     controller.navigation_enabled = true;
     controller_refresh_navigation(controller);
     if (gui_entry_kind() == FlightRequest::Quit) {
-        take_snapshot();
+        gui_create_screen_surface();
         controller_quit_game(controller, 0);
     } else {
         handle_send(controller.current_screen, MSG_SCREEN_ENTER);

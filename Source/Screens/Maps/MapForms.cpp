@@ -114,14 +114,15 @@ void free_pictures(sMapWidget& map)
         handle_send(icon, MSG_BITMAP_UNLOAD);
 }
 
-void map_destroy(sMapWidget& map)
+// The mission map's form takes the flight map's destroy and draw: the map's state knows which of the two it is.
+void flightmap_destroy(sMapWidget& map)
 {
     free_pictures(map);
     delete std::exchange(map.state, nullptr);
     region_destroy(map);
 }
 
-void map_draw_method(sMapWidget& map)
+void flightmap_draw(sMapWidget& map)
 {
     map_draw(map);
 }
@@ -185,8 +186,8 @@ bool flightmap_register()
            && form_define<sMapWidget>(
                form_FlightMap, "FlightMap", form_Region,
                {method<flightmap_load>(MSG_LOAD), method<flightmap_copy_to>(MSG_REGION_COPY_TO),
-                method<flightmap_init>(MSG_WIDGET_INIT), method<map_draw_method>(MSG_DRAW),
-                method<map_destroy>(MSG_DESTROY), method<map_move_method>(MSG_MAP_MOVE),
+                method<flightmap_init>(MSG_WIDGET_INIT), method<flightmap_draw>(MSG_DRAW),
+                method<flightmap_destroy>(MSG_DESTROY), method<map_move_method>(MSG_MAP_MOVE),
                 method<map_zoom_method>(MSG_MAP_ZOOM), method<flightmap_select>(MSG_FLIGHTMAP_214),
                 method<map_drag_method>(MSG_FLIGHTMAP_215)});
 }
@@ -196,8 +197,8 @@ bool missmap_register()
     return region_register()
            && form_define<sMapWidget>(form_MissMap, "MissMap", form_Region,
                                       {method<missmap_load>(MSG_LOAD), method<flightmap_copy_to>(MSG_REGION_COPY_TO),
-                                       method<missmap_init>(MSG_WIDGET_INIT), method<map_draw_method>(MSG_DRAW),
-                                       method<map_destroy>(MSG_DESTROY), method<map_move_method>(MSG_MAP_MOVE),
+                                       method<missmap_init>(MSG_WIDGET_INIT), method<flightmap_draw>(MSG_DRAW),
+                                       method<flightmap_destroy>(MSG_DESTROY), method<map_move_method>(MSG_MAP_MOVE),
                                        method<map_zoom_method>(MSG_MAP_ZOOM), method<missmap_select>(MSG_FLIGHTMAP_214),
                                        method<map_drag_method>(MSG_FLIGHTMAP_215)});
 }
