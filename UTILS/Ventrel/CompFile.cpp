@@ -73,40 +73,46 @@ Ref<sCompFile> cfile_open(std::string_view path, Compression compression)
     return file;
 }
 
-std::optional<std::span<const std::byte>> sCompFile::fill(size_t most)
+std::span<const std::byte> cfile_read(sCompFile& file, size_t most)
 {
-    const auto piece = std::span(data).subspan(position, std::min(most, data.size() - position));
-    position += static_cast<u32>(piece.size());
+    const auto piece = std::span(file.data).subspan(file.position, std::min(most, file.data.size() - file.position));
+    file.position += static_cast<u32>(piece.size());
     return piece;
 }
 
-bool sCompFile::write(std::span<const std::byte> bytes)
+bool cfile_write(sCompFile& file, std::span<const std::byte> bytes)
 {
-    if (!output)
+    if (!file.output)
         return fail(ERR_BAD_ARGUMENT);
-    if (bytes.size() > UINT32_MAX - position)
+    if (bytes.size() > UINT32_MAX - file.position)
         return fail(FILE_ERR_RANGE);
-    data.resize(std::max(data.size(), position + bytes.size()));
-    std::copy(bytes.begin(), bytes.end(), data.begin() + position);
-    position += static_cast<u32>(bytes.size());
+    file.data.resize(std::max(file.data.size(), file.position + bytes.size()));
+    std::copy(bytes.begin(), bytes.end(), file.data.begin() + file.position);
+    file.position += static_cast<u32>(bytes.size());
     return true;
 }
 
-std::optional<u32> sCompFile::seek(i64 offset, SeekFrom origin)
+std::optional<u32> cfile_seek(sCompFile& file, i64 offset, SeekFrom origin)
 {
-    const std::optional<u32> target = seek_target(offset, origin);
-    position = target.value_or(position);
+    const std::optional<u32> target = file.seek_target(offset, origin);
+    file.position = target.value_or(file.position);
     return target;
 }
 
-bool sCompFile::close()
+u32 cfile_tell(const sCompFile& file)
 {
-    const std::unique_ptr<File> file = std::move(output);
-    if (!file)
+    return file.position;
+}
+
+bool cfile_close(sCompFile& file)
+{
+    const std::unique_ptr<File> output = std::move(file.output);
+    if (!output)
         return true;
-    const std::optional<Bytes> body = encode(data, compression);
+    const std::optional<Bytes> body = encode(file.data, file.compression);
     if (!body)
         return false;
-    return (file->write(stream_header_encode({compression, length()})) && file->write(*body) && file->close())
+    return (output->write(stream_header_encode({file.compression, file.length()})) && output->write(*body)
+            && output->close())
            || fail(FILE_ERR_CLOSE);
 }

@@ -6,13 +6,24 @@
 
 #include "SDK/GEN/Streams/BufferedStream.h"
 
+struct sCompFile;
+
+// What the token files do through the stream: read lends the data in place, and close encodes and writes a file that
+// was opened for writing.
+std::span<const std::byte> cfile_read(sCompFile& file, size_t most);
+bool cfile_write(sCompFile& file, std::span<const std::byte> bytes);
+std::optional<u32> cfile_seek(sCompFile& file, i64 offset, SeekFrom origin);
+u32 cfile_tell(const sCompFile& file);
+bool cfile_close(sCompFile& file);
+
 struct sCompFile final : sLendingStream {
-    std::optional<std::span<const std::byte>> fill(size_t most) override;
-    bool write(std::span<const std::byte> bytes) override;
-    std::optional<u32> seek(i64 offset, SeekFrom origin) override;
-    u32 tell() const override { return position; }
+    std::optional<std::span<const std::byte>> fill(size_t most) override { return cfile_read(*this, most); }
+    bool write(std::span<const std::byte> bytes) override { return cfile_write(*this, bytes); }
+    std::optional<u32> seek(i64 offset, SeekFrom origin) override { return cfile_seek(*this, offset, origin); }
+    u32 tell() const override { return cfile_tell(*this); }
     u32 length() const override { return static_cast<u32>(data.size()); }
-    bool close() override;
+    bool close() override { return cfile_close(*this); }
+    using sLendingStream::seek_target;
 
     std::unique_ptr<File> output;  // null when it is read
     Compression compression = Compression::Stored;

@@ -111,4 +111,19 @@ TEST_F(Ventrel, HuffmanContainersHaveTheExactTableAndTheEngineReadsThem)
     }
 }
 
+// A seek past the data fails and leaves the position; a write past the end grows the data, which closing encodes.
+TEST_F(Ventrel, TheContainerSeeksWithinItsDataAndWritesWhereItStands)
+{
+    const Ref<sCompFile> file = cfile_open("grown", Compression::Deflate);
+    ASSERT_TRUE(file && cfile_write(*file, bytes_of(std::string_view("abcd"))));
+    EXPECT_FALSE(cfile_seek(*file, 5, SeekFrom::Start));
+    EXPECT_EQ(cfile_tell(*file), 4u);
+    EXPECT_EQ(cfile_seek(*file, -2, SeekFrom::End), 2u);
+    ASSERT_TRUE(cfile_write(*file, bytes_of(std::string_view("XYZ"))));
+    EXPECT_EQ(cfile_seek(*file, -4, SeekFrom::Current), 1u);
+    EXPECT_EQ(text_of(cfile_read(*file, 2)), "bX");
+    ASSERT_TRUE(cfile_close(*file));
+    EXPECT_EQ(text_of(cfile_load("grown")->data), "abXYZ");
+}
+
 }  // namespace
