@@ -85,7 +85,12 @@ bool ground_walk_crossings(const Vec3& start, const Vec3& delta, const CrossingV
                && walk_crossings(start, delta, Z, tile->z, tile->sample_size, visit));
 }
 
+bool terrain_line_clear(const Vec3& start, const Vec3& end)
+{
+    return ground_walk_crossings(start, end - start, [](const Vec3& point) { return !is_below_ground(point); });
+}
+
 bool ground_blocks_line(const Vec3& start, const Vec3& delta)
 {
-    return !ground_walk_crossings(start, delta, [](const Vec3& point) { return !is_below_ground(point); });
+    return !terrain_line_clear(start, start + delta);
 }

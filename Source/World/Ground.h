@@ -29,5 +29,6 @@ bool ground_covers(float x, float z);
 using CrossingVisitor = std::function<bool(const Vec3& point)>;
 bool ground_walk_crossings(const Vec3& start, const Vec3& delta, const CrossingVisitor& visit);
 
-// Whether the segment passes below the ground or the water.
+// Whether the segment from start to end stays above the ground and the water, and its opposite, given the way.
+bool terrain_line_clear(const Vec3& start, const Vec3& end);
 bool ground_blocks_line(const Vec3& start, const Vec3& delta);
