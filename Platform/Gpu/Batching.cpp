@@ -285,13 +285,31 @@ void append_shared(Primitive primitive, const sGpuVertices& vertices, std::span<
     });
 }
 
+// Only the vertices that the primitives use, each once: a mesh whose hidden faces were left out uses few of its own.
+void append_gathered(Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices,
+                     sVertexRange range)
+{
+    constexpr u32 NOT_TAKEN = ~0u;
+    static std::vector<u32> taken_as;  // by vertex from the range's first
+    taken_as.assign(range.count, NOT_TAKEN);
+    for_each_sound_primitive(primitive, vertices.count, indices, [&](const Corners& corners) {
+        for (u32 i = 0; i < corners_of(primitive); ++i) {
+            u32& number = taken_as[corners[i] - range.first];
+            if (number == NOT_TAKEN)
+                number = append_vertices(vertices, corners[i], 1);
+            batch->indices.push_back(number);
+        }
+    });
+}
+
 void append(const sGpuState& state, Primitive primitive, const sGpuVertices& vertices, std::span<const u16> indices)
 {
     select_batch(state, corners_of(primitive), vertices.stride);
     const sVertexRange range = used_range(vertices.count, indices);
-    const bool scattered = !indices.empty() && range.count > indices.size();
-    if (scattered || batch->corners == corners_of(Primitive::Lines) || wraps(state))
+    if (batch->corners == corners_of(Primitive::Lines) || wraps(state))
         append_apart(primitive, vertices, indices);
+    else if (!indices.empty() && range.count > indices.size())
+        append_gathered(primitive, vertices, indices, range);
     else
         append_shared(primitive, vertices, indices, range);
 }
