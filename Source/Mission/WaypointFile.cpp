@@ -128,7 +128,8 @@ bool write_place(sTokenFile& file, const sWaypointValues& values)
 
 bool write_speed_and_formation(sTokenFile& file, const sWaypointValues& values, const sWaypointValues* previous)
 {
-    if ((!previous || previous->speed != values.speed) && !write_item(file, KR_Speed, values.speed * KMH_PER_MS))
+    if ((!previous || previous->speed != values.speed)
+        && !write_item(file, KR_Speed, values.speed / WAYPOINT_KMH_TO_MS))
         return false;
     if (previous && previous->formation == values.formation)
         return true;

@@ -6,8 +6,9 @@
 #include "Shared/Token/TokenFile.h"
 
 // Files give speeds in km/h. They have always been read with this factor, a little under MS_PER_KMH (by 3 m/s in a
-// million), and are written back with KMH_PER_MS: a file's 360 km/h is a speed just under 100 m/s, which is what the
-// missions were made for.
+// million): a file's 360 km/h is a speed just under 100 m/s, which is what the missions were made for. They are written
+// back by the same factor, so that a mission saved again keeps its speeds rather than losing three in a million each
+// time.
 constexpr float WAYPOINT_KMH_TO_MS = 0.277777f;
 
 // Reads an item of a waypoint's block, whose id the caller has read, into the values; answers false for an item that

@@ -1,4 +1,6 @@
 // Missions starting, running, starting again, failing and being replayed.
+#include <sstream>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -279,5 +281,55 @@ TEST_F(MissionTest, TheShippedDemoTakesOffAsItWasRecordedAndThenPlaysAgain)
 
     ASSERT_TRUE(run_until([] { return game_state.sim_time < 1.0f; }, 300)) << "the list starts over";
     EXPECT_EQ(replay_state(), ReplayState::Playing);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+namespace {
+
+struct sDirection {
+    float pitch;
+    std::string yaw;  // as written
+};
+
+std::vector<sDirection> directions_in(const std::string& file)
+{
+    std::vector<sDirection> found;
+    const std::string item = "KR_Direction ( ";
+    for (size_t at = file.find(item); at != std::string::npos; at = file.find(item, at + 1)) {
+        std::istringstream values(file.substr(at + item.size(), 40));
+        sDirection direction{};
+        values >> direction.pitch >> direction.yaw;
+        found.push_back(direction);
+    }
+    return found;
+}
+
+}  // namespace
+
+// The shipped battle holds tanks on slopes and routes with their speeds: a mission saved, loaded and saved again keeps
+// every heading and speed as it wrote them. A tank's pitch follows the slope under its heading, and so its last digit
+// may follow the heading's.
+TEST_F(MissionTest, AMissionSavedLoadedAndSavedAgainKeepsItsHeadingsAndSpeeds)
+{
+    const std::optional<std::string> scores = files_read_all("data/eng/battle.sco");
+    ASSERT_TRUE(scores);
+    const auto load_and_save = [&](const std::string& mission, const std::string& saved) {
+        write_user_file("data/eng/" + saved + ".sco", *scores);
+        if (!start("-skipgui -nomovie -noupdate -dev:nul -mission:" + mission) || !run_frames())
+            return std::string();
+        save_kind = SaveKind::Mission;
+        return worlddb_save(*world_db, "data/eng/" + saved + ".mis") ? read_user_file("data/eng/" + saved + ".mis")
+                                                                     : std::string();
+    };
+    const std::string once = load_and_save("battle", "once"), twice = load_and_save("once", "twice");
+    ASSERT_THAT(once, HasSubstr("KR_Grunit"));
+    EXPECT_THAT(once, HasSubstr("KR_Speed ( 200 )")) << "the speeds are written back as they were read";
+    EXPECT_THAT(once, testing::Not(HasSubstr("KR_Speed ( 199.9")));
+    const std::vector<sDirection> first = directions_in(once), second = directions_in(twice);
+    ASSERT_EQ(first.size(), second.size());
+    for (size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(second[i].yaw, first[i].yaw) << "direction " << i;
+        EXPECT_NEAR(second[i].pitch, first[i].pitch, 1e-5f) << "direction " << i;
+    }
     EXPECT_EQ(test_reports(), 0u);
 }

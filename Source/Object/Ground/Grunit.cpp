@@ -14,6 +14,7 @@ namespace {
 constexpr u32 AWAY_FROM_WORLD = WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
 constexpr float TURNING_SLOWDOWN = 0.6f;  // radians off course at which it stops to turn
 constexpr u32 DEFAULT_NAME_COUNT = 10000;
+constexpr float STEEPEST_GROUND = 0.1f;  // the least upward part of a ground normal that a heading is raised along
 
 u32 next_default_name = 0;
 
@@ -30,8 +31,11 @@ void stand_on_ground(sGrunit& unit)
     unit.position.y = ground_height_at(unit.position.x, unit.position.z, &normal);
     Mat3 rotation = angles_to_rotation(unit.angles);
     if (!form_is_a(unit.created_as, form_Man)) {
+        // Raised or lowered onto the slope, so that seen from above it keeps its heading: the direction that a save
+        // takes from its matrix is then the one that it was loaded with.
         const Vec3 ahead = heading_vector(unit.angles.yaw);
-        rotation = mat3_look_along(ahead - normal * vec3_dotf(ahead, normal), normal);
+        const float rise = ahead.y - (normal.x * ahead.x + normal.z * ahead.z) / std::max(normal.y, STEEPEST_GROUND);
+        rotation = mat3_look_along({ahead.x, rise, ahead.z}, normal);
     }
     unit.matrix = {rotation, unit.position};
     world_place_shape(unit, unit.matrix);
