@@ -4,6 +4,20 @@
 
 namespace {
 
+// The sanitizer builds answer every other dlclose with nothing done (Platform/Window.cpp), so that a graphics driver's
+// memory stays where the leak checker can see it; the plug-in is closed for real, so that its leaks are seen as well
+// and its unloading is the same as in the game.
+int close_module(void* module)
+{
+#ifdef __SANITIZE_ADDRESS__
+    using Close = int (*)(void*);
+    static const auto real_close = reinterpret_cast<Close>(dlsym(RTLD_NEXT, "dlclose"));
+    return real_close(module);
+#else
+    return dlclose(module);
+#endif
+}
+
 std::string last_error()
 {
     const char* text = dlerror();
@@ -31,7 +45,7 @@ bool library_close(sLibrary* library, std::string& error)
     if (!library)
         return true;
     dlerror();
-    if (dlclose(library) == 0)
+    if (close_module(library) == 0)
         return true;
     error = last_error();
     return false;
@@ -41,6 +55,6 @@ bool library_is_loaded(std::string_view path)
 {
     void* module = dlopen(std::string(path).c_str(), RTLD_NOW | RTLD_NOLOAD);
     if (module)
-        dlclose(module);
+        close_module(module);
     return module != nullptr;
 }

@@ -164,9 +164,7 @@ TEST_F(Editor, EntersStoppingTheWorldFliesFreeAndLeavesTwentyTimesWithNothingLef
         EXPECT_EQ(game_state.sim_time, sim_time) << "the world stands still";
         EXPECT_GT(vec3_length(main_camera_object()->position - start), 100.0f) << "the camera flies";
         ASSERT_TRUE(leave()) << round;
-#ifndef __SANITIZE_ADDRESS__  // the leak checker's builds keep every library mapped
         EXPECT_FALSE(library_is_loaded(plugin("good"))) << "really unloaded";
-#endif
     }
     EXPECT_EQ(obj_table_highest_handle(), highest);
     EXPECT_EQ(world_symbol_count(), names);

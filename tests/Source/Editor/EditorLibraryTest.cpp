@@ -52,10 +52,8 @@ TEST(EditorLibrary, LoadsStartsAndReallyUnloads)
         EXPECT_TRUE(library_is_loaded(path));
         EXPECT_EQ(tool_set, static_cast<i32>(EditorTool::Select));
         EXPECT_EQ(logged, "test editor started");
-#ifndef __SANITIZE_ADDRESS__  // the leak checker's builds keep every library mapped
         // The plug-in counts its starts in a static: a real unload resets it to one.
         EXPECT_EQ(editor_library().window(static_cast<u32>(EditorCommand::ConfirmQuit), 0, 0), 1);
-#endif
         EXPECT_EQ(editor_library().window(EDITOR_COMMANDS, 0, 0), 0);
 
         EXPECT_FALSE(editor_load_library(path, init, why));
@@ -64,9 +62,7 @@ TEST(EditorLibrary, LoadsStartsAndReallyUnloads)
 
         ASSERT_TRUE(editor_unload_library(why)) << why;
         EXPECT_FALSE(editor_library().module);
-#ifndef __SANITIZE_ADDRESS__
         EXPECT_FALSE(library_is_loaded(path));
-#endif
     }
     std::string why;
     EXPECT_FALSE(editor_unload_library(why));
@@ -94,8 +90,6 @@ TEST(EditorLibrary, RefusesWhatItCannotTrust)
         EXPECT_EQ(engine_last_error, c.error) << c.variant;
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.variant << ": " << why;
         EXPECT_FALSE(editor_library().module) << c.variant;
-#ifndef __SANITIZE_ADDRESS__  // the leak checker's builds keep every library mapped
         EXPECT_FALSE(library_is_loaded(plugin(c.variant))) << c.variant;
-#endif
     }
 }

@@ -5,12 +5,6 @@
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-constexpr bool CLOSING_UNLOADS = false;  // the sanitizer build keeps every library mapped, for its leak check
-#else
-constexpr bool CLOSING_UNLOADS = true;
-#endif
-
 struct sLoaded {
     sLibrary* library;
     template <typename Function>
@@ -55,7 +49,7 @@ TEST(EditorPlugin, ShowsOnlyItsExportsAndReallyUnloads)
         EXPECT_TRUE(game.textures.empty());  // the font's is given back
         EXPECT_EQ(game.before_swap, nullptr);
         ASSERT_TRUE(library_close(plugin.library, error)) << error;
-        EXPECT_EQ(library_is_loaded(QUELM_EDITOR_PLUGIN), !CLOSING_UNLOADS);
+        EXPECT_FALSE(library_is_loaded(QUELM_EDITOR_PLUGIN));
     }
 }
 
