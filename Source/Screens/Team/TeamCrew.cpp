@@ -137,7 +137,7 @@ void fill_free_place(const sCrewRecord& recruit)
             continue;
         place = recruit;
         team_reset_place(place);
-        place.fitness_time = static_cast<float>(camp_get_clock());
+        place.fitness_time = camp_get_clock();
         place.missing = place.killed = 0;
         return;
     }
