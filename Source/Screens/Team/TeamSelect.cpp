@@ -34,11 +34,6 @@ bool loaded_is_default()
     return team_screens_same_text(loaded_team().name, TEAM_DEFAULT);
 }
 
-Handle add_row(std::string_view list, std::string_view text)
-{
-    return screens_add_item(find_region_handle(list), text);
-}
-
 void update_delete_button()
 {
     set_region_flags_by_name(DELETE_BUTTON, REGION_DISABLED, !team_state.loaded || loaded_is_default());
@@ -61,7 +56,7 @@ void teamselect_fill_team_list()
     Handle chosen = 0, first = 0;
     const std::string loaded = team_screens_upper(loaded_team().text1.view());
     for (size_t index = 0; index < shown.size(); ++index) {
-        const Handle row = add_row(TEAM_LIST, shown[index]);
+        const Handle row = screens_add_row(TEAM_LIST, shown[index]);
         first = first ? first : row;
         if (!chosen && !loaded.empty() && team_screens_same_text(state.team_file_names[index], loaded_team().name))
             chosen = row;
@@ -92,7 +87,7 @@ void show_loaded_team()
     handle_send(find_region_handle(CREW_LIST), MSG_LIST_CLEAR);
     Handle first = 0;
     for (const sCrewRecord& crew : team.crews) {
-        const Handle row = add_row(CREW_LIST, crew.text3.view());
+        const Handle row = screens_add_row(CREW_LIST, crew.text3.view());
         first = first ? first : row;
     }
     handle_send(find_region_handle(CREW_LIST), MSG_WIDGET_INIT);
