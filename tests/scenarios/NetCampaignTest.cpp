@@ -22,6 +22,7 @@
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
+#include "tests/scenarios/NetworkPlayers.h"
 
 extern char** environ;
 
@@ -226,7 +227,15 @@ std::string progress_report(std::string_view screen, std::string_view mission_li
     return fmt::format("{} {} {} {}", screen, combat_record.missions_flown, combat_record.rating_total, mission_line);
 }
 
-using NetCampaign = NetCampaignGame;
+// The host takes its turn with the other network tests, whose clients join the first game that they find; the peer,
+// which it starts, does not wait for the turn that its host holds.
+class NetCampaign : public NetCampaignGame {
+protected:
+    void SetUp() override { lock_ = net_players_lock(); }
+    void TearDown() override { net_players_unlock(lock_); }
+
+    int lock_ = -1;
+};
 
 TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryPlayerItsProgress)
 {

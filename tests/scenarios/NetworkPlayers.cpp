@@ -1,6 +1,8 @@
 #include "tests/scenarios/NetworkPlayers.h"
 
+#include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
@@ -193,10 +195,11 @@ int net_players_first_display()
 
 int net_players_lock()
 {
-    const std::string name = (std::filesystem::temp_directory_path() / "quelm-network-play.lock").string();
+    // The system's own temporary folder, not $TMPDIR, so that every run on this machine takes the same turns.
+    const std::string name = (std::filesystem::path(P_tmpdir) / "quelm-network-play.lock").string();
     const int lock = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (lock >= 0)
-        flock(lock, LOCK_EX);
+    while (lock >= 0 && flock(lock, LOCK_EX) != 0 && errno == EINTR) {
+    }
     return lock;
 }
 

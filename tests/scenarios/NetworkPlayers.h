@@ -68,6 +68,7 @@ private:
 bool net_players_can_run();
 // A display number that the players of this process take from, two or three apart from another test's.
 int net_players_first_display();
-// Network tests take turns: a client joins the first game that its lobby lists.
+// Network tests take turns, every run on this machine with every other: a client joins the first game that its lobby
+// lists, whichever program hosts it.
 int net_players_lock();
 void net_players_unlock(int lock);
