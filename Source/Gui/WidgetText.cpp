@@ -50,6 +50,15 @@ sWidgetText widget_text(sRegion& region)
     return text;
 }
 
+std::string_view widget_fitting_start(sRegion& region, std::string_view text)
+{
+    const sWidgetText drawn = widget_text(region);
+    size_t length = text.size();
+    while (drawn.font && length > 0 && !fits(*drawn.font, text.substr(0, length), drawn.text_area.width))
+        --length;
+    return text.substr(0, length);
+}
+
 sTextExtent widget_measure(const sWidgetText& text, std::string_view shown)
 {
     return font_text_extent(*text.font, shown, {0, 0, WIDGET_TEXT_UNBOUNDED, WIDGET_TEXT_UNBOUNDED});

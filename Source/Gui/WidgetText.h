@@ -17,6 +17,10 @@ struct sWidgetText {
 // Also reports, once a region, a text that does not fit on one line of the text area when the game checks for that.
 sWidgetText widget_text(sRegion& region);
 
+// The longest start of the text that fits on one line of the region's text area, as it is drawn: the whole text when it
+// fits, or when the GUI's fonts are not loaded.
+std::string_view widget_fitting_start(sRegion& region, std::string_view text);
+
 // The width of the widest line and the height of all.
 sTextExtent widget_measure(const sWidgetText& text, std::string_view shown);
 

@@ -7,6 +7,7 @@
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Graphic.h"
 #include "Source/Gui/Listbox.h"
+#include "Source/Gui/WidgetText.h"
 
 namespace {
 
@@ -49,6 +50,17 @@ Handle screens_add_item(Handle list, std::string_view text)
 Handle screens_add_row(std::string_view list, std::string_view text)
 {
     return screens_add_item(find_region_handle(list), text);
+}
+
+Handle screens_add_fitted_row(std::string_view list, std::string_view text)
+{
+    // Measured while the row is still empty, so that the check of fitting texts is not told of the whole text.
+    const Handle item = screens_add_row(list, "");
+    if (sRegion* row = obj_as<sRegion>(item, form_Region)) {
+        const std::string fitted(widget_fitting_start(*row, text));
+        handle_send(item, MSG_SET_TEXT, fitted.c_str());
+    }
+    return item;
 }
 
 void screens_show(std::string_view region, bool shown)

@@ -23,6 +23,8 @@ bool screens_region_is(Handle region, std::string_view name);
 Handle screens_add_item(Handle list, std::string_view text);
 // The same for the list of that name.
 Handle screens_add_row(std::string_view list, std::string_view text);
+// The same, its text cut to what fits on one line of the row, so that it never runs into the column beside it.
+Handle screens_add_fitted_row(std::string_view list, std::string_view text);
 // Shows or hides the region and, for a button with a face of its own, the face.
 void screens_show(std::string_view region, bool shown);
 // Gives the pop-up its text and opens it.

@@ -427,6 +427,39 @@ TEST_F(CampaignHub, TheSaveScreenRefusesAQuotedNameAsksBeforeOverwritingAndDelet
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// A name as long as the box takes stops at the edge of its column, the longest start that fits; the slot keeps it
+// whole.
+TEST_F(CampaignHub, ALongSaveNameIsCutToItsColumnAndItsSlotKeepsItWhole)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(false);
+    const std::string name(24, 'W');
+    ASSERT_TRUE(click(SAVE_ICON));
+    ASSERT_TRUE(click(SAVE_NAME));
+    type_text(std::string(30, '\b') + name + "\r");
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(campaign_get_save_name(), name);
+    ASSERT_TRUE(click(SAVE_BUTTON));
+
+    const std::string whole = "[T] " + name;
+    const auto summary = camp_read_summary(campaign_save_dir(0));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->first, whole);
+    EXPECT_EQ(list_texts("cslstimelb"), std::vector<std::string>{summary->second}) << "the clock fits as it is";
+    const std::vector<std::string> names = list_texts("cslsavelb");
+    ASSERT_EQ(names.size(), 1u);
+    const std::string& shown = names[0];
+    EXPECT_GT(shown.size(), std::string_view("[T] W").size());
+    ASSERT_LT(shown.size(), whole.size());
+    EXPECT_TRUE(whole.starts_with(shown)) << shown;
+    sRegion* row = obj_get<sRegion>(listbox_items(*listbox_get(find_region_handle("cslsavelb")))[0]);
+    const sWidgetText text = widget_text(*row);
+    ASSERT_TRUE(text.font);
+    EXPECT_LE(font_text_width(*text.font, shown), text.text_area.width);
+    EXPECT_GT(font_text_width(*text.font, whole.substr(0, shown.size() + 1)), text.text_area.width);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // Quitting passes through the save screen, whose way back then leads out of the campaign.
 TEST_F(CampaignHub, QuittingWithASaveFirstEndsTheCampaignOnTheWayBack)
 {

@@ -53,8 +53,8 @@ size_t slot_lists_fill(const sSlotLists& lists)
     slot_lists_clear(lists);
     const std::vector<sSlotSummary> slots = campaign_slot_summaries();
     for (const sSlotSummary& slot : slots) {
-        screens_add_row(lists.names, slot.name);
-        screens_add_row(lists.times, slot.time);
+        screens_add_fitted_row(lists.names, slot.name);
+        screens_add_fitted_row(lists.times, slot.time);
     }
     handle_send(find_region_handle(lists.names), MSG_WIDGET_INIT);
     handle_send(find_region_handle(lists.times), MSG_WIDGET_INIT);
