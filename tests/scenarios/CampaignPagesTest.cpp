@@ -15,89 +15,34 @@
 #include "Source/Gui/Screen.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "tests/Support/Events.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 
 namespace {
 
-class CampaignPages : public GameTest {
+class CampaignPages : public FrontEndClicks {
 protected:
-    static std::string_view screen_name()
-    {
-        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
-        return screen ? screen->name.view() : std::string_view();
-    }
-
-    static std::string text_of(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->text ? region->text : "";
-    }
-
-    static std::vector<std::string> rows(std::string_view name)
-    {
-        std::vector<std::string> texts;
-        if (const sListbox* list = listbox_get(find_region_handle(name))) {
-            for (const Handle item : listbox_items(*list)) {
-                const sRegion* row = obj_get<sRegion>(item);
-                texts.push_back(row && row->text ? row->text : "");
-            }
-        }
-        return texts;
-    }
-
-    static bool shown(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->is_shown();
-    }
-
-    static bool disabled(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return !region || region->is_disabled();
-    }
-
-    // In the middle of what the player sees; the test window shows the layout one to one.
-    bool click_at(const sRegion* region)
-    {
-        if (!region || !region->is_shown())
-            return false;
-        point_at(region->area.x + region->area.width / 2, region->area.y + region->area.height / 2);
-        run_frames(1);
-        tap(MouseButton::Left);
-        return run_frames(2);
-    }
-
-    bool click(std::string_view name) { return click_at(find_region(name)); }
-
-    bool click_row(std::string_view list, size_t index)
-    {
-        const sListbox* box = listbox_get(find_region_handle(list));
-        const std::vector<Handle> items = box ? listbox_items(*box) : std::vector<Handle>{};
-        return index < items.size() && click_at(obj_get<sRegion>(items[index]));
-    }
-
     // The main menu to the hub, choosing the team on the way: the team screens lead back to the new campaign once.
     void begin_campaign()
     {
         ASSERT_TRUE(start("-appstop -nomovie -noterrain") && run_frames(2));
-        ASSERT_TRUE(click("gocamp") && click("claunchnew"));
+        ASSERT_TRUE(click_on("gocamp") && click_on("claunchnew"));
         ASSERT_EQ(screen_name(), "newcamp");
-        ASSERT_TRUE(click("cnselteambut"));
+        ASSERT_TRUE(click_on("cnselteambut"));
         ASSERT_EQ(screen_name(), "teamman");
         for (const char* elsewhere :
              {"gotrain", "goinstact", "gocombat", "gocamp", "gonetwork", "goteam", "gooptions", "navimain"}) {
             ASSERT_NE(find_region(elsewhere), nullptr) << elsewhere;
-            EXPECT_TRUE(disabled(elsewhere)) << elsewhere;
+            EXPECT_TRUE(region_disabled(elsewhere)) << elsewhere;
         }
-        ASSERT_TRUE(click("teamback"));
+        ASSERT_TRUE(click_on("teamback"));
         ASSERT_EQ(screen_name(), "newcamp");
-        EXPECT_FALSE(disabled("navimain")) << "the bar leads to the main menu again";
+        EXPECT_FALSE(region_disabled("navimain")) << "the bar leads to the main menu again";
         // The crews rest by themselves: at the clock's fastest rate a tired one would otherwise stop it.
-        ASSERT_TRUE(click("cnteambut"));
-        EXPECT_FALSE(disabled("cncreatecamp"));
-        ASSERT_TRUE(click("cncreatecamp"));
+        ASSERT_TRUE(click_on("cnteambut"));
+        EXPECT_FALSE(region_disabled("cncreatecamp"));
+        ASSERT_TRUE(click_on("cncreatecamp"));
         ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
         tap(Key::Space);  // the opening movie
         ASSERT_TRUE(
@@ -108,17 +53,17 @@ protected:
     void wait_for_orders()
     {
         for (int step = 0; step < 15; ++step)
-            ASSERT_TRUE(click("cfasttime"));
-        ASSERT_TRUE(run_until([] { return shown("popup1"); }, 60.0));
+            ASSERT_TRUE(click_on("cfasttime"));
+        ASSERT_TRUE(run_until([] { return region_shown("popup1"); }, 60.0));
         ASSERT_TRUE(campaign_gui.mission_offered);
-        ASSERT_TRUE(click("popup1ok"));
+        ASSERT_TRUE(click_on("popup1ok"));
     }
 
     // Each button in turn, and the screen it leads to.
     void walk(std::span<const std::pair<const char*, const char*>> steps)
     {
         for (const auto& [button, screen] : steps) {
-            ASSERT_TRUE(click(button)) << button << " on " << screen_name();
+            ASSERT_TRUE(click_on(button)) << button << " on " << screen_name();
             ASSERT_EQ(screen_name(), screen) << button;
         }
     }
@@ -128,23 +73,23 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
 {
     begin_campaign();
     for (const char* button : {"cbriefbut", "cplanbut", "cteambut"})
-        EXPECT_TRUE(disabled(button)) << button << ": nothing is offered yet";
+        EXPECT_TRUE(region_disabled(button)) << button << ": nothing is offered yet";
     const std::pair<const char*, const char*> always_open[] = {
         {"chubsupply", "supplies"}, {"suppleave", "campaign"}, {"chubmaint", "maintenance"}, {"mtnback", "campaign"}};
     walk(always_open);
 
     wait_for_orders();
-    ASSERT_TRUE(click("cbriefbut"));
+    ASSERT_TRUE(click_on("cbriefbut"));
     ASSERT_EQ(screen_name(), "cmissplan");
-    EXPECT_TRUE(shown("mpbrieftxt")) << "the briefing opens on its text";
-    EXPECT_EQ(text_of("mpbrieftxt"), briefings.campaign);
-    ASSERT_TRUE(click("mpback"));
-    ASSERT_TRUE(click("cplanbut"));
+    EXPECT_TRUE(region_shown("mpbrieftxt")) << "the briefing opens on its text";
+    EXPECT_EQ(region_text("mpbrieftxt"), briefings.campaign);
+    ASSERT_TRUE(click_on("mpback"));
+    ASSERT_TRUE(click_on("cplanbut"));
     ASSERT_EQ(screen_name(), "cmissplan");
-    EXPECT_FALSE(shown("mpbrieftxt")) << "the plan opens on its map";
-    EXPECT_FALSE(text_of("mphgnum").empty()) << "the first group's waypoint";
-    ASSERT_TRUE(click("mptogglemapbrief"));
-    EXPECT_TRUE(shown("mpbrieftxt"));
+    EXPECT_FALSE(region_shown("mpbrieftxt")) << "the plan opens on its map";
+    EXPECT_FALSE(region_text("mphgnum").empty()) << "the first group's waypoint";
+    ASSERT_TRUE(click_on("mptogglemapbrief"));
+    EXPECT_TRUE(region_shown("mpbrieftxt"));
     const double clock = camp_get_clock();
     ASSERT_TRUE(run_seconds(1.0));
     EXPECT_GT(camp_get_clock(), clock) << "the clock runs while the mission is planned";
@@ -157,47 +102,48 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
         {"cpersonbut", "kiacrew"},  {"kiadone", "person"},       {"prpersonnel", "crewcare"},
     };
     walk(pages);
-    EXPECT_TRUE(disabled("ccpersonbut")) << "the unit runs the crews' rest";
+    EXPECT_TRUE(region_disabled("ccpersonbut")) << "the unit runs the crews' rest";
     const std::pair<const char*, const char*> back_to_the_flights[] = {{"goops", "campaign"},
                                                                        {"cteambut", "greenroom"}};
     walk(back_to_the_flights);
-    EXPECT_EQ(text_of("grheli00"), flight_roster.flights->front().members[0]->name.view());
-    EXPECT_FALSE(disabled("grflybutton")) << "the team's best are seated at first";
+    EXPECT_EQ(region_text("grheli00"), flight_roster.flights->front().members[0]->name.view());
+    EXPECT_FALSE(region_disabled("grflybutton")) << "the team's best are seated at first";
 
     // The flight's last helicopter makes way for another of the stable, which comes without a crew: Fly waits for its
     // seats, which the crews that made way fill.
-    ASSERT_TRUE(click("grcrews"));
-    const std::vector<std::string> flight = rows("ctfhelflghtlstlb");
+    ASSERT_TRUE(click_on("grcrews"));
+    const std::vector<std::string> flight = list_texts("ctfhelflghtlstlb");
     ASSERT_FALSE(flight.empty());
-    ASSERT_TRUE(click_row("ctfhelflghtlstlb", flight.size() - 1) && click("ctfdelhelibut"));
-    const std::vector<std::string> pool = rows("ctfhelipoollb");
+    ASSERT_TRUE(click_item("ctfhelflghtlstlb", flight.size() - 1) && click_on("ctfdelhelibut"));
+    const std::vector<std::string> pool = list_texts("ctfhelipoollb");
     ASSERT_GE(pool.size(), 2u);
-    ASSERT_TRUE(click_row("ctfhelipoollb", 0) && click("ctfaddhelibut"));
-    EXPECT_EQ(rows("ctfhlnamelb").back(), pool.front());
-    ASSERT_TRUE(click("ctfback"));
-    EXPECT_TRUE(disabled("grflybutton")) << "two empty seats";
+    ASSERT_TRUE(click_item("ctfhelipoollb", 0) && click_on("ctfaddhelibut"));
+    EXPECT_EQ(list_texts("ctfhlnamelb").back(), pool.front());
+    ASSERT_TRUE(click_on("ctfback"));
+    EXPECT_TRUE(region_disabled("grflybutton")) << "two empty seats";
     // The bar's fly icon and the hub's Fly lead to this room only once the seats are filled.
     const auto fly_refused = [&](const char* fly, std::string_view on) {
-        ASSERT_TRUE(click(fly)) << fly;
+        ASSERT_TRUE(click_on(fly)) << fly;
         EXPECT_EQ(screen_name(), on) << fly;
-        EXPECT_TRUE(shown("popup1")) << fly;
-        EXPECT_EQ(text_of("popup1"), "EVERY HELICOPTER NEEDS A PILOT AND A GUNNER.") << fly;
-        ASSERT_TRUE(click("popup1ok"));
+        EXPECT_TRUE(region_shown("popup1")) << fly;
+        EXPECT_EQ(region_text("popup1"), "EVERY HELICOPTER NEEDS A PILOT AND A GUNNER.") << fly;
+        ASSERT_TRUE(click_on("popup1ok"));
     };
     fly_refused("flycampicon", "greenroom");
-    ASSERT_TRUE(click("grback"));
+    ASSERT_TRUE(click_on("grback"));
     fly_refused("chubfly", "campaign");
-    ASSERT_TRUE(click("cteambut"));
-    ASSERT_TRUE(click("grcrews"));
+    ASSERT_TRUE(click_on("cteambut"));
+    ASSERT_TRUE(click_on("grcrews"));
     for (const char* seats : {"ctfhlpilotlb", "ctfhlwsolb"}) {
-        ASSERT_TRUE(click_row(seats, flight.size() - 1) && click_row("ctfpilotpoollb", 0) && click("ctfaddpilotbut"))
+        ASSERT_TRUE(click_item(seats, flight.size() - 1) && click_item("ctfpilotpoollb", 0)
+                    && click_on("ctfaddpilotbut"))
             << seats;
     }
-    ASSERT_TRUE(click("ctfback"));
-    ASSERT_FALSE(disabled("grflybutton")) << "every seat is filled";
-    ASSERT_TRUE(click("grback") && click("chubfly"));
+    ASSERT_TRUE(click_on("ctfback"));
+    ASSERT_FALSE(region_disabled("grflybutton")) << "every seat is filled";
+    ASSERT_TRUE(click_on("grback") && click_on("chubfly"));
     ASSERT_EQ(screen_name(), "greenroom");
-    ASSERT_TRUE(click("grflybutton"));
+    ASSERT_TRUE(click_on("grflybutton"));
     ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight && game_state.mission_live; }, 20.0));
     EXPECT_EQ(test_reports(), 0u);
 }
@@ -207,17 +153,17 @@ TEST_F(CampaignPages, TheHubLeadsToTheOfferedMissionsPagesAndTheFlightLeavesFrom
 TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
 {
     begin_campaign();
-    ASSERT_TRUE(click("chubsupply"));
+    ASSERT_TRUE(click_on("chubsupply"));
     ASSERT_EQ(screen_name(), "supplies");
     std::vector<std::string> names, numbers;
     for (const sSupplyEntry& entry : weapon_supply.entries) {
         names.push_back(entry.display);
         numbers.push_back(fmt::format("{:04}", entry.count));
     }
-    EXPECT_EQ(rows("ammolb"), names);
-    EXPECT_EQ(rows("ammonumlb"), numbers);
-    EXPECT_EQ(text_of("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
-    ASSERT_TRUE(click("suppleave"));
+    EXPECT_EQ(list_texts("ammolb"), names);
+    EXPECT_EQ(list_texts("ammonumlb"), numbers);
+    EXPECT_EQ(region_text("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
+    ASSERT_TRUE(click_on("suppleave"));
 
     wait_for_orders();
     // With what the first helicopter gives back, one bomb is left: a strike hangs two pairs.
@@ -228,29 +174,29 @@ TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
     flight_roster.stable[3].state = StableState::Recovering;
     flight_roster.stable[4].damage_score = HeliFitness::NotCapable;
 
-    ASSERT_TRUE(click("chubsupply") && click("ssweapselbut"));
+    ASSERT_TRUE(click_on("chubsupply") && click_on("ssweapselbut"));
     ASSERT_EQ(screen_name(), "cweapons");
-    const std::string summary = text_of("cweaptxtbox");
+    const std::string summary = region_text("cweaptxtbox");
     for (size_t slot = 0; slot < STABLE_SIZE; ++slot) {
         const std::string name(flight_roster.stable[slot].name.view());
         EXPECT_EQ(summary.find(name + "\n"), slot == 3 || slot == 4 ? std::string::npos : summary.find(name)) << name;
     }
     const std::vector<sSupplyEntry> before = weapon_supply.entries;
     const std::string held(flight_roster.stable[0].loadout.view());
-    ASSERT_TRUE(click("cwsheli1but"));
-    for (int step = 0; step < 6 && text_of("wlname") != "Strike"; ++step)
-        ASSERT_TRUE(click("cwlnextwl"));
-    ASSERT_EQ(text_of("wlname"), "Strike");
-    ASSERT_TRUE(click("cwlaccload"));
-    EXPECT_TRUE(shown("timoutdlg"));
-    EXPECT_EQ(text_of("timoutdlg"), "NOT ENOUGH SUPPLIES.");
+    ASSERT_TRUE(click_on("cwsheli1but"));
+    for (int step = 0; step < 6 && region_text("wlname") != "Strike"; ++step)
+        ASSERT_TRUE(click_on("cwlnextwl"));
+    ASSERT_EQ(region_text("wlname"), "Strike");
+    ASSERT_TRUE(click_on("cwlaccload"));
+    EXPECT_TRUE(region_shown("timoutdlg"));
+    EXPECT_EQ(region_text("timoutdlg"), "NOT ENOUGH SUPPLIES.");
     EXPECT_EQ(flight_roster.stable[0].loadout.view(), held);
-    ASSERT_TRUE(click("timoutok"));
-    ASSERT_TRUE(click("cwssupplies"));
+    ASSERT_TRUE(click_on("timoutok"));
+    ASSERT_TRUE(click_on("cwssupplies"));
     std::vector<std::string> unchanged;
     for (const sSupplyEntry& entry : before)
         unchanged.push_back(fmt::format("{:04}", entry.count));
-    EXPECT_EQ(rows("ammonumlb"), unchanged);
+    EXPECT_EQ(list_texts("ammonumlb"), unchanged);
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -261,13 +207,13 @@ TEST_F(CampaignPages, TheCampaignsEndWaitsForItsNoticeToBeRead)
     campaign.ended = true;  // as a final mission ends it
     camp_choose_end();
     ASSERT_TRUE(run_frames(2));
-    ASSERT_TRUE(shown("campoverok"));
+    ASSERT_TRUE(region_shown("campoverok"));
     EXPECT_TRUE(campaign_is_active());
     const double clock = camp_get_clock();
     ASSERT_TRUE(run_seconds(1.0));
     EXPECT_EQ(camp_get_clock(), clock);
-    ASSERT_TRUE(click("campoverbut"));
-    EXPECT_FALSE(shown("campoverok"));
+    ASSERT_TRUE(click_on("campoverbut"));
+    EXPECT_FALSE(region_shown("campoverok"));
     EXPECT_FALSE(campaign_is_active());
     EXPECT_EQ(screen_name(), "campend");
     EXPECT_EQ(test_reports(), 0u);

@@ -16,6 +16,7 @@
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Events.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 
@@ -50,12 +51,6 @@ protected:
         return run_frames(2) && screen_name() == screen;
     }
 
-    static std::string_view screen_name()
-    {
-        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
-        return screen ? screen->name.view() : std::string_view();
-    }
-
     bool click(std::string_view region_name)
     {
         const sRegion* region = find_region(region_name);
@@ -79,41 +74,11 @@ protected:
         return run_frames(2);
     }
 
-    static std::string text_of(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->text ? region->text : "";
-    }
-
-    static std::vector<std::string> rows(std::string_view name)
-    {
-        std::vector<std::string> texts;
-        if (const sListbox* list = listbox_get(find_region_handle(name))) {
-            for (const Handle item : listbox_items(*list)) {
-                const sRegion* row = obj_get<sRegion>(item);
-                texts.push_back(row && row->text ? row->text : "");
-            }
-        }
-        return texts;
-    }
-
     // The hub's message, which stops the clock until it is read.
     static bool popup_showing()
     {
         const sRegion* popup = find_region("popup1");
         return popup && popup->is_shown();
-    }
-
-    static bool disabled(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return !region || region->is_disabled();
-    }
-
-    static bool shown(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->is_shown();
     }
 };
 
@@ -136,10 +101,10 @@ TEST_F(CrewScreens, MaintenanceListsEachDamagedComponentAndMarksItOnThePicture)
     flight_roster.stable[3].state = StableState::Lost;
     repairs.helis[3].jobs[1].level = RepairLevel::Light;
     ASSERT_TRUE(show("maintenance"));
-    EXPECT_EQ(text_of("mtnheli1lab"), "Falcon 1");
-    EXPECT_EQ(text_of("mtnheliname"), "Falcon 1");
-    EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"UPPER ROTOR", "TRANSMISSION"}));
-    EXPECT_EQ(rows("mpstatlb"), (std::vector<std::string>{"MODERATE", "SEVERE"}));
+    EXPECT_EQ(region_text("mtnheli1lab"), "Falcon 1");
+    EXPECT_EQ(region_text("mtnheliname"), "Falcon 1");
+    EXPECT_EQ(list_texts("mpartslb"), (std::vector<std::string>{"UPPER ROTOR", "TRANSMISSION"}));
+    EXPECT_EQ(list_texts("mpstatlb"), (std::vector<std::string>{"MODERATE", "SEVERE"}));
     EXPECT_EQ(find_region("helicomp01")->surface, find_region_handle("damlv02"));
     EXPECT_EQ(find_region("helicomp25")->surface, find_region_handle("damlv03"));
     EXPECT_EQ(find_region("helicomp02")->surface, 0u);
@@ -154,8 +119,8 @@ TEST_F(CrewScreens, MaintenanceListsEachDamagedComponentAndMarksItOnThePicture)
                            {"mtnheli1", {"UPPER ROTOR", "TRANSMISSION"}, "READY"}};
     for (const sCase& seen : cases) {
         ASSERT_TRUE(click(seen.heli)) << seen.heli;
-        EXPECT_EQ(rows("mpartslb"), seen.parts) << seen.heli;
-        EXPECT_EQ(text_of("mtnhelistatus"), seen.status) << seen.heli;
+        EXPECT_EQ(list_texts("mpartslb"), seen.parts) << seen.heli;
+        EXPECT_EQ(region_text("mtnhelistatus"), seen.status) << seen.heli;
     }
     ASSERT_TRUE(click("mtnheli4"));
     EXPECT_EQ(find_region("helicomp01")->surface, 0u) << "away from the base, nothing is marked";
@@ -167,20 +132,20 @@ TEST_F(CrewScreens, ARepairThatFinishesShowsAtOnceAndTheNamesAreTheCampaignsOwn)
     ASSERT_TRUE(start_campaign());
     damage_first_heli();
     ASSERT_TRUE(show("maintenance"));
-    ASSERT_EQ(rows("mpartslb").size(), 2u);
+    ASSERT_EQ(list_texts("mpartslb").size(), 2u);
     for (sRepairJob& job : repairs.helis[0].jobs)
         job.work_left = job.time_left = 0.0f;
     for (int second = 0; second < 180; ++second)  // the automatic chiefs start in a minute and finish in the next
         repairs_tick();
     ASSERT_TRUE(run_frames(2));
-    EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));
+    EXPECT_EQ(list_texts("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));
 
     ASSERT_TRUE(show("person"));
     flight_roster.stable[0].name = "Kite 1";
     ASSERT_TRUE(show("maintenance"));
-    EXPECT_EQ(text_of("mtnheli1lab"), "Kite 1") << "a second campaign's names replace the first's";
+    EXPECT_EQ(region_text("mtnheli1lab"), "Kite 1") << "a second campaign's names replace the first's";
     ASSERT_TRUE(show("crewchiefs"));
-    EXPECT_EQ(text_of("ccheli1lab"), "Kite 1");
+    EXPECT_EQ(region_text("ccheli1lab"), "Kite 1");
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -190,47 +155,48 @@ TEST_F(CrewScreens, TheChiefsGoOnAndOffTheJobChosenInTheManualMode)
     damage_first_heli();
     campaign_set_maintenance_mode(true);
     ASSERT_TRUE(show("crewchiefs"));
-    EXPECT_EQ(rows("ccreplb"), (std::vector<std::string>{"UPPER ROTOR", "TRANSMISSION"}));
+    EXPECT_EQ(list_texts("ccreplb"), (std::vector<std::string>{"UPPER ROTOR", "TRANSMISSION"}));
     const u32 needed = repair_hooks.row(25).crew_chiefs;
     ASSERT_GT(needed, 1u);
     const i32 minutes = static_cast<i32>(std::ceil(9000.0 / (60.0 * needed)));
-    EXPECT_EQ(rows("cctimelb"),
+    EXPECT_EQ(list_texts("cctimelb"),
               (std::vector<std::string>{"0:00:50", fmt::format("0:{:02}:{:02}", minutes / 60, minutes % 60)}))
         << "the time to pass, or the work at this workload for the chiefs that the job needs";
-    EXPECT_EQ(text_of("ccresting"), "18");
-    EXPECT_TRUE(disabled("addchf") && disabled("remchf") && disabled("restchfs"));
+    EXPECT_EQ(region_text("ccresting"), "18");
+    EXPECT_TRUE(region_disabled("addchf") && region_disabled("remchf") && region_disabled("restchfs"));
 
     ASSERT_TRUE(click_row("ccreplb", 1));
-    EXPECT_FALSE(disabled("addchf"));
-    EXPECT_TRUE(disabled("remchf"));
+    EXPECT_FALSE(region_disabled("addchf"));
+    EXPECT_TRUE(region_disabled("remchf"));
     const u32 most = repair_hooks.row(25).crew_chiefs;  // the job starts once it has them all
     for (u32 chief = 0; chief < most; ++chief)
         ASSERT_TRUE(click("addchf"));
-    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("{:02}  [ {:02} ]", most, most));
-    EXPECT_EQ(text_of("ccresting"), fmt::format("{:02}", 18 - most));
+    EXPECT_EQ(list_texts("ccworkerlb")[1], fmt::format("{:02}  [ {:02} ]", most, most));
+    EXPECT_EQ(region_text("ccresting"), fmt::format("{:02}", 18 - most));
     EXPECT_EQ(repairs.helis[0].jobs[25].crew_chiefs, most);
 
-    const std::string time = rows("cctimelb")[1];
+    const std::string time = list_texts("cctimelb")[1];
     campaign_set_time_rate(1);
-    ASSERT_TRUE(run_until([&] { return rows("cctimelb").size() == 2 && rows("cctimelb")[1] != time; }, 10.0))
+    ASSERT_TRUE(
+        run_until([&] { return list_texts("cctimelb").size() == 2 && list_texts("cctimelb")[1] != time; }, 10.0))
         << "the job counts down";
     EXPECT_EQ(repairs.helis[0].jobs[25].crew_chiefs, most) << "and its chiefs stay where they were put";
     EXPECT_EQ(repairs.helis[0].jobs[1].crew_chiefs, 0u);
     campaign_set_time_rate(0);
     ASSERT_TRUE(click_row("ccreplb", 1));
     ASSERT_TRUE(click("remchf"));
-    EXPECT_EQ(rows("ccworkerlb")[1], fmt::format("{:02}  [ {:02} ]", most - 1, most));
-    EXPECT_FALSE(disabled("restchfs"));
+    EXPECT_EQ(list_texts("ccworkerlb")[1], fmt::format("{:02}  [ {:02} ]", most - 1, most));
+    EXPECT_FALSE(region_disabled("restchfs"));
     ASSERT_TRUE(click("restchfs"));
-    EXPECT_EQ(text_of("ccresting"), "18");
+    EXPECT_EQ(region_text("ccresting"), "18");
     EXPECT_EQ(repairs.assigned_chiefs, 0);
-    EXPECT_TRUE(disabled("restchfs") && disabled("remchf"));
+    EXPECT_TRUE(region_disabled("restchfs") && region_disabled("remchf"));
 
     ASSERT_TRUE(click("automan"));
     EXPECT_FALSE(campaign_get_maintenance_mode()) << "automatic";
-    EXPECT_TRUE(disabled("ccreplb") && disabled("addchf") && disabled("restchfs"));
+    EXPECT_TRUE(region_disabled("ccreplb") && region_disabled("addchf") && region_disabled("restchfs"));
     ASSERT_TRUE(click("automan"));
-    EXPECT_FALSE(disabled("ccreplb"));
+    EXPECT_FALSE(region_disabled("ccreplb"));
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -242,14 +208,14 @@ TEST_F(CrewScreens, TheChosenHelicopterIsSharedAndOneAwayShowsNoJobs)
     ASSERT_TRUE(show("maintenance"));
     ASSERT_TRUE(click("mtnheli5"));
     ASSERT_TRUE(show("crewchiefs"));
-    EXPECT_EQ(rows("ccreplb"), (std::vector<std::string>{"LOWER ROTOR"})) << "the maintenance screen's choice";
+    EXPECT_EQ(list_texts("ccreplb"), (std::vector<std::string>{"LOWER ROTOR"})) << "the maintenance screen's choice";
     flight_roster.stable[0].state = StableState::Recovering;
     ASSERT_TRUE(click("ccheli1"));
     EXPECT_EQ(maint_selected_heli, 0u);
-    EXPECT_TRUE(rows("ccreplb").empty() && rows("cctimelb").empty() && rows("ccworkerlb").empty());
+    EXPECT_TRUE(list_texts("ccreplb").empty() && list_texts("cctimelb").empty() && list_texts("ccworkerlb").empty());
     ASSERT_TRUE(show("maintenance"));
-    EXPECT_EQ(text_of("mtnheliname"), "Falcon 1");
-    EXPECT_EQ(text_of("mtnhelistatus"), "BEING RECOVERED");
+    EXPECT_EQ(region_text("mtnheliname"), "Falcon 1");
+    EXPECT_EQ(region_text("mtnhelistatus"), "BEING RECOVERED");
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -267,27 +233,27 @@ TEST_F(CrewScreens, ChoosingAMemberShowsPortraitRankKillsAndText)
     loaded_team().crews[0].kills[4] = 100000;
     ASSERT_TRUE(show("personnel"));
     EXPECT_FALSE(warm_at("pcrewface", 64, 60)) << "no one chosen";
-    EXPECT_EQ(text_of("blerktxt"), "");
-    EXPECT_TRUE(rows("crewscolist").empty());
-    EXPECT_FALSE(shown("pswake"));
+    EXPECT_EQ(region_text("blerktxt"), "");
+    EXPECT_TRUE(list_texts("crewscolist").empty());
+    EXPECT_FALSE(region_shown("pswake"));
     for (const char* button : {"pssleep", "psencourage", "psdisipline", "psaward", "psgivetreat"})
-        EXPECT_TRUE(disabled(button)) << button;
-    EXPECT_EQ(text_of("pscrew12"), "") << "an empty place";
-    EXPECT_TRUE(disabled("pscrew12"));
-    EXPECT_FALSE(disabled("psrecruit"));
+        EXPECT_TRUE(region_disabled(button)) << button;
+    EXPECT_EQ(region_text("pscrew12"), "") << "an empty place";
+    EXPECT_TRUE(region_disabled("pscrew12"));
+    EXPECT_FALSE(region_disabled("psrecruit"));
 
     loaded_team().crews[0].fitness = 100.0f;  // as he began, whatever the crews' first recovery step has done
     ASSERT_TRUE(click("pscrew0"));
     EXPECT_TRUE(warm_at("pcrewface", 64, 60)) << "the member's portrait";
-    const std::string text = text_of("blerktxt");
+    const std::string text = region_text("blerktxt");
     EXPECT_TRUE(text.starts_with("Arlen Voss\nRANK SERGEANT\n")) << text;
     EXPECT_NE(text.find("AWAKE\n\nMORALE 50\nFATIGUE 0\n"), std::string::npos) << text;
     EXPECT_NE(text.find("KILLS: 100000"), std::string::npos) << text;
-    EXPECT_EQ(rows("crewscolist").size(), CREW_KILL_CLASSES);
-    EXPECT_EQ(rows("crewscolist")[4], "TANKS");
-    EXPECT_EQ(rows("csnumkillslb")[4], "00001") << "shown modulo 99999";
-    EXPECT_FALSE(disabled("psencourage") || disabled("psaward") || disabled("psgivetreat"));
-    EXPECT_TRUE(disabled("pssleep")) << "rested";
+    EXPECT_EQ(list_texts("crewscolist").size(), CREW_KILL_CLASSES);
+    EXPECT_EQ(list_texts("crewscolist")[4], "TANKS");
+    EXPECT_EQ(list_texts("csnumkillslb")[4], "00001") << "shown modulo 99999";
+    EXPECT_FALSE(region_disabled("psencourage") || region_disabled("psaward") || region_disabled("psgivetreat"));
+    EXPECT_TRUE(region_disabled("pssleep")) << "rested";
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -320,14 +286,14 @@ TEST_F(CrewScreens, EncouragementDisciplineAwardsAndTreatsDoWhatTheMemberDeserve
         ASSERT_TRUE(click(fmt::format("pscrew{}", row.place)));
         ASSERT_TRUE(click(row.button)) << row.what;
         EXPECT_FLOAT_EQ(crew.spirit, row.morale) << row.what;
-        EXPECT_NE(text_of("blerktxt").find(fmt::format("MORALE {}\n", row.morale)), std::string::npos) << row.what;
+        EXPECT_NE(region_text("blerktxt").find(fmt::format("MORALE {}\n", row.morale)), std::string::npos) << row.what;
         for (const char* button : row.now_disabled)
-            EXPECT_TRUE(disabled(button)) << row.what << ": " << button;
+            EXPECT_TRUE(region_disabled(button)) << row.what << ": " << button;
         for (const char* button : row.still_enabled)
-            EXPECT_FALSE(disabled(button)) << row.what << ": " << button;
+            EXPECT_FALSE(region_disabled(button)) << row.what << ": " << button;
     }
     EXPECT_EQ(treat_table[0].quantity, 5) << "one ration given";
-    EXPECT_EQ(text_of("pstreatnum"), "5 IN STOCK");
+    EXPECT_EQ(region_text("pstreatnum"), "5 IN STOCK");
     EXPECT_EQ(loaded_team().crews[0].award_grade, 3);
     EXPECT_EQ(test_reports(), 0u);
 }
@@ -339,36 +305,36 @@ TEST_F(CrewScreens, ATiredMemberSleepsAndWakesAndTheTreatsGoRound)
     crew.fitness = crew.stored_fitness = 60.0f;
     ASSERT_TRUE(show("personnel"));
     ASSERT_TRUE(click("pscrew2"));
-    EXPECT_FALSE(disabled("pssleep"));
+    EXPECT_FALSE(region_disabled("pssleep"));
     ASSERT_TRUE(click("pssleep"));
     EXPECT_NE(crew.asleep_since, 0);
-    EXPECT_TRUE(shown("pswake") && !shown("pssleep"));
+    EXPECT_TRUE(region_shown("pswake") && !region_shown("pssleep"));
     for (const char* button : {"psencourage", "psdisipline", "psaward", "psgivetreat"})
-        EXPECT_TRUE(disabled(button)) << button;
-    EXPECT_NE(text_of("blerktxt").find("ASLEEP SINCE: "), std::string::npos);
+        EXPECT_TRUE(region_disabled(button)) << button;
+    EXPECT_NE(region_text("blerktxt").find("ASLEEP SINCE: "), std::string::npos);
     ASSERT_TRUE(click("pswake"));
     EXPECT_EQ(crew.asleep_since, 0);
-    EXPECT_TRUE(shown("pssleep") && !shown("pswake"));
-    EXPECT_FALSE(disabled("psgivetreat"));
-    EXPECT_NE(text_of("blerktxt").find("AWAKE"), std::string::npos);
+    EXPECT_TRUE(region_shown("pssleep") && !region_shown("pswake"));
+    EXPECT_FALSE(region_disabled("psgivetreat"));
+    EXPECT_NE(region_text("blerktxt").find("AWAKE"), std::string::npos);
 
     crew.asleep_since = 100;
     crew.rest_until = 28900;  // an eight hours' collapse
     ASSERT_TRUE(click("pscrew2"));
-    EXPECT_TRUE(shown("pswake") && disabled("pswake"));
+    EXPECT_TRUE(region_shown("pswake") && region_disabled("pswake"));
     crew.rest_until = 0;
     ASSERT_TRUE(run_frames(1));
-    EXPECT_FALSE(disabled("pswake")) << "once the rest is over";
+    EXPECT_FALSE(region_disabled("pswake")) << "once the rest is over";
     crew.asleep_since = 0;  // woken by the hub's clock
     ASSERT_TRUE(run_frames(1));
-    EXPECT_NE(text_of("blerktxt").find("AWAKE"), std::string::npos);
+    EXPECT_NE(region_text("blerktxt").find("AWAKE"), std::string::npos);
 
     const std::string first = treat_table.front().name, last = treat_table.back().name;
-    EXPECT_EQ(text_of("pstreatname"), first);
+    EXPECT_EQ(region_text("pstreatname"), first);
     ASSERT_TRUE(click("pstrtdn"));
-    EXPECT_EQ(text_of("pstreatname"), last);
+    EXPECT_EQ(region_text("pstreatname"), last);
     ASSERT_TRUE(click("pstrtup"));
-    EXPECT_EQ(text_of("pstreatname"), first);
+    EXPECT_EQ(region_text("pstreatname"), first);
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -377,14 +343,14 @@ TEST_F(CrewScreens, TheScoreListNamesThePlacesInOrderAndTheChosenOnesKills)
     ASSERT_TRUE(start_campaign());
     loaded_team().crews[1].kills[3] = 7;
     ASSERT_TRUE(show("crewlist"));
-    const std::vector<std::string> names = rows("cscrewlist");
+    const std::vector<std::string> names = list_texts("cscrewlist");
     ASSERT_EQ(names.size(), TEAM_CREW_PLACES);
     EXPECT_EQ(names[0], "Arlen Voss");
     EXPECT_EQ(names[1], "Dario Kesh");
     EXPECT_EQ(names[15], "-") << "an empty place";
     for (int twice = 0; twice < 2; ++twice) {
         ASSERT_TRUE(click_row("cscrewlist", 1));
-        const std::vector<std::string> kills = rows("cskillslist");
+        const std::vector<std::string> kills = list_texts("cskillslist");
         ASSERT_EQ(kills.size(), CREW_KILL_CLASSES);
         EXPECT_EQ(kills[3], "CARRIERS : 7");
         EXPECT_EQ(kills[0], "AIRCRAFT : 0");
@@ -401,18 +367,18 @@ TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
     }
     loaded_team().crews[2].asleep_since = 1;
     ASSERT_TRUE(show("person"));
-    EXPECT_TRUE(disabled("cpersonbut"));
-    EXPECT_EQ(text_of("prstate0"), "15") << "ready to fly";
-    EXPECT_EQ(text_of("prstate1"), "1") << "asleep";
+    EXPECT_TRUE(region_disabled("cpersonbut"));
+    EXPECT_EQ(region_text("prstate0"), "15") << "ready to fly";
+    EXPECT_EQ(region_text("prstate1"), "1") << "asleep";
     loaded_team().crews[5].killed = 1;
     ASSERT_TRUE(run_frames(1));
-    EXPECT_FALSE(disabled("cpersonbut"));
-    EXPECT_EQ(text_of("prstate3"), "1") << "a free place";
+    EXPECT_FALSE(region_disabled("cpersonbut"));
+    EXPECT_EQ(region_text("prstate3"), "1") << "a free place";
     campaign_set_team_mode(true);
     ASSERT_TRUE(click("prpersonnel") && click("ccpersonbut"));
     EXPECT_EQ(screen_name(), "personnel");
-    EXPECT_TRUE(disabled("pscrew5")) << "killed";
-    EXPECT_FALSE(disabled("psrecruit"));
+    EXPECT_TRUE(region_disabled("pscrew5")) << "killed";
+    EXPECT_FALSE(region_disabled("psrecruit"));
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -423,20 +389,20 @@ TEST_F(CrewScreens, TheChiefsWorkTheJobsOffWhileTheHubsClockRuns)
     ASSERT_TRUE(start_campaign());
     damage_first_heli();
     ASSERT_TRUE(show("crewchiefs"));
-    ASSERT_EQ(rows("ccreplb").size(), 2u);
-    const std::vector<std::string> before = rows("cctimelb");
+    ASSERT_EQ(list_texts("ccreplb").size(), 2u);
+    const std::vector<std::string> before = list_texts("cctimelb");
     const double start = camp_get_clock();
     const auto done = [&] {
         if (popup_showing())
             click("popup1ok");  // the hub's message waits for the player, and the clock goes back to its pace
         if (campaign_get_time_rate() == CAMP_RATE_NORMAL)
             campaign_set_time_rate(1);
-        return rows("ccreplb").empty();
+        return list_texts("ccreplb").empty();
     };
     bool counted_down = false;
     ASSERT_TRUE(run_until(
         [&] {
-            counted_down |= rows("cctimelb").size() == 2 && rows("cctimelb") != before;
+            counted_down |= list_texts("cctimelb").size() == 2 && list_texts("cctimelb") != before;
             return done();
         },
         30))
@@ -445,7 +411,7 @@ TEST_F(CrewScreens, TheChiefsWorkTheJobsOffWhileTheHubsClockRuns)
     EXPECT_TRUE(repairs.repair_list.empty()) << "every job done";
     EXPECT_GT(camp_get_clock() - start, 3000.0);
     ASSERT_TRUE(show("maintenance"));
-    EXPECT_EQ(rows("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));
+    EXPECT_EQ(list_texts("mpartslb"), (std::vector<std::string>{"NO DAMAGE"}));
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -475,7 +441,7 @@ TEST_F(CrewScreens, TheHubLeadsToEachScreenByClicks)
         ASSERT_TRUE(click(button)) << button;
         EXPECT_EQ(screen_name(), screen) << button;
     }
-    EXPECT_EQ(text_of("chubmaint"), "MAINTENANCE");
+    EXPECT_EQ(region_text("chubmaint"), "MAINTENANCE");
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -21,63 +21,16 @@
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
 #include "tests/Support/Events.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
 
-class FlightScreens : public GameTest {
+class FlightScreens : public FrontEndClicks {
 protected:
     bool start_menus() { return start("-appstop -nomovie -dev:nul -noterrain") && run_frames(2); }
-
-    static std::string_view screen_name()
-    {
-        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
-        return screen ? screen->name.view() : std::string_view();
-    }
-
-    static std::string region_text(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->text ? region->text : "";
-    }
-
-    static bool disabled(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return !region || region->is_disabled();
-    }
-
-    static std::vector<std::string> list_texts(std::string_view name)
-    {
-        std::vector<std::string> texts;
-        if (const sListbox* list = listbox_get(find_region_handle(name))) {
-            for (const Handle item : listbox_items(*list))
-                texts.emplace_back(obj_get<sRegion>(item)->text ? obj_get<sRegion>(item)->text : "");
-        }
-        return texts;
-    }
-
-    // A click in the middle of what the player sees, in the layout's pixels, which the test window shows one to one.
-    bool click_at(const sRegion* region)
-    {
-        if (!region || !region->is_shown())
-            return false;
-        point_at(region->area.x + region->area.width / 2, region->area.y + region->area.height / 2);
-        run_frames(1);
-        tap(MouseButton::Left);
-        return run_frames(2);
-    }
-
-    bool click_on(std::string_view name) { return click_at(find_region(name)); }
-
-    bool click_item(std::string_view list, size_t index)
-    {
-        const sListbox* box = listbox_get(find_region_handle(list));
-        const std::vector<Handle> items = box ? listbox_items(*box) : std::vector<Handle>{};
-        return index < items.size() && click_at(obj_get<sRegion>(items[index]));
-    }
 
     bool click_item_named(std::string_view list, std::string_view text)
     {
@@ -104,7 +57,7 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_TRUE(flight_roster.flights && !flight_roster.flights->empty());
     ASSERT_EQ(flight_roster.flights->size(), 1u);
     ASSERT_EQ(first_flight().members.size(), 2u);
-    EXPECT_FALSE(disabled("ogrflybutton")) << "the team's best are seated at first";
+    EXPECT_FALSE(region_disabled("ogrflybutton")) << "the team's best are seated at first";
     EXPECT_EQ(region_text("ogrheli00"), first_flight().members[0]->name.view());
     // Five lines less two, 17 each, centred on the page: the headings at 201, the flight 34 below, a line each.
     EXPECT_EQ(find_region("ogrhelilab")->area.y, 201);
@@ -126,7 +79,7 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     EXPECT_TRUE(named_in_details(leaving));
     EXPECT_EQ(region_text("ogentxtlab"), "HELICOPTER");
     ASSERT_TRUE(click_on("otfdelhelibut"));
-    EXPECT_FALSE(disabled("otfflybut"));
+    EXPECT_FALSE(region_disabled("otfflybut"));
     const std::vector<std::string> pool = list_texts("otfhelipoollb");
     ASSERT_GE(pool.size(), 2u);
     EXPECT_EQ(pool.back(), leaving) << "back in the pool, last";
@@ -135,7 +88,7 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_TRUE(click_on("otfaddhelibut"));
     sFlightMember* newcomer = first_flight().members.back();
     ASSERT_EQ(newcomer->name.view(), joining);
-    EXPECT_TRUE(disabled("otfflybut")) << "two empty seats";
+    EXPECT_TRUE(region_disabled("otfflybut")) << "two empty seats";
     // The names stand in their own column, over the rows that pick them.
     std::vector<std::string> names;
     for (const sFlightMember* member : first_flight().members)
@@ -165,13 +118,13 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_TRUE(click_on("otfaddpilotbut"));
     ASSERT_NE(lead->pilot, nullptr);
     EXPECT_EQ(lead->pilot->text3.view(), new_pilot);
-    EXPECT_TRUE(disabled("otfflybut"));
+    EXPECT_TRUE(region_disabled("otfflybut"));
     std::vector<std::string> crew = list_texts("otfpilotpoollb");
     const size_t row = first_flight().members.size() - 1;
     ASSERT_TRUE(seat("otfhlpilotlb", row, crew[0]));
-    EXPECT_TRUE(disabled("otfflybut")) << "the gunner's seat is still empty";
+    EXPECT_TRUE(region_disabled("otfflybut")) << "the gunner's seat is still empty";
     ASSERT_TRUE(seat("otfhlwsolb", row, list_texts("otfpilotpoollb")[0]));
-    EXPECT_FALSE(disabled("otfflybut"));
+    EXPECT_FALSE(region_disabled("otfflybut"));
     EXPECT_EQ(list_texts("otfhlpilotlb")[0], new_pilot);
     const std::string newcomer_pilot(newcomer->pilot->text3.view()), newcomer_gunner(newcomer->gunner->text3.view());
 
@@ -180,7 +133,7 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_EQ(screen_name(), "oweapons");
     const size_t lead_slot = static_cast<size_t>(lead - flight_roster.stable.data());
     ASSERT_TRUE(click_on(fmt::format("owsheli{}but", lead_slot + 1)));
-    EXPECT_FALSE(disabled("owlaccload"));
+    EXPECT_FALSE(region_disabled("owlaccload"));
     for (int step = 0; step < 6 && region_text("owlname") != "Strike"; ++step)
         ASSERT_TRUE(click_on("owlnextwl"));
     ASSERT_EQ(region_text("owlname"), "Strike");
@@ -258,7 +211,7 @@ TEST_F(FlightScreens, TheDebriefingAsksToSaveOnlyATeamOfThePlayersOwn)
         screen_show_by_name("odebrief");
         ASSERT_TRUE(run_frames(2));
         ASSERT_EQ(screen_name(), "odebrief");
-        EXPECT_TRUE(disabled("odbteamsave")) << own;
+        EXPECT_TRUE(region_disabled("odbteamsave")) << own;
         ASSERT_TRUE(click_on("odbleave"));
         EXPECT_EQ(find_region("leavedbrfdlg")->is_shown(), own);
         EXPECT_EQ(screen_name(), own ? "odebrief" : "combat");

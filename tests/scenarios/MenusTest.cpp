@@ -20,6 +20,7 @@
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
 #include "Source/World/WorldSymbols.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
@@ -49,29 +50,6 @@ protected:
     bool start_menus(const std::string& options = "")
     {
         return start("-appstop -nomovie -dev:nul -noterrain " + options) && run_frames(2);
-    }
-
-    static std::string_view screen_name()
-    {
-        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
-        return screen ? screen->name.view() : std::string_view();
-    }
-
-    static std::string region_text(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->text ? region->text : "";
-    }
-
-    // The texts of a list's items, in order.
-    static std::vector<std::string> list_texts(std::string_view name)
-    {
-        std::vector<std::string> texts;
-        if (const sListbox* list = listbox_get(find_region_handle(name))) {
-            for (const Handle item : listbox_items(*list))
-                texts.push_back(region_text(obj_get<sRegion>(item)->name.view()));
-        }
-        return texts;
     }
 
     // The first enemy unit of a class that the score counts, as the player's gun would leave it.

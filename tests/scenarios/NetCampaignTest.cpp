@@ -19,6 +19,7 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Screens/Network/NetScreens.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
@@ -65,26 +66,10 @@ protected:
         return start("-nomovie -dev:nul -noterrain") && run_frames(2);
     }
 
+    // Only while the front end runs: a session's flight keeps the screen that it left.
     static std::string_view screen_name()
     {
-        const sRegion* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
-        return screen && game_get_mode() == GameMode::FrontEnd ? screen->name.view() : std::string_view();
-    }
-
-    static std::string region_text(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->text ? region->text : "";
-    }
-
-    static std::vector<std::string> list_texts(std::string_view name)
-    {
-        std::vector<std::string> texts;
-        if (const sListbox* list = listbox_get(find_region_handle(name))) {
-            for (const Handle item : listbox_items(*list))
-                texts.push_back(region_text(obj_get<sRegion>(item)->name.view()));
-        }
-        return texts;
+        return game_get_mode() == GameMode::FrontEnd ? ::screen_name() : std::string_view();
     }
 
     static bool flying(std::string_view mission)

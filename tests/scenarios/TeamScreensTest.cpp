@@ -13,6 +13,7 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Screen.h"
 #include "tests/Support/Events.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
@@ -35,34 +36,6 @@ protected:
     bool start_menus(bool stop_on_report = true)
     {
         return start(std::string(stop_on_report ? "-appstop " : "") + "-nomovie -dev:nul -noterrain") && run_frames(2);
-    }
-
-    static std::string_view screen_name()
-    {
-        const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
-        return screen ? screen->name.view() : std::string_view();
-    }
-
-    static std::string region_text(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return region && region->text ? region->text : "";
-    }
-
-    static bool region_disabled(std::string_view name)
-    {
-        const sRegion* region = find_region(name);
-        return !region || region->is_disabled();
-    }
-
-    static std::vector<std::string> list_texts(std::string_view name)
-    {
-        std::vector<std::string> texts;
-        if (const sListbox* list = listbox_get(find_region_handle(name))) {
-            for (const Handle item : listbox_items(*list))
-                texts.push_back(region_text(obj_get<sRegion>(item)->name.view()));
-        }
-        return texts;
     }
 
     bool click(sPoint at)
