@@ -427,17 +427,23 @@ TEST_F(CampaignHub, TheSaveScreenRefusesAQuotedNameAsksBeforeOverwritingAndDelet
     EXPECT_EQ(test_reports(), 0u);
 }
 
-// A name as long as the box takes stops at the edge of its column, the longest start that fits; the slot keeps it
-// whole.
+// The box takes no more of a name than it shows. A name as long as it takes stops at the edge of its column in the
+// list, the longest start that fits; the slot keeps it whole.
 TEST_F(CampaignHub, ALongSaveNameIsCutToItsColumnAndItsSlotKeepsItWhole)
 {
     ASSERT_TRUE(start_menus());
     begin_campaign(false);
-    const std::string name(24, 'W');
     ASSERT_TRUE(click(SAVE_ICON));
-    ASSERT_TRUE(click(SAVE_NAME));
-    type_text(std::string(30, '\b') + name + "\r");
-    ASSERT_TRUE(run_frames(2));
+    const auto type_name = [&](const std::string& name) {
+        ASSERT_TRUE(click(SAVE_NAME));
+        type_text(std::string(30, '\b') + name + "\r");
+        ASSERT_TRUE(run_frames(2));
+    };
+    type_name(std::string(24, 'W'));
+    EXPECT_LT(campaign_get_save_name().size(), 24u) << "the widest letters fill the box first";
+    EXPECT_GT(campaign_get_save_name().size(), 8u);
+    const std::string name = "THE LONGEST SAVE NAME XX";
+    type_name(name);
     ASSERT_EQ(campaign_get_save_name(), name);
     ASSERT_TRUE(click(SAVE_BUTTON));
 
