@@ -17,6 +17,13 @@ i32 option_number(std::string_view word)
     return camp_saturated_int(word);
 }
 
+bool is_number(std::string_view word)
+{
+    if (word.starts_with('-') || word.starts_with('+'))
+        word.remove_prefix(1);
+    return !word.empty() && std::isdigit(static_cast<unsigned char>(word[0]));
+}
+
 // The words after a priority: three times, which end at the next option or the line's end.
 void read_priority(sCampMission& mission, const std::vector<std::string>& words, size_t& index)
 {
@@ -33,10 +40,11 @@ bool read_option(sCampMission& mission, const std::vector<std::string>& words, s
         return false;
     const char option = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
     const std::string_view rest = std::string_view(word).substr(1);
+    // The number is the word's own rest, else the next word when that is a number; another option is left alone.
     auto number = [&] {
         if (!rest.empty())
             return option_number(rest);
-        return index + 1 < words.size() ? option_number(words[++index]) : 0;
+        return index + 1 < words.size() && is_number(words[index + 1]) ? option_number(words[++index]) : 0;
     };
     switch (option) {
     case '!':
@@ -87,6 +95,15 @@ void give_ids(std::vector<sCampMission>& missions, i32& next_id)
     }
 }
 
+void widen_short_window(sCampMission& mission)
+{
+    if (mission.end_time - mission.start_time >= CAMP_SHORTEST_WINDOW)
+        return;
+    app_error_box("Warning: mission {} {} has very short time window.", mission.id, mission.name.view());
+    app_error_box("         mission end time now set to be start time + 1 minute.");
+    mission.end_time = mission.start_time + CAMP_SHORTEST_WINDOW;
+}
+
 }  // namespace
 
 bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missions, i32& next_id)
@@ -101,14 +118,11 @@ bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missi
         sCampMission mission;
         if (!parse_line(line, mission))
             return report_failure("missions.lst: a line lacks its window or name: {}", line);
-        if (mission.end_time - mission.start_time < CAMP_SHORTEST_WINDOW) {
-            app_error_box("Warning: mission {} {} has very short time window.", mission.id, mission.name.view());
-            app_error_box("         mission end time now set to be start time + 1 minute.");
-            mission.end_time = mission.start_time + CAMP_SHORTEST_WINDOW;
-        }
         missions.push_back(std::move(mission));
     }
     give_ids(missions, next_id);
+    for (sCampMission& mission : missions)  // after the ids, so that the warning names the mission's own
+        widen_short_window(mission);
     return true;
 }
 

@@ -18,11 +18,18 @@ struct sTimeParts {
     i64 days, hours, minutes, seconds;
 };
 
-sTimeParts split(double seconds)
+// The texts without days (formats 5 and 6) count every hour; those with days wrap the hours at 24.
+bool shows_days(i32 format)
+{
+    return format != 5 && format != 6;
+}
+
+sTimeParts split(double seconds, bool wrap_hours)
 {
     const double bounded = std::isfinite(seconds) ? std::clamp(seconds, -MOST_FILE_SECONDS, MOST_FILE_SECONDS) : 0.0;
     const i64 t = std::llrint(bounded);
-    return {t / SECONDS_PER_DAY, t / SECONDS_PER_HOUR % HOURS_PER_DAY, t / SECONDS_PER_MINUTE % MINUTES_PER_HOUR,
+    const i64 hours = t / SECONDS_PER_HOUR;
+    return {t / SECONDS_PER_DAY, wrap_hours ? hours % HOURS_PER_DAY : hours, t / SECONDS_PER_MINUTE % MINUTES_PER_HOUR,
             t % SECONDS_PER_MINUTE};
 }
 
@@ -40,7 +47,7 @@ std::string format_parts(i32 format, const sTimeParts& p)
 
 std::string ctime_to_timestr(i32 format, double seconds)
 {
-    const sTimeParts parts = split(seconds);
+    const sTimeParts parts = split(seconds, shows_days(format));
     if (parts.days > MOST_DAYS)
         app_error_box("Implausible time passed to ctime_to_timestr");
     return format_parts(format, parts);
@@ -48,7 +55,7 @@ std::string ctime_to_timestr(i32 format, double seconds)
 
 std::string get_camp_timestr(i32 format)
 {
-    const sTimeParts parts = split(campaign.clock);
+    const sTimeParts parts = split(campaign.clock, true);
     if (parts.days > MOST_CLOCK_DAYS && campaign.clock > CAMP_CLOCK_LIMIT)
         app_error_box("Implausible time in get_camp_timestr");
     return format_parts(format == 2 || format == 5 ? format : 0, parts);

@@ -260,6 +260,43 @@ TEST_F(Scripts, TheClockRunsToItsLimitAndStops)
     EXPECT_EQ(ctime_to_timestr(2, 90000), "1:01:00");
 }
 
+// Texts that show days wrap the hours at 24, so that a saved window keeps its day; those without days count them all.
+TEST_F(Scripts, TimeTextsWrapTheHoursOnlyWhereTheyShowDays)
+{
+    const struct {
+        i32 format;
+        double seconds;
+        std::string_view text;
+    } cases[] = {
+        {0, 90061, "1:01:01:01"}, {1, 90061, "1:01:01:01"}, {2, 90061, "1:01:01"},
+        {5, 90061, "25:01:01"},   {6, 90061, "25:01"},      {5, 59, "00:00:59"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ctime_to_timestr(c.format, c.seconds), c.text) << c.format << " " << c.seconds;
+}
+
+// An option written apart from its number takes the next word only when that is a number; the warning of a short
+// window names the id that the mission was given.
+TEST_F(Scripts, AnOptionWithoutANumberLeavesTheNextOptionAndTheWarningNamesTheGivenId)
+{
+    std::vector<sCampMission> missions;
+    i32 next = 0;
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(camp_missions_parse("0:0:0:0 9:0:0:0 bmis1_1 4 t f\n0:0:0:0 9:0:0:0 bmis1_2 a 7 c 3 !\n"
+                                    "0:0:0:0 0:0:0:10 bmis1_3\n\n",
+                                    missions, next));
+    const std::string reports = testing::internal::GetCapturedStderr();
+    ASSERT_EQ(missions.size(), 3u);
+    EXPECT_EQ(missions[0].type, CampMissionType::Plain);
+    EXPECT_TRUE(missions[0].final);
+    EXPECT_EQ(missions[1].available_since, 7);
+    EXPECT_EQ(missions[1].text_chunks, 3u);
+    EXPECT_EQ(missions[1].priority, 1);
+    EXPECT_EQ(missions[1].id, 5);
+    EXPECT_EQ(missions[2].id, 6);
+    EXPECT_NE(reports.find("mission 6 bmis1_3 has very short time window"), std::string::npos) << reports;
+}
+
 TEST_F(Scripts, AMissionGoesFromWaitingToAvailableToGone)
 {
     std::vector<sCampMission> missions;
