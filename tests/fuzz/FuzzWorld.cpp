@@ -1,4 +1,5 @@
-// World and mission files, and a frame and a save of whatever loads.
+// World and mission files, and a frame and a save of whatever loads; then the same as reference objects, the models
+// that a mission and the editor copy objects from, and as the editor scans them for their names.
 
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Streams/DataPaths.h"
@@ -7,6 +8,7 @@
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Shaders/Shaders.h"
+#include "Shared/Token/Blocks.h"
 #include "Shared/Token/TokenFile.h"
 #include "Source/App/FormTable.h"
 #include "Source/Core/GameState.h"
@@ -44,6 +46,20 @@ std::string world_file(std::string_view objects)
     return stoken_wrap_text("KR_WorldFile ( " + std::string(objects) + " )", 'w', '1');
 }
 
+void load_as_reference_objects()
+{
+    loading_reference_objects = true;
+    std::vector<Handle> created;
+    worlddb_load(*world_db, "input.dat", &created);
+    worlddb_resolve_all(*world_db);
+    worldfile_scan_forms("input.dat", [](sTokenFile& file, Handle) {
+        std::string name;
+        return read_blocks(file, [&](TokenId id) { return id != KR_ObjName || read_value(file, name); }) || true;
+    });
+    loading_reference_objects = false;
+    worlddb_clear(*world_db);
+}
+
 }  // namespace
 
 std::vector<std::string> fuzz_start()
@@ -59,7 +75,11 @@ std::vector<std::string> fuzz_start()
     std::atexit([] { cultural_data_init(false); });  // before the display goes, and the shadow's textures with it
     world_db = worlddb_create();
     game_state.mission_live = true;
-    return {world_file(SEEDS[0]), world_file(SEEDS[1]), world_file(SEEDS[2]), world_file(SEEDS[3])};
+    std::vector<std::string> seeds = {world_file(SEEDS[0]), world_file(SEEDS[1]), world_file(SEEDS[2]),
+                                      world_file(SEEDS[3]), seed_file("data/eng/ref_obj.dat")};
+    for (const char* name : {"World", "Cultural", "Grall", "Sargewpt", "Bombers", "Rally", "Heli", "Grunit", "Man"})
+        seeds.push_back(seed_file("data/eng/Editor/RefObj/" + std::string(name) + ".dat"));
+    return seeds;
 }
 
 void fuzz_one(std::string_view input)
@@ -77,4 +97,5 @@ void fuzz_one(std::string_view input)
 
     worlddb_save(*world_db, "saved.dat");
     worlddb_clear(*world_db);
+    load_as_reference_objects();
 }
