@@ -30,6 +30,7 @@
 #include "Source/Campaign/Treats.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/GuiStrings.h"
+#include "Source/Editor/EditorIni.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"
@@ -46,8 +47,10 @@
 #include "Source/Object/Heli/HeliType.h"
 #include "Source/Object/Heli/Vorlak/FlightData.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
+#include "Source/Screens/Network/NetScreens.h"
 #include "Source/Tutorial/Actions.h"
 #include "Source/Tutorial/Keysets.h"
+#include "Source/Tutorial/Tutor.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Classes.h"
@@ -75,7 +78,8 @@ struct sKind {
     // A missing file is told from one that is there but damaged. Where it is not, the loader's callers each name the
     // file that they did not find.
     bool tells_missing = true;
-    bool gui = false;  // loads with the front end started
+    bool gui = false;   // loads with the front end started
+    bool user = false;  // the files lie in the user's folder, which files() fills
 };
 
 struct sCase {
@@ -217,6 +221,55 @@ bool objects_load(const std::string& path)
     return loaded;
 }
 
+// As the editor and a mission read them: models to copy, not objects of the world.
+bool reference_objects_load(const std::string& path)
+{
+    loading_reference_objects = true;
+    const bool loaded = objects_load(path);
+    loading_reference_objects = false;
+    return loaded;
+}
+
+constexpr std::string_view SAVE_SLOT = "camp/eng/save00/";
+
+// The files of the first slot as a new campaign saves them, each kept whole to be put back.
+std::map<std::string, std::string>& saved_slot()
+{
+    static std::map<std::string, std::string> slot;
+    return slot;
+}
+
+std::vector<std::string> campaign_save_files()
+{
+    team_load_default();
+    game_state.campaign_active = true;
+    std::vector<std::string> files;
+    if (!camp_new(1) || !camp_save(0))
+        return files;
+    for (const std::string_view name : CAMP_FILES) {
+        const std::string path = std::string(SAVE_SLOT) + std::string(name);
+        saved_slot()[path] = read_user_file(path);
+        files.push_back(path);
+    }
+    return files;
+}
+
+// With every other file of the slot whole.
+bool campaign_save_load(const std::string& spoiled)
+{
+    for (const auto& [path, bytes] : saved_slot()) {
+        if (path != spoiled)
+            write_user_file(path, bytes);
+    }
+    return camp_load(0);
+}
+
+std::vector<std::string> user_files_written(const std::function<void()>& write, std::vector<std::string> files)
+{
+    write();
+    return files;
+}
+
 // The game's tables, each read by a loader of its own.
 const std::map<std::string, std::function<bool()>, std::less<>> TABLES = {
     {"data/eng/classes.dat", [] { return classes_read_file("data\\eng\\classes.dat"); }},
@@ -314,6 +367,33 @@ const sKind KINDS[] = {
      false},
     {"GuiFonts", [] { return std::vector<std::string>{"gui/eng/gui_fnts.dat"}; },
      [](const std::string&) { return gui_free_fonts(), gui_fonts_load(); }, true, true},
+    {"Lesson", [] { return shipped("data/eng/training", ".act"); },
+     [](const std::string& path) { return tutact_file_read(folder_of(path), name_of(path)) != nullptr; }, false},
+    {"ReferenceObjects",
+     [] {
+         std::vector<std::string> files = shipped("data/eng/Editor/RefObj", ".dat");
+         files.push_back("data/eng/ref_obj.dat");
+         return files;
+     },
+     reference_objects_load, false},
+    {"EditorIni", [] { return std::vector<std::string>{"data/eng/Editor/Editor.ini"}; },
+     [](const std::string&) { return editor_ini_read("Windows", "Status"), editor_ini_write("Fuzz", "Left", "12"); }},
+    {"CampaignSave", campaign_save_files, campaign_save_load, true, false, true},
+    {"TrainingRecord",
+     [] {
+         return user_files_written(
+             [] { tutorial_progress_record(1), tutor_progress_io("save/", "tutorial.dat", false); },
+             {"save/tutorial.dat"});
+     },
+     [](const std::string& path) {
+         return tutor_progress_io("save/", "tutorial.dat", true) || !user_file_exists(path);
+     },
+     true, false, true},
+    {"NetCampaignSave",
+     [] {
+         return user_files_written([] { netcamp_save_write("Bert", {4, 1200}); }, {"save/Bert.ncs"});
+     },
+     [](const std::string&) { return netcamp_save_read("Bert"), true; }, true, false, true},
 };
 
 const char* damage_name(Damage damage)
@@ -350,11 +430,11 @@ protected:
         snd_tidyup();
     }
 
-    void spoil(const std::string& path, Damage damage)
+    void spoil(const std::string& path, Damage damage, bool user)
     {
         const std::string whole = files_read_all(path).value();
         switch (damage) {
-        case Damage::Missing: hide(path); break;
+        case Damage::Missing: user ? remove_user_file(path) : hide(path); break;
         case Damage::CutShort: write_user_file(path, whole.substr(0, whole.size() / 2)); break;
         case Damage::Scrambled: write_user_file(path, scrambled(whole)); break;
         }
@@ -409,7 +489,7 @@ TEST_P(DamagedFiles, EachFileOfTheKindLoadsOrIsNamed)
     const std::vector<std::string> files = kind->files();
     ASSERT_FALSE(files.empty());
     for (const std::string& path : files) {
-        spoil(path, damage);
+        spoil(path, damage, kind->user);
         const std::string report = reported(*kind, path);
         mend(path);
         EXPECT_TRUE(report.empty() || text_names_file(report, path)) << path << " is not named in:\n" << report;
