@@ -1,5 +1,5 @@
-// The game's tables, the loadouts, the front end's strings, sounds and icon sets, and the options: the first byte of
-// an input chooses the file, which the rest stands in for, and the file's own reader reads it.
+// The game's tables, the loadouts, the front end's strings, sounds, fonts and icon sets, and the options: the first
+// byte of an input chooses the file, which the rest stands in for, and the file's own reader reads it.
 #include <cstdlib>
 #include <functional>
 #include <utility>
@@ -20,6 +20,7 @@
 #include "Source/Core/Folders.h"
 #include "Source/Core/GuiStrings.h"
 #include "Source/Core/Options.h"
+#include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/IconSets.h"
 #include "Source/Mission/Formations.h"
@@ -88,6 +89,7 @@ const sTable TABLES[] = {
     {"data/eng/taj_c01.sco", [] { score_file_read("data/eng/taj_c01.sco"); }},
     {"gui/eng/gui_strs.dat", [] { free_gui_strings(), load_gui_strings(); }},
     {"gui/eng/gui_snds.dat", [] { gui_free_sounds(), load_gui_sounds(); }},
+    {"gui/eng/gui_fnts.dat", [] { gui_free_fonts(), gui_fonts_load(); }},
     {"gui/eng/icon_sets.dat", [] { free_icon_sets(), load_icon_sets(); }},
     {"gui/eng/options.dat", [] { read_options_file(); }},
 };

@@ -12,6 +12,7 @@
 #include "Shared/Token/TokenFile.h"
 #include "Source/App/FormTable.h"
 #include "Source/Core/GameState.h"
+#include "Source/Gui/LoadBar.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/WorldDb.h"
@@ -85,6 +86,8 @@ std::vector<std::string> fuzz_start()
 void fuzz_one(std::string_view input)
 {
     write_user_file("input.dat", input);
+    loadbar_start("input.dat");
+    loadbar_reset();
     worlddb_load(*world_db, "input.dat");
     worlddb_resolve_all(*world_db);
     worlddb_update_all(world_db);
