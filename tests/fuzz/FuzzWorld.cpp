@@ -13,7 +13,10 @@
 #include "Source/App/FormTable.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/LoadBar.h"
+#include "Source/Object/Aircraft/AircraftTypes.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/View/ViewDb.h"
+#include "Source/World/Classes.h"
 #include "Source/World/Cultural.h"
 #include "Source/World/WorldDb.h"
 #include "tests/fuzz/Support.h"
@@ -66,7 +69,9 @@ void load_as_reference_objects()
 std::vector<std::string> fuzz_start()
 {
     if (!sdk_init() || !display_select_device({DEVICE_NUL, {MODE_WINDOWED}}) || !shader_load_file("default.fbk")
-        || !objects_init() || !world_symbol_table_init(1000) || !register_all_forms() || !viewdb_init())
+        || !objects_init() || !world_symbol_table_init(1000) || !register_all_forms() || !viewdb_init()
+        || !classes_read_file("data\\eng\\classes.dat") || !read_weapon_data()
+        || !read_aircraft_data("data\\eng\\aircraft.dat"))
         std::abort();
     std::atexit(display_close);
     shader_load_finish();

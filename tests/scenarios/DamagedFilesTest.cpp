@@ -221,9 +221,34 @@ bool objects_load(const std::string& path)
     return loaded;
 }
 
+// With the key sets of training and the objects of its mission ("trn1ff.act" goes with "trn1.mis"), as a lesson
+// starts.
+bool lesson_load(const std::string& path)
+{
+    const std::string mission = "data/eng/" + name_of(path).substr(0, 4) + ".mis";
+    if (!keyset_file_read("data/eng/training/", "training.key", true) || !worlddb_load(*world_db, mission))
+        return false;
+    worlddb_resolve_all(*world_db);
+    const bool loaded = tutact_file_read(folder_of(path), name_of(path)) != nullptr;
+    worlddb_clear(*world_db);
+    keyset_list_free();
+    return loaded;
+}
+
+// The bombers' aircraft are found by their class and their type, which names its weapons.
+bool aircraft_types_read()
+{
+    free_aircraft_data();
+    free_weapon_data();
+    return classes_read_file("data\\eng\\classes.dat") && read_weapon_data()
+           && read_aircraft_data(data_path("aircraft.dat"));
+}
+
 // As the editor and a mission read them: models to copy, not objects of the world.
 bool reference_objects_load(const std::string& path)
 {
+    if (!aircraft_types_read())
+        return false;
     loading_reference_objects = true;
     const bool loaded = objects_load(path);
     loading_reference_objects = false;
@@ -367,8 +392,7 @@ const sKind KINDS[] = {
      false},
     {"GuiFonts", [] { return std::vector<std::string>{"gui/eng/gui_fnts.dat"}; },
      [](const std::string&) { return gui_free_fonts(), gui_fonts_load(); }, true, true},
-    {"Lesson", [] { return shipped("data/eng/training", ".act"); },
-     [](const std::string& path) { return tutact_file_read(folder_of(path), name_of(path)) != nullptr; }, false},
+    {"Lesson", [] { return shipped("data/eng/training", ".act"); }, lesson_load, false},
     {"ReferenceObjects",
      [] {
          std::vector<std::string> files = shipped("data/eng/Editor/RefObj", ".dat");
