@@ -60,6 +60,7 @@
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Damage.h"
 #include "tests/Support/Forms.h"
+#include "tests/Support/GameTables.h"
 #include "tests/Support/Sandbox.h"
 #include "tests/scenarios/TerrainLoading.h"
 
@@ -295,36 +296,11 @@ std::vector<std::string> user_files_written(const std::function<void()>& write, 
     return files;
 }
 
-// The game's tables, each read by a loader of its own.
-const std::map<std::string, std::function<bool()>, std::less<>> TABLES = {
-    {"data/eng/classes.dat", [] { return classes_read_file("data\\eng\\classes.dat"); }},
-    {"data/eng/sensors.dat", [] { return sensors_read(); }},
-    {"data/eng/easyheli.dat", [] { return easyheli_read_data(data_path("easyheli.dat"), easyheli_data); }},
-    {"data/eng/aircraft.dat", [] { return free_aircraft_data(), read_aircraft_data(data_path("aircraft.dat")); }},
-    {"data/eng/boom.dat", [] { return effects_free_data(), effects_read_data(); }},
-    {"data/eng/shatter.dat", [] { return effects_free_data(), effects_read_data(); }},
-    {"data/eng/damagesfx.dat", [] { return damage_effects_free(), damage_effects_read(), true; }},
-    {"data/eng/cultshad.dat", [] { return cultural_data_init(false), cultural_data_init(true), true; }},
-    {"data/eng/replays.dat", [] { return replays_free(), replays_read(), true; }},
-    {"data/eng/eng/QUELM.GD", [] { return gamedata_tidyup(), gamedata_parse_file("data/eng/eng/QUELM.GD", 1024); }},
-    {"data/eng/helidata.dat", [] { return read_heli_data(data_path("helidata.dat")); }},
-    {"data/eng/weapons.dat", [] { return free_weapon_data(), read_weapon_data(); }},
-    {"data/eng/blast.dat", [] { return free_weapon_data(), read_weapon_data(); }},
-    {"data/eng/formatn.dat",
-     [] { return formation_offsets_tidyup(), init_formation_data(data_path("formatn.dat")), true; }},
-    {"data/eng/formatn.saf", [] { return squad_formations_read(); }},
-    {"data/eng/weaponry.dat", [] { return weaponry_free(), weaponry_read(); }},
-    {"data/eng/threat.dat", [] { return threat_free(), threat_read_file(), true; }},
-    {"data/eng/eng/sound.dat", [] { return sound_file_read(); }},
-    {"data/eng/lightmat.pal",
-     [] { return material_unload_all(), material_load(game_folders.data, "lightmat.pal") != 0; }},
-};
-
 std::vector<std::string> table_files()
 {
     std::vector<std::string> files;
-    for (const auto& [file, load] : TABLES)
-        files.push_back(file);
+    for (const sGameTable& table : game_tables())
+        files.push_back(table.file);
     return files;
 }
 
@@ -337,7 +313,8 @@ const sKind KINDS[] = {
      [](const std::string& path) { return texture_load_surface(folder_of(path), name_of(path), 0) != nullptr; }, false},
     {"ShapeTexture", [] { return shipped("shapes/Texture", ".ace"); }, texture_in_shape_load},
     {"Font", font_files, font_file_load},
-    {"Table", table_files, [](const std::string& path) { return TABLES.find(path)->second(); }},
+    {"Table", table_files,
+     [](const std::string& path) { return std::ranges::find(game_tables(), path, &sGameTable::file)->read(); }},
     {"World", [] { return shipped("data/eng", "world.dat"); }, objects_load, false},
     {"Mission", [] { return shipped("data/eng", ".mis"); }, objects_load, false},
     {"Score", [] { return shipped("data/eng", ".sco"); },
