@@ -11,8 +11,13 @@
 namespace {
 
 constexpr int MAX_BATCH_DEPTH = 8;
+// Lines that one batch runs, with those of the files that it runs: files that each run the next a few times would
+// otherwise run for hours within the depth.
+constexpr int MAX_BATCH_LINES = 1000;
 
 int batch_depth;
+int batch_lines_left;
+bool batch_cut;  // lines were left unrun
 
 CommandResult reply(const CCMCommandModule& module, std::string_view text)
 {
@@ -74,6 +79,18 @@ CommandResult run_echo(CCMCommandModule& module, std::string_view argument)
     return reply(module, argument);
 }
 
+void run_batch_lines(sConsole& console, std::string_view text)
+{
+    for (std::string_view rest = text; !rest.empty();) {
+        if (batch_lines_left == 0) {
+            batch_cut = true;
+            return;
+        }
+        --batch_lines_left;
+        console_execute_line(console, nullptr, take_until(rest, "\n").substr(0, CONSOLE_LINE_LENGTH));
+    }
+}
+
 CommandResult run_batch(CCMCommandModule& module, std::string_view name)
 {
     if (name.empty())
@@ -84,11 +101,16 @@ CommandResult run_batch(CCMCommandModule& module, std::string_view name)
     if (!text)
         return reply(module, fmt::format("Cannot find file: {}", name));
 
+    if (batch_depth == 0) {
+        batch_lines_left = MAX_BATCH_LINES;
+        batch_cut = false;
+    }
     module.print(fmt::format("Running: {}\n", name));
     ++batch_depth;
-    for (std::string_view rest = *text; !rest.empty();)
-        console_execute_line(*module.console, nullptr, take_until(rest, "\n").substr(0, CONSOLE_LINE_LENGTH));
+    run_batch_lines(*module.console, *text);
     --batch_depth;
+    if (batch_depth == 0 && batch_cut)
+        return reply(module, fmt::format("Too many lines run: {}\n", name));
     return CommandResult::Handled;
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "SDK/GEN/Console/CommandModule.h"
@@ -110,6 +112,18 @@ TEST_F(ConsoleTest, ABatchFileCannotRunItselfForEver)
     write_user_file("loop.bat", "batch loop.bat");
     console_execute_line(system_console(), nullptr, "batch loop.bat");
     EXPECT_THAT(read_user_file("FileOut.Cns"), HasSubstr("Nested too deeply: loop.bat"));
+}
+
+TEST_F(ConsoleTest, ABatchFileThatRunsItselfAFewTimesStopsSoon)
+{
+    std::string four_times;
+    for (int time = 0; time < 4; ++time)
+        four_times += "batch fan.bat\n";
+    write_user_file("fan.bat", four_times);  // 4^8 runs within the depth
+    console_execute_line(system_console(), nullptr, "batch fan.bat");
+    const std::string out = read_user_file("FileOut.Cns");
+    EXPECT_LE(std::ranges::count(out, '\n'), 3000);
+    EXPECT_THAT(out, HasSubstr("Too many lines run: fan.bat"));
 }
 
 TEST_F(ConsoleTest, NamesAreUnique)
