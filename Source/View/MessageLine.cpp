@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Draw2d/Font.h"
+#include "SDK/Render/Draw2d/ScreenQuad.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
@@ -16,9 +18,14 @@ namespace {
 constexpr std::string_view MESSAGE_FONT = "message0.fnc";
 constexpr size_t MAX_MESSAGE_LENGTH = 63;
 constexpr float TEXT_SCALE = 0.5f;
-constexpr Vec2 MESSAGE_PLACE = {0.5f, 0.95f};  // of its middle, as a share of the screen
+// Of its middle, as a share of the screen: at the top, above the head-up display, where no part of the cockpit comes
+// and the panel of labelled values begins only below it.
+constexpr Vec2 MESSAGE_PLACE = {0.5f, 0.03f};
 constexpr Colour PULSE_FAINT = 0x40E1FFE1, PULSE_STRONG = 0xFFC80000;
 constexpr float PULSE_PERIOD = 2.0f;  // seconds from one to the other
+// A dark band under the text, so that it reads over bright cloud as well as over the cabin's frame.
+constexpr Colour BACKING_COLOUR = 0xB0000000;
+constexpr i32 BACKING_MARGIN_SHARE = 6;  // of the text's height, on every side
 
 constexpr Colour PANEL_COLOUR = 0xFFC88200, PANEL_HIGHLIGHT = 0xFF40FF40;
 constexpr i32 PANEL_MARGIN_SHARE = 16;  // of the screen's height
@@ -36,13 +43,24 @@ Colour pulse_colour()
     return colour_lerp(PULSE_FAINT, PULSE_STRONG, std::abs(PULSE_PERIOD - phase) / PULSE_PERIOD);
 }
 
+void draw_backing(const sRect& text)
+{
+    const i32 margin = text.height / BACKING_MARGIN_SHARE;
+    sScreenVertex vertices[QUAD_VERTEX_COUNT];
+    screen_quad_plain(vertices, BACKING_COLOUR,
+                      {static_cast<float>(text.x - margin), static_cast<float>(text.y - margin),
+                       static_cast<float>(text.width + 2 * margin), static_cast<float>(text.height + 2 * margin)},
+                      0.0f, 1.0f);
+    shader_apply(shader_blend_alpha_diff);
+    drawprim_draw(Primitive::Triangles, vertices);
+}
+
 void draw_message(const sFont& font)
 {
-    const sRect screen = display_bounds();
-    const i32 x = round_to_int(screen.width * MESSAGE_PLACE.x) - font_text_width(font, message.text) / 2;
-    const i32 y = round_to_int(screen.height * MESSAGE_PLACE.y) - font_get_height(font) / 2;
+    const sRect text = message_line_box();
     font_reset_draw_state();
-    font_draw_text(font, x, y, pulse_colour(), message.text);
+    draw_backing(text);
+    font_draw_text(font, text.x, text.y, pulse_colour(), message.text);
     render_restore_states();
 }
 
@@ -82,6 +100,17 @@ size_t debug_text_set_line(std::string_view text, int line, float seconds)
 std::string_view message_line_text()
 {
     return message.time_left > 0.0f ? message.text : std::string_view();
+}
+
+sRect message_line_box()
+{
+    if (!message.font)
+        return {};
+    const sFont& font = *message.font;
+    const sRect screen = display_bounds();
+    const i32 width = font_text_width(font, message.text), height = font_get_height(font);
+    return {round_to_int(screen.width * MESSAGE_PLACE.x) - width / 2,
+            round_to_int(screen.height * MESSAGE_PLACE.y) - height / 2, width, height};
 }
 
 void message_overlay_draw()

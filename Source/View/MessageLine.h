@@ -1,9 +1,11 @@
-// Text over the flight: one line of message at the bottom, and a panel of labelled values at the top.
+// Text over the flight: one line of message at the top, on a dark band, and a panel of labelled values below it.
 #pragma once
 
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "Platform/Rect.h"
 
 constexpr float MESSAGE_FOR_GOOD = -1.0f;
 
@@ -18,6 +20,8 @@ void message_line_layout();
 size_t debug_text_set_line(std::string_view text, int line, float seconds);
 // Empty when none is showing.
 std::string_view message_line_text();
+// Where the text of the message stands on the screen, without its band.
+sRect message_line_box();
 
 // Inside a 3-D scene, once a frame.
 void message_overlay_draw();
