@@ -8,6 +8,9 @@ bool bind_game_controls(bool bind);
 
 // Enters the editor, or leaves it: filled in by the game, as the editor lies above the controls.
 inline bool (*control_editor_hook)(bool enter) = nullptr;
+// Whether the flight has nothing more to give, so that Escape leaves it without asking whether to abandon it: filled
+// in by the lessons, which lie above the controls.
+inline bool (*control_flight_over_hook)() = nullptr;
 bool bind_replay_controls(bool bind);
 
 // Once a frame, after the input map: the joystick's hat steers the view.

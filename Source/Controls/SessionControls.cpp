@@ -161,7 +161,11 @@ constinit const ControlTable session_controls = CONTROLS, demo_controls = DEMO_C
 
 void control_quit(const sInputEvent&, Word)
 {
-    if (game_get_mode() == GameMode::Flight) {
+    if (game_get_mode() == GameMode::Flight && control_flight_over_hook && control_flight_over_hook()
+        && game_has_mode(GameMode::FrontEnd)) {
+        leave_flight_for(FlightRequest::None);
+        game_request_mode(GameMode::FrontEnd);
+    } else if (game_get_mode() == GameMode::Flight) {
         gui_flight_action = FlightAction::Asking;
         leave_flight_for(FlightRequest::Quit);
     } else if (game_get_mode() == GameMode::NetSession) {

@@ -6,6 +6,7 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Controls/ControlWords.h"
+#include "Source/Controls/Controls.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/Death.h"
@@ -341,10 +342,20 @@ bool tutor_register()
              method<tutor_auto_pilot>(Auto_Pilot), method<tutor_landing_gear>(Landing_Gear)});
     if (defined)
         tutor_progress_io(TUTOR_PROGRESS_FOLDER, TUTOR_PROGRESS_FILE, true);
+    control_flight_over_hook = tutorial_lesson_over;
     return defined;
+}
+
+bool tutorial_lesson_over()
+{
+    const sTutor* tutor = obj_as<sTutor>(tutor_object, form_Tutor);
+    return tutor && tutor->data
+           && (tutor->state >= TutorState::FriendlyFireAsked || tutor->player_killed
+               || std::ranges::find(tutor->completed, true) != tutor->completed.end());
 }
 
 void tutor_tidy()
 {
+    control_flight_over_hook = nullptr;
     keyset_list_free();
 }

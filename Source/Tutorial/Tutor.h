@@ -50,6 +50,9 @@ bool tutor_register();
 void tutor_tidy();
 
 bool tutorial_is_complete(i32 lesson);
+// Whether the lesson that is flown is done, or over: it has given a lesson as complete, its script has run to its end,
+// the friendly-fire script has taken its place, or the player is down. Escape then leaves it without asking.
+bool tutorial_lesson_over();
 
 // Reading clears every lesson first, and a file that is missing or damaged leaves none done (damage is reported).
 // Writing replaces the file only when the new one is whole.

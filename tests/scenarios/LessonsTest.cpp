@@ -1,10 +1,12 @@
 // Every lesson flown to its end by keys, as a pupil would fly it, following what the instructor shows on the message
-// line; the weapons' lessons strike their targets with the player's own weapons, as the winning tests do. The lesson
-// counts only once the program has ended well: the next run opens the next lesson, and a crash counts for nothing.
+// line; the weapons' lessons strike their targets with the player's own weapons, as the winning tests do. A lesson that
+// is over is left with Escape at once, with no question. The lesson counts only once the program has ended well: the
+// next run opens the next lesson, and a crash counts for nothing.
 #include <functional>
 
 #include "SDK/Input/InputMap.h"
 #include "Source/App/MissionWorld.h"
+#include "Source/App/Modes.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Core/GameState.h"
 #include "Source/Object/Heli/Heli.h"
@@ -129,6 +131,17 @@ protected:
     }
 
     // The program ends, and starts again: what the record says then.
+    // Straight to the front end, which no visit from the flight holds open, and the lesson is put away.
+    bool escape_leaves_at_once()
+    {
+        pilot.let_go();
+        if (!tutorial_lesson_over())
+            return false;
+        tap(Key::Escape);
+        return run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 2)
+               && gui_flight_request == FlightRequest::None && !tutor_object;
+    }
+
     bool kept_after_a_restart(int lesson)
     {
         pilot.let_go();
@@ -218,6 +231,9 @@ TEST_P(Lessons, AreFinishedByKeysAndOpenTheNextAfterARestart)
     fly_lesson(lesson);
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(heli().is_alive());
+    EXPECT_TRUE(run_until([this] { return keep_flying(), tutorial_lesson_over(); }, STEP_LIMIT))
+        << "the last has been said";
+    EXPECT_TRUE(escape_leaves_at_once());
     EXPECT_EQ(test_reports(), 0u);
     if (lesson <= static_cast<int>(TUTORIAL_LESSONS)) {
         EXPECT_TRUE(kept_after_a_restart(lesson - 1));
@@ -234,6 +250,7 @@ TEST_F(Lessons, ACrashCountsForNothingAndShootingAFriendEndsTheLesson)
     obj_send(heli(), MSG_HELIS_27, DeathKind::ShotDown);
     run_frames(3);
     EXPECT_TRUE(says("You are down. The lesson is over")) << "no instruction is left standing";
+    EXPECT_TRUE(escape_leaves_at_once());
     EXPECT_FALSE(kept_after_a_restart(0));
 
     ASSERT_TRUE(start_lesson(6));
@@ -246,6 +263,7 @@ TEST_F(Lessons, ACrashCountsForNothingAndShootingAFriendEndsTheLesson)
     keep_flying = [this, at = heli().position] { hover(at, 40); };
     EXPECT_TRUE(strike("Our lorry"));
     EXPECT_TRUE(until_told("You destroyed one of our own", keep_flying));
+    EXPECT_TRUE(escape_leaves_at_once());
     EXPECT_FALSE(kept_after_a_restart(5));
 }
 

@@ -82,8 +82,8 @@ TEST_F(Training, LessonsOpenOneAfterAnotherAsTheRecordSays)
     EXPECT_EQ(test_reports(), 1u);
 }
 
-// The lesson switches off every control of the helicopter but those that it teaches; Escape still leaves it, and the
-// next flight has all of them again.
+// The lesson switches off every control of the helicopter but those that it teaches; Escape still leaves it, once the
+// player says that he abandons it, and the next flight has all of them again.
 TEST_F(Training, EscapeLeavesALessonAndTheNextFlightHasEveryControl)
 {
     ASSERT_TRUE(open_training());
@@ -95,6 +95,7 @@ TEST_F(Training, EscapeLeavesALessonAndTheNextFlightHasEveryControl)
     EXPECT_TRUE(iom_get_action_value("pause_game"));
     tap(Key::Escape);
     ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 2));
+    EXPECT_EQ(gui_flight_request, FlightRequest::Quit) << "a lesson under way asks first";
     tap(Key::Y);
     ASSERT_TRUE(run_until([] { return !screen_name().empty(); }, 10));
     EXPECT_EQ(screen_name(), "training");
