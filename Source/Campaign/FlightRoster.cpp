@@ -196,7 +196,7 @@ void flight_roster_reset_links()
     flight_roster.removals.clear();
 }
 
-sFlightMember* flight_roster_take_heli(Handle heli, std::string_view name)
+sFlightMember* flight_roster_bind_heli(Handle heli, std::string_view name)
 {
     if (!flight_roster.flights)
         return nullptr;

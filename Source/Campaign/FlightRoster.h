@@ -71,7 +71,7 @@ void flight_roster_free();
 void flight_roster_reset_links();
 // A helicopter of the mission takes its place by its name: the member that it flies as, or none when the roster has no
 // place for it, and it is taken out of the world once the mission has loaded.
-sFlightMember* flight_roster_take_heli(Handle heli, std::string_view name);
+sFlightMember* flight_roster_bind_heli(Handle heli, std::string_view name);
 void flight_roster_remove_listed();
 // At the end of the game.
 void flight_roster_tidy();

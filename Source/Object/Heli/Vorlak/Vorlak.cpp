@@ -44,7 +44,7 @@ void vorlak_destroy(sVorlak& heli)
 // Its member of the flight roster gives it its pilot's skill and its loadout.
 void join_flight_roster(sVorlak& heli)
 {
-    sFlightMember* member = flight_roster_take_heli(heli.handle, heli.name());
+    sFlightMember* member = flight_roster_bind_heli(heli.handle, heli.name());
     if (!member)
         return;
     heli.roster_member = member;
