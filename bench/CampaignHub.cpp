@@ -26,15 +26,16 @@ std::string_view current_screen_name()
     return screen ? screen->name.view() : std::string_view();
 }
 
-// A Bel campaign whose missions are all in their windows for a year, none of them offered.
+// A Bel campaign whose missions are all in their windows for a year, none of them offered. Its scripts name only the
+// counters that the campaign declares: a script that names another is refused when it is read.
 void write_open_campaign()
 {
     std::string missions;
     for (int i = 1; i <= MISSIONS; ++i) {
         missions += fmt::format("0:00:00:00 364:00:00:00 bmis{}_1 {} !5 0 0 0\n", i, i);
         bench_write_file(fmt::format("camp/eng/bel/sta/bmis{}_1.msf", i),
-                         "WHILE_NOT_AVAILABLE\nDOIF ( COUNTER bench_never > 0 )\nON_COMPLETION\n"
-                         "DO ( ADDTO COUNTER bench_wins 1 )\n");
+                         "WHILE_NOT_AVAILABLE\nDOIF ( COUNTER bel_wins > 100000 )\nON_COMPLETION\n"
+                         "DO ( ADDTO COUNTER bel_wins 1 )\n");
     }
     bench_write_file("camp/eng/bel/initial/campaign.dat", "\"Bench\"\n1 0:00:00:00\n");
     bench_write_file("camp/eng/bel/initial/missions.lst", missions + "\n");
