@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -17,6 +18,7 @@ namespace {
 constexpr u32 SERVICE_WAIT_MS = 2;               // the longest that a packet waits for the service thread
 constexpr size_t QUEUED_DATAGRAMS = 256;         // more are dropped: a flood of them must not fill the memory
 constexpr size_t QUEUED_BYTES_A_PEER = 1 << 20;  // a peer whose packets pile up this high is dropped
+constexpr u32 PARTING_WAIT_MS = 3000;            // for the peers to take the last of what was sent, as they close
 
 std::mutex startup_mutex;
 int enet_users = 0;
@@ -172,6 +174,32 @@ void serve(sTransport& transport)
     }
 }
 
+// Each peer has what was sent to it last before it hears the goodbye, which may take some tries on a bad network; a
+// peer that does not answer within the wait is left at once.
+void part_from_peers(sTransport& transport)
+{
+    {
+        std::lock_guard lock(transport.mutex);
+        for (auto& [id, peer] : transport.peers)
+            enet_peer_disconnect_later(peer, 0);
+        enet_host_flush(transport.host);
+    }
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(PARTING_WAIT_MS);
+    for (;;) {
+        {
+            std::lock_guard lock(transport.mutex);
+            std::erase_if(transport.peers,
+                          [](const auto& entry) { return entry.second->state == ENET_PEER_STATE_DISCONNECTED; });
+            if (transport.peers.empty() || std::chrono::steady_clock::now() >= until) {
+                for (auto& [id, peer] : transport.peers)
+                    enet_peer_disconnect_now(peer, 0);
+                return;
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(SERVICE_WAIT_MS));
+    }
+}
+
 }  // namespace
 
 sTransport* transport_open(const sTransportOptions& options)
@@ -200,12 +228,7 @@ void transport_close(sTransport* transport)
 {
     if (!transport)
         return;
-    {
-        std::lock_guard lock(transport->mutex);
-        enet_host_flush(transport->host);  // what was sent last still leaves
-        for (auto& [id, peer] : transport->peers)
-            enet_peer_disconnect_now(peer, 0);
-    }
+    part_from_peers(*transport);
     transport->running = false;
     transport->service.join();
     enet_host_destroy(transport->host);

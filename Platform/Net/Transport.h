@@ -34,7 +34,7 @@ struct sTransportEvent {
 
 // Null when the address is taken or the socket cannot be made.
 sTransport* transport_open(const sTransportOptions& options);
-// Tells every peer first.
+// Tells every peer first, once it has what was sent to it, waiting a few seconds at most.
 void transport_close(sTransport* transport);
 sNetAddress transport_address(const sTransport& transport);
 

@@ -1,5 +1,6 @@
 #include "SDK/Network/Layer.h"
 
+#include <charconv>
 #include <chrono>
 #include <random>
 
@@ -105,12 +106,24 @@ const sNetConfig& net_config()
 
 bool net_add_search_address(std::string_view name)
 {
-    const std::optional<u32> host = ip_resolve(name);
+    const size_t colon = name.rfind(':');
+    const std::optional<u32> host = ip_resolve(name.substr(0, colon));
     if (!host)
         return fail(NET_ERR_NO_CONNECTION);
-    std::vector<u32>& hosts = net_layer().config.search_hosts;
-    if (std::ranges::find(hosts, *host) == hosts.end())
-        hosts.push_back(*host);
+    sNetConfig& config = net_layer().config;
+    if (colon == std::string_view::npos) {
+        if (std::ranges::find(config.search_hosts, *host) == config.search_hosts.end())
+            config.search_hosts.push_back(*host);
+        return true;
+    }
+    u16 port = 0;
+    const std::string_view digits = name.substr(colon + 1);
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), port);
+    if (error != std::errc{} || end != digits.data() + digits.size() || port == 0)
+        return fail(NET_ERR_NO_CONNECTION);
+    const sNetAddress address = {*host, port};
+    if (std::ranges::find(config.search_addresses, address) == config.search_addresses.end())
+        config.search_addresses.push_back(address);
     return true;
 }
 

@@ -81,15 +81,17 @@ struct sNetConfig {
     u32 bind_host = IP_ANY;
     u16 first_port = 27480;  // a host takes the first free one of the ports; a search probes them all
     u16 port_count = 8;
-    bool broadcast = true;          // probe each interface's broadcast address
-    std::vector<u32> search_hosts;  // probe these too
-    u32 peer_timeout_ms = 0;        // 0: the transport's own
-    u32 wait_ms = 5000;             // how long a join, or creating a player on a client, waits for the host
+    bool broadcast = true;                      // probe each interface's broadcast address
+    std::vector<u32> search_hosts;              // probe these too
+    std::vector<sNetAddress> search_addresses;  // and these at their own port alone
+    u32 peer_timeout_ms = 0;                    // 0: the transport's own
+    u32 wait_ms = 5000;                         // how long a join, or creating a player on a client, waits for the host
 };
 // Takes effect for the links made afterwards.
 void net_configure(const sNetConfig& config);
 const sNetConfig& net_config();
-// -netclient: one more machine to ask. False when the name names no address.
+// -netclient: one more machine to ask, "name" at the hosts' ports or "name:port" at that port alone. False when the
+// name names no address or the port is no number.
 bool net_add_search_address(std::string_view name);
 // This machine's address as the player is shown it: "a.b.c.d".
 std::string net_local_address_text();

@@ -33,6 +33,8 @@ void send_probes(sNetConnection& connection)
         for (u16 i = 0; i < config.port_count; ++i)
             transport_send_datagram(*connection.link, {host, static_cast<u16>(config.first_port + i)}, probe);
     }
+    for (const sNetAddress address : config.search_addresses)
+        transport_send_datagram(*connection.link, address, probe);
 }
 
 sNetSessionEntry* find_instance(sNetConnection& connection, const sNetGuid& instance)
@@ -53,7 +55,7 @@ void describe(sNetSessionEntry& session, const sNetAnswer& answer, sNetAddress f
     session.desc.flags = answer.flags;
     session.desc.user = answer.user;
     session.desc.current_players = static_cast<u32>(answer.players.size());
-    session.address = {from.host, answer.port};
+    session.address = from;  // the game's own socket answers: as the searcher reaches it, through any router
     net_drop_all(session);
     for (const auto& [id, name] : answer.players)
         net_add_player(session, id, name, 0, {}, false);

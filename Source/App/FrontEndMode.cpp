@@ -4,9 +4,11 @@
 #include "Platform/Window.h"
 #include "Source/App/FrameStep.h"
 #include "Source/App/Modes.h"
+#include "Source/App/NetSessionMode.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Gui/Region.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -14,6 +16,15 @@ namespace {
 constexpr double FRONT_END_FRAMES_A_SECOND = 30;  // so that a menu that waits leaves the processor free
 // A click on a menu at rest is answered by a frame that begins so soon after the last, that the GUI's frame is due.
 constexpr double FRONT_END_ANSWERS_A_SECOND = 0.8 / GUI_FRAME_TIME;
+constexpr std::string_view H2H_DEBRIEF_SCREEN = "h2hdebrief";
+
+// However the game was begun, from the lobby or the command line.
+void open_on_debrief()
+{
+    sGuiController* controller = gui_get_controller();
+    if (const Handle debrief = find_region_handle(H2H_DEBRIEF_SCREEN); controller && debrief)
+        controller->current_screen = debrief;
+}
 
 }  // namespace
 
@@ -25,6 +36,8 @@ bool frontend_mode_enter(GameMode)
         game_give_up();
         return false;
     }
+    if (netsession_take_debrief())
+        open_on_debrief();
     window_show_cursor(false);
     handle_send(gui_controller, MSG_GUI_START);
     clock_set_frame_limit(FRONT_END_FRAMES_A_SECOND, FRONT_END_ANSWERS_A_SECOND);

@@ -24,6 +24,8 @@
 
 namespace {
 
+bool debrief_due = false;
+
 bool start_from_options()
 {
     if (!net_session_setup())
@@ -141,12 +143,20 @@ bool netsession_mode_exit(GameMode)
         game_tidy_mission();
         return true;
     }
-    // A head-to-head debrief closes the session when it is left; a lost one has no debrief.
-    const bool lost = !net_play_usable();
+    // A head-to-head debrief closes the session when it is left; one whose host was lost before its end has none.
+    const bool ended = net_play_usable() || net_game_has_ended();
+    if (ended)
+        message_log("The network game ends");
+    debrief_due = net_play.settings.type == NetGameType::HeadToHead && ended;
     const bool left = net_leave_session(true);
-    if (net_play.settings.type != NetGameType::HeadToHead || lost)
+    if (!debrief_due)
         net_session_close();
     return left;
+}
+
+bool netsession_take_debrief()
+{
+    return std::exchange(debrief_due, false);
 }
 
 void netsession_install_hooks()

@@ -7,6 +7,8 @@
 bool netsession_mode_enter(GameMode previous);
 void netsession_mode_frame();
 bool netsession_mode_exit(GameMode next);
+// Once, after a head-to-head flight that ended as a game: whether the front end opens on its debrief.
+bool netsession_take_debrief();
 
 // What the session asks of the program: the mission's start and end, and the way back to the front end.
 void netsession_install_hooks();

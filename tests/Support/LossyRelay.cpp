@@ -143,7 +143,7 @@ void LossyRelay::take(int from_socket, bool from_front)
             continue;
         }
         const auto machine = std::ranges::find(machines_, from_socket, &sMachine::socket);
-        if (machine == machines_.end() || address_of(from) != target_)
+        if (machine == machines_.end() || address_of(from) != target_ || cut_)
             continue;
         {
             std::lock_guard lock(mutex_);

@@ -38,6 +38,8 @@ public:
     // By each machine's own port.
     std::map<u16, sRelayCount> counts();
     void reset_counts();
+    // While cut, nothing from the address gets through: as a pulled plug on its side.
+    void cut(bool cut) { cut_ = cut; }
     u64 lost() const { return lost_; }
     u64 doubled() const { return doubled_; }
     // Those that went on after one that had come in later.
@@ -74,6 +76,6 @@ private:
     u64 arrivals_ = 0;
     std::map<std::pair<int, u16>, u64> last_sent_;  // by socket and port: the order of the last that went on
     std::atomic<u64> lost_ = 0, doubled_ = 0, overtaken_ = 0;
-    std::atomic<bool> running_ = true;
+    std::atomic<bool> running_ = true, cut_ = false;
     std::thread thread_;
 };

@@ -116,18 +116,6 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     EXPECT_TRUE(host.running() && client.running());
 }
 
-// The head-to-head game of the lobby's first mission, hosted from the command line.
-const std::vector<std::string> H2H_MISSION = {"-world:sibworld",  "-mission:death1", "-area:sib",
-                                              "-terrain:siberia", "-env:env_nrm",    "-tod:12"};
-
-std::vector<std::string> host_options(const std::string& name, int time_limit = 600)
-{
-    std::vector<std::string> options = H2H_MISSION;
-    options.push_back(fmt::format("-dm:{},0,0,0", time_limit));
-    options.push_back("-nethost:" + name);
-    return options;
-}
-
 std::string joined(const std::vector<std::string>& options)
 {
     std::string line = "-nomovie -no_sound";
@@ -196,7 +184,7 @@ float degrees_between(const Vec3& a, const Vec3& b)
 
 TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachineDies)
 {
-    ASSERT_TRUE(start(joined(host_options("CHARLIE"))));
+    ASSERT_TRUE(start(joined(net_h2h_host_options("CHARLIE"))));
     const int display = net_players_first_display();
     sNetPlayerProcess client(display, "DORA", {"-netclient:127.0.0.1"}),
         other(display + 1, "FRED", {"-netclient:127.0.0.1"});
@@ -258,7 +246,7 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
 
 TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
 {
-    ASSERT_TRUE(start(joined(host_options("HELGA", 20))));
+    ASSERT_TRUE(start(joined(net_h2h_host_options("HELGA", 20))));
     sNetPlayerProcess client(net_players_first_display(), "IDA", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
     ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
@@ -273,7 +261,7 @@ TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
 
 TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
 {
-    sNetPlayerProcess host(net_players_first_display(), "EMIL", host_options("EMIL"));
+    sNetPlayerProcess host(net_players_first_display(), "EMIL", net_h2h_host_options("EMIL"));
     ASSERT_TRUE(host.shows_window());
     ASSERT_TRUE(start("-nomovie -no_sound -netclient:127.0.0.1"));
     ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,

@@ -84,11 +84,12 @@ void ChildProcess::end(bool kill)
     pid_ = 0;
 }
 
-sNetPlayerProcess::sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options)
+sNetPlayerProcess::sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options,
+                                     const std::string& settings)
     : display_(display), folder_(user_path("player" + std::to_string(display)))
 {
     std::filesystem::create_directories(folder_ + "/save");
-    std::ofstream(folder_ + "/settings.ini") << "NetLoopbackOnly = 1\n";
+    std::ofstream(folder_ + "/settings.ini") << "NetLoopbackOnly = 1\n" << settings;
     std::ofstream(folder_ + "/save/netname.txt") << name;
     screen_ = std::make_unique<ChildProcess>(
         std::vector<std::string>{"Xvfb", display_name(display), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
@@ -168,7 +169,7 @@ bool sNetPlayerProcess::click_until(sScreenPoint at, const std::string& line, in
 bool sNetPlayerProcess::says(const std::string& line, std::chrono::milliseconds within) const
 {
     for (const auto end = std::chrono::steady_clock::now() + within;;) {
-        if (read_file(file("game.log")).find(line) != std::string::npos)
+        if (log().find(line) != std::string::npos)
             return true;
         if (std::chrono::steady_clock::now() >= end)
             return false;
@@ -176,11 +177,25 @@ bool sNetPlayerProcess::says(const std::string& line, std::chrono::milliseconds 
     }
 }
 
+std::string sNetPlayerProcess::log() const
+{
+    return read_file(file("game.log"));
+}
+
 std::string sNetPlayerProcess::log_end() const
 {
     constexpr size_t SHOWN = 1500;  // characters
-    const std::string log = read_file(file("game.log"));
-    return "\n--- " + file("game.log") + ":\n" + log.substr(log.size() - std::min(log.size(), SHOWN));
+    const std::string said = log();
+    return "\n--- " + file("game.log") + ":\n" + said.substr(said.size() - std::min(said.size(), SHOWN));
+}
+
+std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit)
+{
+    std::vector<std::string> options = {"-world:sibworld",  "-mission:death1", "-area:sib",
+                                        "-terrain:siberia", "-env:env_nrm",    "-tod:12"};
+    options.push_back("-dm:" + std::to_string(time_limit) + ",0,0,0");
+    options.push_back("-nethost:" + name);
+    return options;
 }
 
 bool net_players_can_run()

@@ -34,8 +34,10 @@ private:
 
 class sNetPlayerProcess {
 public:
-    // The name goes into the player's name file; the options follow the game's usual ones.
-    sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options = {});
+    // The name goes into the player's name file; the options follow the game's usual ones, and the settings' lines
+    // follow NetLoopbackOnly in its settings.ini.
+    sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options = {},
+                      const std::string& settings = "");
     ~sNetPlayerProcess();
 
     bool shows_window() const;
@@ -49,6 +51,7 @@ public:
     // Clicks there until the log says so: a busy machine may not have shown the screen yet.
     bool click_until(sScreenPoint at, const std::string& line, int tries = 20) const;
     bool says(const std::string& line, std::chrono::milliseconds within = std::chrono::seconds(20)) const;
+    std::string log() const;
 
     std::string file(const std::string& name) const { return folder_ + "/" + name; }
     // The log's last lines, for a failure's message.
@@ -64,6 +67,9 @@ private:
     std::string folder_;
     std::unique_ptr<ChildProcess> screen_, game_;
 };
+
+// A host's options for the head-to-head game of the lobby's first mission, hosted from the command line.
+std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit = 600);
 
 bool net_players_can_run();
 // A display number that the players of this process take from, two or three apart from another test's.

@@ -25,6 +25,9 @@ void configure_layer()
         if (std::ranges::find(config.search_hosts, IP_LOOPBACK) == config.search_hosts.end())
             config.search_hosts.push_back(IP_LOOPBACK);
     }
+    const std::optional<u32> port = settings_read(NET_PORT_SETTING);
+    if (port && *port > 0 && *port + config.port_count <= 0xFFFF)
+        config.first_port = static_cast<u16>(*port);
     net_configure(config);
 }
 
@@ -159,6 +162,7 @@ bool net_session_restart()
     }
     net_play.state = {};
     net_play.running = false;
+    net_play.game_over = false;
     restore_detail_level();
     net_play_publish();
     return net_play_move_local(NetAudience::Game, NetAudience::Lobby);
@@ -194,6 +198,12 @@ void net_session_ended()
 {
     if (!net_play.open)
         return;
+    if (net_game_has_ended()) {  // the host closed at the end of the game, its word of the end lost or not yet here
+        net_play.game_over = true;
+        if (game_state.mode == GameMode::NetSession && net_session_hooks.request_front_end)
+            net_session_hooks.request_front_end();
+        return;
+    }
     message_show("Network game", "The host has left: the network game is over.");
     if (game_state.mode == GameMode::FrontEnd) {
         net_screen_lost();
@@ -214,14 +224,22 @@ bool net_set_h2h_settings(float time_limit, u32 kills_to_win, u32 options)
     return true;
 }
 
+bool net_game_has_ended()
+{
+    const sNetGameSettings& rules = net_play.settings;
+    return net_play.game_over
+           || (net_play.running && rules.type == NetGameType::HeadToHead && rules.time_limit > 0.0f
+               && game_state.sim_time + NET_H2H_CLOCKS_APART >= rules.time_limit);
+}
+
 bool net_check_h2h_end()
 {
-    if (!net_play.open)
-        return false;
+    if (!net_play.open || !net_play.session || !net_play.session->is_host())
+        return false;  // a client's game ends by its host's word
     if (net_play.game_over)
         return true;
     const sNetGameSettings& rules = net_play.settings;
-    if (!net_play.session || !net_play.session->is_host() || !net_play.running || rules.type != NetGameType::HeadToHead)
+    if (!net_play.running || rules.type != NetGameType::HeadToHead)
         return false;
     bool over = rules.time_limit > 0.0f && game_state.sim_time >= rules.time_limit;
     for (const sNetPlayerEntry* player : net_play.session->players) {

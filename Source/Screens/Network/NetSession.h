@@ -28,6 +28,8 @@ constexpr sNetGuid NET_GAME_ID = {
     {0x51, 0x75, 0x65, 0x6c, 0x6d, 0x20, 0x67, 0x61, 0x6d, 0x65, 0x20, 0x6f, 0x66, 0x20, 0x34, 0x01}};
 // settings.ini: 1 keeps the game to this machine (the loopback), for several copies side by side.
 constexpr std::string_view NET_LOOPBACK_SETTING = "NetLoopbackOnly";
+// settings.ini: the first of the ports where this machine hosts and looks for games, for games kept apart.
+constexpr std::string_view NET_PORT_SETTING = "NetPort";
 constexpr std::string_view NET_SETUP_FAILED = "%s network connection failed";
 // How long a blocking search waits for the hosts' answers.
 constexpr u32 NET_SEARCH_WAIT_MS = 3000;
@@ -62,6 +64,12 @@ void net_session_ended();
 
 // Head-to-head: whether the time or the kills have ended the game (the host's).
 bool net_check_h2h_end();
+// How far a client's clock of the flight may be behind its host's: each starts its own as the flight begins.
+constexpr float NET_H2H_CLOCKS_APART = 5.0f;  // seconds
+// Whether this machine's game is over: the host's word of its end has come, or the host has ended it, or a timed
+// head-to-head is as good as over by this machine's clock. A host that closes then has ended the game, whether or not
+// its word of the end has arrived.
+bool net_game_has_ended();
 bool net_set_h2h_settings(float time_limit, u32 kills_to_win, u32 options);
 bool net_send_campaign_progress(u32 missions_flown, u32 total_score);
 // Registers the game's receivers with the layer.

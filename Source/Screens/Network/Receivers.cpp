@@ -225,6 +225,7 @@ void respawn(const sNetReceived& received, const sNetRespawn& message)
 
 void end_game(const sNetReceived&, const sNetEndGame&)
 {
+    net_play.game_over = true;  // the host may close before this machine leaves its flight
     if (net_session_hooks.request_front_end)
         net_session_hooks.request_front_end();
 }

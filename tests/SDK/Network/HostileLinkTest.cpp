@@ -34,6 +34,8 @@ constexpr u32 KILL_EVERY = 800;           // frames: each machine is shot down e
 constexpr u32 COOP_UNITS = 24;            // the host's units of a co-operative game, each sending its state
 constexpr u32 CHAT_EVERY = 5;             // events: one in five is a line of chat
 constexpr u32 SHORTEST_FLIGHT = 20;       // seconds: long enough for every machine to be shot down once
+constexpr int SEARCHES = 5;               // through the relay, each waiting for twice its longest delay and more
+constexpr u32 SEARCH_WAIT_MS = 600;
 
 // What one machine heard, on its own thread.
 struct sTally {
@@ -115,19 +117,23 @@ protected:
         config.wait_ms = 15000;      // a join's handshake may be lost several times over
     }
 
-    // A host and its clients, each client through the relay, all in the group "GAME".
+    void add_machine(const sNetConfig& its_config)
+    {
+        players.push_back({std::make_unique<NetMachine>(its_config, application)});
+        players.back().machine->run([] {
+            tally = {};
+            net_register_message(STATE_MSG, STATE_SIZE, take_state);
+            net_register_message(SHOT_MSG, SHOT_SIZE, take_shot);
+            net_register_message(EVENT_MSG, EVENT_SIZE, take_event);
+            net_register_message(NET_EVENT_TEXT, 0, take_chat);
+        });
+    }
+
+    // A host and its clients, each client through the relay, all in the group "GAME". The clients ask the relay
+    // alone, so that they find the session through it too.
     void meet(size_t count)
     {
-        for (size_t i = 0; i < count; ++i) {
-            players.push_back({std::make_unique<NetMachine>(config, application)});
-            players.back().machine->run([] {
-                tally = {};
-                net_register_message(STATE_MSG, STATE_SIZE, take_state);
-                net_register_message(SHOT_MSG, SHOT_SIZE, take_shot);
-                net_register_message(EVENT_MSG, EVENT_SIZE, take_event);
-                net_register_message(NET_EVENT_TEXT, 0, take_chat);
-            });
-        }
+        add_machine(config);
         NetMachine& host = *players[0].machine;
         sNetAddress host_address;
         players[0].me = host.run([&]() -> sNetPlayerEntry* {
@@ -140,15 +146,21 @@ protected:
         });
         ASSERT_TRUE(players[0].me);
         relay = std::make_unique<LossyRelay>(host_address, sLinkFaults{});
+        sNetConfig through_relay = config;
+        through_relay.search_hosts.clear();
+        through_relay.search_addresses = {relay->address()};
         for (size_t i = 1; i < count; ++i) {
+            add_machine(through_relay);
             NetMachine& client = *players[i].machine;
             players[i].me = client.run([&]() -> sNetPlayerEntry* {
-                sNetSessionEntry* found = client.connection().enum_sessions(0, 200, 0);
+                sNetSessionEntry* found = nullptr;
+                for (int tries = 0; tries < SEARCHES && !found; ++tries)  // a probe or its answer may be lost
+                    found = client.connection().enum_sessions(0, SEARCH_WAIT_MS, 0);
                 if (!found) {
                     ADD_FAILURE() << "the session is not found";
                     return nullptr;
                 }
-                found->address = relay->address();  // found directly, joined through the bad network
+                EXPECT_EQ(found->address, relay->address()) << "it is joined where its answer came from";
                 if (!found->join()) {
                     ADD_FAILURE() << "the join fails with " << std::hex << engine_last_error;
                     return nullptr;

@@ -448,3 +448,33 @@ TEST(NetSession, ThreeHostsOnOneMachineAreListedApart)
 }
 
 }  // namespace
+
+// -netclient's address: "name" is asked at every port where a host may listen, "name:port" at that port alone.
+TEST(NetSearch, AnAddressIsAskedAtTheHostsPortsOrAtItsOwnPortAlone)
+{
+    struct Case {
+        std::string_view name;
+        bool taken;
+        std::vector<u32> hosts;
+        std::vector<sNetAddress> addresses;
+    };
+    const std::vector<Case> cases = {
+        {"127.0.0.1", true, {IP_LOOPBACK}, {}},
+        {"127.0.0.1:28000", true, {}, {{IP_LOOPBACK, 28000}}},
+        {"localhost:65535", true, {}, {{IP_LOOPBACK, 65535}}},
+        {"127.0.0.1:", false, {}, {}},
+        {"127.0.0.1:0", false, {}, {}},
+        {"127.0.0.1:65536", false, {}, {}},
+        {"127.0.0.1:28000x", false, {}, {}},
+        {"127.0.0.1:-1", false, {}, {}},
+        {"no.such.host.invalid:28000", false, {}, {}},
+    };
+    const sNetConfig saved = net_config();
+    for (const Case& c : cases) {
+        net_configure({});
+        EXPECT_EQ(net_add_search_address(c.name), c.taken) << c.name;
+        EXPECT_EQ(net_config().search_hosts, c.hosts) << c.name;
+        EXPECT_EQ(net_config().search_addresses, c.addresses) << c.name;
+    }
+    net_configure(saved);
+}
