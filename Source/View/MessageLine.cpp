@@ -18,13 +18,12 @@ namespace {
 constexpr std::string_view MESSAGE_FONT = "message0.fnc";
 constexpr size_t MAX_MESSAGE_LENGTH = 63;
 constexpr float TEXT_SCALE = 0.5f;
-// Of its middle, as a share of the screen: at the top, above the head-up display, where no part of the cockpit comes
-// and the panel of labelled values begins only below it.
-constexpr Vec2 MESSAGE_PLACE = {0.5f, 0.03f};
+// Of its middle, as a share of the screen: at its foot, like a subtitle, over the lower edge of the cockpit's panel.
+constexpr Vec2 MESSAGE_PLACE = {0.5f, 0.95f};
 constexpr Colour PULSE_FAINT = 0x40E1FFE1, PULSE_STRONG = 0xFFC80000;
 constexpr float PULSE_PERIOD = 2.0f;  // seconds from one to the other
-// A dark band under the text, so that it reads over bright cloud as well as over the cabin's frame.
-constexpr Colour BACKING_COLOUR = 0xB0000000;
+// A dark band under the text, so that it reads over bright ground as well as over the panel's lamps and the gear lever.
+constexpr Colour BACKING_COLOUR = 0xD8000000;
 constexpr i32 BACKING_MARGIN_SHARE = 6;  // of the text's height, on every side
 
 constexpr Colour PANEL_COLOUR = 0xFFC88200, PANEL_HIGHLIGHT = 0xFF40FF40;

@@ -1,4 +1,5 @@
-// Text over the flight: one line of message at the top, on a dark band, and a panel of labelled values below it.
+// Text over the flight: one line of message at the foot of the screen, on a dark band, and a panel of labelled values
+// at the top.
 #pragma once
 
 #include <span>

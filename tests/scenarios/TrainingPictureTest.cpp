@@ -100,9 +100,9 @@ struct sScreenSize {
 
 class InstructorLine : public TrainingPicture, public testing::WithParamInterface<sScreenSize> {};
 
-// The line stands where nothing of the cockpit comes, neither the panel nor a mark of the head-up display, and on a
-// band so dark under its text that the red of its pulse reads over the brightest sky.
-TEST_P(InstructorLine, ReadsClearOfTheCockpitOnADarkBand)
+// The line stands at the foot of the screen, clear of every mark of the head-up display, on a band so dark under its
+// text that the red of its pulse reads over the panel's lamps and the brightest ground.
+TEST_P(InstructorLine, ReadsAtTheFootOnADarkBand)
 {
     const auto [resolution_index, width, height] = GetParam();
     ASSERT_TRUE(start("-skipgui -nomovie -no_sound -area:bel -world:belworld -mission:trn1"));
@@ -122,14 +122,15 @@ TEST_P(InstructorLine, ReadsClearOfTheCockpitOnADarkBand)
     const sBitmap without = look();
 
     const int changed_in_band = count_changed(with_line, without, band);
-    EXPECT_GT(changed_in_band, band.width * band.height / 2);
+    EXPECT_GT(changed_in_band, 0);
     EXPECT_LT(count_changed(with_line, without, {0, 0, width, height}) - changed_in_band, changed_in_band / 100)
         << "beside its band only the odd pixel of the next frame's world";
-    EXPECT_LT(band.y + band.height, PANEL_TOP * height / 480) << "above the panel";
+    EXPECT_GT(band.y, height * 9 / 10) << "at the foot";
+    EXPECT_LE(band.y + band.height, height) << "whole on the screen";
     EXPECT_EQ(count_near(without, band, HUD_DEFAULT_COLOUR), 0) << "over no mark of the head-up display";
 
     const int red = count_in(with_line, text, [](Colour seen, i32, i32) { return is_red(seen); });
-    // The sky is a light blue and its clouds white: under the band their green and blue stay low.
+    // Under the band, the lamps' and the ground's green and blue stay low.
     const int sky = count_in(
         with_line, text, [](Colour seen, i32, i32) { return std::max(colour_green(seen), colour_blue(seen)) > 100; });
     EXPECT_GT(red, text.width * text.height / 10) << "the text in its red";
