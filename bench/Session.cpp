@@ -5,6 +5,7 @@
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
 #include "Source/Core/Settings.h"
+#include "tests/Support/FreshStart.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
@@ -15,14 +16,15 @@ std::vector<std::string> written;
 
 bool bench_start_game(const std::string& command_line)
 {
-    game_settings = {};
+    settings_make_fresh();
     return app_start(app_describe, command_line);
 }
 
 void bench_finish_game()
 {
     app_finish();
-    game_settings = {};
+    settings_make_fresh();
+    game_state_make_fresh();
     clock_release();
     for (const std::string& name : written)
         remove_user_file(name);

@@ -8,7 +8,8 @@
 // Starts from fresh settings. A benchmark that wants the hand-stepped clock holds it first.
 bool bench_start_game(const std::string& command_line);
 
-// Clears the settings, lets the clock run again and removes the files written since the start.
+// Clears the settings and the game state (a campaign left active would change every later start), lets the clock run
+// again and removes the files written since the start.
 void bench_finish_game();
 
 // A file in the user folder for the next start to read.
