@@ -1,6 +1,6 @@
 // The mission "battle" from the cockpit, hovering over the enemy's armour north of Olsha with the friendly gunships
-// about: each frame's time alone on one core, the software renderer's rate on eight, the wait from the click on "fly"
-// to the first frame of the flight, and the memory that an hour of it holds.
+// about: each frame's time alone on one core, the software renderer's rate on eight at two sizes, the wait from the
+// click on "fly" to the first frame of the flight, and the memory that an hour of it holds.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -41,7 +41,6 @@ constexpr int ONE_CORE = 1, EIGHT_CORES = 8;
 constexpr double SIMULATED_HOUR = 3600.0, FIRST_MINUTE = 60.0;
 constexpr double HOUR_FRAME_TIME = 1.0 / 10;  // an hour at ten frames a second
 constexpr double MEGABYTE = 1 << 20;
-constexpr int INSTANT_BUTTON_X = 500, INSTANT_BUTTON_Y = 230;  // on the main menu, in the layout's pixels
 
 // The process's threads, and those that it starts from now on, run on the first `count` processors that it may use.
 class Cores {
@@ -141,11 +140,12 @@ void battle_cockpit(benchmark::State& state)
     bench_finish_game();
 }
 
+template <int WIDTH, int HEIGHT>
 void battle_software(benchmark::State& state)
 {
     const Cores cores(EIGHT_CORES);
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
-    if (!start_battle("-vm:w,640,480,32"))
+    if (!start_battle(fmt::format("-vm:w,{},{},32", WIDTH, HEIGHT)))
         std::abort();
     timed_frames(state, FRAME_TIME);
     bench_finish_game();
@@ -184,7 +184,8 @@ void click_to_flight(benchmark::State& state)
         clock_hold();
         if (!bench_start_game("Quelm -nomovie -no_sound -vm:w,640,480,32") || !app_step())
             std::abort();
-        click(INSTANT_BUTTON_X, INSTANT_BUTTON_Y);
+        if (!click_region("goinstact"))
+            std::abort();
         for (int frame = 0; frame < 4; ++frame) {
             clock_advance(FRAME_TIME);
             app_step();
@@ -233,13 +234,16 @@ void battle_hour(benchmark::State& state)
 }
 
 BENCHMARK(battle_cockpit)->Name("battle_cockpit")->UseManualTime()->Iterations(600);
-BENCHMARK(battle_software)->Name("battle_software")->UseManualTime()->Iterations(300);
+BENCHMARK(battle_software<640, 480>)->Name("battle_software")->UseManualTime()->Iterations(300);
+BENCHMARK(battle_software<1280, 1024>)->Name("battle_software_large")->UseManualTime()->Iterations(300);
 BENCHMARK(click_to_flight)->Name("click_to_flight")->UseManualTime()->Iterations(1);
 BENCHMARK(battle_hour)->Name("battle_hour")->Iterations(1)->Repetitions(1);
 
 const Limit cockpit_median("The battle from the cockpit, one core: the median frame", "battle_cockpit/median", 4e-3);
 const Limit cockpit_p99("The battle from the cockpit, one core: the 99th percentile", "battle_cockpit/p99", 8e-3);
 const Limit software_rate("The battle at 640x480 in software on eight cores: a frame", "battle_software", 1.0 / 60);
+const Limit large_software_rate("The battle at 1280x1024 in software on eight cores: a frame", "battle_software_large",
+                                1.0 / 30);
 const Limit fly_wait("From the click on fly to the first frame of the battle", "click_to_flight", 2.0);
 const Limit memory("The battle's resident memory, without the OpenGL driver", "battle_hour/resident", 250,
                    LimitUnit::Megabytes);
