@@ -8,6 +8,7 @@
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Input/InputMap.h"
 #include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Texture.h"
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Lights/Light.h"
@@ -18,6 +19,17 @@
 #include "SDK/Render/Textures/TextureLoad.h"
 
 namespace {
+
+// Stop functions that do nothing: each holds its pair's place in the stop order, between the modules that it starts
+// and those started after it.
+void memory_holds_place() {}
+void base_holds_place() {}
+void renderer_holds_place() {}
+void media_holds_place() {}
+void input_holds_place() {}
+void empty_holds_place() {}
+void sdk_holds_place() {}
+void application_holds_place() {}
 
 // clang-format off
 constexpr sModuleStep MEMORY_STEPS[] = {{mem_init, mem_tidyup}};
@@ -31,6 +43,7 @@ constexpr sModuleStep BASE_STEPS[] = {
 constexpr sModuleStep RENDERER_STEPS[] = {
     {engine_base_init, engine_base_tidyup},
     {fileio_init, fileio_tidyup},
+    {texture_class_init, texture_list_tidyup},
     {prim3d_init, prim3d_tidyup},
     {pixconv_init, pixconv_tidyup},
     {anim_init, anim_tidyup},
@@ -61,13 +74,14 @@ constexpr sModuleStep APPLICATION_STEPS[] = {
 };
 // clang-format on
 
-constinit CountedModule memory(MEMORY_STEPS);
-constinit CountedModule base(BASE_STEPS);
-constinit CountedModule renderer(RENDERER_STEPS);
-constinit CountedModule media(MEDIA_STEPS);
-constinit CountedModule input(INPUT_STEPS);
-constinit CountedModule sdk(SDK_STEPS);
-constinit CountedModule application(APPLICATION_STEPS);
+constinit CountedModule memory(MEMORY_STEPS, {.stop = memory_holds_place});
+constinit CountedModule base(BASE_STEPS, {.stop = base_holds_place});
+constinit CountedModule renderer(RENDERER_STEPS, {.stop = renderer_holds_place});
+constinit CountedModule media(MEDIA_STEPS, {.stop = media_holds_place});
+constinit CountedModule input(INPUT_STEPS, {.stop = input_holds_place});
+constinit CountedModule empty({}, {.stop = empty_holds_place});
+constinit CountedModule sdk(SDK_STEPS, {.stop = sdk_holds_place});
+constinit CountedModule application(APPLICATION_STEPS, {.stop = application_holds_place});
 
 }  // namespace
 
@@ -119,6 +133,16 @@ bool input_module_init()
 void input_module_tidyup()
 {
     input.tidyup();
+}
+
+bool empty_module_init()
+{
+    return empty.init();
+}
+
+void empty_module_tidyup()
+{
+    empty.tidyup();
 }
 
 bool sdk_init()

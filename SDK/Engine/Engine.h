@@ -1,5 +1,5 @@
 // Starting and stopping the engine, layer by layer. Every pair is counted, and a start that fails leaves nothing of
-// its own running.
+// its own running. A running pair holds a stop function of its own, so a fatal error stops the layers last first.
 #pragma once
 
 // The memory manager.
@@ -21,6 +21,10 @@ void media_driver_tidyup();
 // The input devices and the input map.
 bool input_module_init();
 void input_module_tidyup();
+
+// Nothing but a place in the stop order.
+bool empty_module_init();
+void empty_module_tidyup();
 
 // The renderer with its default material: enough to load and draw shapes.
 bool sdk_init();

@@ -159,6 +159,7 @@ constexpr sModuleStep STEPS[] = {
     {engine_init, engine_tidyup},
     {media_driver_init, media_driver_tidyup},
     {input_module_init, input_module_tidyup},
+    {empty_module_init, empty_module_tidyup},
     {objects_init, objects_tidyup},
     {app_engine_init, app_engine_tidyup},
     {sdk_init, sdk_tidyup},

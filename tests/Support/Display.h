@@ -7,9 +7,11 @@
 
 #include <fmt/core.h>
 
+#include "SDK/GEN/Objects/List.h"
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Display/Surface.h"
+#include "SDK/Render/Display/Texture.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Picture.h"
 
@@ -45,7 +47,13 @@ class DisplayTest : public HeapTest {
 protected:
     explicit DisplayTest(i32 width = 640, i32 height = 480, u32 bits = 32, u32 devices = DEVICE_HAL)
     {
-        EXPECT_TRUE(display_select_device({devices, {MODE_WINDOWED, width, height, bits}}));
+        EXPECT_TRUE(lists_init() && texture_class_init()
+                    && display_select_device({devices, {MODE_WINDOWED, width, height, bits}}));
     }
-    ~DisplayTest() override { display_close(); }
+    ~DisplayTest() override
+    {
+        display_close();
+        texture_list_tidyup();
+        lists_tidyup();
+    }
 };

@@ -1,6 +1,6 @@
 #include "SDK/Render/Display/Texture.h"
 
-#include <unordered_set>
+#include <utility>
 
 #include "SDK/GEN/Streams/Registry.h"
 #include "SDK/Render/Display/Device.h"
@@ -8,25 +8,43 @@
 
 namespace {
 
-std::unordered_set<sTexture*> live_textures;
+sList<sTexture*>* texture_list;
 
 }  // namespace
 
-sTexture::sTexture(sSurface& pixels) : surface(&pixels), frame_stamp(render_frame_number() - 1)
-{
-    live_textures.insert(this);
-}
+sTexture::sTexture(sSurface& pixels) : surface(&pixels), frame_stamp(render_frame_number() - 1) {}
 
 sTexture::~sTexture()
 {
     res_unregister(this);
     rstate_forget_texture(*this);
-    live_textures.erase(this);
+    list_remove_node(listed);
+}
+
+bool texture_class_init()
+{
+    if (!texture_list)
+        texture_list = list_create<sTexture*>();
+    return texture_list != nullptr;
+}
+
+void texture_list_tidyup()
+{
+    if (!texture_list)
+        return;
+    for (sTexture* texture : *texture_list)
+        texture->listed = nullptr;
+    list_destroy(std::exchange(texture_list, nullptr));
 }
 
 Ref<sTexture> texture_create(sSurface& surface)
 {
-    return make_ref<sTexture>(surface);
+    if (!texture_list)
+        return fail(ERR_NOT_STARTED);
+    Ref<sTexture> texture = make_ref<sTexture>(surface);
+    if (texture && !(texture->listed = list_append(*texture_list, texture.get())))
+        return fail(ERR_OUT_OF_MEMORY);
+    return texture;
 }
 
 void texture_touch(sTexture& texture)
@@ -43,7 +61,9 @@ void texture_untouch(sTexture& texture)
 
 void texture_preload_all()
 {
-    for (sTexture* texture : live_textures) {
+    if (!texture_list)
+        return;
+    for (sTexture* texture : *texture_list) {
         if (texture->in_use)
             texture_touch(*texture);
     }

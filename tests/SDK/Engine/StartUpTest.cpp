@@ -31,3 +31,15 @@ TEST_F(EngineStartUp, LeavesParticlesAndDeferredDrawsReadyForUse)
         10.0f, [](Word, u16) { ADD_FAILURE() << "drawn at once"; }, 0);
     app_engine_tidyup();
 }
+
+// A tidy-up that left its stop function behind would run the table out of slots.
+TEST_F(EngineStartUp, GivesBackItsStopSlotsEachTimeItStops)
+{
+    for (int run = 0; run < 200; ++run) {
+        ASSERT_TRUE(app_engine_init() && media_driver_init() && input_module_init() && empty_module_init());
+        empty_module_tidyup();
+        input_module_tidyup();
+        media_driver_tidyup();
+        app_engine_tidyup();
+    }
+}

@@ -33,6 +33,23 @@ TEST_F(Modes, TexturesSurviveEveryKindOfChange)
     EXPECT_THAT(picture(), ElementsAre(RED, GREEN, BLUE));
 }
 
+TEST_F(Modes, TexturesAreMadeOnlyWhileTheirListLastsAndMayOutliveIt)
+{
+    const Ref<sTexture> kept = make_texture(1, {RED});
+    ASSERT_TRUE(kept);
+    texture_list_tidyup();
+    EXPECT_FALSE(make_texture(1, {RED}));
+    EXPECT_EQ(engine_last_error, ERR_NOT_STARTED);
+
+    ASSERT_TRUE(texture_class_init());
+    Ref<sTexture> touched = make_texture(1, {GREEN});
+    texture_touch(*touched);
+    texture_preload_all();
+    EXPECT_TRUE(touched->in_use);
+    touched = nullptr;
+    texture_preload_all();  // finds neither the texture that went nor the one from before
+}
+
 TEST_F(Modes, AFailedModeKeepsTheDeviceAndAFailedChoiceDoesNot)
 {
     EXPECT_FALSE(display_set_mode({MODE_WINDOWED, 640, 480, 8}));
