@@ -35,7 +35,7 @@ std::optional<Bytes> decode(std::span<const std::byte> body, const sVarkoHeader&
         return Bytes(body.begin(), body.end());
     Bytes data(header.data_length);
     sFilterStep step = {body, data};
-    const std::unique_ptr<Filter> filter = filter_create_decompressor(header.compression);
+    const std::unique_ptr<Filter> filter = filter_create(header.compression, FilterDirection::Decompress);
     if (!filter || (!data.empty() && filter->step(step) != FilterResult::OutputFull))
         return fail(FILE_ERR_RANGE);
     return data;

@@ -4,6 +4,7 @@
 
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/GEN/Base/Module.h"
+#include "SDK/GEN/Streams/Filter.h"
 #include "SDK/GEN/Streams/FilteredStream.h"
 #include "SDK/GEN/Streams/Journal.h"
 #include "SDK/GEN/Streams/Registry.h"
@@ -42,7 +43,8 @@ void close_journal()
         replay_play_stop();
 }
 
-constexpr sModuleStep STEPS[] = {{mem_init, mem_tidyup}, {res_init, res_tidyup}, {nullptr, close_journal}};
+constexpr sModuleStep STEPS[] = {
+    {mem_init, mem_tidyup}, {filters_init, filters_tidyup}, {res_init, res_tidyup}, {nullptr, close_journal}};
 constinit CountedModule file_layer(STEPS);
 
 }  // namespace

@@ -1,27 +1,104 @@
 #include "SDK/GEN/Streams/Filter.h"
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #define ZLIB_CONST
 #include <zlib.h>
 
+#include "SDK/GEN/Base/Fatal.h"
+#include "SDK/GEN/Memman/Memman.h"
 #include "SDK/GEN/Streams/Huffman.h"
 
 namespace {
 
+constexpr size_t SIZE_IN_FRONT = sizeof(u64);
+
+struct sOpenFilters {
+    std::vector<Filter*> deflating, huffman;
+};
+
+constinit sZlibMemory zlib_usage{};
+sOpenFilters open_filters;
+
+std::vector<Filter*>& open_list(Compression kind)
+{
+    return kind == Compression::Deflate ? open_filters.deflating : open_filters.huffman;
+}
+
+void end_all(std::vector<Filter*>& filters)
+{
+    while (!filters.empty())
+        filters.back()->end();
+}
+
+// At a fatal error: zlib's blocks go back before the memory manager destroys the heaps.
+void deflating_filters_stop()
+{
+    end_all(open_filters.deflating);
+}
+
+voidpf zlib_alloc(voidpf, uInt items, uInt size)
+{
+    const u64 bytes = u64{items} * size;
+    auto* block =
+        bytes < SIZE_MAX - SIZE_IN_FRONT ? static_cast<std::byte*>(mem_alloc_fixed(bytes + SIZE_IN_FRONT)) : nullptr;
+    if (!block)
+        return Z_NULL;
+    std::memcpy(block, &bytes, sizeof bytes);
+    zlib_usage.bytes_in_use += bytes;
+    zlib_usage.peak_bytes = std::max(zlib_usage.peak_bytes, zlib_usage.bytes_in_use);
+    ++zlib_usage.allocations;
+    return block + SIZE_IN_FRONT;
+}
+
+// A block that outlived its heap went with it.
+void zlib_free(voidpf, voidpf address)
+{
+    std::byte* block = static_cast<std::byte*>(address) - SIZE_IN_FRONT;
+    u64 bytes;
+    std::memcpy(&bytes, block, sizeof bytes);
+    zlib_usage.bytes_in_use -= bytes;
+    if (sHeap* heap = mem_current_heap())
+        mem_free_fixed(block, bytes + SIZE_IN_FRONT, heap);
+}
+
 // What it compresses has no final block: a reader stops at the length that the stream header gives.
 class DeflateFilter final : public Filter {
 public:
-    explicit DeflateFilter(bool compress) : compress_(compress) {}
-    ~DeflateFilter() override { compress_ ? deflateEnd(&zlib_) : inflateEnd(&zlib_); }
+    explicit DeflateFilter(FilterDirection direction)
+        : Filter(Compression::Deflate, direction), compress_(direction == FilterDirection::Compress)
+    {
+        zlib_.zalloc = zlib_alloc;
+        zlib_.zfree = zlib_free;
+    }
+    ~DeflateFilter() override { end(); }
 
-    bool start() { return (compress_ ? deflateInit(&zlib_, Z_DEFAULT_COMPRESSION) : inflateInit(&zlib_)) == Z_OK; }
+    bool start()
+    {
+        started_ = (compress_ ? deflateInit(&zlib_, Z_DEFAULT_COMPRESSION) : inflateInit(&zlib_)) == Z_OK;
+        return started_;
+    }
 
-    FilterResult step(sFilterStep& step) override
+protected:
+    void release_state() override
+    {
+        if (std::exchange(started_, false))
+            compress_ ? deflateEnd(&zlib_) : inflateEnd(&zlib_);
+    }
+
+    FilterResult compress_step(sFilterStep& step) override { return run(step, deflate); }
+    FilterResult decompress_step(sFilterStep& step) override { return run(step, inflate); }
+
+private:
+    FilterResult run(sFilterStep& step, int (*code)(z_streamp, int))
     {
         zlib_.next_in = reinterpret_cast<const Bytef*>(step.input.data());
         zlib_.avail_in = static_cast<uInt>(step.input.size());
         zlib_.next_out = reinterpret_cast<Bytef*>(step.output.data());
         zlib_.avail_out = static_cast<uInt>(step.output.size());
-        const int result = compress_ ? deflate(&zlib_, Z_PARTIAL_FLUSH) : inflate(&zlib_, Z_PARTIAL_FLUSH);
+        const int result = code(&zlib_, Z_PARTIAL_FLUSH);
         step = {step.input.last(zlib_.avail_in), step.output.last(zlib_.avail_out)};
 
         const bool starved = result == Z_BUF_ERROR;
@@ -32,14 +109,14 @@ public:
         return result == Z_STREAM_END ? FilterResult::Error : FilterResult::WantsInput;
     }
 
-private:
     bool compress_;
+    bool started_ = false;
     z_stream zlib_{};
 };
 
-std::unique_ptr<Filter> create_deflate_filter(bool compress)
+std::unique_ptr<Filter> create_deflate_filter(FilterDirection direction)
 {
-    auto filter = std::make_unique<DeflateFilter>(compress);
+    auto filter = std::make_unique<DeflateFilter>(direction);
     if (!filter->start())
         return fail(ERR_OUT_OF_MEMORY);
     return filter;
@@ -47,18 +124,66 @@ std::unique_ptr<Filter> create_deflate_filter(bool compress)
 
 }  // namespace
 
-std::unique_ptr<Filter> filter_create_compressor(Compression compression)
+Filter::Filter(Compression kind, FilterDirection direction) : kind_(kind), direction_(direction)
 {
-    if (compression != Compression::Deflate)
-        return fail(FILE_ERR_UNSUPPORTED);
-    return create_deflate_filter(true);
+    open_list(kind_).push_back(this);
 }
 
-std::unique_ptr<Filter> filter_create_decompressor(Compression compression)
+Filter::~Filter()
 {
-    switch (compression) {
-    case Compression::Huffman: return std::make_unique<HuffmanDecoder>();
-    case Compression::Deflate: return create_deflate_filter(false);
-    default: return fail(FILE_ERR_UNSUPPORTED);
-    }
+    if (!ended_)
+        std::erase(open_list(kind_), this);
+}
+
+void Filter::end()
+{
+    if (std::exchange(ended_, true))
+        return;
+    release_state();
+    std::erase(open_list(kind_), this);
+}
+
+FilterResult Filter::step(sFilterStep& step)
+{
+    if (ended_)
+        return FilterResult::Error;
+    return direction_ == FilterDirection::Compress ? compress_step(step) : decompress_step(step);
+}
+
+FilterResult Filter::compress_step(sFilterStep&)
+{
+    fail(FILE_ERR_UNSUPPORTED);
+    return FilterResult::Error;
+}
+
+FilterResult Filter::decompress_step(sFilterStep&)
+{
+    fail(FILE_ERR_UNSUPPORTED);
+    return FilterResult::Error;
+}
+
+std::unique_ptr<Filter> filter_create(Compression kind, FilterDirection direction)
+{
+    if (kind == Compression::Deflate)
+        return create_deflate_filter(direction);
+    if (kind == Compression::Huffman && direction == FilterDirection::Decompress)
+        return std::make_unique<HuffmanDecoder>();
+    return fail(FILE_ERR_UNSUPPORTED);
+}
+
+bool filters_init()
+{
+    return stop_func_add(deflating_filters_stop);
+}
+
+void filters_tidyup()
+{
+    stop_func_remove(deflating_filters_stop);
+    end_all(open_filters.deflating);
+    end_all(open_filters.huffman);
+}
+
+const sZlibMemory& zlib_memory()
+{
+    return zlib_usage;
 }

@@ -14,7 +14,7 @@ public:
 
     bool rewind()
     {
-        filter_ = filter_create_decompressor(file_->file().header().compression);
+        filter_ = filter_create(file_->file().header().compression, FilterDirection::Decompress);
         step_ = {};
         unread_ = {};
         position_ = 0;
@@ -88,7 +88,7 @@ class CompressingStream final : public sStream {
 public:
     CompressingStream(Ref<BufferedStream> file, size_t buffer_size)
         : file_(std::move(file)),
-          filter_(filter_create_compressor(file_->file().header().compression)),
+          filter_(filter_create(file_->file().header().compression, FilterDirection::Compress)),
           buffer_size_(buffer_size)
     {
     }

@@ -42,7 +42,13 @@ std::vector<sHuffmanCode> huff_assign_codes(const HuffmanCounts& counts)
     return codes;
 }
 
-FilterResult HuffmanDecoder::step(sFilterStep& step)
+void HuffmanDecoder::release_state()
+{
+    table_ = {};
+    lookup_ = {};
+}
+
+FilterResult HuffmanDecoder::decompress_step(sFilterStep& step)
 {
     const auto more_table = step.input.first(std::min(step.input.size(), HUFFMAN_TABLE_SIZE - table_.size()));
     table_.insert(table_.end(), more_table.begin(), more_table.end());

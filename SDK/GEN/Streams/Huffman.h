@@ -23,10 +23,16 @@ struct sHuffmanCode {
 // The shortest first. Empty when the counts give too many codes, or do not fill the code space exactly.
 std::vector<sHuffmanCode> huff_assign_codes(const HuffmanCounts& counts);
 
-// Takes the table and then the coded words. Meeting the end symbol is an error: ask for no more than was coded.
+// Takes the table and then the coded words. Meeting the end symbol is an error: ask for no more than was coded. It
+// decodes only: compressing is the converter's.
 class HuffmanDecoder final : public Filter {
 public:
-    FilterResult step(sFilterStep& step) override;
+    HuffmanDecoder() : Filter(Compression::Huffman, FilterDirection::Decompress) {}
+    ~HuffmanDecoder() override { end(); }
+
+protected:
+    void release_state() override;
+    FilterResult decompress_step(sFilterStep& step) override;
 
 private:
     struct sEntry {

@@ -1,6 +1,11 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include "Platform/Messages.h"
 #include "SDK/GEN/Base/Bytes.h"
+#include "SDK/GEN/Base/Fatal.h"
+#include "SDK/GEN/Objects/List.h"
+#include "SDK/GEN/Streams/Filter.h"
 #include "SDK/GEN/Streams/Registry.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "tests/Support/FullDisk.h"
@@ -102,6 +107,33 @@ TEST_F(Streams, DeflatedDataGoesForwardsAndRewinds)
     EXPECT_EQ(engine_last_error, ERR_BAD_ARGUMENT);
     ASSERT_TRUE(stream->seek(0));
     EXPECT_TRUE(take(*stream, 300000) == data);
+}
+
+// What inflate holds lies in the engine's heap, and it goes back when the file layer ends or a fatal error comes.
+TEST_F(Streams, AnOpenDeflatingFilterIsEndedBeforeTheHeapGoes)
+{
+    const std::string data = noise(200000);
+    ASSERT_TRUE(stream_write_file("a.dat", bytes_of(data), Compression::Deflate));
+    EXPECT_EQ(zlib_memory().bytes_in_use, 0u);
+    ASSERT_TRUE(lists_init() && fileio_init());
+    const size_t before = bytes_in_use();
+    const Ref<sStream> stream = stream_open("a.dat", STREAM_READ_DATA);
+    EXPECT_EQ(take(*stream, 9), data.substr(0, 9));
+    EXPECT_GT(zlib_memory().bytes_in_use, 32768u) << "its window";
+    EXPECT_GE(bytes_in_use() - before, zlib_memory().bytes_in_use);
+    EXPECT_GE(zlib_memory().peak_bytes, zlib_memory().bytes_in_use);
+
+    const auto end_in_error = [] {
+        hook_message = [](std::string_view) { message_log(fmt::format("left {}", zlib_memory().bytes_in_use)); };
+        engine_last_error = ERR_FAILED;
+        fatal_error();
+    };
+    EXPECT_EXIT(end_in_error(), testing::ExitedWithCode(1), "left 0");
+
+    fileio_tidyup();
+    lists_tidyup();
+    EXPECT_EQ(zlib_memory().bytes_in_use, 0u);
+    EXPECT_FALSE(stream->skip(150000)) << "the filter has ended";
 }
 
 TEST_F(Streams, PythonReadsOurDeflateAndWeReadItsOwn)
