@@ -38,6 +38,7 @@ struct sHeapZone {
     std::byte* base;
     size_t size;
     bool movable;
+    bool locked;            // never compacted, so that its blocks stay where they are
     std::byte* first_free;  // free blocks are linked in address order, and no two touch
     size_t free_bytes;      // the sum of their size words
     sHandle* handles;       // of its large movable blocks and pool buffers, highest address first

@@ -160,6 +160,11 @@ bool mem_realloc_fixed(void*& block, size_t old_size, size_t new_size, Resize ho
     return true;
 }
 
+void mem_lock_movable_zone(sHeap& heap, bool locked)
+{
+    heap.movable.locked = locked;
+}
+
 size_t mem_heap_size(const sHeap& heap)
 {
     return heap.size;

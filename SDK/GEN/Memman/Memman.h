@@ -37,6 +37,10 @@ void mem_free_movable(sHandle* handle, size_t size, sHeap* heap = mem_current_he
 bool mem_realloc_movable(sHandle& handle, size_t old_size, size_t new_size, Resize how = Resize::Anywhere,
                          sHeap* heap = mem_current_heap());
 
+// While the movable zone is locked it is not compacted, and its blocks can be used by their addresses across other
+// allocations in the heap. Room for fixed blocks is then taken from it only where it has room at its base.
+void mem_lock_movable_zone(sHeap& heap, bool locked);
+
 size_t mem_heap_size(const sHeap& heap);
 size_t mem_heap_free_bytes(const sHeap& heap);  // in the fixed zone
 size_t mem_heap_free_bytes_movable(const sHeap& heap);

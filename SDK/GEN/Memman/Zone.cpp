@@ -91,7 +91,7 @@ bool has_room_at_base(const sHeapZone& zone, size_t size)
 std::byte* take_from_next_zone(size_t size, sHeapZone& zone)
 {
     sHeapZone& next = *zone.next;
-    if (!has_room_at_base(next, size))
+    if (!has_room_at_base(next, size) && next.movable && !next.locked)
         mem_compact_zone(next);
     if (!has_room_at_base(next, size))
         return nullptr;
@@ -133,7 +133,7 @@ std::byte* mem_alloc_large_block(size_t size, sHeapZone& zone)
         return block;
 
     mem_reorganise_small_blocks(zone);
-    if (zone.movable)
+    if (zone.movable && !zone.locked)
         mem_compact_zone(zone);
     std::byte* block = mem_zone_find_free_block(size, zone);
     if (!block && zone.next)

@@ -3,6 +3,7 @@
 
 #include "SDK/GEN/Base/Module.h"
 #include "SDK/Render/Shaders/Definitions.h"
+#include "SDK/Render/Textures/Scratch.h"
 #include "Shared/Token/TokenFile.h"
 
 namespace {
@@ -22,8 +23,29 @@ struct sShaderTable {
     u32 program_count = 0;          // numbered from 1
 };
 
+// The loading context lives in the scratch pool, which goes with it.
+struct ScratchContextDeleter {
+    void operator()(sShaderLoad* load) const
+    {
+        load->~sShaderLoad();
+        scratch_free();
+    }
+};
+
+using LoadingContext = std::unique_ptr<sShaderLoad, ScratchContextDeleter>;
+
+LoadingContext loading_context_create()
+{
+    void* place = scratch_reset() ? scratch_alloc(sizeof(sShaderLoad)) : nullptr;
+    if (!place) {
+        scratch_free();
+        return nullptr;
+    }
+    return LoadingContext(::new (place) sShaderLoad{});
+}
+
 // At most one of them exists.
-std::unique_ptr<sShaderLoad> loading;
+LoadingContext loading;
 std::unique_ptr<sShaderTable> table;
 
 Word shader_export(const sShaderLoad& load, ShaderHandle handle);
@@ -133,7 +155,9 @@ bool shader_load_file(std::string_view file_name)
         return false;
     const bool first = !loading;
     if (first) {
-        loading = std::make_unique<sShaderLoad>();
+        loading = loading_context_create();
+        if (!loading)
+            return false;
         shader_create_builtin_filters(*loading);
         rstate_set_default(RenderState::BlendProgram, 0);
         settle_render_states();

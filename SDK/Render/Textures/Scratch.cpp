@@ -8,15 +8,40 @@
 
 namespace {
 
-constexpr size_t DEFAULT_SIZE = 4 << 20;
+constexpr size_t DEFAULT_SIZE = 512000;
 
-// The block is a fixed one, as loaders keep addresses into it while they allocate elsewhere in the heap.
+// The block is a movable one, whose zone stays locked while the pool has it: loaders keep addresses into it while
+// they allocate elsewhere in the heap.
 struct sPool {
     size_t wanted_size = DEFAULT_SIZE;
-    std::span<std::byte> block;
+    sHeap* heap = nullptr;
+    sHandle* block = nullptr;
+    size_t size = 0;
     std::byte* low = nullptr;
     std::byte* high = nullptr;
 } pool;
+
+std::byte* start()
+{
+    return pool.block ? pool.block->block : nullptr;
+}
+
+// Of the wanted size, and unlocked while it may move.
+bool get_block()
+{
+    if (!pool.block) {
+        pool.heap = mem_current_heap();
+        if (!pool.heap)
+            return fail(ERR_NOT_STARTED);
+        pool.block = mem_alloc_movable(pool.wanted_size);
+    } else if (pool.size != pool.wanted_size) {
+        mem_lock_movable_zone(*pool.heap, false);
+        if (!mem_realloc_movable(*pool.block, pool.size, pool.wanted_size, Resize::Anywhere, pool.heap))
+            scratch_free();
+    }
+    pool.size = pool.wanted_size;
+    return pool.block != nullptr;
+}
 
 constexpr size_t aligned_down(size_t size)
 {
@@ -42,23 +67,21 @@ void* take_padded(size_t size, ScratchEnd end)
 
 bool scratch_reset()
 {
-    if (pool.block.size() != pool.wanted_size) {
-        scratch_free();
-        auto* block = static_cast<std::byte*>(mem_alloc_fixed(pool.wanted_size));
-        if (!block)
-            return false;
-        pool.block = {block, pool.wanted_size};
-    }
-    pool.low = pool.block.data();
-    pool.high = pool.low + aligned_down(pool.block.size());
+    if (!get_block())
+        return false;
+    mem_lock_movable_zone(*pool.heap, true);
+    pool.low = start();
+    pool.high = pool.low + aligned_down(pool.size);
     return true;
 }
 
 void scratch_free()
 {
-    if (pool.block.data())
-        mem_free_fixed(pool.block.data(), pool.block.size());
-    pool = {pool.wanted_size, {}};
+    if (pool.block) {
+        mem_free_movable(pool.block, pool.size, pool.heap);
+        mem_lock_movable_zone(*pool.heap, false);
+    }
+    pool = {pool.wanted_size};
 }
 
 void scratch_set_size(size_t size)
@@ -84,7 +107,7 @@ void* scratch_mark()
 void scratch_release_to(void* mark)
 {
     const std::less_equal<void*> not_after;
-    if (not_after(pool.block.data(), mark) && not_after(mark, pool.low))
+    if (not_after(start(), mark) && not_after(mark, pool.low))
         pool.low = static_cast<std::byte*>(mark);
 }
 

@@ -1,5 +1,6 @@
 // The scratch pool: short-lived memory for the renderer's file loaders, taken from either end of one block and given
-// back all at once. A loader resets it before it starts and frees it when it ends.
+// back all at once. A loader resets it before it starts and frees it when it ends. Its block is a movable one of the
+// heap, which stays where it is while the pool has it.
 #pragma once
 
 #include <memory>

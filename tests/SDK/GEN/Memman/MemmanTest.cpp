@@ -118,6 +118,23 @@ TEST_F(Memman, TheFixedZoneGrowsIntoTheCompactedMovableOne)
     EXPECT_EQ(engine_last_error, ERR_OUT_OF_MEMORY);
 }
 
+TEST_F(Memman, ALockedMovableZoneKeepsItsBlocksWhereTheyAre)
+{
+    sHandle* high = mem_alloc_movable(30'000);
+    sHandle* low = mem_alloc_movable(30'000);
+    std::byte* const place = low->block;
+    mem_free_movable(high, 30'000);
+    ASSERT_TRUE(mem_alloc_fixed(heap->fixed.free_bytes));
+
+    mem_lock_movable_zone(*heap, true);
+    EXPECT_FALSE(mem_alloc_fixed(20'000)) << "only a compaction would make room";
+    EXPECT_FALSE(mem_alloc_movable(40'000));
+    EXPECT_EQ(low->block, place);
+    mem_lock_movable_zone(*heap, false);
+    EXPECT_TRUE(mem_alloc_fixed(20'000));
+    EXPECT_NE(low->block, place);
+}
+
 // The movable zone's one free block lies above its blocks, where the fixed zone cannot reach it until they move up.
 TEST_F(Memman, TheFixedZoneGrowsPastMovableBlocksBelowTheOnlyFreeSpace)
 {

@@ -1,7 +1,14 @@
+#include <cstring>
+
 #include "SDK/Render/Textures/Scratch.h"
 #include "tests/Support/Heap.h"
 
 using Scratch = HeapTest;
+
+class SmallHeapScratch : public HeapTest {
+protected:
+    SmallHeapScratch() : HeapTest(1 << 20) {}
+};
 
 TEST_F(Scratch, HandsOutBothEndsUntilTheyMeet)
 {
@@ -34,4 +41,25 @@ TEST_F(Scratch, ItsListsAreWalkedLikeAnyOther)
     EXPECT_EQ(list_count(*list), 2u);
     EXPECT_EQ(list_last(*list), 2);
     scratch_free();
+}
+
+// Its block is movable memory, which the fixed zone can take room from only once the pool has let go of it.
+TEST_F(SmallHeapScratch, ItsBlockStaysWhereItIsWhileThePoolHasIt)
+{
+    sHandle* above = mem_alloc_movable(100'000);
+    scratch_set_size(100'000);
+    ASSERT_TRUE(scratch_reset());
+    mem_free_movable(above, 100'000);
+    auto* const first = static_cast<char*>(scratch_alloc(4));
+    std::memcpy(first, "kept", 5);
+    ASSERT_TRUE(mem_alloc_fixed(mem_heap_largest_free(*heap)));
+
+    EXPECT_FALSE(mem_alloc_fixed(80'000));
+    ASSERT_TRUE(scratch_reset());
+    EXPECT_EQ(scratch_alloc(4), first) << "the same block, reused";
+    EXPECT_STREQ(first, "kept");
+
+    scratch_free();
+    EXPECT_TRUE(mem_alloc_fixed(80'000));
+    scratch_set_size(0);
 }
