@@ -28,20 +28,32 @@ std::optional<Bytes> encode(const Bytes& data, Compression compression)
     return compression == Compression::Huffman ? huff_compress(data) : zlib_compress(data);
 }
 
-// Up to the stated length, since what the engine deflates has no end of its own.
-std::optional<Bytes> decode(std::span<const std::byte> body, const sVarkoHeader& header)
+// Through the engine's filter, up to the stated length, since what the engine deflates has no end of its own.
+std::optional<Bytes> filter_whole(std::span<const std::byte> body, Compression compression, u32 length)
 {
-    if (header.compression == Compression::Stored)
-        return Bytes(body.begin(), body.end());
-    Bytes data(header.data_length);
+    Bytes data(length);
     sFilterStep step = {body, data};
-    const std::unique_ptr<Filter> filter = filter_create(header.compression, FilterDirection::Decompress);
+    const std::unique_ptr<Filter> filter = filter_create(compression, FilterDirection::Decompress);
     if (!filter || (!data.empty() && filter->step(step) != FilterResult::OutputFull))
         return fail(FILE_ERR_RANGE);
     return data;
 }
 
+std::optional<Bytes> decode(std::span<const std::byte> body, const sVarkoHeader& header)
+{
+    switch (header.compression) {
+    case Compression::Huffman: return huff_decompress(body, header.data_length);
+    case Compression::Deflate: return filter_whole(body, Compression::Deflate, header.data_length);
+    default: return Bytes(body.begin(), body.end());
+    }
+}
+
 }  // namespace
+
+std::optional<std::vector<std::byte>> huff_decompress(std::span<const std::byte> coded, u32 length)
+{
+    return filter_whole(coded, Compression::Huffman, length);
+}
 
 Ref<sCompFile> cfile_load(std::string_view path)
 {
@@ -61,8 +73,10 @@ Ref<sCompFile> cfile_load(std::string_view path)
     return file;
 }
 
-Ref<sCompFile> cfile_open(std::string_view path, Compression compression)
+Ref<sCompFile> cfile_open(std::string_view path, CFileMode mode, Compression compression)
 {
+    if (mode == CFileMode::Read)
+        return cfile_load(path);
     Ref<sCompFile> file = make_ref<sCompFile>();
     if (!file)
         return nullptr;

@@ -31,7 +31,13 @@ struct sCompFile final : sLendingStream {
     u32 position = 0;
 };
 
+enum class CFileMode { Read = 1, Write = 2 };
+
+// Reading loads and decodes the whole file at once (cfile_load); a file opened for writing is replaced when
+// cfile_close succeeds.
+Ref<sCompFile> cfile_open(std::string_view path, CFileMode mode, Compression compression = Compression::Stored);
 Ref<sCompFile> cfile_load(std::string_view path);
 
-// The file is replaced when close() succeeds.
-Ref<sCompFile> cfile_open(std::string_view path, Compression compression);
+// The table and the coded words of a whole file, decoded by the engine's Huffman filter. Empty, with FILE_ERR_RANGE,
+// unless `length` bytes come out.
+std::optional<std::vector<std::byte>> huff_decompress(std::span<const std::byte> coded, u32 length);

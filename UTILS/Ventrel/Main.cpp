@@ -80,11 +80,11 @@ TokenFilePtr open_tokens(Ref<sStream> container, u32 flags, char file_type = 0, 
 
 bool convert(const sCommand& command)
 {
-    const TokenFilePtr source = open_tokens(cfile_load(command.source), SFT_READ);
+    const TokenFilePtr source = open_tokens(cfile_open(command.source, CFileMode::Read), SFT_READ);
     if (!source)
         return complain("Error opening " + command.source);
-    TokenFilePtr output = open_tokens(cfile_open(command.output, Compression::Stored), command.output_flags,
-                                      IOM_FILE_TYPE, IOM_FILE_VERSION);
+    TokenFilePtr output = open_tokens(cfile_open(command.output, CFileMode::Write), command.output_flags, IOM_FILE_TYPE,
+                                      IOM_FILE_VERSION);
     if (output && !convert_iom_file(*source, *output))
         return trace_failure("convert_iom_file (inf, outf)");
     return (output && stoken_close(std::move(output))) || complain("Error writing " + command.output);

@@ -10,7 +10,7 @@ namespace {
 
 std::string contain(std::string_view data, Compression compression)
 {
-    const Ref<sCompFile> file = cfile_open("contained", compression);
+    const Ref<sCompFile> file = cfile_open("contained", CFileMode::Write, compression);
     if (!file->write(bytes_of(data)) || !file->close())
         std::abort();
     return seed_file("contained");

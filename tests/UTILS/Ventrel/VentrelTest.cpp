@@ -28,7 +28,7 @@ bool write_source(sTokenFile& file)
 
 bool write_container(std::string_view path, std::string_view data, Compression compression)
 {
-    const Ref<sCompFile> file = cfile_open(path, compression);
+    const Ref<sCompFile> file = cfile_open(path, CFileMode::Write, compression);
     return file->write(bytes_of(data)) && file->close();
 }
 
@@ -114,7 +114,7 @@ TEST_F(Ventrel, HuffmanContainersHaveTheExactTableAndTheEngineReadsThem)
 // A seek past the data fails and leaves the position; a write past the end grows the data, which closing encodes.
 TEST_F(Ventrel, TheContainerSeeksWithinItsDataAndWritesWhereItStands)
 {
-    const Ref<sCompFile> file = cfile_open("grown", Compression::Deflate);
+    const Ref<sCompFile> file = cfile_open("grown", CFileMode::Write, Compression::Deflate);
     ASSERT_TRUE(file && cfile_write(*file, bytes_of(std::string_view("abcd"))));
     EXPECT_FALSE(cfile_seek(*file, 5, SeekFrom::Start));
     EXPECT_EQ(cfile_tell(*file), 4u);
