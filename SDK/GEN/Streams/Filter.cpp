@@ -20,11 +20,17 @@ struct sOpenFilters {
 };
 
 constinit sZlibMemory zlib_usage{};
-sOpenFilters open_filters;
+
+// Never destroyed: a stream in another module's state may end its filter as the process ends.
+sOpenFilters& open_filters()
+{
+    static auto* const filters = new sOpenFilters;
+    return *filters;
+}
 
 std::vector<Filter*>& open_list(Compression kind)
 {
-    return kind == Compression::Deflate ? open_filters.deflating : open_filters.huffman;
+    return kind == Compression::Deflate ? open_filters().deflating : open_filters().huffman;
 }
 
 void end_all(std::vector<Filter*>& filters)
@@ -36,7 +42,7 @@ void end_all(std::vector<Filter*>& filters)
 // At a fatal error: zlib's blocks go back before the memory manager destroys the heaps.
 void deflating_filters_stop()
 {
-    end_all(open_filters.deflating);
+    end_all(open_filters().deflating);
 }
 
 voidpf zlib_alloc(voidpf, uInt items, uInt size)
@@ -179,8 +185,8 @@ bool filters_init()
 void filters_tidyup()
 {
     stop_func_remove(deflating_filters_stop);
-    end_all(open_filters.deflating);
-    end_all(open_filters.huffman);
+    end_all(open_filters().deflating);
+    end_all(open_filters().huffman);
 }
 
 const sZlibMemory& zlib_memory()
