@@ -63,3 +63,19 @@ TEST_F(SmallHeapScratch, ItsBlockStaysWhereItIsWhileThePoolHasIt)
     EXPECT_TRUE(mem_alloc_fixed(80'000));
     scratch_set_size(0);
 }
+
+TEST_F(Scratch, AResetOfAnotherSizeResizesTheBlock)
+{
+    const size_t before = bytes_in_use();
+    for (const size_t size : {1000, 5000, 40, 3000}) {
+        scratch_set_size(size);
+        ASSERT_TRUE(scratch_reset());
+        EXPECT_EQ(scratch_remaining(), size);
+        void* most = scratch_alloc(size - 16);
+        ASSERT_TRUE(most);
+        std::memset(most, 1, size - 16);
+    }
+    scratch_free();
+    EXPECT_EQ(bytes_in_use(), before);
+    scratch_set_size(0);
+}
