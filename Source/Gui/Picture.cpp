@@ -233,11 +233,11 @@ bool map_picture_load(sGuiPicture& picture, std::string_view directory, std::str
     picture.count = 1;
     picture.loaded = true;
     picture.width = picture.height = MAP_WINDOW_SIZE;
-    map_picture_recut(picture, *source, position, std::nullopt);
+    map_picture_make_tile(picture, *source, position, std::nullopt);
     return true;
 }
 
-void map_picture_recut(sGuiPicture& picture, sSurface& source, sGuiPosition position, std::optional<sRect> from)
+void map_picture_make_tile(sGuiPicture& picture, sSurface& source, sGuiPosition position, std::optional<sRect> from)
 {
     if (!picture.tiles)
         return;

@@ -49,4 +49,4 @@ void gui_picture_free(sGuiPicture& picture);
 bool map_picture_load(sGuiPicture& picture, std::string_view directory, std::string_view name, Ref<sSurface>& source,
                       sGuiPosition position);
 // The rectangle is in the source's pixels; without one, the whole of it. The position is in pixels already.
-void map_picture_recut(sGuiPicture& picture, sSurface& source, sGuiPosition position, std::optional<sRect> from);
+void map_picture_make_tile(sGuiPicture& picture, sSurface& source, sGuiPosition position, std::optional<sRect> from);
