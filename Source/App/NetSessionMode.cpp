@@ -138,6 +138,10 @@ void netsession_mode_frame()
 bool netsession_mode_exit(GameMode)
 {
     window_show_cursor(true);
+    // The message line was opened for the chat before any mission: a session left before its mission began, or
+    // whose mission is tidied later, must not leave its font behind.
+    if (net_connect_status != NetConnect::Running)
+        message_line_tidyup();
     net_connect_status = NetConnect::Failed;
     if (net_get_game_type() == NetGameType::Campaign || !net_play.open) {
         game_tidy_mission();

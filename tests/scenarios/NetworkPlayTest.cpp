@@ -15,6 +15,7 @@
 #include "Source/Gui/Controller.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Screens/Network/NetScreens.h"
+#include "Source/View/MessageLine.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Sandbox.h"
@@ -257,6 +258,18 @@ TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
         << client.log_end();
     EXPECT_TRUE(run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 60s));
     EXPECT_GE(game_state.sim_time, 20.0f);
+}
+
+// A host that gives up while it waits for its players keeps nothing of the session: nor the message line that the
+// chat opened, whose font would otherwise outlive the heap.
+TEST_F(NetworkGameHere, AHostThatLeavesBeforeAnyoneJoinsKeepsNothingOfTheSession)
+{
+    ASSERT_TRUE(start(joined(net_h2h_host_options("HELGA", 20))));
+    run_until_real([] { return false; }, 2s);
+    ASSERT_NE(net_connect_status, NetConnect::Running);
+    game_request_mode(GameMode::FrontEnd);
+    ASSERT_TRUE(run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 20s));
+    EXPECT_EQ(debug_text_set_line("ANYONE?", 0, 1.0f), 0u) << "the message line is closed";
 }
 
 TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
