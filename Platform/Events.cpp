@@ -16,6 +16,7 @@ constexpr sPointerPosition POINTER_AWAY = {-1, -1};
 
 std::deque<sWindowEvent> queue;
 sPointerPosition pointer = POINTER_AWAY;
+void (*event_source)() = nullptr;
 
 sArea picture_area()
 {
@@ -140,6 +141,8 @@ std::optional<sWindowEvent> window_poll_event()
 {
     for (SDL_Event event; queue.empty() && SDL_WasInit(SDL_INIT_EVENTS) && SDL_PollEvent(&event);)
         translate(event);
+    if (queue.empty() && event_source)
+        event_source();
     if (queue.empty())
         return std::nullopt;
 
@@ -168,6 +171,11 @@ bool window_wait_event_for(double seconds)
 void window_inject_event(const sWindowEvent& event)
 {
     queue.push_back(event);
+}
+
+void window_set_event_source(void (*source)())
+{
+    event_source = source;
 }
 
 sPointerPosition window_pointer_position()

@@ -53,6 +53,10 @@ bool window_wait_event_for(double seconds);
 
 // Queues an event as if the system had sent it.
 void window_inject_event(const sWindowEvent& event);
+// Made-up input for a window that no one sits at: a poll that finds no event waiting asks the source once, and the
+// source may queue some. A player of recorded or random input reaches even the loops that poll on their own, such as
+// a blocking dialog's. Null: none.
+void window_set_event_source(void (*source)());
 
 // In pixels of the game's picture; outside it when the pointer has left it.
 struct sPointerPosition {
