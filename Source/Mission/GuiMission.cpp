@@ -1,6 +1,5 @@
 // The front end's reading of a whole mission file, and the player's start.
 #include "Platform/Text.h"
-#include "Source/Campaign/Campaign.h"
 #include "Source/Core/Folders.h"
 #include "Source/Mission/GuiMissionRead.h"
 #include "Source/World/Loading.h"
@@ -10,9 +9,11 @@ namespace {
 constexpr std::string_view MISSION_EXTENSION = ".mis";
 constexpr size_t WEAPON_SYSTEM_LENGTH = 32;
 
+// A campaign names its missions without the extension; a lesson or a combat mission looked at while a campaign runs
+// comes with it.
 std::string mission_path(std::string_view name)
 {
-    return data_path(name) + (campaign_is_active() ? std::string(MISSION_EXTENSION) : "");
+    return data_path(name) + (name.ends_with(MISSION_EXTENSION) ? "" : std::string(MISSION_EXTENSION));
 }
 
 // Helis, then Mobile, then World: read(id) at the World level, own(id) at the Helis level. False when a level is

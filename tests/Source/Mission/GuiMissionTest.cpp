@@ -1,3 +1,4 @@
+#include "Source/Core/GameState.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Paragraphs.h"
 #include "tests/Support/Heap.h"
@@ -111,6 +112,20 @@ TEST_F(GuiMissions, ThePlayersStartIsScannedFromTheFirstObject)
     mission_scan_player("other.mis");
     EXPECT_FALSE(gui_mission.player_start);
     EXPECT_EQ(test_reports(), 1u);
+}
+
+TEST_F(GuiMissions, AMissionIsFoundWithItsExtensionOrWithoutWhetherACampaignRunsOrNot)
+{
+    for (const bool campaign : {false, true}) {
+        game_state.campaign_active = campaign;
+        for (const char* name : {"taj_c02.mis", "taj_c02"}) {
+            gui_mission.player_start.reset();
+            mission_scan_player(name);
+            EXPECT_TRUE(gui_mission.player_start) << name << (campaign ? " in a campaign" : "");
+        }
+    }
+    game_state.campaign_active = false;
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 TEST(Paragraphs, TheMaskPicksTextsBetweenMarksAndWhatLiesOutsideIsPassedOver)
