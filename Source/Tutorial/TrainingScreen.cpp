@@ -9,6 +9,7 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
+#include "Source/Screens/MissionLists.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Tutorial/Tutor.h"
 
@@ -91,6 +92,7 @@ bool training_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
     combat_mission_set_active(false);
+    mission_lists_free();  // a combat mission looked at earlier must not plan a lesson's route
     if (!training.read) {
         training.missions = training_missions_read();
         training.read = true;

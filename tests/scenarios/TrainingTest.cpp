@@ -6,6 +6,7 @@
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Screen.h"
+#include "Source/Mission/GuiWorld.h"
 #include "Source/Tutorial/TrainingScreen.h"
 #include "Source/Tutorial/Tutor.h"
 #include "Source/View/MessageLine.h"
@@ -101,6 +102,21 @@ TEST_F(Training, EscapeLeavesALessonAndTheNextFlightHasEveryControl)
     EXPECT_EQ(screen_name(), "training");
     for (const char* action : {"keybd_cyclic_forward", "toggle_engines", "fire_weapon", "quit"})
         EXPECT_TRUE(iom_get_action_value(action)) << action;
+}
+
+// Else the routes that the mission planner read for a combat mission stand in for the lesson's plan, and the lesson, in
+// flight with the options screen up, reports that its waypoints were not planned.
+TEST_F(Training, ACombatMissionLookedAtBeforeLeavesNoPlannedRoutesForTheLesson)
+{
+    ASSERT_TRUE(start("-appstop -nomovie -dev:nul -noterrain") && run_frames(2));
+    gui_mission_load("taj_c01.mis");  // as the combat screens leave it
+    ASSERT_FALSE(gui_mission.objects.empty());
+    point_at(TRAINING_BUTTON.x, TRAINING_BUTTON.y);
+    run_frames();
+    tap(MouseButton::Left);
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(screen_name(), "training");
+    EXPECT_TRUE(gui_mission.objects.empty());
 }
 
 TEST_F(Training, TheFileOffersAtMostNineLessons)
