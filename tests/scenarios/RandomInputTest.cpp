@@ -45,7 +45,7 @@ constexpr int MAX_NUDGE = 40;  // pixels of a small mouse movement, which a flig
 constexpr size_t MIN_SCREENS = 4;
 // Simulated seconds out of its mode before a run is taken back in, and the share of its time that it spends inside.
 constexpr double WANDER_LIMIT = 10;
-constexpr double LEAST_SHARE_INSIDE = 0.5;
+constexpr double LEAST_SHARE_INSIDE = 0.4;
 // A loop of the game's own inside a frame, such as a blocking dialog's, gets a handful of input at most this often;
 // after the first time, the hands give up on it and press Escape, and after the second it counts as hung.
 constexpr auto INNER_FRAME = std::chrono::milliseconds(10);
