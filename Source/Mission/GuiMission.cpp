@@ -10,10 +10,10 @@ constexpr std::string_view MISSION_EXTENSION = ".mis";
 constexpr size_t WEAPON_SYSTEM_LENGTH = 32;
 
 // A campaign names its missions without the extension; a lesson or a combat mission looked at while a campaign runs
-// comes with it.
+// comes with its own.
 std::string mission_path(std::string_view name)
 {
-    return data_path(name) + (name.ends_with(MISSION_EXTENSION) ? "" : std::string(MISSION_EXTENSION));
+    return data_path(name) + (name.find('.') == std::string_view::npos ? std::string(MISSION_EXTENSION) : "");
 }
 
 // Helis, then Mobile, then World: read(id) at the World level, own(id) at the Helis level. False when a level is
