@@ -1,21 +1,30 @@
 // The network game's mode in this process alone, kept to the loopback: what a host leaves behind when the program ends
-// while it still waits for the others.
+// while it still waits for the others, and where the front end comes back once a game is over.
+#include "Source/App/Modes.h"
+#include "Source/Network/Play.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/View/MessageLine.h"
-#include "tests/Support/Game.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/LoopbackNet.h"
+#include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 
 namespace {
 
 constexpr u16 PORTS = 35000;  // of this process's own
 
-class NetSessionMode : public GameTest {};
+class NetSessionMode : public FrontEndClicks {
+protected:
+    void SetUp() override
+    {
+        write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
+        write_user_file("save/netname.txt", "KARL");
+        net_configure(loopback_net_config(PORTS, false));
+    }
+};
 
 TEST_F(NetSessionMode, AProgramThatEndsWhileItsHostWaitsForPlayersLetsGoOfTheStatusPanelsFont)
 {
-    write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
-    net_configure(loopback_net_config(PORTS, false));
     ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain -world:sibworld -mission:death1 -area:sib "
                       "-dm:600,0,0,0 -nethost:KARL")
                 && run_frames(3));
@@ -24,6 +33,26 @@ TEST_F(NetSessionMode, AProgramThatEndsWhileItsHostWaitsForPlayersLetsGoOfTheSta
     EXPECT_EQ(stop(), 0);
     // Else the font outlives the heap that it came from, and the program crashes as it exits.
     EXPECT_EQ(message_line_box().height, 0);
+}
+
+// Its session closes as the game ends: the co-operative game's screen would stand there with no game behind it, and
+// leaving it would report that the player neither hosts nor joins.
+TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
+{
+    ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain") && run_frames(2));
+    ASSERT_TRUE(click_on("gonetwork") && run_frames(4));
+    ASSERT_EQ(screen_name(), "network");
+    ASSERT_TRUE(click_on("coopbut") && click_on("createnet"));
+    ASSERT_EQ(screen_name(), "netcoop");
+    ASSERT_TRUE(click_on("ncoopfly"));
+    // The game begins as the running connection would begin it, and is left at once, as the player's quitting asks.
+    game_request_mode(GameMode::NetSession);
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::NetSession; }, 5));
+    game_request_mode(GameMode::FrontEnd);
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd && !screen_name().empty(); }, 10));
+    EXPECT_EQ(screen_name(), "network");
+    EXPECT_EQ(net_play.role, NetRole::None);
+    EXPECT_EQ(test_reports(), 0u);
 }
 
 }  // namespace
