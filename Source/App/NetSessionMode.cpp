@@ -174,9 +174,3 @@ void netsession_install_hooks()
     net_session_hooks.version_high = (u32{version.major} << 16) | version.minor;
     net_session_hooks.version_low = (u32{version.patch} << 16) | version.build;
 }
-
-void netsession_tidy()
-{
-    net_session_close();
-    message_line_tidyup();
-}

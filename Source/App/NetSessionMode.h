@@ -12,6 +12,3 @@ bool netsession_take_debrief();
 
 // What the session asks of the program: the mission's start and end, and the way back to the front end.
 void netsession_install_hooks();
-// With the program: closes the session, and lets go of the message line that its status panel took, which no mission
-// tidies when the program ends before the game began.
-void netsession_tidy();

@@ -202,7 +202,7 @@ constexpr sModuleStep STEPS[] = {
     {always<load_heli_weapons>, free_heli_weapons},
     {always<movie_offer_campaign>, nullptr},
     {always<game_choose_first_mode>, nullptr},
-    {always<netsession_install_hooks>, netsession_tidy},
+    {always<netsession_install_hooks>, [] { net_session_close(); }},
 
     {nullptr, game_end_mode},
 };

@@ -23,18 +23,6 @@ protected:
     }
 };
 
-TEST_F(NetSessionMode, AProgramThatEndsWhileItsHostWaitsForPlayersLetsGoOfTheStatusPanelsFont)
-{
-    ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain -world:sibworld -mission:death1 -area:sib "
-                      "-dm:600,0,0,0 -nethost:KARL")
-                && run_frames(3));
-    ASSERT_EQ(net_connect_status, NetConnect::Connecting);
-    ASSERT_GT(message_line_box().height, 0) << "the status panel's font is loaded";
-    EXPECT_EQ(stop(), 0);
-    // Else the font outlives the heap that it came from, and the program crashes as it exits.
-    EXPECT_EQ(message_line_box().height, 0);
-}
-
 // Its session closes as the game ends: the co-operative game's screen would stand there with no game behind it, and
 // leaving it would report that the player neither hosts nor joins.
 TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
@@ -53,6 +41,18 @@ TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
     EXPECT_EQ(screen_name(), "network");
     EXPECT_EQ(net_play.role, NetRole::None);
     EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(NetSessionMode, AProgramThatEndsWhileItsHostWaitsForPlayersLetsGoOfTheStatusPanelsFont)
+{
+    ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain -world:sibworld -mission:death1 -area:sib "
+                      "-dm:600,0,0,0 -nethost:KARL")
+                && run_frames(3));
+    ASSERT_EQ(net_connect_status, NetConnect::Connecting);
+    ASSERT_GT(message_line_box().height, 0) << "the status panel's font is loaded";
+    EXPECT_EQ(stop(), 0);
+    // Else the font outlives the heap that it came from, and the program crashes as it exits.
+    EXPECT_EQ(message_line_box().height, 0);
 }
 
 }  // namespace
