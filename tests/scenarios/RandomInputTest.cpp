@@ -58,6 +58,7 @@ constexpr u16 NET_PORTS = 34000;  // of this process's own, away from the game's
 constexpr const char* PEER_PORT_VARIABLE = "QUELM_RANDOM_PEER_PORT";
 constexpr const char* PEER_TEST = "RandomInputPeer.JoinsTheHostAndFliesAlong";
 constexpr auto PEER_JOIN_LIMIT = std::chrono::seconds(90);  // a busy machine is slow to start
+constexpr auto PEER_PATIENCE = std::chrono::seconds(25);    // before the other player starts its search again
 constexpr auto REAL_FRAME = std::chrono::milliseconds(30);  // a frame of a game that waits for another
 constexpr auto GO_INTERVAL = std::chrono::milliseconds(500);
 constexpr double SEARCHING_FRAME = 0.5;  // seconds of the game's clock
@@ -127,12 +128,18 @@ protected:
                 tap(Key::Enter);
                 next_go += GO_INTERVAL;
             }
-            if (std::chrono::steady_clock::now() > end || !run_frames())
+            if (std::chrono::steady_clock::now() > end)
                 return condition();
+            if (!run_frames()) {
+                game_quit = true;
+                return condition();
+            }
             std::this_thread::sleep_for(REAL_FRAME);
         }
         return true;
     }
+
+    bool game_quit = false;  // in the last play along
 };
 
 class RandomInput;
@@ -504,12 +511,16 @@ public:
     {
         keep_to_the_loopback("WINGMAN", static_cast<u16>(std::atoi(std::getenv(PEER_PORT_VARIABLE))));
         const auto in_session = [] { return game_get_mode() == GameMode::NetSession; };
+        // A game that it joined in the host's front end instead, which the host has left, is given up in a while.
         while (start(std::string(QUICK_OPTIONS) + " -netclient:127.0.0.1") && run_frames(2)) {
             frame_time = SEARCHING_FRAME;  // the status panel looks for games every so many seconds of the game's clock
-            if (!play_along([] { return net_connect_status == NetConnect::Running; }))
-                return;
+            if (!play_along([] { return net_connect_status == NetConnect::Running; }, true, PEER_PATIENCE)) {
+                if (game_quit)
+                    return;
+                continue;
+            }
             frame_time = std::chrono::duration<double>(REAL_FRAME).count();
-            if (!play_along([&] { return !in_session(); }, false, std::chrono::hours(24)))
+            if (!play_along([&] { return !in_session(); }, false, std::chrono::hours(24)) && game_quit)
                 return;
         }
     }
