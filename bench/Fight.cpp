@@ -15,9 +15,11 @@
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
 #include "Source/Core/GameState.h"
+#include "Source/Core/Options.h"
 #include "Source/Core/Settings.h"
 #include "Source/Gui/Region.h"
 #include "Source/View/Camera.h"
+#include "Source/View/GameDisplay.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
 #include "Source/World/WorldSymbols.h"
@@ -38,6 +40,7 @@ constexpr float WINGMAN_SPACING = 40.0f;                     // metres between t
 constexpr const char* WINGMEN[] = {"PlayerGroup2", "PlayerGroup3", "PlayerGroup4", "Viper1", "Viper2",
                                    "Viper3",       "Viper4",       "Cobra1",       "Cobra2", "Cobra3"};
 constexpr int ONE_CORE = 1, EIGHT_CORES = 8;
+constexpr i32 SMALL_RESOLUTION = 0, LARGE_RESOLUTION = 7;  // 640x480 and 1280x1024, rows of the flight's resolutions
 constexpr double SIMULATED_HOUR = 3600.0, FIRST_MINUTE = 60.0;
 constexpr double HOUR_FRAME_TIME = 1.0 / 10;  // an hour at ten frames a second
 constexpr double MEGABYTE = 1 << 20;
@@ -100,11 +103,15 @@ bool into_the_fight()
     return true;
 }
 
-bool start_battle(const std::string& options)
+// The flight is drawn at the row `resolution` of the display's resolutions, as the options screen would leave it.
+bool start_battle(const std::string& options, i32 resolution = 0)
 {
     clock_hold();
-    return bench_start_game("Quelm -skipgui -nomovie -no_sound -mission:battle " + options) && app_step()
-           && into_the_fight();
+    if (!bench_start_game("Quelm -skipgui -nomovie -no_sound -mission:battle " + options))
+        return false;
+    game_options.resolution_index = resolution;
+    display_choose_resolution();
+    return app_step() && into_the_fight();
 }
 
 // Each frame's time by the wall clock, and the median and the 99th percentile of them as counters.
@@ -140,14 +147,17 @@ void battle_cockpit(benchmark::State& state)
     bench_finish_game();
 }
 
-template <int WIDTH, int HEIGHT>
+template <i32 RESOLUTION>
 void battle_software(benchmark::State& state)
 {
     const Cores cores(EIGHT_CORES);
+    const sResolution& drawn = FLIGHT_RESOLUTIONS[RESOLUTION];
     setenv("LIBGL_ALWAYS_SOFTWARE", "1", true);
-    if (!start_battle(fmt::format("-vm:w,{},{},32", WIDTH, HEIGHT)))
+    if (!start_battle(fmt::format("-vm:w,{},{},32", drawn.width, drawn.height), RESOLUTION))
         std::abort();
     timed_frames(state, FRAME_TIME);
+    if (display_bounds().width != drawn.width || display_bounds().height != drawn.height)
+        state.SkipWithError("the flight was drawn at another size");
     bench_finish_game();
     unsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
@@ -234,8 +244,8 @@ void battle_hour(benchmark::State& state)
 }
 
 BENCHMARK(battle_cockpit)->Name("battle_cockpit")->UseManualTime()->Iterations(600);
-BENCHMARK(battle_software<640, 480>)->Name("battle_software")->UseManualTime()->Iterations(300);
-BENCHMARK(battle_software<1280, 1024>)->Name("battle_software_large")->UseManualTime()->Iterations(300);
+BENCHMARK(battle_software<SMALL_RESOLUTION>)->Name("battle_software")->UseManualTime()->Iterations(300);
+BENCHMARK(battle_software<LARGE_RESOLUTION>)->Name("battle_software_large")->UseManualTime()->Iterations(300);
 BENCHMARK(click_to_flight)->Name("click_to_flight")->UseManualTime()->Iterations(1);
 BENCHMARK(battle_hour)->Name("battle_hour")->Iterations(1)->Repetitions(1);
 
