@@ -1,5 +1,6 @@
 #include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Display/RenderState.h"
+#include "SDK/Render/Textures/Scratch.h"
 #include "tests/Support/Shaders.h"
 #include "tests/Support/Tokens.h"
 
@@ -149,6 +150,24 @@ TEST_F(Shaders, FilesAddUpAndTheFirstDefinitionWins)
     EXPECT_EQ(shader_get_stage_count(shader_find("Diffuse")), 0u);
     EXPECT_EQ(shader_find_filter("Finest"), TextureFilter::MipLinear);
     EXPECT_FALSE(shader_load_file("app.fbk"));
+}
+
+// The loading context lives in the scratch pool, whose movable block the load holds until the table is made.
+TEST_F(Shaders, ALoadHoldsTheScratchPoolUntilItEnds)
+{
+    shader_unload();
+    const size_t movable_free = mem_heap_free_bytes_movable(*heap);
+    ASSERT_TRUE(shader_load_file("default.fbk") && load({}));
+    EXPECT_GT(scratch_remaining(), 0u);
+    EXPECT_LT(mem_heap_free_bytes_movable(*heap), movable_free);
+    shader_load_finish();
+    EXPECT_EQ(scratch_remaining(), 0u);
+    EXPECT_EQ(mem_heap_free_bytes_movable(*heap), movable_free);
+
+    shader_unload();
+    ASSERT_TRUE(load({}));
+    shader_unload();
+    EXPECT_EQ(mem_heap_free_bytes_movable(*heap), movable_free) << "unloading ends the load too";
 }
 
 TEST_F(Shaders, ADamagedFileKeepsItsBeginningOnlyWhenItIsNotTheFirst)
