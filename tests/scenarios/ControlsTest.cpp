@@ -2,11 +2,15 @@
 #include <functional>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "Platform/Files.h"
 #include "SDK/Environment/WorldEnv.h"
 #include "SDK/Input/MapState.h"
+#include "SDK/Render/Lights/Light.h"
 #include "Source/App/Mission.h"
 #include "Source/App/MissionWorld.h"
+#include "Source/App/Modes.h"
 #include "Source/App/Replay.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
@@ -20,6 +24,7 @@
 #include "Source/Mission/GroupStatus.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
@@ -32,6 +37,12 @@
 #include "tests/Support/Reports.h"
 
 namespace {
+
+double own_light_level()
+{
+    Colour colour = 0;
+    return cockpit_own_light_colour(colour, false) ? colour_red(colour) : -1;
+}
 
 class Controls : public GameTest {
 protected:
@@ -55,6 +66,44 @@ protected:
                 bindings.emplace(code, binding);
         }
         return bindings;
+    }
+
+    enum Reading { AFTER, HELD };
+
+    struct sChange {
+        std::vector<Key> keys;
+        std::function<double()> reading;
+        Reading when = AFTER;  // once the keys are up again, or while they are down (and not after)
+        double seconds = 0;    // held, beyond the frame in which they go down
+    };
+
+    void expect_changes(std::initializer_list<sChange> rows)
+    {
+        for (const auto& [keys, reading, when, seconds] : rows) {
+            const std::string name = key_names(keys);
+            const double before = reading();
+            for (const Key key : keys)
+                press(key);
+            run_frames();
+            run_seconds(seconds);
+            const double held = reading();
+            for (const Key key : keys)
+                release(key);
+            run_seconds(when == HELD ? 0.5 : 0.0);
+            run_frames();
+            EXPECT_NE(when == HELD ? held : reading(), before) << name;
+            if (when == HELD) {
+                EXPECT_EQ(reading(), before) << name << ", let go";
+            }
+        }
+    }
+
+    static std::string key_names(std::span<const Key> keys)
+    {
+        std::string names;
+        for (const Key key : keys)
+            names += fmt::format("{}{:#04x}", names.empty() ? "" : "+", static_cast<int>(key));
+        return names;
     }
 };
 
@@ -223,6 +272,100 @@ TEST_F(Controls, ThePlaybacksViewKeyStepsThroughItsThreeViews)
     EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Chase);
 }
 
+// The buttons of game.iom's joystick, with a gamepad's shoulder buttons for the collective where there is no throttle.
+TEST_F(Controls, TheJoysticksButtonsDoTheirJobs)
+{
+    VirtualJoystick gamepad(2);
+    ASSERT_TRUE(start_flight("", "-dev:nul -no_sound -mission:first"));
+    ASSERT_TRUE(keyboard_collective);
+    const sHelis& heli = *player_heli_object();
+    const sWeaponSystem& weapons = *weapon_system_object(heli.weapon_system);
+    ASSERT_TRUE(chord({Key::Backspace}) && weapons.armed);
+    const struct {
+        int button;
+        std::function<double()> reading;
+    } BUTTONS[] = {
+        {0, [&] { return handle_send(player_heli, Ammo, weapons.current_slot); }},
+        {1, [&] { return weapons.current_slot; }},
+        {3, [&] { return heli.flare_count; }},
+        {5, [] { return cockpit_instrument_state()->collective; }},
+        {4, [] { return cockpit_instrument_state()->collective; }},
+    };
+    for (const auto& [button, reading] : BUTTONS) {
+        const double before = reading();
+        gamepad.set_button(button, true);
+        run_seconds(0.3);
+        gamepad.set_button(button, false);
+        run_frames();
+        EXPECT_NE(reading(), before) << "button " << button;
+    }
+}
+
+// Without a sun in the sky the scene has a light of its own, which the mouse turns while a Shift key is held.
+TEST_F(Controls, TheMouseWithShiftTurnsTheScenesLight)
+{
+    ASSERT_TRUE(start_flight());
+    const auto light = [] { return light_primary()->params.direction; };
+    const Vec3 before = light();
+    move_mouse(100, 50);
+    run_frames();
+    EXPECT_EQ(light(), before) << "the mouse alone";
+    press(Key::LeftShift);
+    run_frames();
+    move_mouse(100, 50);
+    run_frames();
+    release(Key::LeftShift);
+    EXPECT_NE(light(), before);
+}
+
+// While a recording plays, the keys look around and the stick or Escape end it; Enter, or a button, flies on.
+TEST_F(Controls, ThePlaybacksKeysLookAroundAndTheStickOrAButtonEndsIt)
+{
+    VirtualJoystick joystick;
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -no_sound -mission:first -record:keys") && run_seconds(20));
+    const auto play_back = [&] {
+        replay_set_state(ReplayState::Idle);
+        game_settings.replay_request = ReplayState::Playing;
+        return game_restart_mission() && run_frames() && replay_state() == ReplayState::Playing;
+    };
+    ASSERT_TRUE(play_back());
+    const sMobileCamera& camera = *main_camera_object();
+    const auto view = [&] { return static_cast<double>(camera.view_mode); };
+    const auto orbit = [&] { return camera.orbit_yaw * 100 + camera.orbit_distance; };
+    using enum Key;
+    expect_changes({
+        {{F9}, view},
+        {{Left}, orbit, AFTER, 0.3},
+        {{PageDown}, orbit, AFTER, 0.3},
+        {{F2}, view},
+        {{F1}, view},
+        {{Pad4}, [] { return cockpit_get()->head.goal.yaw; }, AFTER, 0.3},
+        {{Home}, [] { return cockpit_get()->head.goal.yaw; }},
+    });
+    EXPECT_EQ(replay_state(), ReplayState::Playing);
+
+    joystick.set_button(0, true);
+    run_frames(2);
+    joystick.set_button(0, false);
+    EXPECT_EQ(replay_state(), ReplayState::Idle) << "the flight goes on from here";
+
+    // Each asks whether to leave; the answer no goes back to the flight.
+    for (const bool by_stick : {false, true}) {
+        ASSERT_TRUE(play_back());
+        joystick.set_axis(INPUT_AXIS_X, 13107);  // no further than a hand that rests on it
+        run_frames();
+        EXPECT_EQ(gui_flight_request, FlightRequest::None);
+        if (by_stick)
+            joystick.set_axis(INPUT_AXIS_X, 13108);
+        else
+            chord({Escape});
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 1.0)) << by_stick;
+        joystick.set_axis(INPUT_AXIS_X, 0);
+        tap(Escape);
+        ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Flight; }, 1.0));
+    }
+}
+
 // Each key changes what it is there for, in a flight of the first mission.
 TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
 {
@@ -230,10 +373,6 @@ TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
     const sVorlak& heli = *vorlak_object(player_heli);
     const sMobileCamera& camera = *main_camera_object();
     const sWeaponSystem& weapons = *weapon_system_object(heli.weapon_system);
-    const auto own_light_level = [] {
-        Colour colour = 0;
-        return cockpit_own_light_colour(colour, false) ? colour_red(colour) : -1;
-    };
     const auto page = [](u32 display) {
         const std::optional<sMfdSelection> shown = mfd_get_page(display);
         return shown ? shown->page * 10000.0 + shown->state * 100.0 + shown->mode : -1.0;
@@ -297,6 +436,113 @@ TEST_F(Controls, EveryKeyOfTheCockpitTheViewsAndTheGunnerDoesItsJob)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// The rest of the flight's keys, each by what it changes: once it has gone up, or while it is held down. Their
+// neighbours in the input map (the other radio channels, the other displays) are made by the same lines.
+TEST_F(Controls, EveryOtherKeyOfTheFlightDoesItsJob)
+{
+    ASSERT_TRUE(start_flight("", "-dev:nul -no_sound -mission:first"));
+    ASSERT_TRUE(chord({Key::E}) && run_until([] { return player_heli_object()->engines_running(); }, 60));
+    const sHelis& heli = *player_heli_object();
+    const sMobileCamera& camera = *main_camera_object();
+    const auto view = [&] { return static_cast<double>(camera.view_mode); };
+    const auto head = [] { return cockpit_get()->head.goal.yaw * 100 + cockpit_get()->head.goal.pitch; };
+    const auto stick = [](float sInstrumentState::*lever) {
+        return [lever] { return static_cast<double>(cockpit_instrument_state()->*lever); };
+    };
+    const auto autopilot = [] { return static_cast<double>(get_autopilot_mode()); };
+    using enum Key;
+    expect_changes({
+        {{U}, autopilot},
+        {{U}, autopilot},
+        {{Up}, stick(&sInstrumentState::stick_pitch), HELD, 0.3},
+        {{Down}, stick(&sInstrumentState::stick_pitch), HELD, 0.3},
+        {{Left}, stick(&sInstrumentState::stick_roll), HELD, 0.3},
+        {{Right}, stick(&sInstrumentState::stick_roll), HELD, 0.3},
+        {{A}, stick(&sInstrumentState::pedals), HELD, 0.3},
+        {{X}, stick(&sInstrumentState::pedals), HELD, 0.3},
+        {{Minus}, stick(&sInstrumentState::collective), AFTER, 0.5},
+        {{Equals}, stick(&sInstrumentState::collective), AFTER, 0.5},
+        {{F2}, view},
+        {{F4}, view},
+        {{F8}, [] { return drop_view.stored; }},
+        {{F8}, view},
+        {{F9}, [] { return ground_unit_view; }},
+        {{LeftShift, F11}, [&] { return camera.orbit_target; }},
+        {{LeftCtrl, F11}, [&] { return camera.orbit_target; }},
+        {{F12}, [&] { return camera.orbit_target; }},
+        {{LeftShift, F12}, [&] { return camera.orbit_target; }},
+        {{End}, [&] { return camera.heli_cursor; }},
+        {{LeftShift, End}, [&] { return camera.heli_cursor; }},
+        {{F1}, view},
+        {{LeftCtrl, Left}, head, AFTER, 0.3},
+        {{Home}, head},
+        {{LeftCtrl, Up}, head, AFTER, 0.3},
+        {{Pad5}, head},
+        {{PageUp}, [] { return cockpit_get()->head.zoom; }, AFTER, 0.5},
+        {{PageDown}, [] { return cockpit_get()->head.zoom; }, AFTER, 0.5},
+        {{Comma}, head, HELD},
+        {{Slash}, head, HELD},
+        {{LeftShift, Slash}, head, HELD},
+        {{Pad9}, head, HELD},
+        {{LeftShift, Comma}, view},
+        {{F1}, view},
+        {{LeftCtrl, Period}, view},
+        {{F1}, view},
+        {{LeftCtrl, L}, [] { return cockpit_own_light_switch(COCKPIT_QUERY); }},
+        {{LeftCtrl, Minus}, [] { return cockpit_light_colour(HudLight::Text); }, AFTER, 0.5},
+        {{LeftCtrl, Equals}, [] { return cockpit_light_colour(HudLight::Text); }, AFTER, 0.5},
+        {{LeftCtrl, LeftShift, Minus}, own_light_level, AFTER, 0.5},
+        {{LeftCtrl, LeftShift, Equals}, own_light_level, AFTER, 0.5},
+        {{LeftCtrl, G}, [] { return files_list("", ".pcx").size(); }},
+        {{LeftCtrl, LeftShift, U}, [] { return game_settings.world_update; }},
+        {{LeftCtrl, LeftShift, U}, [] { return game_settings.world_update; }},
+        {{LeftCtrl, I}, [] { return game_settings.ambient_light; }},
+    });
+
+    // Those that want the helicopter off the ground.
+    press(Key::W);
+    ASSERT_TRUE(run_until([&] { return heli.height() > 40; }, 30));
+    release(Key::W);
+    expect_changes({
+        {{H}, autopilot},
+        {{G}, [&] { return heli.gear_up; }},
+        {{LeftCtrl, E}, [&] { return vorlak_object(heli.handle)->eject_object; }},
+    });
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The gunner's and the target's keys, with a tank ahead.
+TEST_F(Controls, TheTargetKeysFindTheTankAheadAndLookAtIt)
+{
+    ASSERT_TRUE(start_flight(
+        "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) KR_Position ( 0 0 0 ) "
+        "KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) KR_Weapon_System ( Anti-Armor ) ) ) "
+        "KR_Mobile ( KR_World ( KR_ObjName ( Tank ) KR_Shape ( tank.s ) KR_Position ( 0 0 900 ) "
+        "KR_Common ( KR_Common_Category ( BATTLE_TANK ) KR_Side ( ENEMY ) ) ) ) "
+        "KR_Mobile ( KR_World ( KR_ObjName ( Truck ) KR_Shape ( tank.s ) KR_Position ( 100 0 800 ) "
+        "KR_Common ( KR_Common_Category ( BATTLE_TANK ) KR_Side ( ENEMY ) ) ) ) "));
+    const sHelis& heli = *player_heli_object();
+    const sGunner& gunner = *gunner_object(heli.gunner);
+    const sMobileCamera& camera = *main_camera_object();
+    const auto view = [&] { return static_cast<double>(camera.view_mode); };
+    const auto target = [&] { return heli.gun_target; };
+    using enum Key;
+    expect_changes({
+        {{T}, target},
+        {{T}, target},
+        {{LeftShift, T}, target},
+        {{LeftCtrl, T}, [&] { return gunner.offers_friendlies; }},
+        {{LeftShift, R}, [&] { return gunner.holds_target; }},
+        {{F6}, view},
+        {{F1}, view},
+        {{V}, view},
+        {{LeftShift, V}, target},
+        {{LeftCtrl, V}, target},
+    });
+    EXPECT_EQ(camera.view_mode, ViewMode::Padlock);
+    EXPECT_EQ(camera.follow, heli.gun_target);
+}
+
 // The colour key counts its presses, so a mission that starts amber again goes on from the colour after the last one.
 TEST_F(Controls, TheHudColourKeyStepsThroughItsColoursAcrossMissions)
 {
@@ -344,7 +590,7 @@ TEST_F(Controls, EscapeLeavesEvenAPausedFlight)
     ASSERT_TRUE(start_flight("", "-noterrain"));
     ASSERT_TRUE(chord({Key::P}) && chord({Key::PrintScreen}));
     EXPECT_FALSE(message_line_text().empty());
-    EXPECT_TRUE(files_exist("scrgrb0.pcx"));
+    EXPECT_EQ(files_list("", ".pcx").size(), 1u) << "numbered on from the pictures of other flights";
     chord({Key::Escape});
     EXPECT_FALSE(run_frames() && game_get_mode() == GameMode::Flight);
 }

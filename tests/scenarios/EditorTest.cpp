@@ -626,3 +626,71 @@ TEST_F(Editor, ARenameThatTheNameTableRefusesKeepsTheOldName)
     for (const std::string& filler : fillers)
         world_symbol_remove(filler);
 }
+
+// Each of the editor's own keys, by what it changes, with the Barn selected: once it is up again, or while it is held.
+// The left Alt key is left out: the input map never hears it go down.
+TEST_F(Editor, EveryKeyOfTheEditorDoesItsJob)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    ASSERT_TRUE(select_house("Barn"));
+    sWorld& barn = *world_object(world_find_object("Barn"));
+    const sEditorHeld& held = editor_keys.held;
+    const auto holding = [&](i32 sEditorHeld::*word) { return [&held, word] { return held.*word; }; };
+    using enum Key;
+    const struct {
+        std::vector<Key> keys;
+        std::function<double()> reading;
+        bool while_held = false;
+    } KEYS[] = {
+        {{F4}, [] { return editor_mode.state.tool; }},
+        {{F2}, [] { return editor_mode.state.tool; }},
+        {{Y}, [] { return editor_filter.detail_class; }},
+        {{U}, [] { return editor_filter.detail_class; }},
+        {{LeftCtrl, U}, [&] { return barn.detail_class; }},
+        {{W}, [] { return static_cast<double>(editor_edit_target()); }},
+        {{LeftCtrl, W}, [&] { return barn.flags & OBJECT_OF_MISSION; }},
+        {{M}, [] { return editor_mode.display_flags; }},
+        {{K}, [] { return editor_mode.display_flags; }},
+        {{L}, [] { return editor_mode.display_flags; }},
+        {{Digit2}, [&] { return static_cast<double>(barn.common.side); }},
+        {{Digit1}, [&] { return static_cast<double>(barn.common.side); }},
+        {{Digit0}, [&] { return static_cast<double>(barn.common.side); }},
+        {{F12}, [] { return editor_mode.state.updates; }},
+        {{LeftShift, F12}, [] { return editor_mode.state.updates; }},
+        {{R}, holding(&sEditorHeld::kreverse), true},
+        {{O}, holding(&sEditorHeld::resetrot), true},
+        {{V}, holding(&sEditorHeld::vrot), true},
+        {{T}, holding(&sEditorHeld::theight), true},
+        {{N}, holding(&sEditorHeld::tnorm), true},
+        {{D}, holding(&sEditorHeld::display), true},
+        {{Up}, holding(&sEditorHeld::uarrow), true},
+        {{Down}, holding(&sEditorHeld::darrow), true},
+        {{Left}, holding(&sEditorHeld::larrow), true},
+        {{RightCtrl}, holding(&sEditorHeld::rctrl), true},
+        {{RightAlt}, holding(&sEditorHeld::ralt), true},
+        {{RightShift}, holding(&sEditorHeld::rshift), true},
+    };
+    for (const auto& [keys, reading, while_held] : KEYS) {
+        const double before = reading();
+        for (const Key key : keys)
+            press(key);
+        run_frames(2);
+        const double down = reading();
+        for (const Key key : keys)
+            release(key);
+        run_frames(2);
+        EXPECT_NE(while_held ? down : reading(), before) << static_cast<int>(keys.back());
+    }
+    EXPECT_EQ(game_get_mode(), GameMode::Editor);
+
+    const size_t saves = std::ranges::count(asked, EditorCommand::SaveMission);
+    tap(S);
+    run_frames(2);
+    EXPECT_EQ(std::ranges::count(asked, EditorCommand::SaveMission), saves) << "S alone saves nothing";
+    press(P);
+    run_frames(2);
+    release(P);
+    EXPECT_FALSE(game_state.paused) << "the game's keys wait for the flight";
+}
