@@ -1,23 +1,39 @@
 // The game's switches, each by what it changes in a flight. Those with a test of their own are in the tests of what
 // they change.
+#include <cctype>
+
+#include "SDK/Render/Display/Camera.h"
+#include "SDK/Render/Display/RenderState.h"
+#include "SDK/Render/Lights/Lighting.h"
+#include "SDK/Terrain/Terrain.h"
+#include "Source/App/Modes.h"
+#include "Source/Audio/Radio.h"
 #include "Source/Cockpit/Mfd.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
+#include "Source/View/GameDisplay.h"
 #include "Source/View/SceneLights.h"
+#include "Source/World/Ground.h"
+#include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 
 namespace {
 
 class CommandLine;
 
+constexpr const char* QUICK_FLIGHT = "-noterrain -dev:nul -no_sound -mission:first";
+
 struct sSwitch {
     const char* option;
     bool (*holds)(CommandLine& test);  // what the switch makes true, and false when it is left out
+    const char* flight = QUICK_FLIGHT;
 };
 
 class CommandLine : public GameTest, public testing::WithParamInterface<std::tuple<sSwitch, bool>> {
 public:
+    using GameTest::run_frames;
     using GameTest::run_seconds;
+    using GameTest::run_until;
 };
 
 // Three seconds after the engines' key the rotor turns, unless the objects are not updated.
@@ -30,24 +46,88 @@ bool rotor_stands(CommandLine& test)
     return player_heli_object()->engines.rotor_speed == 0.0f;
 }
 
+// The weapons officer answers the master arm switch over the radio.
+bool radio_stays_quiet(CommandLine& test)
+{
+    tap(Key::Backspace);
+    return !test.run_until([] { return radio_is_speaking(); }, 3.0);
+}
+
+// A demonstration flown by hand, once its recording has been left, ends when nobody touches the stick.
+bool idle_demo_ends_at_once(CommandLine& test)
+{
+    tap(Key::Enter);
+    test.run_seconds(3);
+    return game_get_mode() == GameMode::FrontEnd;
+}
+
+// The sky's fog is dark once the sun has set.
+bool night_falls(CommandLine& test)
+{
+    test.run_frames(2);
+    return colour_green(rstate_get(RenderState::FogColour).word()) < 0x40;
+}
+
+const sCamera& camera()
+{
+    return *main_camera_object()->camera;
+}
+
 constexpr sSwitch SWITCHES[] = {
     {"-ir", [](CommandLine&) { return infrared_view; }},
     {"-optics", [](CommandLine&) { return mfd_get_page(2)->page == MFD_PAGE_OPTICS; }},
     {"-noupdate", rotor_stands},
+    {"-no_radio", radio_stays_quiet, "-noterrain -dev:nul -mission:first"},
+    {"-fov:90", [](CommandLine&) { return camera().focal < camera().centre_x * 1.2f; }},  // a quarter turn each way
+    {"-nearclip:5", [](CommandLine&) { return camera().near == 5.0f; }},
+    {"-farclip:900", [](CommandLine&) { return camera().far == 900.0f; }},
+    {"-timeout:1", idle_demo_ends_at_once, "-noterrain -dev:nul -no_sound -e3demo"},
+    {"-3dfx_mfd", [](CommandLine&) { return display_is_3dfx(); }},
+    {"-ambient:0.9", [](CommandLine&) { return light_ambient().green > 0.5f; }},
+    {"-tod:22", night_falls, "-dev:nul -no_sound -mission:first"},
+    {"-detail:0", [](CommandLine&) { return world_db->partly_loaded; },
+     "-noterrain -dev:nul -no_sound -world:belworld"},
 };
 
 TEST_P(CommandLine, ASwitchChangesTheFlightOnlyWhenItIsGiven)
 {
     const auto& [row, given] = GetParam();
-    ASSERT_TRUE(
-        start_flight("", std::string("-noterrain -dev:nul -no_sound -mission:first ") + (given ? row.option : "")));
+    ASSERT_TRUE(start_flight("", std::string(row.flight) + " " + (given ? row.option : "")));
     EXPECT_EQ(row.holds(*this), given) << row.option;
 }
 
 INSTANTIATE_TEST_SUITE_P(Switches, CommandLine, testing::Combine(testing::ValuesIn(SWITCHES), testing::Bool()),
                          [](const auto& instance) {
-                             return std::string(std::get<0>(instance.param).option + 1)
-                                    + (std::get<1>(instance.param) ? "Given" : "LeftOut");
+                             std::string name = std::get<0>(instance.param).option;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name + (std::get<1>(instance.param) ? "Given" : "LeftOut");
                          });
+
+// Half the side makes a terrain into which the shipped areas, laid out on the full one, do not fit: the flight does
+// not begin, and the report names the area's file.
+using CommandLineFlight = GameTest;
+
+TEST_F(CommandLineFlight, HalvesTheTerrainsSideSoThatTheShippedAreasDoNotFit)
+{
+    ASSERT_TRUE(start_flight("", "-dev:nul -no_sound -mission:first"));
+    EXPECT_EQ(world_terrain->size, 61440.0f);
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(start_flight("", "-dev:nul -no_sound -mission:first -smallt"));
+    const std::string report = testing::internal::GetCapturedStderr();
+    EXPECT_NE(report.find("FULL_AREA.td"), std::string::npos) << report;
+}
+
+// The set-up loads each shape that the list names, and says which cannot be made; without the switch it reads no list.
+TEST_F(CommandLineFlight, TheShapeCheckLoadsEveryShapeOfTheListAndNamesThoseThatFail)
+{
+    write_user_file("data/eng/shapefnames.dat", "tank.s\nnosuch.s\n");
+    for (const bool given : {false, true}) {
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(start_flight("", std::string("-noterrain -dev:nul -no_sound") + (given ? " -check_shapes" : "")));
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(report.find("Unable to create shape <nosuch.s>") != std::string::npos, given) << report;
+        EXPECT_EQ(report.find("tank.s"), std::string::npos) << report;
+    }
+}
 
 }  // namespace

@@ -318,6 +318,21 @@ TEST_F(Controls, TheMouseWithShiftTurnsTheScenesLight)
     EXPECT_NE(light(), before);
 }
 
+// While the front end's options stand over a suspended flight, the flight's keys wait for it to come back.
+TEST_F(Controls, TheFlightsKeysRestWhileTheFrontEndStandsOverIt)
+{
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -no_sound -mission:first"));
+    chord({Key::F10});
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd; }, 2.0));
+    for (const auto& keys : std::vector<std::vector<Key>>{
+             {Key::E}, {Key::P}, {Key::F2}, {Key::LeftCtrl, Key::LeftShift, Key::F11}, {Key::LeftCtrl, Key::R}})
+        chord(keys);
+    EXPECT_EQ(game_get_mode(), GameMode::FrontEnd);
+    EXPECT_EQ(player_heli_object()->engines.state, EngineState::Off);
+    EXPECT_EQ(main_camera_object()->view_mode, ViewMode::Inside);
+    EXPECT_FALSE(game_state.paused || game_state.restart_requested);
+}
+
 // While a recording plays, the keys look around and the stick or Escape end it; Enter, or a button, flies on.
 TEST_F(Controls, ThePlaybacksKeysLookAroundAndTheStickOrAButtonEndsIt)
 {

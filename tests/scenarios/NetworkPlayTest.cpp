@@ -11,6 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "Source/App/Modes.h"
+#include "Source/Controls/ControlWords.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
@@ -293,6 +294,50 @@ TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
     EXPECT_FALSE(net_play.open) << "the lost session is closed, so that the lobby starts afresh";
     const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
     EXPECT_EQ(screen ? screen->name.view() : "", "mainmenu");
+}
+
+// In a network game the keys that would stop, leave or edit the world that the others share do nothing; chat and the
+// stored lines reach the other player, and Escape goes back to the front end.
+TEST_F(NetworkGameHere, TheKeysThatWouldStopTheSharedWorldDoNothingAndChatReachesTheOtherPlayer)
+{
+    ASSERT_TRUE(start(joined(net_h2h_host_options("KARL"))));
+    sNetPlayerProcess client(net_players_first_display(), "LENA", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(client.shows_window());
+    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running && game_state.mission_live; }, 60s,
+                               [&] {
+                                   tap(Key::Enter);
+                                   client.key("Return");
+                               }))
+        << client.log_end();
+    const auto keys = [&](std::vector<Key> chord) {
+        for (const Key key : chord)
+            press(key);
+        run_frames(2);
+        for (const Key key : chord)
+            release(key);
+        return run_frames(2);
+    };
+    using enum Key;
+    for (const std::vector<Key>& chord : std::vector<std::vector<Key>>{
+             {P}, {F10}, {M}, {LeftCtrl, LeftShift, F11}, {LeftCtrl, LeftShift, R}, {LeftCtrl, R}}) {
+        const float time = game_state.sim_time;
+        ASSERT_TRUE(keys(chord) && run_frames(2));
+        EXPECT_EQ(game_get_mode(), GameMode::NetSession) << static_cast<int>(chord.back());
+        EXPECT_GT(game_state.sim_time, time) << "neither paused nor begun again: " << static_cast<int>(chord.back());
+        EXPECT_EQ(gui_flight_request, FlightRequest::None) << static_cast<int>(chord.back());
+    }
+
+    ASSERT_TRUE(keys({LeftCtrl, Enter}));
+    EXPECT_TRUE(chat_active);
+    type_text("HI LENA`");
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_FALSE(chat_active);
+    EXPECT_TRUE(client.says("CHARLIE: HI LENA")) << client.log_end();
+    ASSERT_TRUE(keys({LeftCtrl, Digit1}));
+    EXPECT_TRUE(client.says("CHARLIE: Cover me!")) << client.log_end();
+
+    ASSERT_TRUE(keys({Escape}));
+    EXPECT_TRUE(run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 10s));
 }
 
 }  // namespace
