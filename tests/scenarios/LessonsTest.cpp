@@ -291,6 +291,9 @@ TEST_F(Lessons, TheScriptWaitsUntilTheInstructorHasBeenHeard)
     ASSERT_TRUE(run_frames(3));
     EXPECT_TRUE(handle_send(tutor_object, Playing_Sound));
     EXPECT_FALSE(iom_get_action_value("toggle_engines")) << "the engines wait for his words";
+    tap(Key::E);
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_EQ(heli().engines.state, EngineState::Off) << "and so does their key";
     mix.clear();
     ASSERT_TRUE(run_seconds(1));
     EXPECT_GT(mix.level(), 100.0) << "he is heard";
