@@ -9,6 +9,7 @@
 #include "Source/App/Modes.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Cockpit/Mfd.h"
+#include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/View/GameDisplay.h"
@@ -127,6 +128,22 @@ TEST_F(CommandLineFlight, TheShapeCheckLoadsEveryShapeOfTheListAndNamesThoseThat
         const std::string report = testing::internal::GetCapturedStderr();
         EXPECT_EQ(report.find("Unable to create shape <nosuch.s>") != std::string::npos, given) << report;
         EXPECT_EQ(report.find("tank.s"), std::string::npos) << report;
+    }
+}
+
+// A squad that the roll of its appearance leaves out is there all the same when every squad is wanted.
+TEST_F(CommandLineFlight, EverySquadAppearsWhenAllAreWanted)
+{
+    const std::string SQUAD =
+        "KR_Sarge ( KR_World ( KR_ObjName ( Squad ) ) KR_Alive ( 0 0 ) ) "
+        "KR_Grunit ( KR_Mobile ( KR_World ( KR_ObjName ( Unit ) KR_Shape ( tank.s ) "
+        "KR_Common ( KR_Common_Category ( LORRY ) KR_Side ( ENEMY ) ) ) ) KR_GroupName ( Squad ) )";
+    for (const bool given : {false, true}) {
+        ASSERT_TRUE(start_flight(SQUAD, std::string("-noterrain -dev:nul -no_sound") + (given ? " -allsarges" : ""))
+                    && run_frames(2));
+        const sGrunit* unit = grunit_object(world_find_object("Unit"));
+        ASSERT_TRUE(unit);
+        EXPECT_EQ(!unit->absent, given);
     }
 }
 

@@ -631,6 +631,7 @@ TEST_F(Editor, ARenameThatTheNameTableRefusesKeepsTheOldName)
 // The left Alt key is left out: the input map never hears it go down.
 TEST_F(Editor, EveryKeyOfTheEditorDoesItsJob)
 {
+    VirtualJoystick joystick;
     ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
     ASSERT_TRUE(enter());
     look_north();
@@ -684,6 +685,18 @@ TEST_F(Editor, EveryKeyOfTheEditorDoesItsJob)
         EXPECT_NE(while_held ? down : reading(), before) << static_cast<int>(keys.back());
     }
     EXPECT_EQ(game_get_mode(), GameMode::Editor);
+
+    // The joystick's buttons that choose the camera's way and turn it round.
+    const std::pair<int, i32 sEditorHeld::*> BUTTONS[] = {
+        {0, &sEditorHeld::jvx}, {3, &sEditorHeld::jvy}, {1, &sEditorHeld::jreverse}};
+    for (const auto& [button, word] : BUTTONS) {
+        joystick.set_button(button, true);
+        run_frames(2);
+        EXPECT_EQ(held.*word, 1) << "button " << button;
+        joystick.set_button(button, false);
+        run_frames(2);
+        EXPECT_EQ(held.*word, 0) << "button " << button;
+    }
 
     const size_t saves = std::ranges::count(asked, EditorCommand::SaveMission);
     tap(S);
