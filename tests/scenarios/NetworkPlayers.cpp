@@ -85,7 +85,7 @@ void ChildProcess::end(bool kill)
 }
 
 sNetPlayerProcess::sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options,
-                                     const std::string& settings)
+                                     const std::string& settings, bool with_joystick)
     : display_(display), folder_(user_path("player" + std::to_string(display)))
 {
     std::filesystem::create_directories(folder_ + "/save");
@@ -99,17 +99,21 @@ sNetPlayerProcess::sNetPlayerProcess(int display, const std::string& name, const
         std::this_thread::sleep_for(100ms);
     std::vector<std::string> arguments = {files_game_folder() + "/Quelm", "-nomovie", "-no_sound"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    game_ = std::make_unique<ChildProcess>(
-        arguments,
-        std::vector<std::string>{"DISPLAY=" + display_name(display), "QUELM_USER_DIR=" + folder_, "QUELM_NO_DIALOGS=1",
-                                 "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"},
-        folder_ + "/game.log");
+    std::vector<std::string> environment = {"DISPLAY=" + display_name(display), "QUELM_USER_DIR=" + folder_,
+                                            "QUELM_NO_DIALOGS=1", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+    if (with_joystick) {
+        joystick_ = std::make_unique<sProcessJoystick>(folder_);
+        for (const std::string& variable : joystick_->environment())
+            environment.push_back(variable);
+    }
+    game_ = std::make_unique<ChildProcess>(arguments, environment, folder_ + "/game.log");
 }
 
 sNetPlayerProcess::~sNetPlayerProcess()
 {
     game_.reset();
     screen_.reset();
+    joystick_.reset();
 }
 
 void sNetPlayerProcess::xdotool(const std::string& command) const
@@ -180,6 +184,12 @@ bool sNetPlayerProcess::says(const std::string& line, std::chrono::milliseconds 
 std::string sNetPlayerProcess::log() const
 {
     return read_file(file("game.log"));
+}
+
+std::string sNetPlayerProcess::picture(const std::string& name) const
+{
+    run_command("import -display " + display_name(display_) + " -window root '" + file(name) + "'");
+    return file(name);
 }
 
 std::string sNetPlayerProcess::log_end() const

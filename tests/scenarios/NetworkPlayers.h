@@ -10,6 +10,8 @@
 
 #include <sys/types.h>
 
+#include "tests/scenarios/ProcessJoystick.h"
+
 struct sScreenPoint {
     int x, y;
 };
@@ -35,9 +37,10 @@ private:
 class sNetPlayerProcess {
 public:
     // The name goes into the player's name file; the options follow the game's usual ones, and the settings' lines
-    // follow NetLoopbackOnly in its settings.ini.
+    // follow NetLoopbackOnly in its settings.ini. With a joystick, the game has a virtual one plugged in, which
+    // `joystick()` moves.
     sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options = {},
-                      const std::string& settings = "");
+                      const std::string& settings = "", bool with_joystick = false);
     ~sNetPlayerProcess();
 
     bool shows_window() const;
@@ -54,9 +57,12 @@ public:
     std::string log() const;
 
     std::string file(const std::string& name) const { return folder_ + "/" + name; }
+    // A picture of the whole display, into that file of the player's folder; its path.
+    std::string picture(const std::string& name) const;
     // The log's last lines, for a failure's message.
     std::string log_end() const;
     bool running() { return game_->running(); }
+    sProcessJoystick& joystick() { return *joystick_; }
     // The game alone, as a crash or a pulled plug would.
     void kill_game() { game_->end(true); }
 
@@ -65,6 +71,7 @@ private:
 
     int display_;
     std::string folder_;
+    std::unique_ptr<sProcessJoystick> joystick_;
     std::unique_ptr<ChildProcess> screen_, game_;
 };
 
