@@ -19,6 +19,8 @@
 #include "Source/Editor/Selection.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Ground/TransportMethods.h"
+#include "Source/View/GameDisplay.h"
+#include "Source/View/MainCamera.h"
 #include "Source/World/WorldDb.h"
 
 namespace {
@@ -88,9 +90,42 @@ bool load_plugin()
     return false;
 }
 
+sDeviceRequest windowed(sDeviceRequest request)
+{
+    request.devices = request.devices ? request.devices & ~DEVICE_HAL2 : ~DEVICE_HAL2;
+    request.mode.flags = (request.mode.flags & ~MODE_FULL_SCREEN) | MODE_WINDOWED;
+    return request;
+}
+
+bool suits_editor(const sDeviceRequest& request)
+{
+    return !(request.devices & DEVICE_HAL2)
+           && (request.mode.flags & (MODE_WINDOWED | MODE_FULL_SCREEN)) == MODE_WINDOWED;
+}
+
+// The camera fits the picture again, and its view is the current one.
+bool open_display(const sDeviceRequest& request)
+{
+    const bool opened = display_change_mode(request);
+    main_camera_fit_display();
+    return opened;
+}
+
+void restore_display()
+{
+    open_display(editor_mode.saved_display.value_or(sDeviceRequest{}));
+}
+
+bool set_editor_display()
+{
+    editor_mode.saved_display = display_current_request();
+    const std::optional<sDeviceRequest> chosen = editor_mode.editor_display;
+    return editor_set_display_mode(chosen ? &*chosen : nullptr);
+}
+
 // How far the enter got, for its undoing.
 struct sEnterSteps {
-    bool services, keys, camera;
+    bool services, keys, camera, display;
 };
 
 void undo_enter(const sEnterSteps& steps)
@@ -99,6 +134,8 @@ void undo_enter(const sEnterSteps& steps)
         bind_game_controls(true);
     if (steps.camera)
         handle_send(main_camera, Set_Mode, editor_mode.saved_camera_mode, 0);
+    if (steps.display)
+        restore_display();
     if (steps.services)
         editor_callbacks_stop();
     editor_selection_tidy();
@@ -251,7 +288,7 @@ bool editor_enter(GameMode previous)
     editor_set_edit_target(edit_target);
     read_updates();
     editor_mode.previous = previous;
-    if (!load_plugin()) {
+    if (!(steps.display = set_editor_display()) || !load_plugin()) {
         undo_enter(steps);
         return false;
     }
@@ -270,10 +307,29 @@ bool editor_leave(GameMode)
     std::string why;
     if (!editor_unload_library(why))
         message_log("The editor could not be unloaded: " + why);
+    restore_display();
     editor_gui_release();
     editor_selection_tidy();
     editor_callbacks_stop();
     save_kind = SaveKind::World;
+    return true;
+}
+
+bool editor_set_display_mode(const sDeviceRequest* request)
+{
+    const sDeviceRequest found = editor_mode.active && editor_mode.saved_display
+                                     ? *editor_mode.saved_display
+                                     : display_current_request().value_or(sDeviceRequest{});
+    const sDeviceRequest chosen = request ? *request : windowed(found);
+    if (!suits_editor(chosen))
+        return fail(ERR_EDITOR_DISPLAY_REFUSED);
+    const std::optional<sDeviceRequest> open = display_current_request();
+    if (editor_mode.active && !open_display(chosen)) {
+        if (open)
+            open_display(*open);  // a mode that cannot be opened leaves the one that was
+        return false;
+    }
+    editor_mode.editor_display = chosen;
     return true;
 }
 

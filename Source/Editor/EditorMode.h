@@ -7,6 +7,7 @@
 
 #include "Platform/Events.h"
 #include "SDK/GEN/Maths/Vector.h"
+#include "SDK/Render/Display/Display.h"
 #include "Shared/Editor/Plugin.h"
 #include "Source/Core/GameState.h"
 #include "Source/View/Camera.h"
@@ -19,13 +20,17 @@ constexpr u32 EDITOR_SHOW_MISSION = 0x2;
 constexpr u32 EDITOR_SHOW_ROUTES = 0x4;
 constexpr u32 EDITOR_SHOW_DEFAULT = EDITOR_SHOW_WORLD | EDITOR_SHOW_MISSION;
 
+constexpr ErrorCode ERR_EDITOR_DISPLAY_REFUSED = 0x20006007;  // full screen, or on a second card
+
 struct sEditorMode {
     bool active;
     GameMode previous;
     ViewMode saved_camera_mode;
     u32 display_flags = EDITOR_SHOW_DEFAULT;
-    std::optional<Vec3> pending_position;     // metres; applied at the start of the next editor frame
-    std::optional<Vec3> pending_orientation;  // radians about x, y and z
+    std::optional<Vec3> pending_position;          // metres; applied at the start of the next editor frame
+    std::optional<Vec3> pending_orientation;       // radians about x, y and z
+    std::optional<sDeviceRequest> saved_display;   // the display as the editor found it
+    std::optional<sDeviceRequest> editor_display;  // the one last chosen for the editor
     sEditorState state;
     std::string library_path;  // empty: the plug-in beside the game's program
 };
@@ -45,6 +50,10 @@ bool editor_is_active();
 bool editor_enter(GameMode previous);
 bool editor_leave(GameMode next);
 void editor_frame(sWorldDb& db);
+
+// The editor works in a window on the first card. Without a request: the display as the editor found it (or as it
+// is, or the default), in a window. The choice is opened at once while the editor is active, and kept for each enter.
+bool editor_set_display_mode(const sDeviceRequest* request);
 
 // The world file or the mission file: which one new objects belong to and the save writes.
 enum class EditorTarget { WorldFile, MissionFile };

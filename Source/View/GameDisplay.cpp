@@ -54,13 +54,17 @@ bool set_resolution(const sResolution& wanted)
         return true;
     sDeviceRequest request = default_request();
     request.mode = {open ? open->flags : request.mode.flags, wanted.width, wanted.height, wanted.bits};
-    if (!display_get_info().renders_3d)
-        return display_apply_mode(&request);
-    if (!display_set_mode(request.mode))
-        return false;
-    set_device_defaults();
-    fit_2d_drawing();
-    return display_use_default_view();
+    return display_change_mode(request);
+}
+
+// The device flags that ask for the device in use.
+u32 devices_in_use()
+{
+    switch (display_get_info().device_class) {
+    case DeviceClass::Hardware: return DEVICE_HAL | DEVICE_HEL;
+    case DeviceClass::Null: return DEVICE_NUL;
+    default: return 0;
+    }
 }
 
 }  // namespace
@@ -82,6 +86,23 @@ bool display_apply_mode(const sDeviceRequest* request)
     }
     display_close();
     return false;
+}
+
+std::optional<sDeviceRequest> display_current_request()
+{
+    const sDisplayMode* mode = display_get_mode();
+    return mode ? std::optional<sDeviceRequest>({devices_in_use(), *mode}) : std::nullopt;
+}
+
+bool display_change_mode(const sDeviceRequest& request)
+{
+    if (!display_get_info().renders_3d || !(request.devices & devices_in_use()))
+        return display_apply_mode(&request);
+    if (!display_set_mode(request.mode))
+        return false;
+    set_device_defaults();
+    fit_2d_drawing();
+    return display_use_default_view();
 }
 
 bool display_load_shaders()

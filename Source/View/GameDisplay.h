@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
+#include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Shaders/Shaders.h"
 
 struct sResolution {
@@ -41,6 +43,11 @@ void display_choose_resolution();
 
 // Opens the display anew, with its shaders; without a request, as the command line says. On failure it is closed.
 bool display_apply_mode(const sDeviceRequest* request = nullptr);
+// The request that would open the display as it is: its device and its mode. Empty while none is open.
+std::optional<sDeviceRequest> display_current_request();
+// Opens the request's mode, on the open device when it is one of those asked for (its textures and shaders stay),
+// else anew as `display_apply_mode` does. The default view is made current.
+bool display_change_mode(const sDeviceRequest& request);
 bool display_load_shaders();
 
 // The open mode is `display_get_mode()`.

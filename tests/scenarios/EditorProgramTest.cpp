@@ -18,7 +18,10 @@ using namespace std::chrono_literals;
 
 constexpr i16 LEVER_DOWN = 32767, LEVER_CLIMB = -20000, THROTTLE_FULL = -32767, THROTTLE_SHUT = 32767;
 constexpr int THROTTLE = 2;                             // the collective in a flight, the camera's speed in the editor
-constexpr const char* LOWER_HALF = "[1024x384+0+384]";  // of the display: the ground, below a sky that moves
+// Of the display: the ground below a sky that moves, whether the game fills the display or the editor's window
+// stands in its middle; and a place for the pointer outside that window.
+constexpr const char* GROUND = "[1024x300+0+468]";
+constexpr sScreenPoint OUT_OF_THE_WAY = {1000, 8};
 
 std::string read_file(const std::string& name)
 {
@@ -108,16 +111,18 @@ TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
     EXPECT_GT(saved_height(climbed, "Player"), saved_height(on_the_pad, "Player") + 5) << "the lever lifted it";
 
     // The world stands still, and so does the camera until the throttle moves it.
+    game.point(OUT_OF_THE_WAY);
+    std::this_thread::sleep_for(500ms);
     const std::string resting = game.picture("resting.png");
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(pixels_changed(resting, game.picture("still.png"), LOWER_HALF), 0);
+    EXPECT_EQ(pixels_changed(resting, game.picture("still.png"), GROUND), 0);
     game.joystick().set_axis(THROTTLE, THROTTLE_FULL);
     std::this_thread::sleep_for(1s);
     game.joystick().set_axis(THROTTLE, THROTTLE_SHUT);
     std::this_thread::sleep_for(500ms);
     const std::string moved = game.picture("moved.png");
-    EXPECT_GT(pixels_changed(resting, moved, LOWER_HALF), 10000) << "the camera flew";
+    EXPECT_GT(pixels_changed(resting, moved, GROUND), 10000) << "the camera flew";
     std::this_thread::sleep_for(1s);
-    EXPECT_EQ(pixels_changed(moved, game.picture("stopped.png"), LOWER_HALF), 0) << "and stopped";
+    EXPECT_EQ(pixels_changed(moved, game.picture("stopped.png"), GROUND), 0) << "and stopped";
     EXPECT_TRUE(game.running()) << game.log_end();
 }

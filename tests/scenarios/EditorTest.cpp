@@ -6,6 +6,7 @@
 #include "Platform/Library.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
 #include "SDK/Render/Display/Camera.h"
+#include "SDK/Render/Display/Texture.h"
 #include "Source/Editor/EditorCallbacks.h"
 #include "Source/Editor/EditorHost.h"
 #include "Source/Editor/EditorIni.h"
@@ -56,7 +57,11 @@ protected:
         editor_mode.library_path = plugin("good");
     }
 
-    void TearDown() override { editor_mode.library_path.clear(); }
+    void TearDown() override
+    {
+        editor_mode.library_path.clear();
+        editor_mode.editor_display.reset();
+    }
 
     static void chord(Key key)
     {
@@ -152,7 +157,7 @@ TEST_F(Editor, EntersStoppingTheWorldFliesFreeAndLeavesTwentyTimesWithNothingLef
     VirtualJoystick joystick(6);
     ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
     const Handle highest = obj_table_highest_handle();
-    const size_t names = world_symbol_count();
+    const size_t names = world_symbol_count(), textures = texture_count();
     for (int round = 0; round < 20; ++round) {
         ASSERT_TRUE(enter()) << round;
         EXPECT_TRUE(library_is_loaded(plugin("good")));
@@ -168,6 +173,45 @@ TEST_F(Editor, EntersStoppingTheWorldFliesFreeAndLeavesTwentyTimesWithNothingLef
     }
     EXPECT_EQ(obj_table_highest_handle(), highest);
     EXPECT_EQ(world_symbol_count(), names);
+    EXPECT_EQ(texture_count(), textures);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+TEST_F(Editor, WorksInAWindowOfTheChosenModeAndLeavesTheDisplayAsItFoundIt)
+{
+    constexpr u32 WINDOW_KINDS = MODE_WINDOWED | MODE_FULL_SCREEN;
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    const sDisplayMode flight = *display_get_mode();
+    ASSERT_EQ(flight.flags & WINDOW_KINDS, MODE_FULL_SCREEN);
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(display_get_mode()->flags & WINDOW_KINDS, MODE_WINDOWED);
+    EXPECT_EQ(display_get_mode()->width, flight.width);
+
+    const sDeviceRequest large = {DEVICE_NUL, {MODE_WINDOWED, 800, 600, 16}};
+    struct sCase {
+        sDeviceRequest request;
+        bool taken;
+    } cases[] = {
+        {{DEVICE_NUL, {MODE_FULL_SCREEN, 800, 600, 16}}, false},
+        {{DEVICE_NUL | DEVICE_HAL2, {MODE_WINDOWED, 800, 600, 16}}, false},
+        {{DEVICE_NUL, {MODE_WINDOWED, 800, 601, 20}}, false},  // no such depth: the mode that was stays
+        {large, true},
+    };
+    for (const sCase& c : cases) {
+        engine_last_error = 0;
+        EXPECT_EQ(editor_set_display_mode(&c.request), c.taken) << c.request.mode.height;
+        EXPECT_EQ(display_get_mode()->height, c.taken ? 600 : flight.height) << c.request.mode.height;
+        EXPECT_EQ(engine_last_error == ERR_EDITOR_DISPLAY_REFUSED, c.request.mode.height == 600 && !c.taken);
+    }
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_EQ(camera_get_params(*main_camera_object()->camera).viewport.width, 800) << "the camera fits the picture";
+
+    ASSERT_TRUE(leave());
+    EXPECT_EQ(display_get_mode()->flags, flight.flags);
+    EXPECT_EQ(display_get_mode()->width, flight.width);
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(display_get_mode()->width, 800) << "the choice is kept";
+    ASSERT_TRUE(leave());
     EXPECT_EQ(test_reports(), 0u);
 }
 

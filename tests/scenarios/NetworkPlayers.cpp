@@ -134,9 +134,15 @@ bool sNetPlayerProcess::shows_window() const
     return false;
 }
 
+void sNetPlayerProcess::point(sScreenPoint at) const
+{
+    xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y));
+}
+
 void sNetPlayerProcess::click(sScreenPoint at) const
 {
-    xdotool("mousemove " + std::to_string(at.x) + " " + std::to_string(at.y) + " click 1");
+    point(at);
+    xdotool("click 1");
     std::this_thread::sleep_for(700ms);
 }
 

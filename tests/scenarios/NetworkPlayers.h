@@ -44,6 +44,7 @@ public:
     ~sNetPlayerProcess();
 
     bool shows_window() const;
+    void point(sScreenPoint at) const;
     void click(sScreenPoint at) const;
     void key(const std::string& keys) const;
     void hold(const std::string& key, std::chrono::milliseconds time) const;

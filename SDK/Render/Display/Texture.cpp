@@ -68,3 +68,8 @@ void texture_preload_all()
             texture_touch(*texture);
     }
 }
+
+size_t texture_count()
+{
+    return texture_list ? list_count(*texture_list) : 0;
+}

@@ -30,3 +30,6 @@ void texture_untouch(sTexture& texture);
 
 // Hands every texture that is in use to the device.
 void texture_preload_all();
+
+// How many textures there are now.
+size_t texture_count();
