@@ -130,8 +130,10 @@ void sDInputDevice::read()
         return;
 
     const bool complete = controller_->take_changes(changes_);
-    if (std::exchange(resynchronise_, false))
+    if (std::exchange(resynchronise_, false)) {
+        queue_stick_moves();
         return queue_differences();
+    }
     for (const sDeviceEvent& change : changes_)
         queue_change(change);
     if (!complete)
@@ -175,6 +177,17 @@ void sDInputDevice::queue_change(const sDeviceEvent& event)
 void sDInputDevice::queue_own_event(InputCode code, i32 value)
 {
     queue_change({code, value, owner_->last_time_stamp, owner_->last_sequence});
+}
+
+// A joystick's axes say where they stand, so that a lever moved while nobody listened is not left where it was.
+void sDInputDevice::queue_stick_moves()
+{
+    if (caps().identity.type != DeviceType::Joystick)
+        return;
+    for (const sDeviceEvent& change : changes_) {
+        if (input_kind(change.code) == InputKind::Axis)
+            queue_change(change);
+    }
 }
 
 void sDInputDevice::queue_differences()

@@ -65,6 +65,7 @@ private:
     void queue_change(const sDeviceEvent& event);
     void queue_own_event(InputCode code, i32 value);
     void queue_differences();
+    void queue_stick_moves();
 
     Ref<sDInput> owner_;
     std::unique_ptr<Controller> controller_;

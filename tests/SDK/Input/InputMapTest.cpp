@@ -174,6 +174,22 @@ TEST_F(JoystickTest, AxesButtonsAndHatArrive)
     EXPECT_EQ(engine_last_error, IOM_ERR_REFUSED);
 }
 
+// As after a dialog, which takes the events while the map does not listen.
+TEST_F(JoystickTest, AfterAResynchroniseTheLeversStandWhereTheyWereMovedAndNoPressIsSeenAgain)
+{
+    stick->set_button(7, true);
+    EXPECT_EQ(frame(), "fire=1");
+    stick->set_axis(2, 30000);
+    app_pump_messages();
+    stick->set_button(7, false);
+    app_pump_messages();
+    stick->set_button(7, true);
+    app_pump_messages();
+    iom_resynchronise();
+    EXPECT_EQ(frame(), "throttle=30000");
+    EXPECT_EQ(iom_get_action_value("throttle"), 30000);
+}
+
 TEST_F(JoystickTest, PulledOutItLetsGoOfAllButTheThrottleAndResumesWhenPluggedIn)
 {
     stick->set_axis(0, 20000);
