@@ -17,7 +17,7 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr i16 LEVER_DOWN = 32767, LEVER_CLIMB = -20000, THROTTLE_FULL = -32767, THROTTLE_SHUT = 32767;
-constexpr int THROTTLE = 2;                             // the collective in a flight, the camera's speed in the editor
+constexpr int THROTTLE = 2;  // the collective in a flight, the camera's speed in the editor
 // Of the display: the ground below a sky that moves, whether the game fills the display or the editor's window
 // stands in its middle; and a place for the pointer outside that window.
 constexpr const char* GROUND = "[1024x300+0+468]";
@@ -93,8 +93,8 @@ protected:
 TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
 {
     sNetPlayerProcess game(net_players_first_display(), "PILOT", {"-skipgui", "-nomovie", "-mission:first"}, "", true);
-    ASSERT_TRUE(game.joystick().set_axis(THROTTLE, LEVER_DOWN));
     ASSERT_TRUE(game.shows_window()) << game.log_end();
+    ASSERT_TRUE(game.joystick().set_axis(THROTTLE, LEVER_DOWN));
     enter(game);
     const std::string on_the_pad = save_mission(game, "pad");
     ASSERT_FALSE(on_the_pad.empty()) << game.log_end();

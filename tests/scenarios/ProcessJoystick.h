@@ -1,6 +1,7 @@
 // A virtual joystick inside a real Quelm program. The program starts with `environment()` among its variables, which
 // preloads a small library that plugs the joystick in before the game looks for its devices; each call then moves it,
 // and the game sees the change at its next frame. Axes 0 to 5, buttons 0 to 7 and one hat, as VirtualJoystick's.
+// Move it once the game's window shows: until the game has opened it, a move is not seen.
 #pragma once
 
 #include <string>
