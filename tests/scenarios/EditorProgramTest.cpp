@@ -126,3 +126,24 @@ TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
     EXPECT_EQ(pixels_changed(moved, game.picture("stopped.png"), GROUND), 0) << "and stopped";
     EXPECT_TRUE(game.running()) << game.log_end();
 }
+
+// Each start loads the mission that the last one saved. The world stands still in the flight too, so that what the
+// editor saves is what was loaded.
+TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
+{
+    const int display = net_players_first_display();
+    const auto load_and_save = [&](const std::string& mission, const std::string& name) {
+        const sNetPlayerProcess game(display, "PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:" + mission});
+        if (!game.shows_window())
+            return std::string();
+        enter(game);
+        return save_mission(game, name);
+    };
+    const std::string once = load_and_save("first", "once");
+    ASSERT_FALSE(once.empty());
+    const std::string twice = load_and_save("once", "twice");
+    ASSERT_FALSE(twice.empty());
+    const std::string text = read_file(once);
+    EXPECT_NE(text.find("KR_ObjName ( Player )"), std::string::npos);
+    EXPECT_EQ(read_file(twice), text);
+}
