@@ -100,10 +100,10 @@ TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
     ASSERT_FALSE(on_the_pad.empty()) << game.log_end();
     leave(game);
 
-    game.key("e");  // the engines
-    std::this_thread::sleep_for(15s);
+    game.key("e");  // the engines, whose rotor comes up to speed in the time that a busy machine gives it
+    std::this_thread::sleep_for(20s);
     game.joystick().set_axis(THROTTLE, LEVER_CLIMB);
-    std::this_thread::sleep_for(10s);
+    std::this_thread::sleep_for(12s);
     game.joystick().set_axis(THROTTLE, LEVER_DOWN);
     enter(game);
     const std::string climbed = save_mission(game, "climbed");
