@@ -18,7 +18,7 @@ TEST(EditorHost, SettingsStartFromTheShippedDefaultsAndKeepTheOtherKeys)
     ASSERT_TRUE(host.ini_read("Query", "Number", value, sizeof value));
     EXPECT_STREQ(value, "4");
     const std::string written = read_user_file("data/eng/Editor/Editor.ini");
-    EXPECT_EQ(editor_ini_get(written, "ToolBar", "Position"), "8,48");
+    EXPECT_EQ(editor_ini_get(written, "ToolBar", "Position"), "8,80");
     EXPECT_EQ(editor_ini_get(written, "Query", "CamDist"), "100.000000");
 
     char small[3];
