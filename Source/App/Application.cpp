@@ -9,7 +9,7 @@
 #include "Source/App/MovieMode.h"
 #include "Source/App/StartUp.h"
 #include "Source/Controls/Controls.h"
-#include "Source/Controls/ForceFeedback.h"
+#include "Source/Core/ForceFeedback.h"
 #include "Source/Editor/EditorMode.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Mouse.h"

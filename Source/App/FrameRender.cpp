@@ -7,7 +7,6 @@
 #include "SDK/Render/Draw2d/StatsOverlay.h"
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Lights/Lighting.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/App/Modes.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
@@ -25,6 +24,7 @@
 #include "Source/View/Pictures.h"
 #include "Source/View/SceneLights.h"
 #include "Source/View/ViewDb.h"
+#include "Source/World/Ground.h"
 #include "Source/World/Mobile.h"
 
 namespace {

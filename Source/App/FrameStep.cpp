@@ -9,6 +9,7 @@
 #include "Source/Core/Reports.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Mobile.h"
+#include "Source/World/Viewpoint.h"
 
 namespace {
 

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "Source/App/FlightMode.h"
-#include "Source/App/FrameStep.h"
 #include "Source/App/MissionParts.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Campaign/MissionResult.h"
@@ -29,6 +28,7 @@
 #include "Source/View/MessageLine.h"
 #include "Source/View/ViewDb.h"
 #include "Source/World/LocationGrid.h"
+#include "Source/World/Viewpoint.h"
 #include "Source/World/World.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "SDK/GEN/Shell/CallbackTable.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Terrain/Terrain.h"
-#include "Source/App/FrameStep.h"
 #include "Source/Core/Options.h"
 #include "Source/Core/Reports.h"
 #include "Source/World/Ground.h"
+#include "Source/World/Viewpoint.h"
 
 namespace {
 

@@ -1,13 +1,9 @@
-// The mission's terrain and environment. The terrain itself is `world_terrain`.
+// Loading the mission's terrain and environment, which are `world_terrain` and `world_env`.
 #pragma once
 
 #include "SDK/GEN/Base/Word.h"
 
 struct sSky;
-struct sWorldEnv;
-
-// Null without terrain. What falls from its sky is `list_selection_kind(world_env)`.
-inline sWorldEnv* world_env = nullptr;
 
 // From the folders of `data_paths`, with every tile. A failure is reported.
 bool mission_load_world();

@@ -3,8 +3,8 @@
 #include "SDK/Environment/Satellite.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Input/InputMap.h"
-#include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Core/Folders.h"
 #include "Source/World/Loading.h"
 

@@ -5,7 +5,7 @@
 
 #include "SDK/Environment/Precipitation.h"
 #include "SDK/Environment/WorldEnv.h"
-#include "Source/App/MissionWorld.h"
+#include "Source/World/Ground.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "Source/Audio/GameSound.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/FrameStep.h"
 #include "Source/Audio/Ambient.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Reports.h"
+#include "Source/World/Viewpoint.h"
 #include "Source/World/World.h"
 
 namespace {

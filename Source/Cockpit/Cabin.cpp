@@ -4,7 +4,7 @@
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/GameData.h"
+#include "Source/Core/GameData.h"
 #include "Source/Core/Reports.h"
 #include "Source/View/Camera.h"
 #include "Source/World/ShapeFiles.h"

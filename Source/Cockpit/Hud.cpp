@@ -12,7 +12,7 @@
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/HudSymbols.h"
 #include "Source/Cockpit/MissionStatus.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
 #include "Source/View/MessageLine.h"

@@ -2,8 +2,8 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/App/GameData.h"
 #include "Source/Cockpit/Cabin.h"
+#include "Source/Core/GameData.h"
 #include "Source/Core/Reports.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <fmt/core.h>
 
 #include "Platform/Words.h"
-#include "Source/App/GameData.h"
 #include "Source/Cockpit/Pages.h"
+#include "Source/Core/GameData.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Network/KillSlots.h"

@@ -1,7 +1,7 @@
 // Putting the control tables and the input maps' files into force, and taking them away again.
 #include "Source/Controls/ControlTable.h"
-#include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/Core/Settings.h"

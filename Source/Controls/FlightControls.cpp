@@ -1,6 +1,6 @@
 // Flying the helicopter, and its switches.
 #include "Source/Controls/ControlTable.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Options.h"
 #include "Source/Object/Heli/PlayerCommands.h"

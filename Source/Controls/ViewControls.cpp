@@ -1,7 +1,7 @@
 // Choosing the view and steering it.
 #include "Source/Controls/ControlTable.h"
-#include "Source/Controls/ControlWords.h"
 #include "Source/Controls/Controls.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"

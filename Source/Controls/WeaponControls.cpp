@@ -1,7 +1,7 @@
 // The weapons, the countermeasures and the gunner.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Controls/ControlTable.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Core/GameState.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Defences.h"

@@ -3,8 +3,8 @@
 #include "SDK/Environment/WorldEnv.h"
 #include "SDK/Render/Particles/Particles.h"
 #include "SDK/Terrain/Render.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/View/SceneLights.h"
+#include "Source/World/Ground.h"
 
 namespace {
 

@@ -6,10 +6,13 @@
 #include "SDK/GEN/Maths/Vector.h"
 
 struct sTerrain;
+struct sWorldEnv;
 
 // The mission's.
 inline sTerrain* world_terrain = nullptr;
 inline float water_level = 0.0f;
+// Its sky, weather and wind: null without terrain. What falls from its sky is `list_selection_kind(world_env)`.
+inline sWorldEnv* world_env = nullptr;
 
 // The height of the ground, or of the water above it. The first goes by the full grid; the second by the triangles that
 // were last drawn, so that things near the viewer stand on what is seen.

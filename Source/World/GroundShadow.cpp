@@ -1,7 +1,7 @@
 #include "Source/World/GroundShadow.h"
 
 #include "SDK/Environment/WorldEnv.h"
-#include "Source/App/MissionWorld.h"
+#include "Source/World/Ground.h"
 #include "Source/World/World.h"
 
 void world_cast_shadow(sWorld& object, i32 texture_size, u32 level_bias)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "SDK/GEN/Streams/DataPaths.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Options.h"
 #include "Source/Core/Settings.h"

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "SDK/Render/Lights/Material.h"
-#include "Source/App/GameData.h"
 #include "Source/App/Replay.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Core/Folders.h"
+#include "Source/Core/GameData.h"
 #include "Source/Mission/Formations.h"
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Effects/Destruction.h"

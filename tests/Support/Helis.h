@@ -2,7 +2,7 @@
 #pragma once
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Craters.h"

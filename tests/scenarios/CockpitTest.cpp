@@ -3,7 +3,6 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Display/Camera.h"
 #include "Source/App/FrameRender.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
 #include "Source/Cockpit/MissionStatus.h"
@@ -20,6 +19,7 @@
 #include "Source/View/Pictures.h"
 #include "Source/World/Damage.h"
 #include "Source/World/Geometry.h"
+#include "Source/World/Ground.h"
 #include "tests/Support/Cockpit.h"
 #include "tests/Support/Mix.h"
 

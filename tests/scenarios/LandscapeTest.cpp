@@ -2,11 +2,11 @@
 #include "SDK/Environment/Sky.h"
 #include "SDK/Environment/WorldEnv.h"
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/FrameStep.h"
 #include "Source/App/Mission.h"
 #include "Source/App/MissionWorld.h"
 #include "Source/View/Craters.h"
 #include "Source/World/Ground.h"
+#include "Source/World/Viewpoint.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 

@@ -11,7 +11,7 @@
 #include <gmock/gmock.h>
 
 #include "Source/App/Modes.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"

@@ -7,7 +7,7 @@
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Mfd.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Mission/Objectives.h"

@@ -2,10 +2,9 @@
 
 #include "SDK/Environment/Wind.h"
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/FrameStep.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/Object/Effects/Effect.h"
 #include "Source/World/Ground.h"
+#include "Source/World/Viewpoint.h"
 
 namespace {
 

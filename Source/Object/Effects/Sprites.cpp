@@ -12,11 +12,11 @@
 #include "SDK/Render/Lights/Light.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Particles/Particles.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/SceneLights.h"
+#include "Source/World/Ground.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include "SDK/Environment/Precipitation.h"
 #include "SDK/Render/Display/Camera.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/Audio/Weather.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Cockpit/Instruments.h"
+#include "Source/World/Ground.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <fmt/core.h>
 
 #include "SDK/Render/Draw2d/SegmentFont.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/View/Camera.h"
 

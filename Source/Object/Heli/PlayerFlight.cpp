@@ -5,7 +5,7 @@
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Instruments.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Network/Session.h"

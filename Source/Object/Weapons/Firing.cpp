@@ -1,6 +1,6 @@
 #include "Source/Object/Weapons/Firing.h"
 
-#include "Source/Controls/ForceFeedback.h"
+#include "Source/Core/ForceFeedback.h"
 #include "Source/Core/FormLookup.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/Gunfire.h"

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "SDK/GEN/Streams/Stream.h"
-#include "Source/App/GameData.h"
 #include "Source/App/GameOptions.h"
+#include "Source/Core/GameData.h"
 #include "Source/Core/Options.h"
 #include "Source/Core/Settings.h"
 #include "Source/Core/TextLines.h"

@@ -2,7 +2,7 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Core/Options.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Heli/PlayerCommands.h"

@@ -1,4 +1,4 @@
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "tests/Support/Weapons.h"
 

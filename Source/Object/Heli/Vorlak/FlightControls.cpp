@@ -1,7 +1,7 @@
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/Controls/ControlWords.h"
+#include "Source/Core/ControlWords.h"
 #include "Source/Object/Heli/Vorlak/FlightData.h"
 #include "Source/World/Geometry.h"
 

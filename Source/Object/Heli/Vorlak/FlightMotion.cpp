@@ -1,7 +1,6 @@
 // The flight model's sub-steps, and the part of each that moves the helicopter along.
 #include "SDK/Environment/Wind.h"
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"

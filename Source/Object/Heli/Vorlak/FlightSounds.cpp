@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "SDK/Environment/Wind.h"
-#include "Source/App/MissionWorld.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Object/Heli/EngineSound.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/View/Camera.h"
+#include "Source/World/Ground.h"
 
 namespace {
 

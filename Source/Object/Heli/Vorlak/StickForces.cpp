@@ -1,6 +1,6 @@
 // The joystick stiffens as the rotor gathers speed, and swings against the helicopter's acceleration.
 #include "SDK/GEN/Shell/FrameClock.h"
-#include "Source/Controls/ForceFeedback.h"
+#include "Source/Core/ForceFeedback.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Geometry.h"
 

@@ -1,4 +1,4 @@
-#include "Source/Controls/ForceFeedback.h"
+#include "Source/Core/ForceFeedback.h"
 
 #include "SDK/GEN/Maths/Scalar.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SDK/GEN/Maths/Scalar.h"
-#include "Source/Controls/ForceFeedback.h"
+#include "Source/Core/ForceFeedback.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "Source/App/GameData.h"
+#include "Source/Core/GameData.h"
 
 #include <map>
 
