@@ -4,10 +4,13 @@
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"
 #include "Source/App/EditorFrame.h"
+#include "Source/App/FlightMode.h"
+#include "Source/App/FrameRender.h"
 #include "Source/App/GameOptions.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
 #include "Source/App/StartUp.h"
+#include "Source/Cockpit/Mfd.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Core/ForceFeedback.h"
 #include "Source/Editor/EditorMode.h"
@@ -81,6 +84,8 @@ void app_describe(sAppDescriptor& descriptor)
     descriptor.on_activate = app_on_activate;
     descriptor.on_message_first = app_input_hook;
     editor_mode_connect();
+    control_mode_hooks = {game_has_mode, game_request_mode, game_set_paused, movie_leave};
+    mfd_world_pass = render_world_pass;
     descriptor.keep_running = net_is_open;
     game_request_mode(FIRST_MODE);
 }

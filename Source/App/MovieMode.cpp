@@ -12,10 +12,9 @@
 #include "Source/App/FrameStep.h"
 #include "Source/App/Modes.h"
 #include "Source/Audio/GameSound.h"
-#include "Source/Campaign/Campaign.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
-#include "Source/Screens/Campaign/CampaignScreens.h"
+#include "Source/Screens/Movies.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -28,7 +27,6 @@ constexpr size_t SOUND_CHUNK = 2048;
 constexpr Colour BLACK = 0xFF000000;
 
 struct sMovieState {
-    Movie selected = Movie::Credits;
     std::unique_ptr<Video> video;
     std::string path;
     Ref<sSurface> picture;
@@ -153,35 +151,18 @@ void end_movie()
     if (state.video->damaged())
         app_error_box("Movie <{}> is damaged", state.path);
     close_movie();
-    if (state.selected != Movie::Credits) {
+    if (movie_selected != Movie::Credits) {
         movie_leave();
         return;
     }
-    state.selected = Movie::Intro;
-    if (open_movie(state.selected))
+    movie_selected = Movie::Intro;
+    if (open_movie(movie_selected))
         clear_screen();
     else
         report_missing();
 }
 
 }  // namespace
-
-void movie_select(Movie movie)
-{
-    state.selected = movie;
-}
-
-void movie_offer_campaign()
-{
-    static_assert(static_cast<u32>(Movie::Taj1) == CAMP_MOVIE_TAJ_OPENING
-                  && static_cast<u32>(Movie::Taj3) == CAMP_MOVIE_TAJ_LOST);
-    static_assert(static_cast<u32>(Movie::Bel1) == CAMP_MOVIE_BEL_OPENING
-                  && static_cast<u32>(Movie::Bel3) == CAMP_MOVIE_BEL_LOST);
-    campaign_movie_select = [](u32 movie) {
-        if (movie <= static_cast<u32>(Movie::Bel3))
-            movie_select(static_cast<Movie>(movie));
-    };
-}
 
 sMovieProgress movie_progress()
 {
@@ -193,7 +174,7 @@ bool movie_mode_enter(GameMode)
     display_set_movie_mode();
     window_show_cursor(false);
     state.paused = false;
-    if (!open_movie(state.selected))
+    if (!open_movie(movie_selected))
         return report_missing();
     clear_screen();
     return true;

@@ -4,9 +4,6 @@
 
 #include "Source/Core/GameState.h"
 
-// The movies by number; the files are named for them and for the video resolution.
-enum class Movie : u32 { Intro, Taj1, Taj2, Taj3, Bel1, Bel2, Bel3, Credits, FinalCredits };
-
 struct sMovieProgress {
     bool playing;
     u32 frames_shown;   // of the movie that plays
@@ -14,10 +11,6 @@ struct sMovieProgress {
     bool paused;
 };
 
-// The one that the mode plays when it is entered next.
-void movie_select(Movie movie);
-// The campaign's screens choose its movies through their hook; once at start-up.
-void movie_offer_campaign();
 sMovieProgress movie_progress();
 
 bool movie_mode_enter(GameMode previous);

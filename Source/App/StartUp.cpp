@@ -11,7 +11,6 @@
 #include "SDK/Render/Lights/Material.h"
 #include "Source/App/FormTable.h"
 #include "Source/App/Modes.h"
-#include "Source/App/MovieMode.h"
 #include "Source/App/NetSessionMode.h"
 #include "Source/App/Replay.h"
 #include "Source/App/StartUpPicture.h"
@@ -200,7 +199,6 @@ constexpr sModuleStep STEPS[] = {
     {nullptr, flight_roster_tidy},
     {[] { return load_weapon_names(), true; }, free_weapon_names},
     {always<load_heli_weapons>, free_heli_weapons},
-    {always<movie_offer_campaign>, nullptr},
     {always<game_choose_first_mode>, nullptr},
     {always<netsession_install_hooks>, [] { net_session_close(); }},
 

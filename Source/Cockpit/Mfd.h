@@ -45,5 +45,7 @@ bool mfd_zoom_eye_matrix(Mat34& matrix);
 
 // Before the frame is cleared: draws the world for the optics page, if one is to be seen.
 void mfd_render_view_page();
+// How it draws the world inside its 3-D scene, as the main view does: filled in by the game, whose frame draws both.
+inline void (*mfd_world_pass)() = nullptr;
 // Under a CabinView.
 bool mfd_draw_all(Handle cockpit);

@@ -7,7 +7,6 @@
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Display/Texture.h"
-#include "Source/App/FrameRender.h"
 #include "Source/Cockpit/Contacts.h"
 #include "Source/Cockpit/Pages.h"
 #include "Source/Core/Options.h"
@@ -94,7 +93,8 @@ void mfd_optics_render(const sHelis& heli, i32 mode)
         return;
     render_clear(CLEAR_TARGET | CLEAR_DEPTH);
     render_begin_scene();
-    render_world_pass();
+    if (mfd_world_pass)
+        mfd_world_pass();
     render_end_scene();
 }
 

@@ -1,6 +1,8 @@
 // The player's controls, as the rest of the game sees them. Which key drives which action is in content/iom.
 #pragma once
 
+#include "Source/Core/GameState.h"
+
 struct sWindowEvent;
 
 // For the length of a mission, and of a playback. Asking for the state that holds already succeeds.
@@ -12,6 +14,16 @@ inline bool (*control_editor_hook)(bool enter) = nullptr;
 // in by the lessons, which lie above the controls.
 inline bool (*control_flight_over_hook)() = nullptr;
 bool bind_replay_controls(bool bind);
+
+// What the keys of the session ask of the game's modes, which lie above the controls: filled in by the game before
+// it starts.
+struct sModeHooks {
+    bool (*has_mode)(GameMode mode);
+    GameMode (*request_mode)(GameMode mode);
+    void (*set_paused)(bool paused);  // the flight's
+    void (*leave_movie)();
+};
+inline sModeHooks control_mode_hooks{};
 
 // Once a frame, after the input map: the joystick's hat steers the view.
 void hat_view_step();

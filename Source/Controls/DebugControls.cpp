@@ -1,8 +1,8 @@
 // The developers' keys.
 #include "SDK/Environment/Satellite.h"
 #include "SDK/Render/Display/DrawPrimitive.h"
-#include "Source/App/Weather.h"
 #include "Source/Controls/ControlTable.h"
+#include "Source/Controls/WeatherChoice.h"
 #include "Source/Core/Options.h"
 #include "Source/Core/Settings.h"
 #include "Source/Object/Heli/PlayerCommands.h"

@@ -2,9 +2,6 @@
 #include <fmt/core.h>
 
 #include "SDK/Render/Draw2d/ScreenGrab.h"
-#include "Source/App/FlightMode.h"
-#include "Source/App/Modes.h"
-#include "Source/App/MovieMode.h"
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Core/ControlWords.h"
@@ -25,7 +22,7 @@ u32 screen_grab_count = 0;
 
 void set_pause(bool paused)
 {
-    game_set_paused(paused);
+    control_mode_hooks.set_paused(paused);
     if (paused)
         debug_text_set_line(PAUSE_TEXT, 0, MESSAGE_FOR_GOOD);
     else
@@ -48,7 +45,7 @@ void leave_flight_for(FlightRequest request)
 
 void visit_front_end(FlightRequest request)
 {
-    if (!net_is_open() && game_has_mode(GameMode::FrontEnd))
+    if (!net_is_open() && control_mode_hooks.has_mode(GameMode::FrontEnd))
         leave_flight_for(request);
 }
 
@@ -65,7 +62,7 @@ void control_flight_map(const sInputEvent&, Word)
 // A head-to-head game goes on without anybody but its host.
 void leave_network_game()
 {
-    game_request_mode(GameMode::FrontEnd);
+    control_mode_hooks.request_mode(GameMode::FrontEnd);
     const NetGameType type = net_get_game_type();
     if (type == NetGameType::Coop || (type == NetGameType::HeadToHead && net_session->is_host())) {
         net_send(sNetEndGame{});
@@ -112,7 +109,7 @@ void control_quick_chat(const sInputEvent&, Word line)
 // Only a movie stops.
 void control_stop_video(const sInputEvent&, Word)
 {
-    movie_leave();
+    control_mode_hooks.leave_movie();
 }
 
 // Not in a network game, where the others' world goes on.
@@ -162,9 +159,9 @@ constinit const ControlTable session_controls = CONTROLS, demo_controls = DEMO_C
 void control_quit(const sInputEvent&, Word)
 {
     if (game_get_mode() == GameMode::Flight && control_flight_over_hook && control_flight_over_hook()
-        && game_has_mode(GameMode::FrontEnd)) {
+        && control_mode_hooks.has_mode(GameMode::FrontEnd)) {
         leave_flight_for(FlightRequest::None);
-        game_request_mode(GameMode::FrontEnd);
+        control_mode_hooks.request_mode(GameMode::FrontEnd);
     } else if (game_get_mode() == GameMode::Flight) {
         gui_flight_action = FlightAction::Asking;
         leave_flight_for(FlightRequest::Quit);

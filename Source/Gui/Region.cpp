@@ -6,6 +6,7 @@
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/Gui/Mouse.h"
+#include "Source/Mission/WaypointPlan.h"
 #include "Source/World/WorldSymbols.h"
 
 namespace {
@@ -167,6 +168,12 @@ void region_construct(sRegion& region)
     region.tooltip = -1;
 }
 
+// The planner's map is the first of the mode's regions.
+bool planner_map_shown()
+{
+    return find_mode_region_handle(0) != 0;
+}
+
 }  // namespace
 
 void region_update(sRegion& region)
@@ -200,6 +207,7 @@ void region_destroy(sRegion& region)
 
 bool region_register()
 {
+    mission_planner_shown_hook = planner_map_shown;
     return base_register()
            && form_define<sRegion>(form_Region, "Region", form_Base,
                                    {method<region_construct>(MSG_CONSTRUCT),

@@ -6,6 +6,8 @@ struct sWaypoint;
 
 // Whether the front end's mission planner is on the screen.
 bool mission_planner_shown();
+// Which the GUI, above the missions, answers: filled in when its regions' form is defined.
+inline bool (*mission_planner_shown_hook)() = nullptr;
 
 // Whether the planner holds this waypoint of an editable group; a waypoint that it lacks is reported.
 bool waypoint_find_plan(const sGroupAI& group, const sWaypoint& waypoint);

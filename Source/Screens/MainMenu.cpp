@@ -1,6 +1,6 @@
 // The main menu: the first screen of the front end. Its buttons lead to other screens by their descriptions; the
 // credits button alone has code, which ends the front end for the final credits.
-#include "Source/App/MovieMode.h"
+#include "Source/Screens/Movies.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Screens/Screens.h"
 

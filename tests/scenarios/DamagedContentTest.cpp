@@ -16,6 +16,7 @@
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
 #include "Source/Core/GameState.h"
+#include "Source/Screens/Movies.h"
 #include "tests/Support/Damage.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Sandbox.h"

@@ -3,6 +3,7 @@
 #include "SDK/GEN/Shell/App.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
+#include "Source/Screens/Movies.h"
 #include "tests/Support/Display.h"
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"

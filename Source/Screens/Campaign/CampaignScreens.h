@@ -28,9 +28,6 @@ void campaign_save_load_tidy();
 bool newspaper_register();
 void newspaper_tidy();
 
-// The movie mode fills in the hook that chooses the campaign's movie to play next (CAMP_MOVIE_*).
-inline void (*campaign_movie_select)(u32 movie) = nullptr;
-
 // What a helicopter away from the base is, in the GUI strings.
 constexpr i32 HELI_RECOVERING_STRING = 288, HELI_LOST_STRING = 287;
 

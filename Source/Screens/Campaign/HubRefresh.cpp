@@ -19,6 +19,7 @@
 #include "Source/Mission/CombatRecord.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
+#include "Source/Screens/Movies.h"
 #include "Source/Screens/ScreenParts.h"
 
 namespace {
@@ -153,8 +154,7 @@ void end_of_campaign()
     if (won)
         game_options.hidden_unlock[campaign.area == static_cast<i32>(Area::Taj) ? TAJ_WON_UNLOCK : BEL_WON_UNLOCK] =
             true;
-    if (campaign_movie_select)
-        campaign_movie_select(static_cast<u32>(campaign.end_movie));
+    movie_select_campaign(static_cast<u32>(campaign.end_movie));
     hub_state.end_text = campaign.end_text_file;
     hub_state.end_movie = campaign.end_movie != 0;
     // The notice holds the clock until the player has read it; its answer ends the campaign. Without it the end

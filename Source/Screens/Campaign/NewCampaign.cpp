@@ -8,6 +8,7 @@
 #include "Source/Gui/Toggle.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
+#include "Source/Screens/Movies.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Screens/Team/TeamScreens.h"
 
@@ -89,8 +90,7 @@ void new_campaign_create(sScreen&, i32)
         return;
     }
     screen_show_by_name(HUB_SCREEN);
-    if (campaign_movie_select)
-        campaign_movie_select(area == static_cast<i32>(Area::Taj) ? CAMP_MOVIE_TAJ_OPENING : CAMP_MOVIE_BEL_OPENING);
+    movie_select_campaign(area == static_cast<i32>(Area::Taj) ? CAMP_MOVIE_TAJ_OPENING : CAMP_MOVIE_BEL_OPENING);
     screens_request(GuiRequest::Movie);
 }
 

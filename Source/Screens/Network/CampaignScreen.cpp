@@ -14,6 +14,7 @@
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/CombatScreen.h"
 #include "Source/Screens/MissionLaunch.h"
+#include "Source/Screens/Movies.h"
 #include "Source/Screens/Network/ChatLines.h"
 #include "Source/Screens/Network/FrontEndSteps.h"
 #include "Source/Screens/Network/GameScreens.h"
@@ -108,8 +109,7 @@ void play_end_movie(sScreen& screen)
 {
     screen.start_screen = 0;
     const i32 average = combat_record.rating_total / std::max(combat_record.missions_flown, 1);
-    if (campaign_movie_select)
-        campaign_movie_select(average <= STALEMATE_AVERAGE ? STALEMATE_MOVIE : VICTORY_MOVIE);
+    movie_select_campaign(average <= STALEMATE_AVERAGE ? STALEMATE_MOVIE : VICTORY_MOVIE);
     camp.back_from_movie = true;
     camp.to_movie = true;
     screens_request(GuiRequest::Movie);

@@ -1,4 +1,4 @@
-#include "Source/App/Weather.h"
+#include "Source/Controls/WeatherChoice.h"
 
 #include <array>
 #include <memory>
