@@ -1,5 +1,6 @@
 #include "Source/Cockpit/Cockpit.h"
 
+#include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Geometry/Zsort.h"
@@ -7,6 +8,7 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Cockpit/Cabin.h"
 #include "Source/Cockpit/Head.h"
+#include "Source/Cockpit/HeliFeed.h"
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Instruments.h"
 #include "Source/Cockpit/Mfd.h"
@@ -14,6 +16,7 @@
 #include "Source/Cockpit/Wso.h"
 #include "Source/Core/Reports.h"
 #include "Source/Core/Settings.h"
+#include "Source/Object/Effects/Windscreen.h"
 
 namespace {
 
@@ -169,10 +172,30 @@ void choose_first_pages()
     mfd_set_page(3, MFD_PAGE_STANDBY, 0);
 }
 
+std::optional<sBladesSeen> wiper_blades_seen()
+{
+    const sCockpit* cockpit = cockpit_get();
+    const sCamera* eye = cabin_camera();
+    if (!cockpit || !eye || !handle_send(cockpit_object, MSG_SHAPE_VISIBLE))
+        return std::nullopt;
+    const std::optional<sWiperBlades> blades = cockpit_get_item_positions();
+    if (!blades)
+        return std::nullopt;
+    const Mat34 frame = cabin_frame(*cockpit);
+    sBladesSeen seen;
+    for (size_t wiper = 0; wiper < WIPERS; ++wiper) {
+        seen.near[wiper] = camera_project(*eye, blades->near[wiper] * frame);
+        seen.far[wiper] = camera_project(*eye, blades->far[wiper] * frame);
+    }
+    return seen;
+}
+
 }  // namespace
 
 bool cockpit_register()
 {
+    cockpit_take_feed();
+    windscreen_blades_seen = wiper_blades_seen;
     return world_register()
            && form_define<sCockpit>(form_Cockpit, "Cockpit", form_World,
                                     {

@@ -6,22 +6,9 @@
 #include <string_view>
 
 #include "SDK/GEN/Base/Colour.h"
+#include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/HeliDamage.h"
 #include "Source/World/World.h"
-
-struct sWaypointReading {
-    u32 number;
-    Vec3 position;
-};
-
-struct sCockpitReadings {
-    Vec3 position;
-    sAngles angles;
-    Vec3 velocity;
-    float height;  // above the ground
-    float torque;  // percent
-    std::optional<sWaypointReading> waypoint;
-};
 
 void cockpit_set_readings(const sCockpitReadings& readings);
 const sCockpitReadings& cockpit_readings();

@@ -3,12 +3,11 @@
 #include <optional>
 
 #include "SDK/GEN/Maths/Scalar.h"
-#include "Source/Cockpit/Hud.h"
-#include "Source/Cockpit/Instruments.h"
 #include "Source/Core/ControlWords.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Network/Session.h"
+#include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Steering.h"
 #include "Source/Object/Heli/TaskSteps.h"
@@ -90,14 +89,7 @@ void player_feed_cockpit(sHelis& heli)
 {
     heli.engines.torque = torque_reading(heli);
     const float height = heli.position.y - heli.ground_height;
-    cockpit_set_readings(
-        {heli.position, heli.angles, heli.velocity, height, heli.engines.torque, waypoint_reading(heli)});
-    cockpit_set_lamp(Lamp::OverTorque, heli.engines.torque > TORQUE_LIMIT);
-    if (sInstrumentState* state = cockpit_instrument_state()) {
-        state->velocity = heli.velocity;
-        state->attitude = heli.angles;
-        state->altitude = std::max(heli.height(), 0.0f);
-        state->gear_up = heli.gear_up;
-        state->collective = collective_setting();
-    }
+    cockpit_feed.follow(
+        heli, {heli.position, heli.angles, heli.velocity, height, heli.engines.torque, waypoint_reading(heli)},
+        collective_setting());
 }

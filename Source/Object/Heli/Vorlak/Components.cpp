@@ -4,7 +4,7 @@
 #include "Source/Mission/Objectives.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Effects/Smoke.h"
-#include "Source/Object/Heli/Vorlak/CockpitDamage.h"
+#include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/Vorlak/DamageRules.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/Loading.h"
@@ -136,7 +136,7 @@ void vorlak_repair_all(sVorlak& heli)
     heli.velocity = heli.flight_model.velocity = {};
     heli.flight_model.rates = {};
     vorlak_show_intact(heli);
-    vorlak_repair_cockpit(heli);
+    cockpit_feed.repair(heli);
     heli.performance = INTACT_PERFORMANCE;
     heli.fitness = Fitness::Fmc;
     heli.smoke = {};

@@ -4,7 +4,7 @@
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Mission/Objectives.h"
-#include "Source/Object/Heli/Vorlak/CockpitDamage.h"
+#include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 
@@ -175,8 +175,8 @@ void vorlak_apply_rule(sVorlak& heli, Component component, Handle attacker)
     case RightWing: return wing_rule(heli, RIGHT_WING);
     case Turret: return turret_rule(heli, component, DamageLevel::Moderate);
     case Instruments: return turret_rule(heli, component, DamageLevel::Severe);
-    case Hud: return vorlak_hud_rule(heli);
-    case Cockpit: return vorlak_cockpit_rule(heli);
+    case Hud: return cockpit_feed.hud_hit(heli);
+    case Cockpit: return cockpit_feed.cockpit_hit(heli);
     case LeftStabilator:
     case RightStabilator: return stabilator_rule(heli, component, &sComponentLimits::light);
     case TailFin: return tail_fin_rule(heli);

@@ -3,8 +3,8 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
-#include "Source/Cockpit/Instruments.h"
 #include "Source/Core/Folders.h"
+#include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Random.h"
@@ -62,19 +62,10 @@ float engine_power(const sVorlak& heli)
     return driven ? 1.0f - loss(Component::LeftEngine) - loss(Component::RightEngine) : 0.0f;
 }
 
-void show_in_cockpit(const sFlightInput& input)
-{
-    if (sInstrumentState* state = cockpit_instrument_state()) {
-        state->stick_pitch = input.pitch;
-        state->stick_roll = input.roll;
-        state->pedals = input.pedals;
-    }
-}
-
 sFlightWork prepare_work(sEasyFlightModel& model, sVorlak& heli)
 {
     const sFlightInput input = flight_read_input();
-    show_in_cockpit(input);
+    cockpit_feed.stick(input);
     const sShapedControls controls = flight_shape_input(input, model.ramps);
     const float authority = ramp_between(heli.engines.rotor_speed, LEAST_USEFUL_ROTOR_SPEED, 1.0f);
     const float lever = 0.5f - input.collective;

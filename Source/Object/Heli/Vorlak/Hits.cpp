@@ -5,7 +5,7 @@
 #include "Source/Core/Options.h"
 #include "Source/Core/Reports.h"
 #include "Source/Network/Session.h"
-#include "Source/Object/Heli/Vorlak/CockpitDamage.h"
+#include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/Vorlak/DamageRules.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
@@ -148,7 +148,7 @@ void vorlak_take_damage(sVorlak& heli, float amount, float penetration, Handle a
         spend_hit_points(heli, amount, attacker);
     hit_section(heli, amount, attacker, sections);
     obj_send(heli.flier, MSG_FLIER_21, heli);
-    vorlak_cockpit_lamps(heli);
+    cockpit_feed.lamps(heli);
 }
 
 void vorlak_damage_component(sVorlak& heli, Component component, float amount)

@@ -6,9 +6,9 @@
 #include "Source/Network/Messages.h"
 #include "Source/Network/Players.h"
 #include "Source/Object/Effects/Eject.h"
+#include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/MovingParts.h"
 #include "Source/Object/Heli/Vorlak/AreaLimit.h"
-#include "Source/Object/Heli/Vorlak/CockpitDamage.h"
 #include "Source/Object/Heli/Vorlak/Decoys.h"
 #include "Source/Object/Heli/Vorlak/FlightSounds.h"
 #include "Source/Object/Heli/Vorlak/Gear.h"
@@ -142,7 +142,7 @@ void vorlak_animate(sVorlak& heli)
 {
     constexpr u32 LAMP_PERIOD = 32, LAMP_FRAME = 26;
     if (frame_clock.frame_number % LAMP_PERIOD == LAMP_FRAME)
-        vorlak_cockpit_lamps(heli);
+        cockpit_feed.lamps(heli);
     if (!heli.shape)
         return;
     vorlak_turn_heads(heli);

@@ -1,10 +1,12 @@
-#include "Source/Object/Heli/Vorlak/CockpitDamage.h"
+#include "Source/Cockpit/HeliFeed.h"
 
 #include "Source/Cockpit/Hud.h"
 #include "Source/Cockpit/Instruments.h"
 #include "Source/Cockpit/Mfd.h"
 #include "Source/Object/Heli/Engines.h"
+#include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
+#include "Source/Object/Heli/Vorlak/FlightControls.h"
 #include "Source/World/Random.h"
 
 namespace {
@@ -38,9 +40,29 @@ bool toss()
     return cosmetic_rand.unit() < 0.5f;
 }
 
-}  // namespace
+void follow_heli(const sHelis& heli, const sCockpitReadings& readings, float collective)
+{
+    cockpit_set_readings(readings);
+    cockpit_set_lamp(Lamp::OverTorque, readings.torque > TORQUE_LIMIT);
+    if (sInstrumentState* state = cockpit_instrument_state()) {
+        state->velocity = heli.velocity;
+        state->attitude = heli.angles;
+        state->altitude = std::max(heli.height(), 0.0f);
+        state->gear_up = heli.gear_up;
+        state->collective = collective;
+    }
+}
 
-void vorlak_cockpit_lamps(const sHelis& heli)
+void show_stick(const sFlightInput& input)
+{
+    if (sInstrumentState* state = cockpit_instrument_state()) {
+        state->stick_pitch = input.pitch;
+        state->stick_roll = input.roll;
+        state->pedals = input.pedals;
+    }
+}
+
+void show_lamps(const sHelis& heli)
 {
     if (!heli.is_player())
         return;
@@ -51,13 +73,13 @@ void vorlak_cockpit_lamps(const sHelis& heli)
     cockpit_set_lamp(Lamp::LowFuel, heli.type && heli_is_low_on_fuel(heli));
 }
 
-void vorlak_hud_rule(const sHelis& heli)
+void show_hud_hit(const sHelis& heli)
 {
     if (heli.is_player() && toss())
         cockpit_set_damage(heli_component_damage(heli, Component::Hud));
 }
 
-void vorlak_cockpit_rule(const sHelis& heli)
+void show_cockpit_hit(const sHelis& heli)
 {
     if (!heli.is_player())
         return;
@@ -69,7 +91,7 @@ void vorlak_cockpit_rule(const sHelis& heli)
     cockpit_damage_instruments(level, EXPOSED_INSTRUMENTS);
 }
 
-void vorlak_repair_cockpit(const sHelis& heli)
+void show_repair(const sHelis& heli)
 {
     if (!heli.is_player())
         return;
@@ -77,4 +99,11 @@ void vorlak_repair_cockpit(const sHelis& heli)
         mfd_set_damage(None, display);
     cockpit_set_damage(None);
     cockpit_damage_instruments(None, ALL_INSTRUMENTS);
+}
+
+}  // namespace
+
+void cockpit_take_feed()
+{
+    cockpit_feed = {follow_heli, show_stick, show_lamps, show_hud_hit, show_cockpit_hit, show_repair};
 }
