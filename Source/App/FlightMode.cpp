@@ -21,7 +21,7 @@
 #include "Source/View/GameDisplay.h"
 #include "Source/View/MainCamera.h"
 #include "Source/View/MessageLine.h"
-#include "Source/View/ViewDb.h"
+#include "Source/World/ViewDb.h"
 #include "Source/World/WorldDb.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
+#include "Source/Mission/Sargewpt.h"
 #include "Source/Object/Aircraft/Airfield.h"
 #include "Source/Object/Aircraft/Bombers.h"
 #include "Source/Object/Effects/Cable.h"

@@ -23,9 +23,9 @@
 #include "Source/View/MessageLine.h"
 #include "Source/View/Pictures.h"
 #include "Source/View/SceneLights.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Mobile.h"
+#include "Source/World/ViewDb.h"
 
 namespace {
 

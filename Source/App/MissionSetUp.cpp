@@ -23,10 +23,10 @@
 #include "Source/Network/KillSlots.h"
 #include "Source/Network/Play.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
 #include "Source/World/ShapeFiles.h"
+#include "Source/World/ViewDb.h"
 #include "Source/World/World.h"
 
 namespace {

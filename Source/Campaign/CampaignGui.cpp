@@ -6,12 +6,12 @@
 #include "SDK/GEN/Streams/Stream.h"
 #include "Shared/Token/Values.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/Reports.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "Source/Editor/Tools.h"
 #include "Source/View/Camera.h"
 #include "Source/View/DebugDrawing.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"
+#include "Source/World/ViewDb.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // wingmen keep station on it rather than on the leader himself.
 #pragma once
 
+#include "Source/Mission/Formations.h"
 #include "Source/Mission/GroupMethods.h"
-#include "Source/Object/Heli/Flier.h"
 
 constexpr float FOCUS_TRAIL_BEHIND_PLAYER = 20.0f;  // metres
 constexpr float FOCUS_TRAIL_BEHIND_OTHERS = 2.0f;

@@ -5,12 +5,23 @@
 #include <optional>
 
 #include "SDK/GEN/Base/FixedText.h"
+#include "SDK/GEN/Maths/Vector.h"
+#include "Source/World/Base.h"
 
 constexpr u32 FORMATION_PLACES = 12;
+// A group has a member for each place of its formation.
+constexpr u32 MAX_GROUP_MEMBERS = FORMATION_PLACES;
 
 struct sFormationPlace {
     float bearing;  // radians from the leader's heading
     float distance;
+};
+
+// What a formation keeps station on begins like this.
+struct sFollowPoint : sBase {
+    Vec3 position;
+    Vec3 velocity;
+    float heading;
 };
 
 struct sFormationOffsets {

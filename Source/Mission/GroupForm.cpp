@@ -5,6 +5,7 @@
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/PickupOrder.h"
 #include "Source/Mission/RallyPoint.h"
+#include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/World/Loading.h"
 #include "Source/World/WorldDb.h"
 

@@ -24,8 +24,6 @@ constexpr Method<void(Handle heli)> MSG_GROUP_AI_46{46};
 constexpr Method<void(sHelis& heli)> MSG_DEPLOY_ORDER_47{47};
 // Whether the member stands on a free landing place of the group's rally point.
 constexpr Method<bool(sHelis& heli)> MSG_GROUP_AI_48{48};
-// A member has run out of ammunition.
-constexpr Method<void()> MSG_GROUP_AI_120{120};
 // Something about the member has changed: the group gives it its task afresh.
 constexpr Method<void(sHelis& heli)> MSG_GROUP_AI_127{127};
 constexpr Method<bool()> MSG_IS_GROUP_AI{222};

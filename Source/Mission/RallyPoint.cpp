@@ -4,11 +4,10 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Shared/Editor/Interchange.h"
 #include "Source/Mission/Group.h"
-#include "Source/Object/Heli/Heli.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
 #include "Source/World/ShapeFiles.h"
+#include "Source/World/ViewDb.h"
 #include "Source/World/WorldFile.h"
 
 namespace {

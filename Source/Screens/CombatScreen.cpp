@@ -1,10 +1,10 @@
 // The single combat missions: an area, one mission of its list with its time of day and weather, and the flight.
 #include "Source/Screens/CombatScreen.h"
 
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Listbox.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/MissionLaunch.h"
 #include "Source/Screens/MissionLists.h"
 #include "Source/Screens/ScreenParts.h"

@@ -2,8 +2,8 @@
 #include <array>
 #include <cmath>
 
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Core/Reports.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/MissionLaunch.h"
 #include "Source/Screens/MissionLists.h"
 #include "Source/Screens/Screens.h"

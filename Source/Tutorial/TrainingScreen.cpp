@@ -2,12 +2,12 @@
 
 #include "Shared/Token/Blocks.h"
 #include "Source/Campaign/Briefing.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Options.h"
 #include "Source/Core/Reports.h"
 #include "Source/Core/Settings.h"
 #include "Source/Gui/Listbox.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Screens/MissionLists.h"
 #include "Source/Screens/ScreenParts.h"

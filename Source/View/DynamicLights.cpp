@@ -8,10 +8,10 @@
 #include "Source/View/Camera.h"
 #include "Source/View/Infrared.h"
 #include "Source/View/SceneLights.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Random.h"
+#include "Source/World/ViewDb.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Decals.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
+#include "Source/World/ViewDb.h"
 #include "Source/World/Viewpoint.h"
 
 namespace {

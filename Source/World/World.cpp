@@ -4,13 +4,13 @@
 #include "SDK/Render/Shapes/Loading/ShapeParse.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Reports.h"
-#include "Source/Network/WorldSync.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Ground.h"
 #include "Source/World/GroundShadow.h"
 #include "Source/World/ShapeFiles.h"
 #include "Source/World/SideLists.h"
+#include "Source/World/ViewDb.h"
 #include "Source/World/WorldFile.h"
+#include "Source/World/WorldSync.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "Source/Audio/Ambient.h"
 #include "Source/Network/History.h"
 #include "Source/Network/ObjectMap.h"
-#include "Source/View/ViewCell.h"
 #include "Source/World/Base.h"
 #include "Source/World/Classes.h"
 #include "Source/World/Damage.h"
 #include "Source/World/LocationGrid.h"
+#include "Source/World/ViewCell.h"
 #include "Source/World/WorldSymbols.h"
 
 struct sNetObjectState;

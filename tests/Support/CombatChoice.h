@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include "Source/App/Mission.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
 
 inline void choose_combat_mission(std::string_view mission)

@@ -10,8 +10,8 @@
 
 #include "Platform/Files.h"
 #include "SDK/GEN/Memman/Memman.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Core/Settings.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/MissionSet.h"
 #include "Source/Screens/MissionLaunch.h"
 #include "Source/Screens/Network/NetScreens.h"

@@ -15,9 +15,9 @@
 #include "Source/Gui/LoadBar.h"
 #include "Source/Object/Aircraft/AircraftTypes.h"
 #include "Source/Object/Weapons/WeaponTypes.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/Classes.h"
 #include "Source/World/Cultural.h"
+#include "Source/World/ViewDb.h"
 #include "Source/World/WorldDb.h"
 #include "tests/fuzz/Support.h"
 

@@ -2,12 +2,12 @@
 #include <fmt/core.h>
 
 #include "Source/App/Mission.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/GameState.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/HeliUpdate.h"

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "Source/App/Mission.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
@@ -12,7 +13,6 @@
 #include "Source/Core/Options.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiScale.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Waypoint.h"

@@ -2,6 +2,7 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Object/Effects/Cable.h"
+#include "Source/Object/Ground/TransportMethods.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"

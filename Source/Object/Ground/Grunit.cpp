@@ -228,6 +228,7 @@ bool grunit_hidden_from(Handle unit_handle, Handle observer)
 
 bool grunit_register()
 {
+    sensor_hidden_hook = grunit_hidden_from;
     return mobile_register()
            && form_define<sGrunit>(
                form_Grunit, "Grunit", form_Mobile,

@@ -60,9 +60,11 @@ struct sSarge : sWorld {
 constexpr Method<bool(Handle heli)> MSG_SARGE_253{253};
 constexpr Method<bool()> MSG_IS_SARGEWPT{115};
 
-inline Handle form_Sarge = 0, form_Sargewpt = 0;
+// A squad has marched to that waypoint, for the mission's objectives; `Sargewpt` fills it in.
+inline void (*squad_arrival_hook)(Handle squad, Handle waypoint) = nullptr;
+
+inline Handle form_Sarge = 0;
 bool sarge_register();
-bool sargewpt_register();
 
 // Null for what is no squad.
 sSarge* sarge_object(Handle handle);

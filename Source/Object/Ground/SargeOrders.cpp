@@ -1,7 +1,6 @@
 // What a squad does with its orders: march, advance, halt, shell, defend, and the orders kept for emergencies.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Core/Reports.h"
-#include "Source/Mission/Objectives.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Ground/SquadFormations.h"
@@ -129,7 +128,8 @@ void march(sSarge& squad, const sSquadOrder& order)
     if (order.type == SquadOrderType::Advance && is_fighting(squad))
         return stand(squad);
     if (lead_towards(squad, waypoint->position, &order)) {
-        objectives_check_reach_group(squad.handle, waypoint->handle);
+        if (squad_arrival_hook)
+            squad_arrival_hook(squad.handle, waypoint->handle);
         sarge_order_finished(squad);
     }
 }

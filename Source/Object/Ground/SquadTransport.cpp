@@ -3,7 +3,6 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
-#include "Source/Object/Heli/Heli.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
 

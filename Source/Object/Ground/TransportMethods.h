@@ -17,10 +17,10 @@ struct sDoorway {
 constexpr Method<bool(Handle heli)> MSG_CARGO_60{60};
 // To a cargo, each frame on the hook. False once it has let go.
 constexpr Method<bool(float cable_length)> MSG_CARGO_64{64};
-// To a cable: its two ends. The load's is null once that has gone.
-constexpr Method<void(const Vec3* load_point, const Vec3& hook, float reel_rate)> MSG_CABLE_66{66};
 // To a squad: it gets out and walks to those points, or it boards. After a true answer it owes MSG_HELIS_255.
 constexpr Method<bool(const sDoorway& door, const std::span<const Vec3>& exits, Handle heli)> MSG_SARGE_251{251};
 constexpr Method<bool(const sDoorway& door, Handle heli)> MSG_SARGE_252{252};
+// To the helicopter: the squad has boarded or left.
+constexpr Method<void()> MSG_HELIS_255{255};
 constexpr Method<bool()> MSG_IS_SARGE{116};
 constexpr Method<bool()> MSG_IS_CARGO{229};

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Source/Core/Folders.h"
-#include "Source/Object/Ground/Grunit.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
 #include "Source/World/Random.h"
@@ -98,7 +97,7 @@ bool sensor_detect_roll(SensorType type, float distance, bool tracked)
 bool sensor_can_detect(Handle observer_handle, Handle target_handle, SensorType type, bool tracked, Sight sight)
 {
     sWorld *observer = world_object(observer_handle), *target = world_object(target_handle);
-    return observer && target && !grunit_hidden_from(target_handle, observer_handle)
+    return observer && target && !(sensor_hidden_hook && sensor_hidden_hook(target_handle, observer_handle))
            && detects(eye_of(*observer), target->position + TARGET_RAISE, type, tracked, sight);
 }
 

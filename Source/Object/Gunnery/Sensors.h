@@ -31,6 +31,9 @@ bool sensor_detect_roll(SensorType type, float distance, bool tracked);
 
 enum class Sight { ThroughGround, NeedsClearLine };
 
+// Whether the target hides from that observer, whatever it sees; `Grunit` fills it in.
+inline bool (*sensor_hidden_hook)(Handle target, Handle observer) = nullptr;
+
 // One look, which draws a random number.
 bool sensor_can_detect(Handle observer, Handle target, SensorType type, bool tracked, Sight sight);
 bool sensor_can_detect_from_point(const Vec3& point, Handle target, SensorType type, bool tracked, Sight sight);

@@ -21,13 +21,6 @@ struct sFlierGoal {
     float height = 0.0f;           // above the ground
 };
 
-// What a formation keeps station on begins like this.
-struct sFollowPoint : sBase {
-    Vec3 position;
-    Vec3 velocity;
-    float heading;
-};
-
 struct sFlierFormation {
     Handle leader;  // an sFollowPoint
     const sFormationPlace* place;

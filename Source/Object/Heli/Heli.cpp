@@ -3,6 +3,7 @@
 #include "Source/Core/Folders.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/Smoke.h"
+#include "Source/Object/Ground/TransportMethods.h"
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/AirflowSound.h"

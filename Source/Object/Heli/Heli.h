@@ -12,7 +12,6 @@
 enum class GameVoice : u32;
 struct sNetEngines;
 
-constexpr u32 MAX_GROUP_MEMBERS = FORMATION_PLACES;
 constexpr size_t MAX_CABLES = 4;
 constexpr float CARRYING_CABLE_LENGTH = 8.0f;  // metres, once a hooked load is winched up
 constexpr i32 NO_RADIO_VOICE = -1;
@@ -162,8 +161,6 @@ constexpr Method<void()> MSG_VORLAK_93{93};
 constexpr Method<u32()> MSG_HELIS_106{106};
 // The machine that flies it has given its engines a command.
 constexpr Method<void(const sNetEngines& message)> MSG_HELIS_137{137};
-// The squad has boarded or left.
-constexpr Method<void()> MSG_HELIS_255{255};
 // False when it is refused.
 constexpr Method<bool(bool raise)> Landing_Gear{262};
 // Its group's waypoint: heli_get_wpt_info.

@@ -4,13 +4,13 @@
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/GroupMethods.h"
-#include "Source/Network/Players.h"
 #include "Source/Network/Session.h"
 #include "Source/Object/Heli/Death.h"
 #include "Source/Object/Heli/Vorlak/Hits.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Ground.h"
+#include "Source/World/NetPlayers.h"
 
 namespace {
 

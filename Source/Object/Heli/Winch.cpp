@@ -1,6 +1,7 @@
 #include "Source/Object/Heli/Winch.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"
+#include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Ground/TransportMethods.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Geometry.h"

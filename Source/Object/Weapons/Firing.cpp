@@ -2,7 +2,6 @@
 
 #include "Source/Core/ForceFeedback.h"
 #include "Source/Core/FormLookup.h"
-#include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Effects/Gunfire.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Weapons/Launch.h"

@@ -2,7 +2,6 @@
 
 #include "Source/Core/GameState.h"
 #include "Source/Network/Messages.h"
-#include "Source/Object/Heli/Vorlak/Decoys.h"
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
@@ -63,7 +62,10 @@ void guided_look_for_decoy(sGuided& missile)
 {
     if (!missile.target || missile.target != player_heli)
         return;
-    missile.target = find_decoying_countermeasure(missile.target, missile.handle, simple_cm_check);
+    if (missile_decoy_hook)
+        missile.target = missile_decoy_hook(missile.target, missile.handle, simple_cm_check);
+    else if (!obj_get(missile.target))
+        missile.target = 0;
     const sNetObjectEntry& link = missile.net_link;
     if (missile.target != player_heli && link.object && net_get_game_type() == NetGameType::HeadToHead)
         net_send_to_player(link.player_id, sNetGuidedTarget{link.net_id, missile.target});

@@ -1,6 +1,9 @@
 // `Guided`: a missile that turns after its target until it loses it.
 #pragma once
 
+#include <functional>
+
+#include "Source/Object/Weapons/CountermeasureKinds.h"
 #include "Source/Object/Weapons/Weapon.h"
 #include "Source/View/DynamicLights.h"
 
@@ -11,6 +14,10 @@ struct sGuided : sWeapon {
 
 // When the player is its target, it asks whether one of his countermeasures is a better one.
 constexpr Method<void()> MSG_GUIDED_113{113};
+// What it homes on from now on: one of the player's decoys for which `diverts` answers true, or else the target; 0
+// when the target has gone. `Vorlak` fills it in.
+inline Handle (*missile_decoy_hook)(Handle target, Handle missile,
+                                    const std::function<bool(CountermeasureKind kind)>& diverts) = nullptr;
 
 inline Handle form_Guided = 0;
 bool guided_register();

@@ -3,8 +3,8 @@
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Core/GameState.h"
 #include "Source/Object/Weapons/Loadouts.h"
-#include "Source/View/ViewDb.h"
 #include "Source/World/ShapeFiles.h"
+#include "Source/World/ViewDb.h"
 
 namespace {
 

@@ -17,6 +17,8 @@ struct sCarriedWeapon {
 
 // To a missile's target, at the launch. Answers whether it released a countermeasure.
 constexpr Method<bool(Handle missile, Seeker seeker, Handle shooter)> MSG_GRUNIT_118{118};
+// To its owner: a weapon system has run out of ammunition. A helicopter passes it on to its group.
+constexpr Method<void()> MSG_GROUP_AI_120{120};
 // To its owner: that flare or cloud of chaff has ended.
 constexpr Method<void(Handle countermeasure)> MSG_VORLAK_91{91};
 // Appends what a weapon system has left on each pair of pylons.

@@ -1,4 +1,3 @@
-#include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Weapons/Stores.h"
 
 namespace {

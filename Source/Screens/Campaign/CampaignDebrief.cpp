@@ -5,12 +5,12 @@
 #include <fmt/core.h>
 
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/Settings.h"
 #include "Source/Gui/Listbox.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/Debrief.h"

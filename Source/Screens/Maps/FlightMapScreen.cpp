@@ -7,10 +7,10 @@
 #include "SDK/GEN/Base/TimeUnits.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Settings.h"
 #include "Source/Gui/Controller.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Screens/Maps/MapScreenParts.h"
 
 namespace {

@@ -6,10 +6,10 @@
 #include <fmt/core.h>
 
 #include "SDK/GEN/Maths/FastRoots.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Core/Reports.h"
 #include "Source/Core/Settings.h"
 #include "Source/Gui/Graphic.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/Waypoint.h"

@@ -2,10 +2,10 @@
 // Bel, every machine shows its briefing, time and weather, and the host's fly starts the game.
 #include <fmt/core.h>
 
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Editbox.h"
 #include "Source/Gui/Listbox.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Network/Messages.h"
 #include "Source/Screens/CombatScreen.h"
 #include "Source/Screens/MissionLaunch.h"

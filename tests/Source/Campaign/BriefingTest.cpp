@@ -2,7 +2,7 @@
 
 #include "Platform/Files.h"
 #include "Source/Campaign/Briefing.h"
-#include "Source/Mission/CombatMissions.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "tests/Support/Heap.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "Source/Mission/CombatMissions.h"
+#include "Source/Campaign/CombatMissions.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"

@@ -4,7 +4,6 @@
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Network/Messages.h"
-#include "Source/Network/Players.h"
 #include "Source/Object/Effects/Eject.h"
 #include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/MovingParts.h"
@@ -13,10 +12,12 @@
 #include "Source/Object/Heli/Vorlak/FlightSounds.h"
 #include "Source/Object/Heli/Vorlak/Gear.h"
 #include "Source/Object/Heli/Vorlak/Hits.h"
+#include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
+#include "Source/World/NetPlayers.h"
 
 namespace {
 
@@ -189,6 +190,7 @@ void vorlak_switch_weapons(sVorlak& heli, WeaponSwitch which)
 bool vorlak_register()
 {
     vorlak_offer_repair_hooks();
+    missile_decoy_hook = find_decoying_countermeasure;
     return heli_register() && easyheli_register()
            && form_define<sVorlak>(form_Vorlak, "Vorlak", form_Helis,
                                    {

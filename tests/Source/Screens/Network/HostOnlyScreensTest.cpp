@@ -1,7 +1,7 @@
 // What the lobby's host shows the others of its choices, as the host relays it from whoever sent it: the game's screens
 // show the word of the one whom this machine takes for the host, and of nobody else.
+#include "Source/Campaign/CombatMissions.h"
 #include "Source/Gui/Toggle.h"
-#include "Source/Mission/CombatMissions.h"
 #include "Source/Network/Messages.h"
 #include "tests/Source/Gui/Widgets.h"
 #include "tests/Source/Screens/Network/RelayedSession.h"

@@ -1,4 +1,4 @@
-#include "Source/Mission/CombatMissions.h"
+#include "Source/Campaign/CombatMissions.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "SDK/GEN/Base/Word.h"
 #include "SDK/GEN/Maths/Vector.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
-#include "Source/View/ViewCell.h"
+#include "Source/World/ViewCell.h"
 
 struct sDrawable;
 struct sLightGroup;

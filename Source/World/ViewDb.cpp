@@ -1,4 +1,4 @@
-#include "Source/View/ViewDb.h"
+#include "Source/World/ViewDb.h"
 
 #include <unordered_map>
 

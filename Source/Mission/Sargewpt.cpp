@@ -1,4 +1,6 @@
-// `Sargewpt`: a named place that squads march to. Only the editor shows it.
+#include "Source/Mission/Sargewpt.h"
+
+#include "Source/Mission/Objectives.h"
 #include "Source/Mission/PlannedPlaces.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/World/Loading.h"
@@ -62,6 +64,7 @@ void sargewpt_begin_mission(sSargewpt& waypoint)
 
 bool sargewpt_register()
 {
+    squad_arrival_hook = objectives_check_reach_group;
     return world_register()
            && form_define<sSargewpt>(
                form_Sargewpt, "Sargewpt", form_World,

@@ -2,7 +2,7 @@
 // that a marked shape costs no more to draw than it did.
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Drawable.h"
-#include "Source/View/ViewDb.h"
+#include "Source/World/ViewDb.h"
 
 namespace {
 

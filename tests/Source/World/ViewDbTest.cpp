@@ -1,5 +1,5 @@
-#include "Source/View/ViewDb.h"
 #include "Source/World/Mobile.h"
+#include "Source/World/ViewDb.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/World.h"
 

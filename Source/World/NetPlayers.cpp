@@ -1,4 +1,4 @@
-#include "Source/Network/Players.h"
+#include "Source/World/NetPlayers.h"
 
 #include <fmt/core.h>
 

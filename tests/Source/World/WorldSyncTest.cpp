@@ -1,4 +1,4 @@
-#include "Source/Network/Players.h"
+#include "Source/World/NetPlayers.h"
 #include "tests/Support/Network.h"
 #include "tests/Support/World.h"
 

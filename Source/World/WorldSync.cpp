@@ -1,8 +1,8 @@
-#include "Source/Network/WorldSync.h"
+#include "Source/World/WorldSync.h"
 
 #include "Source/Core/GameState.h"
 #include "Source/Network/Messages.h"
-#include "Source/Network/Players.h"
+#include "Source/World/NetPlayers.h"
 
 namespace {
 
