@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Source/Audio/Ambient.h"
 #include "Source/Cockpit/Cockpit.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Cursor.h"
@@ -17,6 +18,7 @@
 #include "Source/Gui/Toggle.h"
 #include "Source/Mission/FormationFocus.h"
 #include "Source/Mission/Group.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
 #include "Source/Mission/Sargewpt.h"
@@ -24,6 +26,7 @@
 #include "Source/Object/Aircraft/Bombers.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Effects/Debris.h"
+#include "Source/Object/Effects/Destruction.h"
 #include "Source/Object/Effects/Eject.h"
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Effects/Gunfire.h"
@@ -40,6 +43,7 @@
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/CrewScreens.h"
 #include "Source/Screens/Maps/FlightMapScreen.h"
@@ -183,10 +187,20 @@ static_assert(std::is_sorted(std::begin(FORM_TABLE), std::end(FORM_TABLE), comes
 // From the start of the program: the front end's readers ask for form tokens without the forms.
 [[maybe_unused]] const bool lookup_ready = (form_lookup_use(FORM_TABLE), true);
 
+// The world's objects reach the effects, the weapon table, the score and the sound through these.
+void fill_world_hooks()
+{
+    damage_hooks = {damage_effects_schedule,   destruction_explode,   destruction_smoke_column, dead_create,
+                    weapon_penetration_of_hit, score_object_destroyed};
+    ambient_hooks = {ambient_sound_read, ambient_sound_write, ambient_sound_start, ambient_sound_start_dying,
+                     ambient_sound_stop};
+}
+
 }  // namespace
 
 bool register_all_forms()
 {
+    fill_world_hooks();
     return std::all_of(std::begin(FORM_TABLE), std::end(FORM_TABLE),
                        [](const sFormSlot& slot) { return !slot.define || slot.define(); });
 }

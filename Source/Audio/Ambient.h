@@ -1,29 +1,9 @@
-// The sound that a world object carries: a loop while it stands, and perhaps one more when it is destroyed.
+// The playing of the sounds that world objects carry.
 #pragma once
 
 #include <string_view>
 
-#include "SDK/GEN/Base/FixedText.h"
-#include "SDK/GEN/Maths/Vector.h"
-#include "SDK/GEN/Objects/ObjectTable.h"
-
-struct sTokenFile;
-enum class FxLevel : i32;
-enum class GameVoice : u32;
-
-// What the object's file says.
-struct sAmbientDescription {
-    FixedText<9> normal, dying;  // samples among the effects, without ".wav"; empty for none
-    bool has_range;
-    float min_distance, max_distance;
-    FxLevel level;
-};
-
-struct sAmbientSound : sAmbientDescription {
-    GameVoice voice;
-
-    bool is_started() const { return voice != GameVoice{}; }
-};
+#include "Source/World/AmbientSound.h"
 
 // The SampleHandle of "<name>.wav" among the effects, which is good until the mission ends. A failure is reported once.
 u32 ambient_sound_load(std::string_view name);

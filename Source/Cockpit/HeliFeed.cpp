@@ -70,7 +70,7 @@ void show_lamps(const sHelis& heli)
         cockpit_set_lamp(cause.lamp, heli_component_damage(heli, cause.component) >= cause.level);
     cockpit_set_lamp(Lamp::Gun, heli_component_damage(heli, Component::Gun) >= Moderate
                                     || is_destroyed(heli, Component::Hydraulics));
-    cockpit_set_lamp(Lamp::LowFuel, heli.type && heli_is_low_on_fuel(heli));
+    cockpit_set_lamp(Lamp::LowFuel, heli.low_on_fuel());
 }
 
 void show_hud_hit(const sHelis& heli)

@@ -86,7 +86,7 @@ void mfd_engine_page_draw(const sHelis& heli, const sMfdSelection&)
     draw_gauge(0, "POWER", heli.engines.power * FULL, FULL, DAMAGE_COLOURS[static_cast<size_t>(damage)]);
     draw_gauge(1, "ROTOR", heli.engines.rotor_speed * FULL, FULL, heli.engines_running() ? MFD_GOOD : MFD_CAUTION);
     draw_gauge(2, "TORQUE", torque, TOP_TORQUE, torque > TORQUE_LIMIT ? MFD_ALARM : MFD_GOOD);
-    draw_gauge(3, "FUEL", fuel * FULL, FULL, heli_is_low_on_fuel(heli) ? MFD_ALARM : MFD_GOOD);
+    draw_gauge(3, "FUEL", fuel * FULL, FULL, heli.low_on_fuel() ? MFD_ALARM : MFD_GOOD);
 }
 
 // What is damaged stands out as a block of colour.

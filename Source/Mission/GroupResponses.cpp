@@ -3,7 +3,6 @@
 #include "Source/Mission/GroupDispatch.h"
 #include "Source/Mission/LandOrder.h"
 #include "Source/Mission/RallyPoint.h"
-#include "Source/Object/Heli/Engines.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ void let_go_of_hanging_load(sHelis& heli)
 
 void group_member_raise_response(const sOrderStep& step)
 {
-    if (heli_is_low_on_fuel(step.heli))
+    if (step.heli.low_on_fuel())
         step.member.fuel_low = true;
     const sWaypoint& waypoint = step.waypoint;
     raise(step, step.member.fuel_low, waypoint.fuel_low_response, CrewCall::GoingHomeBecauseFuelLow);

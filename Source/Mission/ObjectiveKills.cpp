@@ -9,8 +9,8 @@
 #include "Source/Network/Messages.h"
 #include "Source/Object/Gunnery/UnitClasses.h"
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
-#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/MessageLine.h"
+#include "Source/World/World.h"
 
 namespace {
 
@@ -30,20 +30,6 @@ void book_combat_score(Handle victim)
 {
     const i32 value = object_get_type_score(victim);
     mission_score.combat_score += object_get_side(victim) == Side::Enemy ? value : -value;
-}
-
-// Another helicopter's kill raises its killer's tally; anything else's lowers its victim's.
-void book_tally(Handle victim, Handle killer)
-{
-    sVorlak* shot_down = vorlak_object(victim);
-    if (!shot_down)
-        return;
-    if (sVorlak* winner = vorlak_object(killer)) {
-        ++winner->kill_tally;
-        if (net_get_game_type() == NetGameType::HeadToHead)
-            set_player_slot_value(winner->handle, winner->kill_tally);
-    } else
-        --shot_down->kill_tally;
 }
 
 void book_class(Handle victim)
@@ -129,7 +115,8 @@ void score_object_destroyed(Handle victim, Handle killer)
         gunner_report_killed_something(victim);
     if (killer && killer == player_heli && object && object->common.side != Side::Enemy)
         handle_send(tutor_object, Friendly_Fire);
-    book_tally(victim, killer);
+    if (kill_tally_hook)
+        kill_tally_hook(victim, killer);
     book_class(victim);
     if (!object || object->objective_target)
         objectives_apply(after_kill, victim, killer, false);

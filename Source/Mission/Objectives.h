@@ -110,6 +110,8 @@ bool dead_list_contains(Handle object);
 // In a campaign, each object that the kill bookkeeping counts goes into the campaign's dead-object list: the
 // campaign fills it in.
 inline void (*campaign_dead_object_hook)(Handle object) = nullptr;
+// The helicopters' tallies of a head-to-head game: `Vorlak` fills it in.
+inline void (*kill_tally_hook)(Handle victim, Handle killer) = nullptr;
 // A helicopter that comes back to life can be counted again.
 void dead_list_remove(Handle object);
 

@@ -99,6 +99,14 @@ inline u32 flyby_preset = FIRST_FLYBY_PRESET;
 
 // Added to the eye in the inside views; the player's flight model writes it.
 inline Vec3 view_shake_offset;
+
+// What a crash seen from the pilot's seat does: the camera moves out to the chase view, and the helicopter is wrecked
+// unless it is spared. The player's helicopter fills it in.
+enum class InsideCrash { None, Spared, Wrecked };
+inline InsideCrash (*inside_crash_hook)(const sWorld& heli, bool eye_in_ground) = nullptr;
+// The target of that helicopter's gunner, for the target view; 0 for none. The helicopters fill it in.
+inline Handle (*gun_target_hook)(Handle heli) = nullptr;
+
 // The player's own choice, which holds again when the weapon view ends.
 inline bool ir_view_wanted = false;
 // A Shift key is held.

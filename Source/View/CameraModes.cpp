@@ -1,5 +1,4 @@
 // Switching the camera from one view to another.
-#include "Source/Object/Heli/Heli.h"
 #include "Source/View/CameraViews.h"
 #include "Source/View/Infrared.h"
 #include "Source/World/Geometry.h"
@@ -71,8 +70,7 @@ Handle next_ground_unit(Handle current)
 // These three answer whether the camera is to take the mode.
 bool orbit_target_of(sMobileCamera& camera, const sWorld& heli)
 {
-    const sHelis* armed = heli_object(heli.handle);
-    const sWorld* target = armed ? world_object(armed->gun_target) : nullptr;
+    const sWorld* target = gun_target_hook ? world_object(gun_target_hook(heli.handle)) : nullptr;
     if (!target)
         return false;
     camera.orbit_target = target->handle;

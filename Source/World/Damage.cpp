@@ -1,10 +1,6 @@
 #include "Source/World/Damage.h"
 
 #include "Source/Core/GameState.h"
-#include "Source/Mission/Objectives.h"
-#include "Source/Object/Effects/Destruction.h"
-#include "Source/Object/Effects/Wreck.h"
-#include "Source/Object/Weapons/WeaponTypes.h"
 #include "Source/World/Loading.h"
 #include "Source/World/World.h"
 #include "Source/World/WorldDb.h"
@@ -48,7 +44,7 @@ bool begin_removal(sWorld& object)
 bool leave_wreck(const sWorld& object)
 {
     return !object.dead_shape.empty()
-           && dead_create(object.position, object.matrix.rotation, object.dead_shape.c_str());
+           && damage_hooks.wreck(object.position, object.matrix.rotation, object.dead_shape.c_str());
 }
 
 }  // namespace
@@ -146,13 +142,13 @@ void world_take_damage(sWorld& object, float amount, float penetration, Handle a
     sDamage& damage = *object.damage;
     damage.taken += amount;
     if (const u32 state = state_for(damage); std::exchange(damage.state, state) != state)
-        damage_effects_schedule(object, object.damage_effects, state);
+        damage_hooks.show_state(object, object.damage_effects, state);
     if (damage.state == DAMAGE_STATE_RUINED && !object.intermediate_dead_shape.empty()) {
         obj_send(object, MSG_CREATE_SHAPE, object.intermediate_dead_shape.c_str());
         obj_send(object, MSG_CULTURAL_82);
     }
     if (damage.state == DAMAGE_STATE_DESTROYED) {
-        score_object_destroyed(object.handle, attacker);
+        damage_hooks.destroyed(object.handle, attacker);
         obj_send(object, MSG_DIE);
     }
 }
@@ -164,7 +160,7 @@ void world_apply_full_damage(sWorld& object)
 
 void world_projectile_hit(sWorld& object, u32 weapon_type, const Vec3&, Handle attacker, float amount)
 {
-    object_inflict_damage(object, amount, weapon_penetration_of_hit(weapon_type, object), attacker);
+    object_inflict_damage(object, amount, damage_hooks.penetration(weapon_type, object), attacker);
 }
 
 void world_weapon_hit(sWorld& object, const sBlast& blast, Handle attacker)
@@ -176,11 +172,11 @@ bool world_die(sWorld& object)
 {
     if (!begin_removal(object))
         return false;
-    ambient_sound_start_dying(object.handle, object.position, object.ambient);
+    ambient_hooks.start_dying(object.handle, object.position, object.ambient);
     if (object.shape && !object.damage_effects)
-        destruction_explode(object);
+        damage_hooks.explode(object);
     if (object.shape && leave_wreck(object))
-        destruction_smoke_column(object);
+        damage_hooks.smoke_column(object);
     return true;
 }
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "SDK/GEN/Maths/Vector.h"
+#include "SDK/GEN/Maths/Matrix.h"
 #include "SDK/GEN/Objects/Method.h"
 
 struct sTokenFile;
@@ -66,6 +66,20 @@ constexpr Method<sDamage*()> MSG_GET_DAMAGE{125};
 constexpr Method<void()> MSG_TIDY_DAMAGE{126};
 // MSG_TAKE_DAMAGE for a remote copy: it tells the machine that drives the object.
 constexpr Method<void(float amount, float penetration, Handle attacker, u32 sections)> MSG_WORLD_139{139};
+
+// What damage sets off in the floors above the world, which the game fills in as it registers its forms: the effects
+// of a damage state, the explosion, the smoke over the wreck and the wreck itself, a weapon's penetration, the score.
+// Until then an object ends without them.
+struct sDamageHooks {
+    void (*show_state)(const sWorld& object, Handle effects, u32 state) = [](const sWorld&, Handle, u32) {};
+    void (*explode)(const sWorld& object) = [](const sWorld&) {};
+    void (*smoke_column)(const sWorld& object) = [](const sWorld&) {};
+    Handle (*wreck)(const Vec3& position, const Mat3& rotation,
+                    const char* shape_name) = [](const Vec3&, const Mat3&, const char*) -> Handle { return 0; };
+    float (*penetration)(u32 weapon_type, const sWorld& victim) = [](u32, const sWorld&) { return 0.0f; };
+    void (*destroyed)(Handle victim, Handle killer) = [](Handle, Handle) {};
+};
+inline sDamageHooks damage_hooks;
 
 // Sends whichever of MSG_TAKE_DAMAGE and MSG_WORLD_139 suits the object.
 void object_inflict_damage(sWorld& object, float amount, float penetration, Handle attacker, u32 sections = 0);

@@ -59,7 +59,7 @@ void world_construct(sWorld& object)
 void world_destroy(sWorld& object)
 {
     obj_send(object, MSG_TIDY_DAMAGE);
-    ambient_sound_stop(object.ambient);
+    ambient_hooks.stop(object.ambient);
     leave_lists(object);
     drop_shape(object);
     obj_send(object, MSG_SET_NET_LINK, nullptr);
@@ -89,7 +89,7 @@ void world_db_remove(sWorld& object, sObjectDb& db)
 void world_begin_mission(sWorld& object)
 {
     net_push_remote_state(object.net_history, object.matrix, game_state.sim_time, NET_NO_TIME, true);
-    ambient_sound_start(object.handle, object.ambient);
+    ambient_hooks.start(object.handle, object.ambient);
 }
 
 bool world_create_shape(sWorld& object, const char* name)

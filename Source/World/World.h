@@ -2,9 +2,9 @@
 #pragma once
 
 #include "SDK/GEN/Maths/Matrix.h"
-#include "Source/Audio/Ambient.h"
 #include "Source/Network/History.h"
 #include "Source/Network/ObjectMap.h"
+#include "Source/World/AmbientSound.h"
 #include "Source/World/Base.h"
 #include "Source/World/Classes.h"
 #include "Source/World/Damage.h"

@@ -4,7 +4,6 @@
 #include "Source/Core/Folders.h"
 #include "Source/Core/GameState.h"
 #include "Source/Network/Session.h"
-#include "Source/Object/Effects/Debris.h"
 #include "Source/World/Loading.h"
 
 namespace {
@@ -111,7 +110,7 @@ void read_world_item(sWorld& object, sTokenFile& file, TokenId id, sPlacementIte
         break;
     case KR_Damage: world_read_damage_levels(object, file); break;
     case KR_Armour: world_read_armour(object, file); break;
-    case KR_Ambient_Sound: ambient_sound_read(object.ambient, file); break;
+    case KR_Ambient_Sound: ambient_hooks.read(object.ambient, file); break;
     case KR_Shatter: read_or_report(file, "Cannot load shatter name", object.shatter_name); break;
     default: break;
     }
@@ -135,7 +134,7 @@ bool create_own_shape(sWorld& object)
     if (!obj_send(object, MSG_CREATE_SHAPE, object.shape_name.c_str()))
         return false;
     if (object.shape)
-        object.shatter_set = shatter_find_set(object.shatter_name, object_radius(object));
+        object.shatter_set = shatter_set_hook ? shatter_set_hook(object.shatter_name, object_radius(object)) : nullptr;
     if (object.shape && object.world_flags & WORLD_NO_SUNLIGHT)
         obj_send(object, MSG_WORLD_96, true);
     return true;
@@ -173,7 +172,7 @@ bool write_world_items(sWorld& object, sTokenFile& file)
     const bool own_shatter = object.shatter_name.view() != "default";
     return write_text_item(file, KR_ObjName, object.name()) && write_item(file, KR_Position, object.position)
            && write_item(file, KR_Direction, angles.pitch, angles.yaw, 0.0f)
-           && ambient_sound_write(object.ambient, file) && write_text_item(file, KR_Shape, object.shape_name)
+           && ambient_hooks.write(object.ambient, file) && write_text_item(file, KR_Shape, object.shape_name)
            && write_text_item(file, KR_DeadShape, object.dead_shape)
            && write_text_item(file, KR_IntermediateDeadShape, object.intermediate_dead_shape)
            && write_flag_item(file, KR_NoSunLight, object.world_flags & WORLD_NO_SUNLIGHT)

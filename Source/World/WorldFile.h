@@ -3,6 +3,10 @@
 
 #include "Source/World/World.h"
 
+// The shatter set that an object throws, by its shatter name and radius: null for none. The shatter sets fill it in
+// once they are read (Source/Object/Effects/Debris.h).
+inline const sShatterSet* (*shatter_set_hook)(std::string_view name, float radius) = nullptr;
+
 bool world_load(sWorld& object, sTokenFile& file);
 bool world_save(sWorld& object, sTokenFile& file);
 bool world_copy_from(sWorld& object, const sBase& source);

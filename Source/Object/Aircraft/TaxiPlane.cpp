@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "SDK/Render/Shapes/Instance.h"
+#include "Source/Audio/Ambient.h"
 #include "Source/Audio/SoundFile.h"
 #include "Source/Object/Aircraft/FlightModes.h"
 #include "Source/World/Ground.h"

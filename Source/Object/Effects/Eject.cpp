@@ -8,15 +8,13 @@
 #include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Effects/Puffs.h"
-#include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
+#include "Source/World/Mobile.h"
 #include "Source/World/ShapeFiles.h"
 #include "Source/World/WorldDb.h"
 
 namespace {
-
-constexpr Vec3 ROTOR_HUB = {0.0f, 2.2f, 0.0f};
 
 struct sSeat {
     Vec3 position;
@@ -67,7 +65,7 @@ void eject_destroy(sEject& eject)
 
 bool eject_start(sEject& eject, Handle handle)
 {
-    sVorlak* heli = vorlak_object(handle);
+    const sWorld* heli = world_object(handle);
     if (!heli || eject.heli)
         return false;
     eject.heli = handle;
@@ -76,10 +74,6 @@ bool eject_start(sEject& eject, Handle handle)
             return report_failure("Could not create shape <chute.s>");
     }
     eject.angles.yaw = heli->angles.yaw;
-    obj_send(*heli, MSG_HELIS_27, DeathKind::Abandoned);
-    vorlak_destroy_rotors(*heli);
-    obj_send(*heli, MSG_VORLAK_90, VorlakPart::Canopy, PartState::Gone);
-    explode_look("sparks", effect_point_on(*heli, ROTOR_HUB), Impact::Object);
     return true;
 }
 

@@ -3,7 +3,7 @@
 
 #include "SDK/GEN/Objects/Method.h"
 
-// Starts it, and ends the helicopter with MSG_HELIS_27. When it fails the caller deletes the object; otherwise it
+// Starts it from that helicopter, which then ends itself. When it fails the caller deletes the object; otherwise it
 // deletes itself, after the frame in which MSG_EJECT_STEP answers false.
 constexpr Method<bool(Handle heli)> MSG_GRUNIT_122{122};
 // MSG_AI_STEP with an answer. The helicopter sends it each frame, and forgets the handle when it answers false.

@@ -10,6 +10,7 @@
 #include "Source/Object/Effects/Tumbling.h"
 #include "Source/World/Mobile.h"
 #include "Source/World/ShapeFiles.h"
+#include "Source/World/WorldFile.h"
 
 struct sShatterSet {
     struct sPieces {
@@ -130,6 +131,7 @@ void shatter_object(const sWorld& object, const Vec3& offset, float size, std::s
 bool shatter_sets_read()
 {
     shatter.sets.clear();
+    shatter_set_hook = shatter_find_set;
     return effect_table_read("shatter.dat", KR_Shatter, read_set);
 }
 

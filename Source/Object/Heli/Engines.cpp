@@ -111,8 +111,3 @@ void heli_burn_fuel(sHelis& heli)
     if (heli.fuel == 0.0f && heli.engines_running() && frame_clock.frame_number % FUEL_CHECK_FRAMES == FUEL_CHECK_PHASE)
         obj_send(heli, Set_Engines, Stopping);
 }
-
-bool heli_is_low_on_fuel(const sHelis& heli)
-{
-    return heli.type && heli.fuel < heli.type->low_fuel;
-}

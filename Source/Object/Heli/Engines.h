@@ -10,4 +10,3 @@ void heli_receive_engine_command(sHelis& heli, const sNetEngines& message);
 void heli_engines_step(sHelis& heli);
 
 void heli_burn_fuel(sHelis& heli);
-bool heli_is_low_on_fuel(const sHelis& heli);

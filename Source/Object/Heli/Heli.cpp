@@ -18,6 +18,7 @@
 #include "Source/Object/Heli/WaypointInfo.h"
 #include "Source/Object/Heli/Winch.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/View/Camera.h"
 #include "Source/World/Random.h"
 
 namespace {
@@ -171,6 +172,10 @@ bool heli_has_ammo(const sHelis* heli)
 
 bool heli_register()
 {
+    gun_target_hook = [](Handle heli) {
+        const sHelis* armed = heli_object(heli);
+        return armed ? armed->gun_target : 0;
+    };
     return form_Helis
            || (mobile_register() && flier_register() && read_heli_data(data_path("helidata.dat")) && define_form());
 }

@@ -133,6 +133,7 @@ struct sHelis : sMobile {
 
     bool is_player() const { return handle == player_heli; }
     bool engines_running() const { return engines.state == EngineState::Running; }
+    bool low_on_fuel() const { return type && fuel < type->low_fuel; }
     // Of its wheels above the ground.
     float height() const { return position.y + landing_offset.height - ground_height; }
 };
@@ -167,7 +168,7 @@ constexpr Method<bool(bool raise)> Landing_Gear{262};
 constexpr Method<i32(float* heading, float* distance, i32 n)> Get_Wpt_Info{234};
 
 inline Handle form_Helis = 0;
-// The first call also reads "helidata.dat".
+// The first call also reads "helidata.dat", and fills in the target view's hook.
 bool heli_register();
 void heli_unregister();
 

@@ -3,10 +3,15 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Campaign/Crew.h"
 #include "Source/Campaign/FlightRoster.h"
+#include "Source/Mission/Objectives.h"
+#include "Source/Network/KillSlots.h"
 #include "Source/Network/Messages.h"
+#include "Source/Object/Effects/Effect.h"
 #include "Source/Object/Effects/Eject.h"
+#include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/MovingParts.h"
+#include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/AreaLimit.h"
 #include "Source/Object/Heli/Vorlak/Decoys.h"
 #include "Source/Object/Heli/Vorlak/FlightSounds.h"
@@ -15,6 +20,7 @@
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/View/Camera.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
 #include "Source/World/NetPlayers.h"
@@ -152,10 +158,46 @@ void vorlak_animate(sVorlak& heli)
         heli_rotor_animate(heli);
 }
 
+// Another helicopter's kill raises its killer's tally; anything else's lowers its victim's.
+void book_kill(Handle victim, Handle killer)
+{
+    sVorlak* shot_down = vorlak_object(victim);
+    if (!shot_down)
+        return;
+    if (sVorlak* winner = vorlak_object(killer)) {
+        ++winner->kill_tally;
+        if (net_get_game_type() == NetGameType::HeadToHead)
+            set_player_slot_value(winner->handle, winner->kill_tally);
+    } else
+        --shot_down->kill_tally;
+}
+
+// Seen from the pilot's seat. In a network game only the flight model wrecks a helicopter that is flown by hand.
+InsideCrash judge_inside_crash(const sWorld& heli, bool eye_in_ground)
+{
+    if (!((eye_in_ground || heli.state_of_life == StateOfLife::Dead) && ground_can_harm(heli)))
+        return InsideCrash::None;
+    const sVorlak* vorlak = vorlak_object(heli.handle);
+    const bool spared = vorlak && net_is_open() && get_autopilot_mode() == AutopilotMode::Off
+                        && heli.state_of_life != StateOfLife::Dead && !is_destroyed(*vorlak, Component::Rotor1);
+    return spared ? InsideCrash::Spared : InsideCrash::Wrecked;
+}
+
 bool can_eject(const sVorlak& heli)
 {
     return !heli.eject_object && heli.is_alive() && heli.matrix.rotation.up.y > std::cos(STEEPEST_EJECTION)
            && heli.position.y - ground_height_at(heli.position.x, heli.position.z) > LOWEST_EJECTION;
+}
+
+constexpr Vec3 ROTOR_HUB = {0.0f, 2.2f, 0.0f};
+
+// The crew has gone: the blades are blown off the rotor, and the canopy with them.
+void abandon(sVorlak& heli)
+{
+    obj_send(heli, MSG_HELIS_27, DeathKind::Abandoned);
+    vorlak_destroy_rotors(heli);
+    obj_send(heli, MSG_VORLAK_90, VorlakPart::Canopy, PartState::Gone);
+    explode_look("sparks", effect_point_on(heli, ROTOR_HUB), Impact::Object);
 }
 
 bool vorlak_eject(sVorlak& heli)
@@ -163,9 +205,12 @@ bool vorlak_eject(sVorlak& heli)
     if (!can_eject(heli))
         return false;
     heli.eject_object = handle_send(form_of_token(KR_Eject), MSG_CREATE_INSTANCE);
-    if (!handle_send(heli.eject_object, MSG_GRUNIT_122, heli.handle))
+    if (!handle_send(heli.eject_object, MSG_GRUNIT_122, heli.handle)) {
         obj_delete(std::exchange(heli.eject_object, 0));
-    return heli.eject_object != 0;
+        return false;
+    }
+    abandon(heli);
+    return true;
 }
 
 // Nothing can be hung on a wing that is gone.
@@ -191,6 +236,8 @@ bool vorlak_register()
 {
     vorlak_offer_repair_hooks();
     missile_decoy_hook = find_decoying_countermeasure;
+    kill_tally_hook = book_kill;
+    inside_crash_hook = judge_inside_crash;
     return heli_register() && easyheli_register()
            && form_define<sVorlak>(form_Vorlak, "Vorlak", form_Helis,
                                    {

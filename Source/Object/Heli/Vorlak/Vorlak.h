@@ -43,7 +43,8 @@ constexpr Method<bool(u32 first_mask, u32 second_mask, DamageLevel level)> Check
 constexpr Method<bool()> MSG_VORLAK_244{244};
 
 inline Handle form_Vorlak = 0;
-// Also gives the campaign's repairs their hooks (Source/Campaign/Repairs.h).
+// Also fills in the hooks by which the campaign's repairs, the missiles, the kill bookkeeping and the inside view
+// reach the player's helicopter.
 bool vorlak_register();
 void vorlak_offer_repair_hooks();
 
