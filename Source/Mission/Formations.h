@@ -6,16 +6,8 @@
 
 #include "SDK/GEN/Base/FixedText.h"
 #include "SDK/GEN/Maths/Vector.h"
+#include "Source/Object/HeliRecords/FormationPlace.h"
 #include "Source/World/Base.h"
-
-constexpr u32 FORMATION_PLACES = 12;
-// A group has a member for each place of its formation.
-constexpr u32 MAX_GROUP_MEMBERS = FORMATION_PLACES;
-
-struct sFormationPlace {
-    float bearing;  // radians from the leader's heading
-    float distance;
-};
 
 // What a formation keeps station on begins like this.
 struct sFollowPoint : sBase {

@@ -6,7 +6,7 @@
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Object/Gunnery/Gunner.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/HeliRecords/Heli.h"
 
 struct sLandingPos;
 

@@ -2,6 +2,7 @@
 #include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/RallyPoint.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 
 namespace {
 
@@ -120,7 +121,8 @@ bool group_member_available(sGroupAI& group, u32 slot, bool need_ammunition)
     const sGroupMember& member = group.members[slot];
     const sHelis* heli = member_heli(member);
     return heli && heli->type && heli->type->heli_class == HeliClass::Gunship
-           && member.to_rally_point == Response::CarryOn && (!need_ammunition || heli_has_ammo(heli));
+           && member.to_rally_point == Response::CarryOn
+           && (!need_ammunition || weapons_have_ammo(heli->weapon_system));
 }
 
 bool group_ai_add_heli(sGroupAI& group, Handle handle)
@@ -189,7 +191,8 @@ void group_ai_check_ammo(sGroupAI& group)
     // Transports carry no weapons to run short of.
     for (sGroupMember& member : group.active_members()) {
         const sHelis* heli = member_heli(member);
-        if (heli && heli->type && heli->type->heli_class == HeliClass::Gunship && !heli_has_ammo(heli))
+        if (heli && heli->type && heli->type->heli_class == HeliClass::Gunship
+            && !weapons_have_ammo(heli->weapon_system))
             member.weapons_low = true;
     }
     recheck_armed(group);

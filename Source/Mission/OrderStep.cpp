@@ -1,5 +1,6 @@
 #include "Source/Mission/OrderStep.h"
 
+#include "Source/Mission/Formations.h"
 #include "Source/Mission/Objectives.h"
 
 namespace {

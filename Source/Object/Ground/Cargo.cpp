@@ -3,7 +3,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Object/Effects/Cable.h"
 #include "Source/Object/Ground/TransportMethods.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/HeliRecords/Heli.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"

@@ -4,7 +4,7 @@
 #include "Source/Object/Gunnery/Gunner.h"
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Gunnery/UnitClasses.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/HeliRecords/Heli.h"
 #include "Source/World/Random.h"
 #include "Source/World/SideLists.h"
 

@@ -165,11 +165,6 @@ bool define_form()
 
 }  // namespace
 
-bool heli_has_ammo(const sHelis* heli)
-{
-    return heli && weapons_have_ammo(heli->weapon_system);
-}
-
 bool heli_register()
 {
     gun_target_hook = [](Handle heli) {

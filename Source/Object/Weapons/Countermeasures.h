@@ -3,7 +3,7 @@
 
 #include "SDK/GEN/Maths/Matrix.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
-#include "Source/Object/Weapons/CountermeasureKinds.h"
+#include "Source/Object/HeliRecords/Countermeasures.h"
 
 inline Handle form_Flare = 0;
 inline Handle form_Chaff = 0;

@@ -3,7 +3,7 @@
 #include "Source/Core/ForceFeedback.h"
 #include "Source/Core/FormLookup.h"
 #include "Source/Object/Effects/Gunfire.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/HeliRecords/Heli.h"
 #include "Source/Object/Weapons/Launch.h"
 #include "Source/Object/Weapons/Stores.h"
 #include "Source/View/Camera.h"

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "Source/Object/Weapons/CountermeasureKinds.h"
+#include "Source/Object/HeliRecords/Countermeasures.h"
 #include "Source/Object/Weapons/Weapon.h"
 #include "Source/View/DynamicLights.h"
 

@@ -3,7 +3,7 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Core/ControlWords.h"
-#include "Source/Object/Heli/Heli.h"
+#include "Source/Object/HeliRecords/Heli.h"
 #include "Source/Object/Weapons/Firing.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/Loadouts.h"

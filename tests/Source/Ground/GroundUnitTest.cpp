@@ -11,7 +11,7 @@
 #include "Source/Object/Ground/SquadEdit.h"
 #include "Source/Object/Ground/SquadFormations.h"
 #include "Source/Object/Heli/Heli.h"
-#include "Source/Object/Weapons/CountermeasureKinds.h"
+#include "Source/Object/HeliRecords/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/World/SideLists.h"
 #include "tests/Support/Reports.h"

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "SDK/GEN/Objects/ObjectTable.h"
-#include "Source/Object/Weapons/CountermeasureKinds.h"
+#include "Source/Object/HeliRecords/Countermeasures.h"
 
 struct sVorlak;
 

@@ -1,4 +1,4 @@
-// What a vehicle carries against missiles.
+// What a helicopter carries against missiles.
 #pragma once
 
 #include <array>
