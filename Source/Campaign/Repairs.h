@@ -17,7 +17,6 @@ inline bool repair_row_is_stored(size_t row)
 {
     return row != REPAIR_ROW_NOT_STORED_1 && row != REPAIR_ROW_NOT_STORED_2;
 }
-constexpr std::string_view REPAIRS_FILE = "repairs.dat";
 constexpr char REPAIRS_FILE_TYPE = 1, REPAIRS_FILE_VERSION = 1;
 constexpr i32 REPAIRS_CREW_CHIEFS = 18;
 constexpr size_t REPAIRS_HOURS = 24;

@@ -11,7 +11,6 @@
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/LoadoutList.h"
 
-constexpr std::string_view SUPPLY_FILE = "supply.dat";
 constexpr size_t SUPPLY_MOST_ENTRIES = 64;
 constexpr size_t SUPPLY_NAME_LENGTH = 64;
 constexpr char SUPPLY_FILE_TYPE = 1, SUPPLY_FILE_VERSION = 1;

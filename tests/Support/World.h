@@ -32,7 +32,8 @@ protected:
 
     ~WorldTest() override
     {
-        effects_tidy();
+        effects_clear();
+        effects_stop();
         dynlight_tidyup();
         cultural_data_init(false);
         worlddb_free(std::exchange(world_db, nullptr));

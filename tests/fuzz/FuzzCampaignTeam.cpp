@@ -4,6 +4,7 @@
 #include "SDK/GEN/Objects/Form.h"
 #include "Shared/Token/Blocks.h"
 #include "Source/App/FormTable.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/PilotStrings.h"
 #include "Source/Campaign/Repairs.h"
 #include "Source/Campaign/Supply.h"
@@ -37,7 +38,8 @@ std::vector<std::string> fuzz_start()
     weapon_supply = {{{"", "GUN30", 3000}, {"", "ATGM", 40}}, 250, {}};
     weapon_supply.drawn[2] = {"Anti-Armor", {{"", "GUN30", 480}, {"", "ATGM", 8}}};
     treat_table = {{3, "Chocolate", 5}, {1, "Letters from home", 20}};
-    if (!Write_Maintenance(REPAIRS_FILE, "seed") || !write_supply_file(SUPPLY_FILE, "seed") || !write_treats("seed/"))
+    if (!Write_Maintenance(CAMP_FILE_REPAIRS, "seed") || !write_supply_file(CAMP_FILE_SUPPLY, "seed")
+        || !write_treats("seed/"))
         std::abort();
     reset();
     write_user_file("seed/pilotstr.dat",

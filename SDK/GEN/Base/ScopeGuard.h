@@ -1,4 +1,4 @@
-// Runs a function when its scope is left, unless it was dismissed.
+// Runs a function when its scope is left.
 #pragma once
 
 #include <utility>
@@ -9,15 +9,8 @@ public:
     explicit ScopeGuard(Function function) : function_(std::move(function)) {}
     ScopeGuard(const ScopeGuard&) = delete;
     ScopeGuard& operator=(const ScopeGuard&) = delete;
-    ~ScopeGuard()
-    {
-        if (armed_)
-            function_();
-    }
-
-    void dismiss() { armed_ = false; }
+    ~ScopeGuard() { function_(); }
 
 private:
     Function function_;
-    bool armed_ = true;
 };

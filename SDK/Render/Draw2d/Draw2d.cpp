@@ -109,6 +109,10 @@ bool draw2d_clip_line(sSegment& line)
 
 void draw2d_line(i32 x0, i32 y0, i32 x1, i32 y1, u32 pixel)
 {
+    if (y0 == y1)
+        return draw2d_hline(x0, x1, y0, pixel);
+    if (x0 == x1)
+        return draw2d_vline(y0, y1, x0, pixel);
     if (sSegment line = {x0, y0, x1, y1}; draw2d_clip_line(line))
         px2d_line(line.x0, line.y0, line.x1, line.y1, pixel);
 }

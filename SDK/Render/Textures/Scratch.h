@@ -40,12 +40,6 @@ std::span<T> scratch_new_array(size_t count, ScratchEnd end = ScratchEnd::Bottom
     return {items, count};
 }
 
-template <class T>
-T* scratch_new(ScratchEnd end = ScratchEnd::Bottom)
-{
-    return scratch_new_array<T>(1, end).data();
-}
-
 namespace scratch_core {
 
 void* take_node(ScratchEnd end);

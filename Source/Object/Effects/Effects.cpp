@@ -53,12 +53,6 @@ void effects_stop()
     sprites_tidyup();
 }
 
-void effects_tidy()
-{
-    effects_clear();
-    effects_stop();
-}
-
 void effects_update()
 {
     puffs_update();

@@ -11,11 +11,10 @@ bool effects_read_data();
 void effects_free_data();
 
 // For each mission. `effects_clear` takes away all that is in the air, before the objects that it follows go;
-// `effects_stop` then undoes the start. `effects_tidy` does both.
+// `effects_stop` then undoes the start.
 bool effects_start();
 void effects_clear();
 void effects_stop();
-void effects_tidy();
 
 // Once a frame, after the objects have moved.
 void effects_update();

@@ -15,7 +15,7 @@ std::optional<sBladesSeen> last_seen;
 void precipitation_update()
 {
     sPrecipitation* falling = world_env ? world_env->precipitation_current : nullptr;
-    weather_sound_update(falling && falling->kind == PrecipitationKind::Rain);
+    weather_sound_update(list_selection_kind(world_env) == PrecipitationKind::Rain);
     const std::optional<sBladesSeen> seen = falling && windscreen_blades_seen ? windscreen_blades_seen() : std::nullopt;
     if (seen && last_seen) {
         for (size_t wiper = 0; wiper < WIPERS; ++wiper) {

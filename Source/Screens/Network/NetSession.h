@@ -30,7 +30,6 @@ constexpr sNetGuid NET_GAME_ID = {
 constexpr std::string_view NET_LOOPBACK_SETTING = "NetLoopbackOnly";
 // settings.ini: the first of the ports where this machine hosts and looks for games, for games kept apart.
 constexpr std::string_view NET_PORT_SETTING = "NetPort";
-constexpr std::string_view NET_SETUP_FAILED = "%s network connection failed";
 // How long a blocking search waits for the hosts' answers.
 constexpr u32 NET_SEARCH_WAIT_MS = 3000;
 

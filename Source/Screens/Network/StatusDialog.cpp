@@ -124,11 +124,6 @@ void net_status_dialog_close()
     dialog = {};
 }
 
-bool net_status_dialog_is_open()
-{
-    return dialog.open;
-}
-
 // Escape cancels; Enter or G is Go; Up and Down choose among a client's sessions, which enables Go.
 bool net_status_dialog_proc(Key key)
 {

@@ -14,7 +14,6 @@ bool net_status_dialog_update(NetRole role, u32 step, u32 value, bool* go);
 // Only `shown` opens it: a screen that follows the steps itself shows its own.
 void net_status_dialog_open(bool shown);
 void net_status_dialog_close();
-bool net_status_dialog_is_open();
 
 // Over the picture of a frame; answers whether the key was the dialog's.
 void net_status_dialog_draw();

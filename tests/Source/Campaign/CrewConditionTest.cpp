@@ -210,7 +210,7 @@ TEST_F(CrewCondition, TheShippedCommentaryAndStoresReadWithoutAReport)
     for (const char* area : {"camp/eng/bel/initial/", "camp/eng/taj/initial/"}) {
         EXPECT_TRUE(read_treats(area)) << area;
         EXPECT_EQ(treat_table.size(), 4u) << area;
-        EXPECT_TRUE(read_supply_file(SUPPLY_FILE, area)) << area;
+        EXPECT_TRUE(read_supply_file(CAMP_FILE_SUPPLY, area)) << area;
         EXPECT_EQ(weapon_supply.entries.size(), 5u) << area;
     }
     supply_free();

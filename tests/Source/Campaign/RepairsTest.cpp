@@ -1,5 +1,6 @@
 #include <map>
 
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Repairs.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
@@ -170,15 +171,15 @@ TEST_F(Repairs, RepairsDatKeepsEverythingAndRefusesEachFieldOutOfRange)
     after_mission();
     repairs.hourly_usage[3] = 77;
     repairs.workload = 1;
-    ASSERT_TRUE(Write_Maintenance(REPAIRS_FILE, "camp"));
+    ASSERT_TRUE(Write_Maintenance(CAMP_FILE_REPAIRS, "camp"));
     const std::string written = read_user_file("camp/repairs.dat");
     const sRepairState before = repairs;
-    ASSERT_TRUE(Read_Maintenance(REPAIRS_FILE, "camp"));
+    ASSERT_TRUE(Read_Maintenance(CAMP_FILE_REPAIRS, "camp"));
     EXPECT_EQ(repairs.repair_list, before.repair_list);
     EXPECT_EQ(repairs.hourly_usage, before.hourly_usage);
     EXPECT_EQ(flight_roster.stable[2].state, StableState::Recovering);
     EXPECT_FLOAT_EQ(job(0, 4).work_left, before.helis[0].jobs[4].work_left);
-    ASSERT_TRUE(Write_Maintenance(REPAIRS_FILE, "camp"));
+    ASSERT_TRUE(Write_Maintenance(CAMP_FILE_REPAIRS, "camp"));
     EXPECT_EQ(read_user_file("camp/repairs.dat"), written) << "load then save gives the same bytes";
 
     // The values of helicopter 0, then its first job, then the list, then the crew chiefs.

@@ -2,6 +2,7 @@
 #include <random>
 
 #include "Platform/Text.h"
+#include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/Supply.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
@@ -106,8 +107,8 @@ TEST_F(Supply, ASavedStockCountsTheAvailableHelicoptersLoadsAsInStoreAndKeepsThe
     choose_heli_loadout(0);
     choose_heli_loadout(1);
     flight_roster.stable[1].state = StableState::Recovering;
-    ASSERT_TRUE(write_supply_file(SUPPLY_FILE, "camp"));
-    ASSERT_TRUE(read_supply_file(SUPPLY_FILE, "camp"));
+    ASSERT_TRUE(write_supply_file(CAMP_FILE_SUPPLY, "camp"));
+    ASSERT_TRUE(read_supply_file(CAMP_FILE_SUPPLY, "camp"));
     EXPECT_EQ(supply_count("ATGM"), 20) << "as before slot 0 chose";
     EXPECT_EQ(supply_count("GUN30"), 800);
     EXPECT_TRUE(weapon_supply.drawn[0].loadout.empty());
@@ -158,8 +159,8 @@ TEST_F(Supply, NoSequenceOfSavesLoadsAndFlightsMintsOrLosesAWeapon)
             case 1: supply_set_heli_loadout(slot, heli_loadouts[random() % heli_loadouts.size()].name); break;
             case 2: flight_roster.stable[slot].state = static_cast<StableState>(random() % 3); break;
             case 3:
-                ASSERT_TRUE(write_supply_file(SUPPLY_FILE, "camp"));
-                ASSERT_TRUE(read_supply_file(SUPPLY_FILE, "camp"));
+                ASSERT_TRUE(write_supply_file(CAMP_FILE_SUPPLY, "camp"));
+                ASSERT_TRUE(read_supply_file(CAMP_FILE_SUPPLY, "camp"));
                 break;
             case 4:  // a flight: each helicopter fires some of what it holds and brings the rest home
                 for (size_t flown = 0; flown < STABLE_SIZE; ++flown) {
