@@ -1,10 +1,18 @@
 // Writing the text form: each block on a line of its own, indented by its depth, with its values behind it.
 
+#include <charconv>
+
 #include <fmt/core.h>
 
 #include "Shared/Token/TextScanner.h"
+#include "Shared/Token/Values.h"
 
 namespace {
+
+std::string float_text(float value)
+{
+    return fmt::format("{:g}", double{value});
+}
 
 constexpr size_t MAX_COLUMN = 1024;
 constexpr size_t MAX_INDENT = 256;
@@ -61,7 +69,7 @@ public:
     bool write_uint(u32 value) override { return put_value(std::to_string(value)); }
     bool write_int(i32 value) override { return put_value(std::to_string(value)); }
     bool write_dword(u32 value) override { return put_value(fmt::format("{:08x}", value)); }
-    bool write_float(float value) override { return put_value(fmt::format("{:g}", double{value})); }
+    bool write_float(float value) override { return put_value(float_text(value)); }
 
     bool write_string(std::u16string_view text) override
     {
@@ -131,4 +139,12 @@ private:
 TokenFilePtr create_text_writer(sTokenSource source)
 {
     return std::make_unique<TextWriter>(std::move(source));
+}
+
+float text_float_as_read(float value)
+{
+    const std::string text = float_text(value);
+    float read = value;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    return read;
 }

@@ -31,6 +31,8 @@ inline sHex<const u32> as_hex(const u32& value)
 }
 
 bool read_value(sTokenFile& file, float& value);
+// What a text file gives back for a float that was written to it, which keeps six significant digits.
+float text_float_as_read(float value);
 bool read_value(sTokenFile& file, TokenId& id);
 bool read_value(sTokenFile& file, sHex<u32> word);
 bool read_value(sTokenFile& file, std::string& text);

@@ -23,6 +23,7 @@
 #include "Source/Object/Heli/Heli.h"
 #include "Source/World/Classes.h"
 #include "Source/World/WorldDb.h"
+#include "Source/World/WorldFile.h"
 
 namespace {
 
@@ -319,18 +320,23 @@ struct sReferenceLoad {
     }
 };
 
+// Placed as a load would place it, from what its file will hold, so that a save and a load leave it where it is.
 Handle make_copy(const sWorld& reference, const Mat34& matrix)
 {
     sWorld* copy = obj_create<sWorld>(reference.created_as);
     if (!copy)
         return 0;
     const Handle handle = copy->handle;
-    obj_send(*copy, MSG_SET_MATRIX, matrix);
+    obj_send(*copy, MSG_SET_MATRIX, world_placement_as_saved(matrix));
     if (!obj_send(*copy, MSG_COPY_FROM, reference) || !obj_send(*copy, MSG_DB_ADD, *world_db)) {
         obj_delete(handle);
         return 0;
     }
-    obj_send(*copy, MSG_SET_MATRIX, matrix);  // the copy has a shape now, to be put in place
+    // The copy has a shape now, to be put where its own copy step stood it; then it finds what it refers to, as the
+    // objects of a file do once they are all loaded.
+    obj_send(*copy, MSG_SET_MATRIX, Mat34(copy->matrix));
+    if (world_db->actives.contains(handle))
+        handle_send(handle, MSG_RESOLVE_REFS);
     return handle;
 }
 

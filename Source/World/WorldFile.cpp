@@ -116,11 +116,16 @@ void read_world_item(sWorld& object, sTokenFile& file, TokenId id, sPlacementIte
     }
 }
 
+void turn_as_directed(Mat3& rotation, const Vec3& direction)
+{
+    mat3_rotate_y(rotation, direction.y);
+    mat3_rotate_x(rotation, direction.x);
+}
+
 void apply_placement(sWorld& object, const sPlacementItems& placement)
 {
     if (placement.direction) {
-        mat3_rotate_y(object.matrix.rotation, placement.direction->y);
-        mat3_rotate_x(object.matrix.rotation, placement.direction->x);
+        turn_as_directed(object.matrix.rotation, *placement.direction);
         object.angles = rotation_to_angles(object.matrix.rotation);
     }
     if (placement.position) {
@@ -254,6 +259,16 @@ void world_set_reference_object(sWorld& object, sTokenFile& file)
     object.matrix = reference->matrix;
     object.position = reference->position;
     object.angles = reference->angles;
+}
+
+Mat34 world_placement_as_saved(const Mat34& matrix)
+{
+    const sAngles angles = rotation_to_angles(matrix.rotation);
+    Mat34 placed = {MAT3_IDENTITY, {}};
+    turn_as_directed(placed.rotation, {text_float_as_read(angles.pitch), text_float_as_read(angles.yaw), 0.0f});
+    for (int i = 0; i < 3; ++i)
+        placed.position[i] = text_float_as_read(matrix.position[i]);
+    return placed;
 }
 
 bool world_is_copying_reference()

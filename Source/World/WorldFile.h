@@ -12,5 +12,9 @@ bool world_save(sWorld& object, sTokenFile& file);
 bool world_copy_from(sWorld& object, const sBase& source);
 void world_set_reference_object(sWorld& object, sTokenFile& file);
 
+// Where a save and a load put an object of this matrix: its position and its direction (pitch and yaw; the roll is not
+// saved) as a text file holds them.
+Mat34 world_placement_as_saved(const Mat34& matrix);
+
 // Whether the running MSG_COPY_FROM takes over a reference object for one that is being loaded.
 bool world_is_copying_reference();

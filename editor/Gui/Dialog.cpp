@@ -53,7 +53,8 @@ void place_dialog(sDialog& dialog)
     ImGui::SetNextWindowSizeConstraints({0.0f, 0.0f}, ImGui::GetMainViewport()->Size);
 }
 
-// OK and Cancel under the controls, and Enter and Escape for them in the dialog that takes input.
+// OK and Cancel under the controls, and Enter and Escape for them in the dialog that takes input, unless they are a
+// pop-up's, such as the Escape that closes an open drop-down.
 void draw_answers(sDialog& dialog, bool top)
 {
     if (dialog.buttons()) {
@@ -64,7 +65,7 @@ void draw_answers(sDialog& dialog, bool top)
         if (ImGui::Button("Cancel", {80.0f, 0.0f}))
             dialog.cancel();
     }
-    if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup) && !dialog.pending) {
+    if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup) && !gui_popup_was_open() && !dialog.pending) {
         if (key_pressed(Key::Escape))
             dialog.cancel();
         else if (key_pressed(Key::Enter) || key_pressed(Key::PadEnter))

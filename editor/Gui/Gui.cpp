@@ -2,6 +2,7 @@
 
 #include <bitset>
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include <imgui.h>
@@ -20,6 +21,7 @@ struct sGui {
     std::deque<sEditorEvent> events;      // waiting for the next frame
     bool alt = false;
     bool in_frame = false;  // kept from the toolkit, which would take Alt alone for its menus
+    bool popup_was_open = false;
 };
 constexpr size_t EVENTS_KEPT = 512;
 sGui gui;
@@ -147,19 +149,24 @@ void apply_event(const sEditorEvent& event)
 }
 
 // A key or button that goes down and up again between two frames would never be seen pressed: the events after its
-// release wait for the next frame.
+// release wait for the next frame. So do those after a change of the modifiers that a key went down with, such as a
+// quick Ctrl+A whose Ctrl comes up first.
 void apply_events()
 {
     std::bitset<512> keys;
     std::bitset<3> buttons;
+    std::optional<u32> pressed_with;
     while (!gui.events.empty()) {
         const sEditorEvent& event = gui.events.front();
         const bool key = event.key < keys.size(), button = event.button < buttons.size();
         if ((event.kind == EditorEventKind::KeyUp && key && keys[event.key])
-            || (event.kind == EditorEventKind::MouseUp && button && buttons[event.button]))
+            || (event.kind == EditorEventKind::MouseUp && button && buttons[event.button])
+            || (pressed_with && event.modifiers != *pressed_with))
             break;
-        if (event.kind == EditorEventKind::KeyDown && key)
+        if (event.kind == EditorEventKind::KeyDown && key) {
             keys.set(event.key);
+            pressed_with = pressed_with.value_or(event.modifiers);
+        }
         if (event.kind == EditorEventKind::MouseDown && button)
             buttons.set(event.button);
         apply_event(event);
@@ -226,6 +233,11 @@ bool gui_alt_held()
     return gui.alt;
 }
 
+bool gui_popup_was_open()
+{
+    return gui.popup_was_open;
+}
+
 bool gui_wants(EditorWants wants)
 {
     if (!gui.context)
@@ -246,6 +258,7 @@ void gui_frame_begin()
     io.DeltaTime = now > gui.last_frame ? static_cast<float>(now - gui.last_frame) : 1.0f / 60.0f;
     gui.last_frame = now;
     apply_events();
+    gui.popup_was_open = GImGui->OpenPopupStack.Size > 0;
     ImGui::NewFrame();
     gui.in_frame = true;
 }

@@ -14,6 +14,8 @@ const sEditorHost& gui_host();
 void gui_take_event(const sEditorEvent& event);
 // Whether Alt is held, for the dialogs' access keys.
 bool gui_alt_held();
+// Whether a drop-down or another pop-up stood open as this frame began: an Escape that closed it is used up.
+bool gui_popup_was_open();
 // Whether the GUI wants the pointer or the keyboard, so that the editor's own actions wait.
 bool gui_wants(EditorWants wants);
 

@@ -19,8 +19,10 @@
 #include "Source/Mission/OrderInfo.h"
 #include "Source/Mission/RallyPoint.h"
 #include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
+#include "Source/World/Ground.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Joystick.h"
@@ -121,7 +123,7 @@ protected:
     }
 
     // New objects of the pattern at the middle of the picture, which become the selection.
-    std::vector<Handle> place(const std::string& name, u32 type, u32 count)
+    std::vector<Handle> place(const std::string& name, u32 type, u32 count, bool turned_as_the_camera = false)
     {
         Answer kept = std::move(answer);
         answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t) {
@@ -133,6 +135,7 @@ protected:
                 dialog.spacing = 10;
                 dialog.camera_distance = 50;
                 dialog.layout_axis = dialog.orientation_axis = 3;
+                dialog.orientation_camera_relative = turned_as_the_camera;
             }
             return 1;
         };
@@ -378,6 +381,61 @@ TEST_F(Editor, ObjectsAreSelectedMovedRotatedCreatedNamedDeletedAndTheMissionSav
     run_frames(2);
     release(Key::LeftCtrl);
     EXPECT_EQ(read_user_file("data/eng/again.mis"), read_user_file("data/eng/edited.mis"));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// On hills, with the camera tilted down, as a user places them: each stands where a load would stand it, and finds
+// what it refers to, so that the mission saved, loaded and saved again is the same to the byte.
+TEST_F(Editor, PlacedObjectsStandAsLoadedOnesDoAndTheirMissionResavesToTheSameBytes)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    const Vec3 position{-730, ground_height_at(-730, 65) + 40, 65}, angles{0.5f, 0.7f, 0};
+    editor_cb_set_state(EDITOR_STATE_CAMERA_POSITION, reinterpret_cast<std::intptr_t>(&position));
+    editor_cb_set_state(EDITOR_STATE_CAMERA_ORIENTATION, reinterpret_cast<std::intptr_t>(&angles));
+    run_frames(2);
+    const std::vector<Handle> tanks = place("Tank", 2, 2, true);
+    tap(Key::F2);  // away from the select tool, so that coming back to it empties the selection
+    const std::vector<Handle> helis = place("Helicopter", 6, 1, true);
+    ASSERT_EQ(tanks.size(), 2u);
+    ASSERT_EQ(helis.size(), 1u);
+    for (const Handle tank : tanks) {
+        const sWorld& unit = *world_object(tank);
+        Vec3 normal;
+        EXPECT_EQ(unit.position.y, ground_height_at(unit.position.x, unit.position.z, &normal));
+        const Mat3& m = unit.matrix.rotation;
+        EXPECT_NEAR(vec3_dotf(m.up, normal), 1.0f, 1e-5f) << "upright on the slope";
+        EXPECT_NEAR(vec3_dotf(m.right, m.forward), 0.0f, 1e-5f);
+        EXPECT_NEAR(vec3_length(m.right), 1.0f, 1e-5f);
+        EXPECT_NEAR(vec3_length(m.forward), 1.0f, 1e-5f);
+    }
+    const sHelis& heli = *heli_object(helis[0]);
+    const float ground = ground_height_at(heli.position.x, heli.position.z);
+    EXPECT_EQ(heli.ground_height, ground);
+    EXPECT_EQ(heli.position.y, ground - heli.landing_offset.height) << "on its gear";
+    EXPECT_EQ(heli.sensor, sensor_find_type(heli.type->sensor.view()));
+    EXPECT_NE(heli.sensor, NO_SENSOR);
+
+    const auto save = [this](const char* name) {
+        answer = [name](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
+            if (command == EditorCommand::SaveMission)
+                std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
+            return 1;
+        };
+        press(Key::LeftCtrl);
+        run_frames();
+        tap(Key::S);
+        run_frames(2);
+        release(Key::LeftCtrl);
+        return read_user_file(std::string("data/eng/") + name);
+    };
+    const std::string once = save("placed.mis");
+    ASSERT_NE(once.find("KR_Grunit"), std::string::npos);
+    write_user_file("data/eng/placed.sco", stoken_wrap_text(R"("NUM OBJECTIVES" 0 "Disaster Score" 0 1
+        "Failure Score" 1 2 "Success Score" 2 3 "Victory Score" 3 4 "Experience Threshold" 0)"));
+    ASSERT_TRUE(start("-skipgui -nomovie -noupdate -dev:nul -no_sound -world:test -mission:placed") && run_frames());
+    ASSERT_TRUE(enter());
+    EXPECT_EQ(save("again.mis"), once);
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -7,6 +7,7 @@
 #include "Source/World/Ground.h"
 #include "Source/World/Loading.h"
 #include "Source/World/SideLists.h"
+#include "Source/World/WorldFile.h"
 #include "Source/World/WorldSymbols.h"
 
 namespace {
@@ -83,6 +84,8 @@ bool grunit_copy_from(sGrunit& unit, const sBase& base_source)
     const bool copied = form_send(unit, form_Mobile, MSG_COPY_FROM, source);
     unit.ground_class = source.ground_class;
     give_default_name(unit);
+    if (!world_is_copying_reference())
+        stand_on_ground(unit);  // as a loaded one stands, so that a save and a load leave it where it is
     return copied;
 }
 

@@ -138,9 +138,12 @@ bool heli_copy_from(sHelis& heli, const sBase& base_source)
     heli.loadout_name = source.loadout_name;
     if (!heli.loadout_name.empty())
         give_weapon_system(heli);
-    heli_bind_type(heli);
-    if (!world_is_copying_reference())
+    const bool typed = heli_bind_type(heli);
+    if (!world_is_copying_reference()) {
         heli_default_name(heli);
+        if (typed)
+            stand_on_ground(heli);  // on its gear, as a loaded one stands
+    }
     return copied;
 }
 

@@ -104,6 +104,45 @@ TEST_F(EditorDialogs, CreateNewObjectsStartsFromTheRememberedAnswersAndChecksThe
     EXPECT_EQ(again.count, 3u);
 }
 
+// The dialog stands in the middle of the game's window, its fields where they always are.
+constexpr i32 NUMBER_FIELD_X = 532, NUMBER_FIELD_Y = 352, TYPE_COMBO_X = 630, TYPE_COMBO_Y = 304;
+
+TEST_F(EditorDialogs, CtrlASelectsAllOfAFieldThatAClickActivated)
+{
+    sEditorCreateDialog request = create_request();
+    game.wait(3);
+    sEditorEvent move{};
+    move.kind = EditorEventKind::MouseMove;
+    move.x = NUMBER_FIELD_X;
+    move.y = NUMBER_FIELD_Y;
+    sEditorEvent down = move, up = move;
+    down.kind = EditorEventKind::MouseDown;
+    up.kind = EditorEventKind::MouseUp;
+    game.step({move, down, up});
+    game.wait(3);
+    // As a quick hand gives them: Ctrl comes up before the A, in the same frame as the A went down.
+    game.step({sTestGame::key_event(EditorEventKind::KeyDown, Key::LeftCtrl, EDITOR_MOD_CONTROL)});
+    game.step({sTestGame::key_event(EditorEventKind::KeyDown, Key::A, EDITOR_MOD_CONTROL),
+               sTestGame::key_event(EditorEventKind::KeyUp, Key::LeftCtrl, 0),
+               sTestGame::key_event(EditorEventKind::KeyUp, Key::A, 0)});
+    game.type("4");
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::CreateObjects, &request), 1);
+    EXPECT_EQ(request.count, 4u);
+}
+
+TEST_F(EditorDialogs, EscapeClosesAnOpenDropDownAndLeavesTheDialogOpen)
+{
+    sEditorCreateDialog request = create_request();
+    game.wait(3);
+    game.click(TYPE_COMBO_X, TYPE_COMBO_Y);
+    then(Key::Escape);
+    game.picture("drop-down-closed");
+    then(Key::Enter);
+    EXPECT_EQ(open(EditorCommand::CreateObjects, &request), 1) << "Escape cancelled the dialog";
+    EXPECT_EQ(request.object_type, 0);
+}
+
 TEST_F(EditorDialogs, CreateNewObjectsOpensOnItsTypeList)
 {
     sEditorCreateDialog request = create_request();
