@@ -77,20 +77,14 @@ void description_fields(FrameIo& io, sNetFrame& frame)
     io.text(frame.name);
 }
 
-// False for a type that is no frame.
-bool frame_fields(FrameIo& io, sNetFrame& frame)
+// The frames that join a session and describe it. False for a type that is none of them.
+bool session_fields(FrameIo& io, sNetFrame& frame)
 {
     switch (frame.type) {
     case NetFrame::Join:
         io.number(frame.version);
         io.guid(frame.application);
         io.guid(frame.instance);
-        return true;
-    case NetFrame::CreatePlayer:
-        io.number(frame.request);
-        io.number(frame.flags);
-        io.text(frame.name);
-        io.blob(frame.data);
         return true;
     case NetFrame::Welcome:
         io.guid(frame.instance);
@@ -99,6 +93,22 @@ bool frame_fields(FrameIo& io, sNetFrame& frame)
     case NetFrame::Refused:
         io.number(frame.request);
         io.number(frame.reason);
+        return true;
+    case NetFrame::Description: description_fields(io, frame); return true;
+    case NetFrame::Ready: return true;
+    default: return false;
+    }
+}
+
+// The frames that make, change and end a player. False for a type that is none of them.
+bool player_fields(FrameIo& io, sNetFrame& frame)
+{
+    switch (frame.type) {
+    case NetFrame::CreatePlayer:
+        io.number(frame.request);
+        io.number(frame.flags);
+        io.text(frame.name);
+        io.blob(frame.data);
         return true;
     case NetFrame::Player:
         io.number(frame.request);
@@ -112,6 +122,14 @@ bool frame_fields(FrameIo& io, sNetFrame& frame)
         io.number(frame.id);
         io.blob(frame.data);
         return true;
+    default: return false;
+    }
+}
+
+// The groups, their members and the messages sent to them. False for a type that is none of them.
+bool group_fields(FrameIo& io, sNetFrame& frame)
+{
+    switch (frame.type) {
     case NetFrame::Group:
         io.number(frame.id);
         io.number(frame.flags);
@@ -122,16 +140,41 @@ bool frame_fields(FrameIo& io, sNetFrame& frame)
         io.number(frame.group);
         io.number(frame.id);
         return true;
-    case NetFrame::Description: description_fields(io, frame); return true;
-    case NetFrame::Ready: return true;
     case NetFrame::Message:
         io.number(frame.from);
         io.number(frame.to);
         io.number(frame.group);
         io.blob(frame.data, true);
         return true;
+    default: return false;
     }
-    return false;
+}
+
+// False for a type that is no frame.
+bool frame_fields(FrameIo& io, sNetFrame& frame)
+{
+    return session_fields(io, frame) || player_fields(io, frame) || group_fields(io, frame);
+}
+
+// The start of a probe and of its answer. The values read are checked by the caller.
+void discovery_header(FrameIo& io, std::array<std::byte, 4>& magic, u8& kind, u16& version)
+{
+    for (std::byte& byte : magic)
+        io.number(byte);
+    io.number(kind);
+    io.number(version);
+}
+
+// An answer's fields up to its players, whose count follows.
+void answer_fields(FrameIo& io, sNetAnswer& answer)
+{
+    io.guid(answer.application);
+    io.guid(answer.instance);
+    io.number(answer.port);
+    io.number(answer.max_players);
+    io.number(answer.flags);
+    io.words(answer.user);
+    io.text(answer.name);
 }
 
 }  // namespace
@@ -166,12 +209,10 @@ std::vector<std::byte> net_probe_encode(const sNetGuid& application)
 {
     FrameIo io;
     sNetGuid id = application;
+    std::array<std::byte, 4> magic = MAGIC;
     u16 version = NET_PROTOCOL_VERSION;
     u8 kind = PROBE;
-    for (std::byte byte : MAGIC)
-        io.number(byte);
-    io.number(kind);
-    io.number(version);
+    discovery_header(io, magic, kind, version);
     io.guid(id);
     return io.written();
 }
@@ -187,17 +228,9 @@ std::vector<std::byte> net_answer_encode(const sNetAnswer& answer)
     while (count < std::min<size_t>(copy.players.size(), NET_MAX_PLAYERS)
            && size + 5 + std::min(copy.players[count].second.size(), NET_MAX_NAME) <= LARGEST_ANSWER)
         size += 5 + std::min(copy.players[count++].second.size(), NET_MAX_NAME);
-    for (std::byte byte : MAGIC)
-        io.number(byte);
-    io.number(kind);
-    io.number(version);
-    io.guid(copy.application);
-    io.guid(copy.instance);
-    io.number(copy.port);
-    io.number(copy.max_players);
-    io.number(copy.flags);
-    io.words(copy.user);
-    io.text(copy.name);
+    std::array<std::byte, 4> magic = MAGIC;
+    discovery_header(io, magic, kind, version);
+    answer_fields(io, copy);
     io.number(count);
     for (u8 i = 0; i < count; ++i) {
         io.number(copy.players[i].first);
@@ -214,17 +247,8 @@ std::optional<sNetAnswer> net_answer_decode(std::span<const std::byte> bytes)
     u16 version = 0;
     u8 count = 0;
     sNetAnswer answer;
-    for (std::byte& byte : magic)
-        io.number(byte);
-    io.number(kind);
-    io.number(version);
-    io.guid(answer.application);
-    io.guid(answer.instance);
-    io.number(answer.port);
-    io.number(answer.max_players);
-    io.number(answer.flags);
-    io.words(answer.user);
-    io.text(answer.name);
+    discovery_header(io, magic, kind, version);
+    answer_fields(io, answer);
     io.number(count);
     if (magic != MAGIC || kind != ANSWER || version != NET_PROTOCOL_VERSION || count > NET_MAX_PLAYERS)
         return std::nullopt;
