@@ -143,7 +143,7 @@ std::optional<sStaged> stage(std::string_view dir, bool whole_slot)
     const bool counters = whole_slot || files_exist(path_join(dir, CAMP_FILE_COUNTERS));
     if (!camp_missions_parse(*missions, staged.missions, staged.next_id) || (counters && !camp_counters_check(dir)))
         return std::nullopt;
-    if (files_exist(path_join(dir, CAMP_FILE_DEAD_OBJECTS)) && !deadobjs_read_into(dir, staged.dead))
+    if (files_exist(path_join(dir, CAMP_FILE_DEAD_OBJECTS)) && !deadobjs_read(dir, staged.dead))
         return std::nullopt;
     for (std::string_view name : {CAMP_FILE_REPAIRS, CAMP_FILE_NEWS, CAMP_FILE_SUPPLY, CAMP_FILE_TREATS}) {
         if (!handlers().contains(name))

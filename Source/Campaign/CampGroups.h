@@ -53,6 +53,9 @@ void dead_object_record(Handle object);
 // At a campaign mission's start: what the earlier missions destroyed goes from the world again, each by its name, or
 // its wreck is put back where it fell.
 void dead_objects_apply();
+// "deadobjs.dat" of the folder: its entries replace the list's. A missing file leaves the list empty; a broken one is
+// reported, and false.
+bool deadobjs_read(std::string_view dir, std::vector<sDeadObject>& list);
 bool deadobjs_write(std::string_view dir);
 void deadobjs_renumber_player_groups();
 bool group_name_is_listed(std::string_view name);

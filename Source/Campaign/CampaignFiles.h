@@ -16,7 +16,5 @@ void camp_counters_free();
 void camp_objective_set(std::string_view name, i32 value);
 void camp_objectives_free();
 
-bool deadobjs_read_into(std::string_view dir, std::vector<sDeadObject>& list);
-
 // A folder of campaign files. A new campaign's initial folder need not hold the files that a save adds.
 bool camp_read_dir(std::string_view dir, bool whole_slot);

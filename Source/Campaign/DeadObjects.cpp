@@ -113,7 +113,7 @@ void dead_object_record(Handle handle)
     dead_objects.push_back(std::move(entry));
 }
 
-bool deadobjs_read_into(std::string_view dir, std::vector<sDeadObject>& list)
+bool deadobjs_read(std::string_view dir, std::vector<sDeadObject>& list)
 {
     const std::string path = path_join(dir, CAMP_FILE_DEAD_OBJECTS);
     list.clear();

@@ -123,12 +123,6 @@ bool supply_set_heli_loadout(size_t slot, std::string_view name)
     return member.eligible;
 }
 
-i32 supply_count(std::string_view weapon)
-{
-    const sSupplyEntry* entry = entry_of(weapon);
-    return entry ? entry->count : 0;
-}
-
 void supply_free()
 {
     weapon_supply = {};

@@ -60,8 +60,5 @@ void supply_return_drawn(size_t slot);
 // After a flight, whose helicopters gave back what they still carried: the slot holds nothing from the stock.
 void supply_forget_drawn(size_t slot);
 
-// The stock of a weapon, in any letter case; 0 when it has no entry.
-i32 supply_count(std::string_view weapon);
-
 // A new campaign's stock is its file's; this empties everything.
 void supply_free();

@@ -86,7 +86,7 @@ void fuzz_one(std::string_view input)
     camp_missions_parse(input, missions, next);
     camp_missions_format(missions);
     std::vector<sDeadObject> dead;
-    deadobjs_read_into(SLOT_DIR, dead);
+    deadobjs_read(SLOT_DIR, dead);
     camp_counters_check(SLOT_DIR);
     script_groups_parse(input, "groups.lst");
     camp_parse_time(input);

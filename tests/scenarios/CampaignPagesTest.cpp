@@ -18,6 +18,7 @@
 #include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/Supply.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
+#include "tests/Support/Supply.h"
 
 namespace {
 

@@ -58,11 +58,17 @@ void grey_navigation(bool grey)
         set_region_flags_by_name(name, REGION_DISABLED, grey);
 }
 
+// The new campaign screen sent the player here to choose a team.
+bool reached_from_new_campaign()
+{
+    return !team_screens_return_to_new_campaign;
+}
+
 }  // namespace
 
 void team_screens_grey_navigation()
 {
-    grey_navigation(!team_screens_return_to_new_campaign);
+    grey_navigation(reached_from_new_campaign());
     main_menu_grey_buttons();
 }
 
@@ -82,7 +88,7 @@ void team_screens_update_hub()
 
 Handle team_screens_last_screen(sScreen& screen, i32)
 {
-    if (!team_screens_return_to_new_campaign) {
+    if (reached_from_new_campaign()) {
         team_screens_return_to_new_campaign = true;
         grey_navigation(false);  // the bar is the other screens' too
         return find_region_handle(NEW_CAMPAIGN_SCREEN);

@@ -23,8 +23,9 @@ struct sTeamScreensState {
 
 inline sTeamScreensState team_screens{};
 
-// True at start. The new campaign screen clears it when it sends the player to choose a team: while it is clear the
-// main navigation is greyed, and the way back leads to the new campaign screen, once, which sets it again.
+// True: the team screens go back the ordinary way, with the main navigation. False: they were reached from the new
+// campaign screen to choose a team, so the navigation is greyed and the way back leads there, once, which sets it
+// true again. True at start; the new campaign screen clears it.
 inline bool team_screens_return_to_new_campaign = true;
 
 // What the new team screen chose, for the team crew screen to write.

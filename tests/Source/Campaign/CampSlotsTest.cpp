@@ -8,6 +8,7 @@
 
 #include "tests/Source/Campaign/CampaignFixture.h"
 #include "tests/Support/FullDisk.h"
+#include "tests/Support/Supply.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
-#include "Source/Campaign/Campaign.h"
-
+// How a crew member's alertness falls while he is awake and comes back while he sleeps, hour by hour.
 #include <algorithm>
 #include <cmath>
+
+#include "Source/Campaign/CampaignGui.h"
 
 namespace {
 
