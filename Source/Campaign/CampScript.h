@@ -19,8 +19,10 @@ constexpr i32 TML_NO_SCRIPT = 2360, TML_INVALID_LINE = 2369, TML_IF_WITHOUT_DO =
 
 std::string_view tml_token_name(const sScriptElement& element);
 
-// The lines of a script's text; false (reported) for a line that holds an unknown token, which is fatal.
-bool tml_parse(std::string_view text, std::string_view file_name, std::vector<sScriptLine>& lines);
+// The lines of a script's text; false for a line that holds an unknown token, which is fatal. Its message, "Error in
+// <file> at line <n>", goes to `fault`, or is reported when there is none.
+bool tml_parse(std::string_view text, std::string_view file_name, std::vector<sScriptLine>& lines,
+               std::string* fault = nullptr);
 // 0 or one of the errors above.
 i32 tml_check_sections(const sCampMission& mission);
 // Loads the mission's script on first use; a script that fails its check is reported and never runs.

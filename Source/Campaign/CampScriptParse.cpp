@@ -185,7 +185,7 @@ std::string_view tml_token_name(const sScriptElement& element)
     return kind < KIND_NAMES.size() ? KIND_NAMES[kind] : "??? ";
 }
 
-bool tml_parse(std::string_view text, std::string_view file_name, std::vector<sScriptLine>& lines)
+bool tml_parse(std::string_view text, std::string_view file_name, std::vector<sScriptLine>& lines, std::string* fault)
 {
     lines.clear();
     i32 number = 0;
@@ -206,7 +206,11 @@ bool tml_parse(std::string_view text, std::string_view file_name, std::vector<sS
             elements.resize(TML_MOST_TOKENS + 1);
         }
         if (error) {
-            app_error_box("Error in {} at line {}", file_name, number);
+            std::string message = fmt::format("Error in {} at line {}", file_name, number);
+            if (fault)
+                *fault = std::move(message);
+            else
+                app_error_box("{}", message);
             return false;
         }
         elements[0].value = static_cast<i32>(elements.size());

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <fmt/core.h>
-
 #include "Platform/Files.h"
 #include "Platform/Text.h"
 #include "SDK/GEN/Base/Fatal.h"
@@ -444,11 +442,12 @@ void mission_script_load(sCampMission& mission, CampSection section)
         mission.script_loaded = true;
         const std::string path = campaign.start_dir + std::string(mission.name.view()) + ".msf";
         const std::optional<std::string> text = files_read_all(path);
+        std::string fault;
         if (!text) {
             app_error_box("Unable to open file {}", path);
             mission.script_failed = true;
-        } else if (!tml_parse(*text, path, mission.script)) {
-            fatal_error(fmt::format("Error in {}", path));
+        } else if (!tml_parse(*text, path, mission.script, &fault)) {
+            fatal_error(fault);
         } else if (const i32 error = tml_check_sections(mission)) {
             app_error_box("Scripting error {} in {}", error, path);
             mission.script_failed = true;

@@ -11,7 +11,7 @@
 namespace {
 
 constexpr i64 MOST_DAYS = 999;
-constexpr i64 MOST_CLOCK_DAYS = 9;
+constexpr i64 MOST_CLOCK_DAYS = 9;          // the shipped campaigns end on their eighth day
 constexpr double MOST_FILE_SECONDS = 1e15;  // far beyond the clock's limit, and exact in a double
 
 struct sTimeParts {
@@ -56,7 +56,7 @@ std::string ctime_to_timestr(i32 format, double seconds)
 std::string get_camp_timestr(i32 format)
 {
     const sTimeParts parts = split(campaign.clock, true);
-    if (parts.days > MOST_CLOCK_DAYS && campaign.clock > CAMP_CLOCK_LIMIT)
+    if (parts.days > MOST_CLOCK_DAYS)
         app_error_box("Implausible time in get_camp_timestr");
     return format_parts(format == 2 || format == 5 ? format : 0, parts);
 }

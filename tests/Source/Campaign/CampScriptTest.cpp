@@ -1,5 +1,7 @@
 #include <climits>
 
+#include <sys/wait.h>
+
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Mission/Objectives.h"
 #include "tests/Source/Campaign/CampaignFixture.h"
@@ -179,6 +181,17 @@ TEST_F(Scripts, AFailingCheckIsReportedAndNotRun)
     EXPECT_EQ(world_symbol_find("nobody"), nullptr) << "an unknown counter is an error, not a new counter";
 }
 
+// An unknown word stops the game with one message, which names the script and the line.
+TEST_F(Scripts, AnUnknownWordStopsTheGameNamingTheScriptAndItsLine)
+{
+    write_area("bel", "sta", "bmis2_2.msf", "ON_START\n# a note\nDO ( bogus )\n");
+    sCampMission broken = {};
+    broken.name = "bmis2_2";
+    const auto failed = [](int status) { return WIFEXITED(status) && WEXITSTATUS(status) != 0; };
+    EXPECT_EXIT(mission_script_load(broken, CampSection::OnStart), failed,
+                "System Message: Error in .*bmis2_2.msf at line 3\n");
+}
+
 // A time unit takes the number after it and nothing else: a bracket stays a bracket.
 TEST_F(Scripts, ATimeUnitTakesOnlyANumber)
 {
@@ -273,6 +286,26 @@ TEST_F(Scripts, TimeTextsWrapTheHoursOnlyWhereTheyShowDays)
     };
     for (const auto& c : cases)
         EXPECT_EQ(ctime_to_timestr(c.format, c.seconds), c.text) << c.format << " " << c.seconds;
+}
+
+// A time text is made however long the time, and reported as implausible past 999 days, or for the clock past 9.
+TEST_F(Scripts, ImplausibleTimesAreReportedPastTheirBounds)
+{
+    const struct {
+        double clock, seconds;
+        bool reported;
+    } cases[] = {
+        {9 * 86400.0 + 86399, 999 * 86400.0 + 86399, false},
+        {10 * 86400.0, 0, true},
+        {0, 1000 * 86400.0, true},
+    };
+    for (const auto& c : cases) {
+        campaign.clock = c.clock;
+        const u32 reports = test_reports();
+        EXPECT_FALSE(get_camp_timestr(0).empty());
+        EXPECT_FALSE(ctime_to_timestr(0, c.seconds).empty());
+        EXPECT_EQ(test_reports() > reports, c.reported) << c.clock << " " << c.seconds;
+    }
 }
 
 // An option written apart from its number takes the next word only when that is a number; the warning of a short
