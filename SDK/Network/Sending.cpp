@@ -64,6 +64,23 @@ u32 pack_sender(const std::vector<std::byte>& buffer)
     return buffer.size() >= 2 + NET_ITEM_HEADER ? load_number<u32>(buffer.data() + 2) : 0;
 }
 
+// The layer is started and the session is its current one; to flush, the session must also be live.
+bool session_current(const sNetSessionEntry* session, bool live)
+{
+    if (!net_check_started())
+        return false;
+    return (session && net_layer().current == session && (!live || session->live)) || fail(NET_ERR_WRONG_SESSION);
+}
+
+// A player's, a group's or the whole session's pack.
+bool pack_mode_set(const sNetSessionEntry* session, sNetPack& pack, u32 mode)
+{
+    if (!session_current(session, false))
+        return false;
+    net_pack_set(pack, mode);
+    return pack.mode == mode;
+}
+
 }  // namespace
 
 bool net_send_frame(sNetSessionEntry& session, u32 peer, const sNetFrame& frame, bool reliable)
@@ -189,39 +206,25 @@ bool sNetPlayerEntry::send_all(std::span<const std::byte> message, u32 send_flag
 
 bool sNetPlayerEntry::set_pack_mode(u32 mode)
 {
-    if (!net_check_started())
-        return false;
-    if (!session || net_layer().current != session)
-        return fail(NET_ERR_WRONG_SESSION);
-    net_pack_set(pack, mode);
-    return pack.mode == mode;
+    return pack_mode_set(session, pack, mode);
 }
 
 bool sNetPlayerEntry::flush()
 {
-    if (!net_check_started())
+    if (!session_current(session, true))
         return false;
-    if (!session || net_layer().current != session || !session->live)
-        return fail(NET_ERR_WRONG_SESSION);
     return net_pack_flush(*session, pack, id, 0);
 }
 
 bool sNetGroup::set_pack_mode(u32 mode)
 {
-    if (!net_check_started())
-        return false;
-    if (!session || net_layer().current != session)
-        return fail(NET_ERR_WRONG_SESSION);
-    net_pack_set(pack, mode);
-    return pack.mode == mode;
+    return pack_mode_set(session, pack, mode);
 }
 
 bool sNetGroup::flush(bool with_members)
 {
-    if (!net_check_started())
+    if (!session_current(session, true))
         return false;
-    if (!session || net_layer().current != session || !session->live)
-        return fail(NET_ERR_WRONG_SESSION);
     bool sent = net_pack_flush(*session, pack, 0, id);
     if (with_members) {
         for (sNetPlayerEntry* member : members)
@@ -232,20 +235,13 @@ bool sNetGroup::flush(bool with_members)
 
 bool sNetSessionEntry::set_pack_mode(u32 mode)
 {
-    if (!net_check_started())
-        return false;
-    if (net_layer().current != this)
-        return fail(NET_ERR_WRONG_SESSION);
-    net_pack_set(pack, mode);
-    return pack.mode == mode;
+    return pack_mode_set(this, pack, mode);
 }
 
 bool sNetSessionEntry::flush(bool with_members)
 {
-    if (!net_check_started())
+    if (!session_current(this, true))
         return false;
-    if (net_layer().current != this || !live)
-        return fail(NET_ERR_WRONG_SESSION);
     bool sent = net_pack_flush(*this, pack, 0, 0);
     if (with_members) {
         for (sNetPlayerEntry* player : players)
