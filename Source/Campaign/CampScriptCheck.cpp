@@ -8,6 +8,14 @@ namespace {
 
 using enum TmlKind;
 
+// Reports a fault of the mission's script, after "Mission <id>:<name> ", and answers the fault's number.
+template <class... Args>
+i32 script_fault(const sCampMission& mission, i32 fault, fmt::format_string<Args...> text, Args&&... args)
+{
+    app_error_box("Mission {}:{} {}", mission.id, mission.name.view(), fmt::format(text, std::forward<Args>(args)...));
+    return fault;
+}
+
 bool is_heading(TmlKind kind)
 {
     return kind >= PreConds && kind <= OnCompletion;
@@ -15,15 +23,10 @@ bool is_heading(TmlKind kind)
 
 i32 check_statement(const sCampMission& mission, const sScriptLine& line)
 {
-    const std::string_view name = mission.name.view();
-    if (line.back().kind != LineEnd) {
-        app_error_box("Mission {}:{} has unterminated line", mission.id, name);
-        return TML_BAD_STATEMENT;
-    }
-    if (line[0].value != static_cast<i32>(line.size() - 1)) {
-        app_error_box("Mission {}:{} has invalid script", mission.id, name);
-        return TML_BAD_STATEMENT;
-    }
+    if (line.back().kind != LineEnd)
+        return script_fault(mission, TML_BAD_STATEMENT, "has unterminated line");
+    if (line[0].value != static_cast<i32>(line.size() - 1))
+        return script_fault(mission, TML_BAD_STATEMENT, "has invalid script");
     i32 depth = 0;
     for (const sScriptElement& element : line) {
         depth += element.kind == OpenParen;
@@ -56,13 +59,10 @@ i32 check_heading(sCheck& check, const sScriptLine& line)
 {
     const sCampMission& mission = check.mission;
     if (check.open > 0)
-        app_error_box("Mission {}:{} has unmatched {{ in {} section", mission.id, mission.name.view(), check.section);
+        script_fault(mission, 0, "has unmatched {{ in {} section", check.section);
     check.section = tml_token_name(line[1]);
-    if (line.size() > 3) {
-        app_error_box("Mission {}:{} has TML on same line as {} section heading", mission.id, mission.name.view(),
-                      check.section);
-        return TML_TEXT_ON_HEADING;
-    }
+    if (line.size() > 3)
+        return script_fault(mission, TML_TEXT_ON_HEADING, "has TML on same line as {} section heading", check.section);
     return 0;
 }
 
@@ -70,15 +70,10 @@ i32 check_brace(sCheck& check, const sScriptLine& line)
 {
     const sCampMission& mission = check.mission;
     check.open += line[1].kind == OpenBrace ? 1 : -1;
-    if (check.open < 0) {
-        app_error_box("Mission {}:{} too many }} in {} section", mission.id, mission.name.view(), check.section);
-        return TML_TOO_MANY_CLOSES;
-    }
-    if (line.size() > 3) {
-        app_error_box("Mission {}:{} has TML on same line as {{ in {} section", mission.id, mission.name.view(),
-                      check.section);
-        return TML_TEXT_ON_BRACE;
-    }
+    if (check.open < 0)
+        return script_fault(mission, TML_TOO_MANY_CLOSES, "too many }} in {} section", check.section);
+    if (line.size() > 3)
+        return script_fault(mission, TML_TEXT_ON_BRACE, "has TML on same line as {{ in {} section", check.section);
     return 0;
 }
 
@@ -86,14 +81,11 @@ i32 check_brace(sCheck& check, const sScriptLine& line)
 i32 check_line(sCheck& check, const sScriptLine& line)
 {
     const sCampMission& mission = check.mission;
-    if (line.size() < 3 || line[0].kind != Length) {
-        app_error_box("Mission {}:{} has invalid script!", mission.id, mission.name.view());
-        return TML_INVALID_LINE;
-    }
+    if (line.size() < 3 || line[0].kind != Length)
+        return script_fault(mission, TML_INVALID_LINE, "has invalid script!");
     const TmlKind first = line[1].kind;
     if (check.after_if && first != Do && first != OpenBrace) {
-        app_error_box("Mission {}:{} has an IF without a following DO or {{ in {} section", mission.id,
-                      mission.name.view(), check.section);
+        script_fault(mission, 0, "has an IF without a following DO or {{ in {} section", check.section);
         app_error_box("    Script elem was {}", tml_token_name(line[1]));
         return TML_IF_WITHOUT_DO;
     }
@@ -104,8 +96,7 @@ i32 check_line(sCheck& check, const sScriptLine& line)
         return check_brace(check, line);
     if (first == DoIf || first == If || first == Do)
         return check_statement(mission, line);
-    app_error_box("Mission {}:{} has a normal line that is not IF,DO, or DOIF", mission.id, mission.name.view());
-    return TML_NOT_A_STATEMENT;
+    return script_fault(mission, TML_NOT_A_STATEMENT, "has a normal line that is not IF,DO, or DOIF");
 }
 
 }  // namespace
@@ -119,9 +110,7 @@ i32 tml_check_sections(const sCampMission& mission)
         if (const i32 error = check_line(check, line))
             return error;
     }
-    if (check.after_if) {
-        app_error_box("Mission {}:{} script ended with an IF!", mission.id, mission.name.view());
-        return TML_ENDS_WITH_IF;
-    }
+    if (check.after_if)
+        return script_fault(mission, TML_ENDS_WITH_IF, "script ended with an IF!");
     return 0;
 }

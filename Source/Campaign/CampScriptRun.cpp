@@ -24,6 +24,14 @@ struct {
     sCampMission* mission;
 } tml;
 
+// A term or an action that cannot be read is reported and gives 0; the script goes on after the elements used.
+size_t refused(std::string_view problem, size_t used)
+{
+    app_error_box("{}", problem);
+    tml_push(0);
+    return used;
+}
+
 i32 wrap(i64 value)
 {
     return static_cast<i32>(static_cast<u32>(static_cast<u64>(value)));
@@ -121,12 +129,9 @@ size_t evaluate_symbol_term(Elements elements)
     case GroupSym:
     case UnitSym:
         if (elements.size() < 2 || elements[1].cls != TmlClass::Evaluator) {
-            if (symbol.kind == GroupSym)
-                app_error_box("Group not followed by symbol evaluator");
-            else
-                app_error_box("UNIT not followed by symbol evaluator");
-            tml_push(0);
-            return 1;
+            return refused(symbol.kind == GroupSym ? "Group not followed by symbol evaluator"
+                                                   : "UNIT not followed by symbol evaluator",
+                           1);
         }
         if (const auto value = evaluate_symbol(symbol, elements[1]))
             tml_push(*value);
@@ -171,15 +176,11 @@ void unit_action(TmlKind action, const std::string& name, i32 value)
 size_t do_set(Elements elements)
 {
     if (elements.size() < 2 || elements[1].cls != TmlClass::Setting) {
-        app_error_box("SET not followed by something settable");
-        tml_push(0);
-        return 1;
+        return refused("SET not followed by something settable", 1);
     }
     const TmlKind setting = elements[1].kind;
     if (setting != Weather && setting != Wind && setting != Gusts && setting != GustTimes) {
-        app_error_box("SET not followed known settable element");
-        tml_push(0);
-        return 2;
+        return refused("SET not followed known settable element", 2);
     }
     size_t used = 2;
     for (int i = 0; i < (setting == Weather ? 1 : 2); ++i) {
@@ -224,9 +225,7 @@ void tml_reset_stacks()
 size_t evaluate_numeric(Elements elements)
 {
     if (elements.empty() || elements[0].kind == LineEnd || elements[0].kind == CloseParen) {
-        app_error_box("Expected operand was not present");
-        tml_push(0);
-        return 0;
+        return refused("Expected operand was not present", 0);
     }
     const sScriptElement& term = elements[0];
     size_t used = 1;
@@ -262,17 +261,13 @@ size_t evaluate_numeric(Elements elements)
 size_t tml_do_action(Elements elements)
 {
     if (elements.empty() || elements[0].cls != TmlClass::Action) {
-        app_error_box("Expected ACTION was not present");
-        tml_push(0);
-        return elements.empty() ? 0 : 1;
+        return refused("Expected ACTION was not present", elements.empty() ? 0 : 1);
     }
     const TmlKind action = elements[0].kind;
     if (action == Set)
         return do_set(elements);
     if (elements.size() < 2 || elements[1].cls != TmlClass::Symbol) {
-        app_error_box("ACTION not followed by symbol");
-        tml_push(0);
-        return 1;
+        return refused("ACTION not followed by symbol", 1);
     }
     const sScriptElement& symbol = elements[1];
     size_t used = 2;
@@ -294,9 +289,7 @@ size_t tml_do_action(Elements elements)
 size_t tml_do_mission_action(Elements elements)
 {
     if (elements.empty() || elements[0].cls != TmlClass::MissionAction) {
-        app_error_box("Expected MISSION_ACTION was not present");
-        tml_push(0);
-        return elements.empty() ? 0 : 1;
+        return refused("Expected MISSION_ACTION was not present", elements.empty() ? 0 : 1);
     }
     sCampMission* mission = tml.mission;
     size_t used = 1;

@@ -84,6 +84,13 @@ bool cockpit_visible(const sCockpit& cockpit)
     return camera && camera->is_inside() && cockpit.mode == COCKPIT_SHOWN && world_object(player_heli);
 }
 
+// The cockpit while it is drawn: shown, and seen from the cabin.
+const sCockpit* cockpit_drawn()
+{
+    const sCockpit* cockpit = cockpit_get();
+    return cockpit && cockpit_visible(*cockpit) && cabin_camera() ? cockpit : nullptr;
+}
+
 void follow_padlock(sCockpit& cockpit, sMobileCamera& camera)
 {
     if (camera.view_mode != ViewMode::Padlock || cockpit_head_track_object(camera.follow))
@@ -238,8 +245,8 @@ void cockpit_tidyup()
 
 void cockpit_draw()
 {
-    const sCockpit* cockpit = cockpit_get();
-    if (!cockpit || !cockpit_visible(*cockpit) || !cabin_camera())
+    const sCockpit* cockpit = cockpit_drawn();
+    if (!cockpit)
         return;
     const CabinView view;
     render_clear(CLEAR_DEPTH);
@@ -253,8 +260,8 @@ void cockpit_draw()
 
 void cockpit_mask_world()
 {
-    const sCockpit* cockpit = cockpit_get();
-    if (!cockpit || !cockpit_visible(*cockpit) || !cabin_camera())
+    const sCockpit* cockpit = cockpit_drawn();
+    if (!cockpit)
         return;
     const CabinView view;
     material_select(material_default());

@@ -18,38 +18,21 @@ struct sFocus {
 
 sFocus focus;
 
-void button_down(MouseButton button)
+// A press or a release: its event, and the button held or let go, with its hold timed afresh.
+void button_changed(MouseButton button, bool down)
 {
     switch (button) {
     case MouseButton::Left:
-        gui_mouse.events |= MOUSE_LEFT_DOWN;
-        gui_mouse.left_held = true;
+        gui_mouse.events |= down ? MOUSE_LEFT_DOWN : MOUSE_LEFT_UP;
+        gui_mouse.left_held = down;
         gui_mouse.left_hold_time = 0.0f;
         break;
     case MouseButton::Right:
-        gui_mouse.events |= MOUSE_RIGHT_DOWN;
-        gui_mouse.right_held = true;
+        gui_mouse.events |= down ? MOUSE_RIGHT_DOWN : MOUSE_RIGHT_UP;
+        gui_mouse.right_held = down;
         gui_mouse.right_hold_time = 0.0f;
         break;
-    case MouseButton::Middle: gui_mouse.middle_held = true; break;
-    default: break;
-    }
-}
-
-void button_up(MouseButton button)
-{
-    switch (button) {
-    case MouseButton::Left:
-        gui_mouse.events |= MOUSE_LEFT_UP;
-        gui_mouse.left_held = false;
-        gui_mouse.left_hold_time = 0.0f;
-        break;
-    case MouseButton::Right:
-        gui_mouse.events |= MOUSE_RIGHT_UP;
-        gui_mouse.right_held = false;
-        gui_mouse.right_hold_time = 0.0f;
-        break;
-    case MouseButton::Middle: gui_mouse.middle_held = false; break;
+    case MouseButton::Middle: gui_mouse.middle_held = down; break;
     default: break;
     }
 }
@@ -83,8 +66,8 @@ bool gui_mouse_message(const sWindowEvent& event)
         gui_mouse.y = event.y;
         gui_mouse.events |= MOUSE_MOVED;
         return true;
-    case EventKind::MouseDown: button_down(event.button); return true;
-    case EventKind::MouseUp: button_up(event.button); return true;
+    case EventKind::MouseDown: button_changed(event.button, true); return true;
+    case EventKind::MouseUp: button_changed(event.button, false); return true;
     default: return false;
     }
 }

@@ -237,12 +237,6 @@ bool deploy_set_info(sDeployOrder& order, const sOrderInfo& info)
     return true;
 }
 
-bool deploy_new_info(sDeployOrder&, sOrderInfo*& info)
-{
-    info = order_info_alloc(OrderInfoKind::Deploy);
-    return info != nullptr;
-}
-
 }  // namespace
 
 bool deploy_order_register()
@@ -255,5 +249,6 @@ bool deploy_order_register()
                 method<deploy_load>(MSG_ORDER_LOAD), method<deploy_save>(MSG_ORDER_SAVE),
                 method<deploy_task_done>(MSG_DEPLOY_ORDER_47), method<deploy_resolve>(MSG_RESOLVE_REFS),
                 method<deploy_get_info>(MSG_ORDER_GET_INFO), method<deploy_set_info>(MSG_ORDER_SET_INFO),
-                method<deploy_new_info>(MSG_DEPLOY_ORDER_230), method<order_draw_name<DEPLOY_NAME>>(MSG_ORDER_NAME)});
+                method<order_new_info<OrderInfoKind::Deploy>>(MSG_DEPLOY_ORDER_230),
+                method<order_draw_name<DEPLOY_NAME>>(MSG_ORDER_NAME)});
 }

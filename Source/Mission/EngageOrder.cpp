@@ -220,12 +220,6 @@ bool engage_set_info(sEngageOrder& order, const sOrderInfo& info)
     return true;
 }
 
-bool engage_new_info(sEngageOrder&, sOrderInfo*& info)
-{
-    info = order_info_alloc(OrderInfoKind::Engage);
-    return info != nullptr;
-}
-
 }  // namespace
 
 // Away from the worst threat, if it can see one; else it hovers low.
@@ -249,6 +243,7 @@ bool engage_order_register()
                {method<engage_construct>(MSG_CONSTRUCT), method<engage_enter>(MSG_ORDER_ENTER),
                 method<engage_update>(MSG_ORDER_UPDATE), method<engage_load>(MSG_ORDER_LOAD),
                 method<engage_save>(MSG_ORDER_SAVE), method<engage_get_info>(MSG_ORDER_GET_INFO),
-                method<engage_set_info>(MSG_ORDER_SET_INFO), method<engage_new_info>(MSG_DEPLOY_ORDER_230),
+                method<engage_set_info>(MSG_ORDER_SET_INFO),
+                method<order_new_info<OrderInfoKind::Engage>>(MSG_DEPLOY_ORDER_230),
                 method<order_draw_name<ENGAGE_NAME>>(MSG_ORDER_NAME)});
 }

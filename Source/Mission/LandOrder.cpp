@@ -207,12 +207,6 @@ bool land_set_info(sLandOrder& order, const sOrderInfo& info)
     return true;
 }
 
-bool land_new_info(sLandOrder&, sOrderInfo*& info)
-{
-    info = order_info_alloc(OrderInfoKind::Land);
-    return info != nullptr;
-}
-
 }  // namespace
 
 const Vec3* land_order_place(Handle handle, u32 join_index)
@@ -224,10 +218,10 @@ const Vec3* land_order_place(Handle handle, u32 join_index)
 bool land_order_register()
 {
     return base_register()
-           && form_define<sLandOrder>(
-               form_Land_Order, "Land_Order", form_Base,
-               {method<land_update>(MSG_ORDER_UPDATE), method<land_load>(MSG_ORDER_LOAD),
-                method<land_save>(MSG_ORDER_SAVE), method<land_get_info>(MSG_ORDER_GET_INFO),
-                method<land_set_info>(MSG_ORDER_SET_INFO), method<land_new_info>(MSG_DEPLOY_ORDER_230),
-                method<order_draw_name<LAND_NAME>>(MSG_ORDER_NAME)});
+           && form_define<sLandOrder>(form_Land_Order, "Land_Order", form_Base,
+                                      {method<land_update>(MSG_ORDER_UPDATE), method<land_load>(MSG_ORDER_LOAD),
+                                       method<land_save>(MSG_ORDER_SAVE), method<land_get_info>(MSG_ORDER_GET_INFO),
+                                       method<land_set_info>(MSG_ORDER_SET_INFO),
+                                       method<order_new_info<OrderInfoKind::Land>>(MSG_DEPLOY_ORDER_230),
+                                       method<order_draw_name<LAND_NAME>>(MSG_ORDER_NAME)});
 }

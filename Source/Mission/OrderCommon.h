@@ -19,6 +19,14 @@ void order_draw_name(sBase&, float x, float y, u32 colour)
     draw2d_text(static_cast<i32>(x), static_cast<i32>(y), colour, NAME);
 }
 
+// The handler of MSG_DEPLOY_ORDER_230: a new info record of the order's kind.
+template <OrderInfoKind KIND>
+bool order_new_info(sBase&, sOrderInfo*& info)
+{
+    info = order_info_alloc(KIND);
+    return info != nullptr;
+}
+
 // Transit's step, which the combat orders fall back on.
 void transit_update(sBase& order, sGroupAI& group, sHelis& heli);
 sTaskInfo transit_task(const sOrderStep& step);

@@ -196,12 +196,6 @@ bool patrol_set_info(sPatrolOrder& order, const sOrderInfo& info)
     return true;
 }
 
-bool patrol_new_info(sPatrolOrder&, sOrderInfo*& info)
-{
-    info = order_info_alloc(OrderInfoKind::Patrol);
-    return info != nullptr;
-}
-
 void patrol_draw_name(sPatrolOrder& order, float x, float y, u32 colour)
 {
     constexpr float CYCLE_COLUMN = 15.0f * 8.0f, POINT_COLUMN = 30.0f * 8.0f;
@@ -224,5 +218,6 @@ bool patrol_order_register()
                 method<patrol_update>(MSG_ORDER_UPDATE), method<patrol_load>(MSG_ORDER_LOAD),
                 method<patrol_save>(MSG_ORDER_SAVE), method<patrol_resolve>(MSG_RESOLVE_REFS),
                 method<patrol_get_info>(MSG_ORDER_GET_INFO), method<patrol_set_info>(MSG_ORDER_SET_INFO),
-                method<patrol_new_info>(MSG_DEPLOY_ORDER_230), method<patrol_draw_name>(MSG_ORDER_NAME)});
+                method<order_new_info<OrderInfoKind::Patrol>>(MSG_DEPLOY_ORDER_230),
+                method<patrol_draw_name>(MSG_ORDER_NAME)});
 }

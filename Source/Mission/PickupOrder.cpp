@@ -211,12 +211,6 @@ bool pickup_set_info(sPickupOrder& order, const sOrderInfo& info)
     return true;
 }
 
-bool pickup_new_info(sPickupOrder&, sOrderInfo*& info)
-{
-    info = order_info_alloc(OrderInfoKind::Pickup);
-    return info != nullptr;
-}
-
 }  // namespace
 
 bool pickup_save_transit(Handle handle, sTokenFile& file)
@@ -236,6 +230,7 @@ bool pickup_order_register()
                 method<pickup_load>(MSG_ORDER_LOAD), method<pickup_save>(MSG_ORDER_SAVE),
                 method<pickup_task_done>(MSG_DEPLOY_ORDER_47), method<pickup_resolve>(MSG_RESOLVE_REFS),
                 method<pickup_get_info>(MSG_ORDER_GET_INFO), method<pickup_set_info>(MSG_ORDER_SET_INFO),
-                method<pickup_new_info>(MSG_DEPLOY_ORDER_230), method<pickup_board_transit>(MSG_PICKUP_ORDER_263),
+                method<order_new_info<OrderInfoKind::Pickup>>(MSG_DEPLOY_ORDER_230),
+                method<pickup_board_transit>(MSG_PICKUP_ORDER_263),
                 method<order_draw_name<PICKUP_NAME>>(MSG_ORDER_NAME)});
 }

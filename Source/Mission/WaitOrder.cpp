@@ -184,12 +184,6 @@ bool wait_set_info(sWaitOrder& order, const sOrderInfo& info)
     return true;
 }
 
-bool wait_new_info(sWaitOrder&, sOrderInfo*& info)
-{
-    info = order_info_alloc(OrderInfoKind::Wait);
-    return info != nullptr;
-}
-
 }  // namespace
 
 bool wait_order_register()
@@ -200,6 +194,7 @@ bool wait_order_register()
                {method<wait_construct>(MSG_CONSTRUCT), method<wait_update>(MSG_ORDER_UPDATE),
                 method<wait_load>(MSG_ORDER_LOAD), method<wait_save>(MSG_ORDER_SAVE),
                 method<wait_resolve>(MSG_RESOLVE_REFS), method<wait_get_info>(MSG_ORDER_GET_INFO),
-                method<wait_set_info>(MSG_ORDER_SET_INFO), method<wait_new_info>(MSG_DEPLOY_ORDER_230),
+                method<wait_set_info>(MSG_ORDER_SET_INFO),
+                method<order_new_info<OrderInfoKind::Wait>>(MSG_DEPLOY_ORDER_230),
                 method<order_draw_name<WAIT_NAME>>(MSG_ORDER_NAME)});
 }

@@ -117,19 +117,12 @@ bool world_write_armour(const sWorld& object, sTokenFile& file)
 
 sDamage* world_get_damage(sWorld& object)
 {
-    if (!object.damage) {
-        object.damage = mem_new<sDamage>(0.0f, DEFAULT_DAMAGE_LEVELS);
-        object.damage_form = form_World;
-    }
-    return object.damage;
+    return damage_record_get<sDamage>(object, form_World, 0.0f, DEFAULT_DAMAGE_LEVELS);
 }
 
 void world_tidy_damage(sWorld& object)
 {
-    if (object.damage && object.damage_form != form_World)
-        app_error_box("Tidying damage using wrong object form method");
-    else
-        mem_delete(std::exchange(object.damage, nullptr));
+    damage_record_tidy<sDamage>(object, form_World);
 }
 
 void world_take_damage(sWorld& object, float amount, float penetration, Handle attacker)

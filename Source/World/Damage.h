@@ -2,9 +2,12 @@
 #pragma once
 
 #include <array>
+#include <utility>
 
 #include "SDK/GEN/Maths/Matrix.h"
+#include "SDK/GEN/Memman/Records.h"
 #include "SDK/GEN/Objects/Method.h"
+#include "Source/Core/Reports.h"
 
 struct sTokenFile;
 struct sWorld;
@@ -94,6 +97,27 @@ HitSection damage_section_from_direction(const sWorld& object, const Vec3& direc
 bool world_read_damage_levels(sWorld& object, sTokenFile& file);
 void world_read_armour(sWorld& object, sTokenFile& file);
 bool world_write_armour(const sWorld& object, sTokenFile& file);
+
+// The damage record of an object, of the kind that its form keeps: made on first use, and marked as that form's, so
+// that only that form frees it (MSG_GET_DAMAGE and MSG_TIDY_DAMAGE).
+template <class Record, class Object, class... Args>
+sDamage* damage_record_get(Object& object, Handle form, Args&&... args)
+{
+    if (!object.damage) {
+        object.damage = mem_new<Record>(std::forward<Args>(args)...);
+        object.damage_form = form;
+    }
+    return object.damage;
+}
+
+template <class Record, class Object>
+void damage_record_tidy(Object& object, Handle form)
+{
+    if (object.damage && object.damage_form != form)
+        app_error_box("Tidying damage using wrong object form method");
+    else
+        mem_delete(static_cast<Record*>(std::exchange(object.damage, nullptr)));
+}
 
 // `World`'s handlers.
 sDamage* world_get_damage(sWorld& object);

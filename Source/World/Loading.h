@@ -39,6 +39,17 @@ bool read_game_blocks(sTokenFile& file, Read&& read)
     return whole || (!stopped && report_at(file, "Cannot find end of block"));
 }
 
+// Opens the file and reads it as `read_game_blocks` does, calling read(file, id). A file that cannot be opened is
+// reported.
+template <class Read>
+bool read_game_file(std::string_view path, Read&& read)
+{
+    const TokenFilePtr file = stoken_open(path);
+    if (!file)
+        return report_failure("Couldn't open file <{}>", path);
+    return read_game_blocks(*file, [&](TokenId id) { return read(*file, id); });
+}
+
 // Hands the block to the member of that form that the object embeds, or else to the ancestor of that form.
 bool load_form_part(sBase& object, sTokenFile& file, TokenId form_token);
 

@@ -5,13 +5,9 @@
 bool effect_table_read(std::string_view file_name, TokenId entry,
                        const std::function<bool(sTokenFile& file, std::string_view name)>& read)
 {
-    const std::string path = data_path(file_name);
-    const TokenFilePtr file = stoken_open(path);
-    if (!file)
-        return report_failure("Couldn't open file <{}>", path);
-    return read_game_blocks(*file, [&](TokenId id) {
+    return read_game_file(data_path(file_name), [&](sTokenFile& file, TokenId id) {
         EffectName name{};
-        return id != entry || (read_or_report(*file, "Cannot read name", name) && read(*file, name));
+        return id != entry || (read_or_report(file, "Cannot read name", name) && read(file, name));
     });
 }
 

@@ -66,13 +66,9 @@ void read_class(sTokenFile& file)
 bool weaponry_read()
 {
     classes.clear();
-    const std::string path = data_path("weaponry.dat");
-    const TokenFilePtr file = stoken_open(path);
-    if (!file)
-        return report_failure("Couldn't open file <{}>", path);
-    return read_game_blocks(*file, [&](TokenId id) {
+    return read_game_file(data_path("weaponry.dat"), [](sTokenFile& file, TokenId id) {
         if (id == KR_Common_Category)
-            read_class(*file);
+            read_class(file);
     });
 }
 

@@ -32,11 +32,8 @@ bool read_formation(sTokenFile& file, sSquadFormation& formation)
 
 bool read_file(std::string_view path, const std::function<void(sSquadFormation&)>& take)
 {
-    const TokenFilePtr file = stoken_open(path);
-    if (!file)
-        return report_failure("Couldn't open file <{}>", path);
-    return read_game_blocks(*file, [&](TokenId id) {
-        if (sSquadFormation formation; id == KR_Formation && read_formation(*file, formation))
+    return read_game_file(path, [&](sTokenFile& file, TokenId id) {
+        if (sSquadFormation formation; id == KR_Formation && read_formation(file, formation))
             take(formation);
     });
 }

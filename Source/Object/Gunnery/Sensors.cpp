@@ -50,13 +50,9 @@ bool detects(const Vec3& eye, const Vec3& point, SensorType type, bool tracked, 
 bool sensors_read()
 {
     types.clear();
-    const std::string path = data_path("sensors.dat");
-    const TokenFilePtr file = stoken_open(path);
-    if (!file)
-        return report_failure("Couldn't open file <{}>", path);
-    return read_game_blocks(*file, [&](TokenId id) {
+    return read_game_file(data_path("sensors.dat"), [](sTokenFile& file, TokenId id) {
         if (id == KR_Sensor)
-            read_sensor(*file);
+            read_sensor(file);
     });
 }
 

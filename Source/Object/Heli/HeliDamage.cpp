@@ -132,19 +132,12 @@ float heli_damage_after_armour(const sHelis& heli, float amount, float penetrati
 
 sDamage* heli_get_damage(sHelis& heli)
 {
-    if (!heli.damage) {
-        heli.damage = mem_new<sHeliDamage>();
-        heli.damage_form = form_Helis;
-    }
-    return heli.damage;
+    return damage_record_get<sHeliDamage>(heli, form_Helis);
 }
 
 void heli_tidy_damage(sHelis& heli)
 {
-    if (heli.damage && heli.damage_form != form_Helis)
-        app_error_box("Tidying damage using wrong object form method");
-    else
-        mem_delete(static_cast<sHeliDamage*>(std::exchange(heli.damage, nullptr)));
+    damage_record_tidy<sHeliDamage>(heli, form_Helis);
 }
 
 void heli_report_hit(const sHelis& heli)

@@ -151,20 +151,13 @@ void vorlak_repair_all(sVorlak& heli)
 
 sDamage* vorlak_get_damage(sVorlak& heli)
 {
-    if (!heli.damage) {
-        heli.damage = mem_new<sVorlakDamage>();
-        heli.damage_form = form_Vorlak;
-    }
     heli.net_hit_points = FULL_NET_HIT_POINTS;
-    return heli.damage;
+    return damage_record_get<sVorlakDamage>(heli, form_Vorlak);
 }
 
 void vorlak_tidy_damage(sVorlak& heli)
 {
-    if (heli.damage && !vorlak_damage(heli))
-        app_error_box("Tidying damage using wrong object form method");
-    else
-        mem_delete(static_cast<sVorlakDamage*>(std::exchange(heli.damage, nullptr)));
+    damage_record_tidy<sVorlakDamage>(heli, form_Vorlak);
 }
 
 bool vorlak_check_damage(sVorlak& heli, u32 first_mask, u32 second_mask, DamageLevel level)
