@@ -184,16 +184,10 @@ struct sRallyPoint : sDialog {
 
 int edit_bombing_run(sBombersEditRecord& record)
 {
-    if (!module_started(EditorModule::BombingRun))
-        return 0;
-    sBombingRun dialog(record);
-    return dialog_run(dialog);
+    return module_dialog_run<sBombingRun>(EditorModule::BombingRun, record);
 }
 
 int edit_rally_point(sRallyPointInfo& rally)
 {
-    if (!module_started(EditorModule::RallyPoint))
-        return 0;
-    sRallyPoint dialog(rally);
-    return dialog_run(dialog);
+    return module_dialog_run<sRallyPoint>(EditorModule::RallyPoint, rally);
 }

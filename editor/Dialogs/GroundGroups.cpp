@@ -284,16 +284,10 @@ struct sGroupList : sDialog {
 
 int group_composition(sSquadEditRecord& squad, std::vector<sSquadEditRecord>* squads)
 {
-    if (!module_started(EditorModule::GroupComposition))
-        return 0;
-    sGroupDialog dialog(squad, squads);
-    return dialog_run(dialog);
+    return module_dialog_run<sGroupDialog>(EditorModule::GroupComposition, squad, squads);
 }
 
 int group_list(std::vector<sSquadEditRecord>& squads)
 {
-    if (!module_started(EditorModule::GroupList))
-        return 0;
-    sGroupList dialog(squads);
-    return dialog_run(dialog);
+    return module_dialog_run<sGroupList>(EditorModule::GroupList, squads);
 }

@@ -165,16 +165,10 @@ struct sListHeliGroups : sDialog {
 
 int edit_heli_group(sHeligroupInfo& group, EditorObjectList& available)
 {
-    if (!module_started(EditorModule::HeliGroup))
-        return 0;
-    sEditHeliGroup dialog(group, available);
-    return dialog_run(dialog);
+    return module_dialog_run<sEditHeliGroup>(EditorModule::HeliGroup, group, available);
 }
 
 int list_heli_groups(std::vector<sHeligroupInfo>& groups, EditorObjectList& available)
 {
-    if (!module_started(EditorModule::HeliGroup))
-        return 0;
-    sListHeliGroups dialog(groups, available);
-    return dialog_run(dialog);
+    return module_dialog_run<sListHeliGroups>(EditorModule::HeliGroup, groups, available);
 }

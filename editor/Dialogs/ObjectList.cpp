@@ -87,8 +87,5 @@ int name_entry(std::string& name)
 
 int object_list(EditorObjectList& list)
 {
-    if (!module_started(EditorModule::ObjectList))
-        return 0;
-    sObjectList dialog(list);
-    return dialog_run(dialog);
+    return module_dialog_run<sObjectList>(EditorModule::ObjectList, list);
 }

@@ -414,26 +414,17 @@ struct sGroupOrders : sDialog {
 
 int group_orders(sSquadEditRecord& squad)
 {
-    if (!module_started(EditorModule::GroupOrders))
-        return 0;
-    sGroupOrders dialog(squad);
-    return dialog_run(dialog);
+    return module_dialog_run<sGroupOrders>(EditorModule::GroupOrders, squad);
 }
 
 int choose_order_type(sSquadOrder& order)
 {
-    if (!module_started(EditorModule::OrderTypes))
-        return 0;
-    sOrderTypes dialog(order);
-    return dialog_run(dialog);
+    return module_dialog_run<sOrderTypes>(EditorModule::OrderTypes, order);
 }
 
 int edit_group_order(sSquadOrder& order)
 {
-    if (!module_started(EditorModule::GroupOrderEditor))
-        return 0;
-    sGroupOrderEditor dialog(order);
-    return dialog_run(dialog);
+    return module_dialog_run<sGroupOrderEditor>(EditorModule::GroupOrderEditor, order);
 }
 
 int edit_contingency(sSquadContingency& contingency)

@@ -5,8 +5,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "Shared/Editor/Plugin.h"
+#include "editor/Gui/Dialog.h"
 
 struct sEditor {
     sEditorInit init;  // its state is the last one seen
@@ -37,6 +39,16 @@ enum class EditorModule : u32 {
 constexpr u32 EDITOR_MODULES = 13;
 bool module_started(EditorModule module);
 void module_set_started(EditorModule module, bool started);
+
+// A module's dialog, made of the records that it edits: 0 while the module is not started, else its answer.
+template <class Dialog, class... Records>
+int module_dialog_run(EditorModule module, Records&&... records)
+{
+    if (!module_started(module))
+        return 0;
+    Dialog dialog(std::forward<Records>(records)...);
+    return dialog_run(dialog);
+}
 
 // Starts every module in order; false at the first failure, with what started before it stopped again.
 bool editor_start(const sEditorInit& init);
