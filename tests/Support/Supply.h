@@ -4,8 +4,12 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
 #include "Platform/Text.h"
 #include "Source/Campaign/Supply.h"
+#include "tests/Support/FrontEnd.h"
 
 // The stock of a weapon, in any letter case, as the loadouts find it; 0 when it has no entry.
 inline i32 supply_count(std::string_view weapon)
@@ -25,4 +29,26 @@ inline i64 supply_total(std::string_view weapon)
         }
     }
     return total;
+}
+
+// What a helicopter slot drew of a weapon, by its exact name.
+inline i32 supply_drawn(size_t slot, std::string_view weapon)
+{
+    i32 count = 0;
+    for (const sSupplyEntry& entry : weapon_supply.drawn[slot].weapons)
+        count += entry.weapon == weapon ? entry.count : 0;
+    return count;
+}
+
+// The supplies page, shown, lists every weapon of the stock with its count, and the fuel.
+inline void expect_supplies_page_shows_the_stock()
+{
+    std::vector<std::string> names, numbers;
+    for (const sSupplyEntry& entry : weapon_supply.entries) {
+        names.push_back(entry.display);
+        numbers.push_back(fmt::format("{:04}", entry.count));
+    }
+    EXPECT_EQ(list_texts("ammolb"), names);
+    EXPECT_EQ(list_texts("ammonumlb"), numbers);
+    EXPECT_EQ(region_text("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
 }

@@ -156,22 +156,12 @@ TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
     begin_campaign();
     ASSERT_TRUE(click_on("chubsupply"));
     ASSERT_EQ(screen_name(), "supplies");
-    std::vector<std::string> names, numbers;
-    for (const sSupplyEntry& entry : weapon_supply.entries) {
-        names.push_back(entry.display);
-        numbers.push_back(fmt::format("{:04}", entry.count));
-    }
-    EXPECT_EQ(list_texts("ammolb"), names);
-    EXPECT_EQ(list_texts("ammonumlb"), numbers);
-    EXPECT_EQ(region_text("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
+    expect_supplies_page_shows_the_stock();
     ASSERT_TRUE(click_on("suppleave"));
 
     wait_for_orders();
     // With what the first helicopter gives back, one bomb is left: a strike hangs two pairs.
-    i32 held_bombs = 0;
-    for (const sSupplyEntry& entry : weapon_supply.drawn[0].weapons)
-        held_bombs += entry.weapon == "BOMB250" ? entry.count : 0;
-    supply_apply_loadout("BOMB250", 1 - held_bombs - supply_count("BOMB250"));
+    supply_apply_loadout("BOMB250", 1 - supply_drawn(0, "BOMB250") - supply_count("BOMB250"));
     flight_roster.stable[3].state = StableState::Recovering;
     flight_roster.stable[4].damage_score = HeliFitness::NotCapable;
 

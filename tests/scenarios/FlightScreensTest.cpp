@@ -249,27 +249,14 @@ TEST_F(FlightScreens, InACampaignTheStockIsShownAndALoadoutItCannotCoverIsRefuse
     ASSERT_TRUE(start_menus());
     ASSERT_TRUE(camp_new(2) && heli_roster_read("heli.dat", ""));  // Taj, as the new campaign screen begins it
     set_campaign_active(true);
-    // What the first helicopter holds goes back before a new loadout is taken.
-    const auto drawn = [](std::string_view weapon) {
-        i32 count = 0;
-        for (const sSupplyEntry& entry : weapon_supply.drawn[0].weapons)
-            count += entry.weapon == weapon ? entry.count : 0;
-        return count;
-    };
-    // A strike hangs a pair of bombs twice: with what comes back, one bomb is all there is.
-    supply_apply_loadout("BOMB250", 1 - drawn("BOMB250") - supply_count("BOMB250"));
+    // What the first helicopter holds goes back before a new loadout is taken. A strike hangs a pair of bombs twice:
+    // with what comes back, one bomb is all there is.
+    supply_apply_loadout("BOMB250", 1 - supply_drawn(0, "BOMB250") - supply_count("BOMB250"));
 
     screen_show_by_name("supplies");
     ASSERT_TRUE(run_frames(2));
     ASSERT_EQ(screen_name(), "supplies");
-    std::vector<std::string> names, numbers;
-    for (const sSupplyEntry& entry : weapon_supply.entries) {
-        names.push_back(entry.display);
-        numbers.push_back(fmt::format("{:04}", entry.count));
-    }
-    EXPECT_EQ(list_texts("ammolb"), names);
-    EXPECT_EQ(list_texts("ammonumlb"), numbers);
-    EXPECT_EQ(region_text("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
+    expect_supplies_page_shows_the_stock();
 
     screen_show_by_name("cweapons");
     ASSERT_TRUE(run_frames(2));
@@ -290,7 +277,7 @@ TEST_F(FlightScreens, InACampaignTheStockIsShownAndALoadoutItCannotCoverIsRefuse
     ASSERT_TRUE(click_on("timoutok"));
 
     // One that the stock covers is taken out of it.
-    const i32 missiles = supply_count("ATGM") + drawn("ATGM");
+    const i32 missiles = supply_count("ATGM") + supply_drawn(0, "ATGM");
     ASSERT_TRUE(click_on("cwsheli1but"));
     for (int step = 0; step < 6 && region_text("wlname") != "Tank hunter"; ++step)
         ASSERT_TRUE(click_on("cwlnextwl"));

@@ -23,6 +23,23 @@
 #include "tests/Support/Sandbox.h"
 #include "tests/Support/Tokens.h"
 
+// Puts back what the campaign code keeps between tests, and ends the tables that they began.
+inline void campaign_state_tidy()
+{
+    camp_tidyup();
+    campaign = {};
+    campaign_gui = {};
+    combat_record = {};
+    kia_list_free();
+    supply_free();
+    free_treats();
+    repairs_reset();
+    team_tidyup();
+    game_state = {};
+    world_symbol_table_tidyup();
+    obj_table_destroy();
+}
+
 class CampaignTest : public HeapTest {
 protected:
     CampaignTest()
@@ -42,21 +59,7 @@ protected:
         write_area("bel", "initial", "supply.dat", stoken_wrap_text("KR_Name ( GUN30 500 ) KR_Fuel ( 40 )", 1, 1));
         write_area("bel", "initial", "treats.dat", stoken_wrap_text("1 2 \"Day of leave\" 20", 1, 1));
     }
-    ~CampaignTest() override
-    {
-        camp_tidyup();
-        campaign = {};
-        campaign_gui = {};
-        combat_record = {};
-        kia_list_free();
-        supply_free();
-        free_treats();
-        repairs_reset();
-        team_tidyup();
-        game_state = {};
-        world_symbol_table_tidyup();
-        obj_table_destroy();
-    }
+    ~CampaignTest() override { campaign_state_tidy(); }
 
     static void write_area(std::string_view area, std::string_view folder, std::string_view name,
                            std::string_view bytes)

@@ -29,17 +29,7 @@ protected:
     ~ShippedCampaigns() override
     {
         camp_hooks = {};
-        camp_tidyup();
-        campaign = {};
-        campaign_gui = {};
-        combat_record = {};
-        kia_list_free();
-        supply_free();
-        free_treats();
-        team_tidyup();
-        game_state = {};
-        world_symbol_table_tidyup();
-        obj_table_destroy();
+        campaign_state_tidy();
     }
 
     // The campaign symbol that the mission's first criterion sets, as its score file names it.
