@@ -43,6 +43,43 @@ TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// The chat line keeps the keys while the player clicks: his first click on Back or Fly is the click on it, whether or
+// not a line waits there unsent.
+TEST_F(NetSessionMode, TheButtonsOfTheScreensWithAChatLineAnswerTheFirstClick)
+{
+    struct sCase {
+        std::string_view kind, screen, chat, back;
+    };
+    const sCase cases[] = {{"h2hbut", "head2head", "h2hchatline", "h2hback"},
+                           {"ncampbut", "netcamp", "ncmptypechat", "ncmpbackbut"},
+                           {"coopbut", "netcoop", "ncooptypechat", "ncoopback"}};
+    ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain") && run_frames(2));
+    for (const sCase& game : cases) {
+        SCOPED_TRACE(game.screen);
+        ASSERT_TRUE(click_on("gonetwork") && run_frames(4));
+        ASSERT_TRUE(click_on(game.kind) && click_on("createnet"));
+        ASSERT_EQ(screen_name(), game.screen);
+        type_text("SOON");
+        ASSERT_TRUE(click_on(game.back));
+        EXPECT_TRUE(region_shown("netOKCANCELdlg")) << "leaving asks at once";
+        ASSERT_TRUE(click_on("netdlgno"));
+        EXPECT_EQ(region_text(game.chat), "SOON") << "the line still waits";
+        type_text("ING\r");
+        ASSERT_TRUE(run_frames(2));
+        EXPECT_EQ(region_text(game.chat), "") << "Enter sends it";
+        type_text("AGAIN");
+        ASSERT_TRUE(run_frames(1));
+        EXPECT_EQ(region_text(game.chat), "AGAIN") << "and the line takes the next one";
+        if (game.screen == "netcoop")
+            break;
+        ASSERT_TRUE(click_on(game.back) && click_on("netdlgok") && run_frames(4));
+        ASSERT_TRUE(click_on("netback") && run_frames(4));
+    }
+    ASSERT_TRUE(click_on("ncoopfly"));
+    EXPECT_TRUE(net_lobby.fly_request) << "the host flies at once";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 TEST_F(NetSessionMode, AProgramThatEndsWhileItsHostWaitsForPlayersLetsGoOfTheStatusPanelsFont)
 {
     ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain -world:sibworld -mission:death1 -area:sib "

@@ -123,8 +123,7 @@ void send_chat_line()
         net_send_text(NetAudience::Lobby, text);  // and to those who still fly
         net_send_text(NetAudience::Game, text);
     }
-    // A click elsewhere also ends the line's input: taking the focus back then would take the pointer from the click.
-    if (!text.empty() && !camp.flying && !camp.leaving)
+    if (!camp.flying && !camp.leaving)
         focus_chat(true);
 }
 

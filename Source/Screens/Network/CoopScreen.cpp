@@ -113,7 +113,7 @@ void coop_inform(sScreen&, Handle region, GuiNotice notice)
             show_chat();
             net_send_text(NetAudience::Lobby, text);
         }
-        if (!text.empty() && !netcoop_connected && !netcoop_leaving)
+        if (!netcoop_connected && !netcoop_leaving)
             focus_chat(true);
     } else if (notice == GuiNotice::SelectionChanged && net_screen_is_host() && screens_region_is(region, MISSIONS)) {
         if (const sMissionSetEntry* entry = selected_entry(); entry && !entry->mission_file.empty()) {

@@ -196,8 +196,7 @@ void send_chat()
         show_chat();
         net_send_text(NetAudience::Lobby, text);
     }
-    // A click elsewhere ends an empty line: the click is the player's, so the box lets the focus go.
-    if (!text.empty() && !lobby.flying && !lobby.leaving)
+    if (!lobby.flying && !lobby.leaving)
         focus_chat(true);
 }
 
