@@ -30,7 +30,11 @@ constexpr float GLASS_BOTTOM = 320.0f;
 // The share of the frames in which it is dark, by DamageLevel.
 constexpr float DROP_OUTS[] = {0.0f, 0.1f, 0.45f, 1.0f};
 
-constexpr sMissionStatusLayout SCORE_LAYOUT = {true, TEXT_SCALE, 200.0f, 370.0f, 15.0f, 136.0f, {70, 85, 100, 115}};
+// Under the heading scale, wide enough for an objective on one line, on a dark panel that the pitch ladder and the
+// sky do not show through.
+constexpr sMissionStatusLayout SCORE_LAYOUT = {true, TEXT_SCALE, 120.0f, 440.0f, 15.0f, 144.0f, {78, 93, 108, 123}};
+constexpr float SCORE_MARGIN = 6.0f;
+constexpr Colour SCORE_PANEL = 0xD8000000;
 constexpr Vec2 CHAT_PLACE = {20.0f, 305.0f};
 
 // Its brightness is its opacity, as on real glass.
@@ -102,8 +106,12 @@ void draw_symbols(const sHelis& heli)
 void draw_notes()
 {
     const PageDrawing drawing(page_to_frame(cabin_camera()->placement, {1.0f, 1.0f}));
-    if (hud_shows_scores)
+    if (hud_shows_scores) {
+        const sPageArea area = mission_status_area(SCORE_LAYOUT);
+        const Vec2 margin = {SCORE_MARGIN, SCORE_MARGIN};
+        sPen{SCORE_PANEL, TEXT_SCALE}.fill(area.top_left - margin, area.size + margin * 2.0f);
         mission_status_draw(SCORE_LAYOUT, cockpit_light_colour(HudLight::Text));
+    }
     if (chat_active)
         hud_pen(HudLight::Text).text(CHAT_PLACE, fmt::format("> {}_", chat_line));
 }

@@ -43,28 +43,36 @@ std::vector<std::string> read_texts(std::string_view key, size_t longest, std::i
     return texts;
 }
 
+// A text of the page, where it stands (its top left) and in its colour.
+struct sStatusText {
+    Vec2 at;
+    std::string text;
+    Colour colour;
+};
+
 struct sWriter {
     const sMissionStatusLayout& layout;
     sPen pen;
+    std::vector<sStatusText> texts;
 
-    void write(float x, float y, std::string_view text, std::optional<Colour> own = {}) const
+    void write(float x, float y, std::string_view text, std::optional<Colour> own = {})
     {
         write_in(x, y, text, layout.coloured ? own.value_or(pen.colour) : pen.colour);
     }
 
-    void write_in(float x, float y, std::string_view text, Colour colour) const
+    void write_in(float x, float y, std::string_view text, Colour colour)
     {
-        pen.in(colour).text({x, y + pen.line_height() * 0.5f}, text);
+        texts.push_back({{x, y}, std::string(text), colour});
     }
 
-    void status(float y, ObjectiveStatus status) const
+    void status(float y, ObjectiveStatus status)
     {
         const auto index = static_cast<size_t>(status);
         write(layout.value_x, y, status_names[index], STATUS_COLOURS[index]);
     }
 
     // Answers the height of its last line.
-    float wrapped(float y, std::string_view text) const
+    float wrapped(float y, std::string_view text)
     {
         std::string line;
         while (!(text = trim_front(text)).empty()) {
@@ -88,7 +96,7 @@ struct sPlayerScore {
 
 // The players who still have a helicopter, each in his slot's colour; the leader, when one has most kills alone; and
 // the time that is left.
-void draw_head_to_head(const sWriter& writer)
+void place_head_to_head(sWriter& writer)
 {
     const sMissionStatusLayout& layout = writer.layout;
     std::vector<sPlayerScore> scores;
@@ -112,6 +120,36 @@ void draw_head_to_head(const sWriter& writer)
         writer.write(layout.label_x, layout.first_line_y + layout.row_y[0],
                      fmt::format("{:02}:{:02}", left / 60 % 60, left % 60));
     }
+}
+
+void place_mission(sWriter& writer)
+{
+    const sMissionStatusLayout& layout = writer.layout;
+    const sMissionStanding mission_standing = mission_standing_read();
+    float y = layout.first_line_y;
+    for (const sObjectiveLine& objective : mission_standing.objectives) {
+        y = writer.wrapped(y, objective.text);
+        writer.status(y, objective.status);
+        y += layout.line_height;
+    }
+
+    for (size_t row = 0; row < std::size(layout.row_y); ++row)
+        writer.write(layout.label_x, layout.row_y[row], labels[FIRST_ROW_LABEL + row]);
+    const auto category = static_cast<size_t>(mission_standing.category);
+    writer.status(layout.row_y[0], mission_standing.status);
+    writer.write(layout.value_x, layout.row_y[1], category_names[category], CATEGORY_COLOURS[category]);
+    writer.write(layout.value_x, layout.row_y[2], std::to_string(mission_standing.victory_points));
+    writer.write(layout.value_x, layout.row_y[3], std::to_string(mission_standing.kill_points));
+}
+
+sWriter place_texts(const sMissionStatusLayout& layout, Colour colour)
+{
+    sWriter writer = {layout, {colour, layout.font_scale, true}, {}};
+    if (net_play.session && net_get_game_type() == NetGameType::HeadToHead)
+        place_head_to_head(writer);
+    else
+        place_mission(writer);
+    return writer;
 }
 
 }  // namespace
@@ -150,24 +188,23 @@ void mfd_status_page_init()
 
 void mission_status_draw(const sMissionStatusLayout& layout, Colour colour)
 {
-    const sWriter writer = {layout, {colour, layout.font_scale, true}};
-    if (net_play.session && net_get_game_type() == NetGameType::HeadToHead)
-        return draw_head_to_head(writer);
-    const sMissionStanding mission_standing = mission_standing_read();
-    float y = layout.first_line_y;
-    for (const sObjectiveLine& objective : mission_standing.objectives) {
-        y = writer.wrapped(y, objective.text);
-        writer.status(y, objective.status);
-        y += layout.line_height;
-    }
+    const sWriter writer = place_texts(layout, colour);
+    for (const sStatusText& text : writer.texts)
+        writer.pen.in(text.colour).text({text.at.x, text.at.y + writer.pen.line_height() * 0.5f}, text.text);
+}
 
-    for (size_t row = 0; row < std::size(layout.row_y); ++row)
-        writer.write(layout.label_x, layout.row_y[row], labels[FIRST_ROW_LABEL + row]);
-    const auto category = static_cast<size_t>(mission_standing.category);
-    writer.status(layout.row_y[0], mission_standing.status);
-    writer.write(layout.value_x, layout.row_y[1], category_names[category], CATEGORY_COLOURS[category]);
-    writer.write(layout.value_x, layout.row_y[2], std::to_string(mission_standing.victory_points));
-    writer.write(layout.value_x, layout.row_y[3], std::to_string(mission_standing.kill_points));
+sPageArea mission_status_area(const sMissionStatusLayout& layout)
+{
+    const sWriter writer = place_texts(layout, 0);
+    if (writer.texts.empty())
+        return {};
+    Vec2 top_left = writer.texts.front().at, bottom_right = top_left;
+    for (const sStatusText& text : writer.texts) {
+        top_left = {std::min(top_left.x, text.at.x), std::min(top_left.y, text.at.y)};
+        bottom_right = {std::max(bottom_right.x, text.at.x + writer.pen.text_width(text.text)),
+                        std::max(bottom_right.y, text.at.y + writer.pen.line_height())};
+    }
+    return {top_left, bottom_right - top_left};
 }
 
 void mfd_status_page_draw(const sHelis&, const sMfdSelection&)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "SDK/GEN/Base/Colour.h"
+#include "SDK/GEN/Maths/Vector.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
 
 enum class ObjectiveStatus { None, Active, Failed, Successful };
@@ -40,3 +41,9 @@ void mfd_status_page_init();
 // The colour of the head-to-head slot of the player who flies that helicopter; none for another helicopter.
 std::optional<Colour> cockpit_player_colour(Handle heli);
 void mission_status_draw(const sMissionStatusLayout& layout, Colour colour);
+
+// What the texts that the page would draw now cover, in the page's units; empty when it draws none.
+struct sPageArea {
+    Vec2 top_left, size;
+};
+sPageArea mission_status_area(const sMissionStatusLayout& layout);

@@ -8,6 +8,7 @@
 #include "Source/Cockpit/MissionStatus.h"
 #include "Source/Cockpit/Pages.h"
 #include "Source/Cockpit/Wso.h"
+#include "Source/Core/Options.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Mission/RadioPanel.h"
@@ -15,6 +16,7 @@
 #include "Source/Object/Effects/Explosion.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
+#include "Source/View/GameDisplay.h"
 #include "Source/View/MessageLine.h"
 #include "Source/View/Pictures.h"
 #include "Source/World/Damage.h"
@@ -470,5 +472,75 @@ TEST_F(Cockpit, TheEnginesSoundOtherwiseInTheCabin)
     const int outside = sign_changes(mix);
     EXPECT_GT(std::abs(outside - inside), inside / 20) << inside << " inside, " << outside << " outside";
 }
+
+struct sScreenSize {
+    i32 resolution_index;  // a row of the flight's resolutions
+    i32 width, height;
+};
+
+class ScoreTable : public Cockpit, public testing::WithParamInterface<sScreenSize> {
+protected:
+    static int brightest(Colour seen) { return std::max({colour_red(seen), colour_green(seen), colour_blue(seen)}); }
+
+    // The rows of the table's panel that hold text, gathered into its lines.
+    static int text_lines(const sBitmap& picture, const sRect& panel)
+    {
+        int lines = 0;
+        bool in_line = false;
+        for (i32 y = panel.y; y < panel.y + panel.height; ++y) {
+            const bool text = count_in(picture, {panel.x, y, panel.width, 1},
+                                       [](Colour seen, i32, i32) { return brightest(seen) > 150; })
+                              > 0;
+            lines += text && !in_line;
+            in_line = text;
+        }
+        return lines;
+    }
+};
+
+// Held, the table of how the mission stands shows each objective on a line of its own, the longest that our missions
+// give included, on a dark panel across the middle of the glass through which the pitch ladder and the sky do not show.
+TEST_P(ScoreTable, ShowsEachObjectiveOnOneLineOnADarkPanel)
+{
+    const auto [resolution_index, width, height] = GetParam();
+    ASSERT_TRUE(start("-skipgui -nomovie -no_sound -mission:first"));  // under the sky's light
+    game_options.resolution_index = resolution_index;
+    display_choose_resolution();
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(display_bounds().width, width);
+    ASSERT_EQ(mission_score.objectives.size(), 2u);
+    mission_score.objectives[0].description = "DESTROY THE SCOUT HUNTING THE CREW";
+
+    // The same frame twice, so that only the table changes the picture; Tab's hold shows it, as the controls' test
+    // sees.
+    const auto frame = [](bool table) {
+        hud_shows_scores = table;
+        game_render_frame(nullptr, render_scene_3d, render_overlay_2d);
+        return grab();
+    };
+    const float held = std::exchange(frame_clock.frame_time, 0.0f);
+    const sBitmap without = frame(false), with_table = frame(true);
+    hud_shows_scores = false;
+    frame_clock.frame_time = held;
+    i32 left = width, top = height, right = 0, bottom = 0;
+    const i32 glass_bottom = height * 2 / 3;  // where the panel's coaming begins
+    count_in(with_table, {0, 0, width, glass_bottom}, [&](Colour seen, i32 x, i32 y) {
+        if (brightest(seen) < 40 && brightest(without.at(x, y)) > 100) {  // sky or hills darkened
+            left = std::min(left, x), top = std::min(top, y);
+            right = std::max(right, x), bottom = std::max(bottom, y);
+        }
+        return false;
+    });
+    const sRect panel = {left, top, right - left + 1, bottom - top + 1};
+    ASSERT_GT(panel.width, 0);
+    EXPECT_GT(panel.width, width / 2) << "wide enough for the longest objective";
+    EXPECT_LT(panel.y + panel.height, glass_bottom * 2 / 3) << "on the glass, above the helicopter's nose";
+    EXPECT_EQ(text_lines(with_table, panel), 6) << "the four rows and the two objectives, each on one line";
+    const int lit = count_in(with_table, panel, [](Colour seen, i32, i32) { return brightest(seen) >= 40; });
+    EXPECT_LT(lit, panel.width * panel.height / 4) << "only the text is light";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ScoreTable, testing::Values(sScreenSize{1, 640, 480}, sScreenSize{7, 1280, 1024}),
+                         [](const auto& row) { return fmt::format("{}x{}", row.param.width, row.param.height); });
 
 }  // namespace
