@@ -10,6 +10,7 @@
 #include "Source/App/FrameRender.h"
 #include "Source/App/FrameStep.h"
 #include "Source/App/Mission.h"
+#include "Source/App/MissionWorld.h"
 #include "Source/App/Modes.h"
 #include "Source/Audio/GameSound.h"
 #include "Source/Core/Reports.h"
@@ -107,6 +108,7 @@ void flight_mode_frame()
     }
     if (game_settings.world_update)
         update_world();
+    mission_follow_time_of_day();
     game_render_frame(nullptr, render_scene_3d, render_overlay_2d);
     grab_frame();
     run_demo_timer();

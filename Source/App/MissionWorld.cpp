@@ -28,6 +28,7 @@ constexpr float UV_SCROLL_RATE = 0.15f;  // textures a second
 
 std::array<float, 6> uv_scroll_transform = {1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f};
 std::optional<u32> uv_scroll_last_frame;
+float lit_time = -1.0f;  // the time of day, in seconds, for which the ground was lit
 
 // Each environment has variants with thicker fog, to hide a nearer far plane.
 std::string environment_for_draw_distance(const std::string& name)
@@ -51,9 +52,13 @@ void read_environment()
 void light_terrain_by_sun(sSky& sky)
 {
     const float time = game_settings.time_of_day;
+    lit_time = time;
     env_satellite_lighting(*world_env, time);
-    if (sky.satellites.empty() || time <= DAY_START || time >= DAY_END)
+    if (sky.satellites.empty() || time <= DAY_START || time >= DAY_END) {
+        if (world_terrain->lit)
+            terrain_light(*world_terrain, nullptr);
         return;
+    }
     sSatellite& sun = sky.satellites.front();
     if (const std::optional<float> progress = satellite_progress(sun, time); progress && sun.light) {
         satellite_shine(sun, satellite_place(sun, *progress, SUN_DISTANCE));
@@ -80,6 +85,14 @@ bool mission_load_world()
         environment_set_draw_hook(*sky, sun_occlusion_hook, 0);
     }
     return world_env_attach(*world_env, *world_terrain) || report_failure("Failed to create terrain root");
+}
+
+void mission_follow_time_of_day()
+{
+    if (!world_env || !world_terrain || game_settings.time_of_day == lit_time)
+        return;
+    if (sSky* sky = world_env->sky.get())
+        light_terrain_by_sun(*sky);
 }
 
 void mission_free_world()

@@ -7,6 +7,8 @@
 #include "Source/View/Craters.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Viewpoint.h"
+#include "tests/Support/Display.h"
+#include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
 
@@ -50,4 +52,53 @@ TEST(UvScroll, AdvancesOnceInEachFrame)
     ++frame_clock.frame_number;
     uv_scroll_callback();
     EXPECT_FLOAT_EQ(uv_scroll_callback()[5], 0.003f);
+}
+
+namespace {
+
+// The mean of the three channels over the ground before the nose, on the smallest screen.
+double ground_brightness()
+{
+    const sBitmap picture = grab();
+    double sum = 0;
+    int count = 0;
+    for (i32 y = 250; y < 300; ++y) {
+        for (i32 x = 240; x < 400; ++x, ++count) {
+            const Colour seen = picture.at(x, y);
+            sum += (colour_red(seen) + colour_green(seen) + colour_blue(seen)) / 3.0;
+        }
+    }
+    return sum / count;
+}
+
+}  // namespace
+
+// The time key moves the clock from the morning to the evening: the ground darkens with the sky, as it is at that hour
+// when the flight begins then, and it comes back as it was when the clock comes round to the morning again.
+TEST_F(GameTest, TheGroundFollowsTheClockThatTheTimeKeyMoves)
+{
+    ASSERT_TRUE(start("-skipgui -nomovie -no_sound -mission:first -tod:21") && run_frames(3));
+    const double evening = ground_brightness();
+    ASSERT_TRUE(start("-skipgui -nomovie -no_sound -mission:first -tod:9") && run_frames(3));
+    const double morning = ground_brightness();
+    ASSERT_GT(morning, evening + 20) << "the sun lights the ground by day";
+
+    const auto move_clock = [this](int half_hours) {
+        press(Key::LeftCtrl);
+        press(Key::LeftShift);
+        for (int step = 0; step < half_hours; ++step) {
+            tap(Key::T);
+            run_frames();
+        }
+        release(Key::LeftShift);
+        release(Key::LeftCtrl);
+        return run_frames(3);
+    };
+    ASSERT_TRUE(move_clock(24));
+    ASSERT_EQ(game_settings.time_of_day, 21 * SECONDS_PER_HOUR);
+    EXPECT_NEAR(ground_brightness(), evening, 3);
+    ASSERT_TRUE(move_clock(24));
+    ASSERT_EQ(game_settings.time_of_day, 9 * SECONDS_PER_HOUR);
+    EXPECT_NEAR(ground_brightness(), morning, 3);
+    EXPECT_EQ(test_reports(), 0u);
 }
