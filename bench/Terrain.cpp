@@ -1,10 +1,8 @@
 // The area Taj, whose ground is the roughest.
-#include "SDK/GEN/Objects/List.h"
+#include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/GEN/Streams/DataPaths.h"
-#include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Render/Display/Display.h"
-#include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Shaders/Shaders.h"
 #include "SDK/Terrain/Query.h"
 #include "bench/Limits.h"
@@ -17,42 +15,36 @@ constexpr float DEFAULT_TOLERANCE = 10.0f;  // pixels
 constexpr float DRAW_DISTANCE = 5000.0f;
 constexpr u32 GAME_FILTER_SIZE = 5;
 
+// The engine as the game starts it, over a device that draws nothing.
 class Stage {
 public:
     Stage()
     {
-        lists_init();
-        fileio_init();
-        shader_init();
-        prim3d_init();
-        light_init();
-        display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
-        shader_load_file("default.fbk");
-        shader_load_file("app.fbk");
+        started_ = app_engine_init() && display_select_device({DEVICE_NUL, {MODE_WINDOWED}})
+                   && shader_load_file("default.fbk") && shader_load_file("app.fbk");
         shader_load_finish();
         const std::string folder = "terrain/Taj";
         paths_set_terrain(folder, folder, folder, folder);
         render_set_view(camera_create().get());
         camera_set_depth_range(*render_camera(), 1.0f, DRAW_DISTANCE);
     }
-    ~Stage()
-    {
-        light_tidyup();
-        prim3d_tidyup();
-        shader_tidyup();
-        display_close();
-        fileio_tidyup();
-        lists_tidyup();
-    }
+    ~Stage() { app_engine_tidyup(); }
 
     HeapPtr<sTerrain> load(benchmark::State& state) const
     {
         HeapPtr<sTerrain> terrain(terrain_create(AREA_SIZE));
+        if (!started_) {
+            state.SkipWithError("the renderer or its shaders did not start");
+            return terrain;
+        }
         const Ref<sLight> sun = light_create(LightKind::Directional, 0, {LIGHT_COLOUR_WHITE, {}, 0, {0.8f, -0.6f, 0}});
         if (!terrain_load(*terrain, "tajik.td") || !terrain_light(*terrain, sun.get(), GAME_FILTER_SIZE, RELIGHT_KEEP))
             state.SkipWithError("the area did not load");
         return terrain;
     }
+
+private:
+    bool started_ = false;
 };
 
 void terrain_load_and_light(benchmark::State& state)

@@ -4,12 +4,14 @@
 #include "SDK/GEN/Objects/List.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Render/Display/RenderState.h"
+#include "SDK/Render/Display/Texture.h"
 #include "SDK/Render/Shaders/Shaders.h"
 #include "tests/fuzz/Support.h"
 
 std::vector<std::string> fuzz_start()
 {
     lists_init();
+    texture_class_init();
     fileio_init();
     pixconv_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});

@@ -6,6 +6,7 @@
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Texture.h"
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Shaders/Shaders.h"
 #include "SDK/Render/Textures/TextureLoad.h"
@@ -25,6 +26,7 @@ TerrainFiles sound_files;
 void start_renderer()
 {
     lists_init();
+    texture_class_init();
     symbols_init();
     fileio_init();
     pixconv_init();

@@ -37,6 +37,11 @@ void texture_list_tidyup()
     list_destroy(std::exchange(texture_list, nullptr));
 }
 
+bool texture_class_started()
+{
+    return texture_list != nullptr;
+}
+
 Ref<sTexture> texture_create(sSurface& surface)
 {
     if (!texture_list)

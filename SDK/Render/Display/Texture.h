@@ -20,6 +20,8 @@ struct sTexture : sRefCounted {
 // that outlives the list is simply no longer in it.
 bool texture_class_init();
 void texture_list_tidyup();
+// Whether the list is there: without it no texture can be made.
+bool texture_class_started();
 
 // Null, and the surface untouched, while there is no texture list or it cannot grow.
 Ref<sTexture> texture_create(sSurface& surface);

@@ -155,6 +155,10 @@ bool shader_load_file(std::string_view file_name)
         return false;
     const bool first = !loading;
     if (first) {
+        // Each shader is tried with textures of its kinds: without them every one that has a texture would seem
+        // beyond the device and be left out.
+        if (!texture_class_started())
+            return fail(ERR_NOT_STARTED);
         loading = loading_context_create();
         if (!loading)
             return false;

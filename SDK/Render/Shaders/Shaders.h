@@ -56,7 +56,8 @@ constexpr sTextureBinding NO_TEXTURE_BINDING = {nullptr, NO_FILTER, 0.0f};
 bool shader_init();
 void shader_tidyup();
 
-// Loading needs an open display: unload, load each file, finish. Of two definitions of a name the first is kept.
+// Loading needs an open display and the texture list (ERR_NOT_STARTED without it): unload, load each file, finish. Of
+// two definitions of a name the first is kept.
 void shader_unload();
 bool shader_load_file(std::string_view file_name);
 void shader_load_finish();

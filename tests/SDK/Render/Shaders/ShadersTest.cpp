@@ -129,6 +129,23 @@ TEST_F(Shaders, OneThatTheDeviceCannotDrawFallsBack)
     }
 }
 
+// Shaders are tried with textures: without the texture list to make them in, a load would answer true and leave out
+// every shader that has one, and what was missing would show only where one of them was looked up.
+TEST_F(Shaders, ALoadWithoutTheTextureListFailsAsNotStarted)
+{
+    shader_unload();
+    texture_list_tidyup();
+    engine_last_error = 0;
+    EXPECT_FALSE(shader_load_file("default.fbk"));
+    EXPECT_EQ(engine_last_error, ERR_NOT_STARTED);
+
+    ASSERT_TRUE(texture_class_init());
+    ASSERT_TRUE(shader_load_file("default.fbk") && shader_load_file("app.fbk"));
+    shader_load_finish();
+    for (const char* name : {"Tex", "TexDiffDetail"})
+        EXPECT_NE(shader_find(name), NO_SHADER) << name;
+}
+
 TEST_F(Shaders, FilesAddUpAndTheFirstDefinitionWins)
 {
     shader_unload();
