@@ -62,7 +62,7 @@ void show_stick(const sFlightInput& input)
     }
 }
 
-void show_lamps(const sHelis& heli)
+void vorlak_cockpit_lamps(const sHelis& heli)
 {
     if (!heli.is_player())
         return;
@@ -105,5 +105,5 @@ void show_repair(const sHelis& heli)
 
 void cockpit_take_feed()
 {
-    cockpit_feed = {follow_heli, show_stick, show_lamps, show_hud_hit, show_cockpit_hit, show_repair};
+    cockpit_feed = {follow_heli, show_stick, vorlak_cockpit_lamps, show_hud_hit, show_cockpit_hit, show_repair};
 }

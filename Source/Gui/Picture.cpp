@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "SDK/GEN/Memman/Records.h"
@@ -88,6 +89,19 @@ void place_tile(sGuiPictureTile& tile, sGuiPosition position, float width, float
     tile.y = position.y * scale.y;
     tile.width = width * scale.x;
     tile.height = height * scale.y;
+}
+
+// A map's window: the rectangle is in the source's pixels, and without one it is the whole of it. The position is in
+// pixels already.
+void map_picture_make_tile(sGuiPictureTile& tile, sSurface& source, sGuiPosition position, std::optional<sRect> from)
+{
+    tile.source = from.value_or(sRect{0, 0, source.desc.width, source.desc.height});
+    tile.texture = make_texture(source, tile.source, static_cast<i32>(MAP_WINDOW_SIZE));
+    const bool scaled = gui_entry_kind() == FlightRequest::Map;
+    tile.x = position.x;
+    tile.y = position.y;
+    tile.width = MAP_WINDOW_SIZE * (scaled ? gui_scale_x() : 1.0f);
+    tile.height = MAP_WINDOW_SIZE * (scaled ? gui_scale_y() : 1.0f);
 }
 
 void free_tiles(sGuiPicture& picture)
@@ -233,21 +247,14 @@ bool map_picture_load(sGuiPicture& picture, std::string_view directory, std::str
     picture.count = 1;
     picture.loaded = true;
     picture.width = picture.height = MAP_WINDOW_SIZE;
-    map_picture_make_tile(picture, *source, position, std::nullopt);
+    map_picture_make_tile(picture.tiles[0], *source, position, std::nullopt);
     return true;
 }
 
-void map_picture_make_tile(sGuiPicture& picture, sSurface& source, sGuiPosition position, std::optional<sRect> from)
+void map_picture_recut(sGuiPicture& picture, sSurface& source, sGuiPosition position, const sRect& from)
 {
     if (!picture.tiles)
         return;
-    sGuiPictureTile& tile = picture.tiles[0];
-    vtbl_release(std::exchange(tile.texture, nullptr));
-    tile.source = from.value_or(sRect{0, 0, source.desc.width, source.desc.height});
-    tile.texture = make_texture(source, tile.source, static_cast<i32>(MAP_WINDOW_SIZE));
-    const bool scaled = gui_entry_kind() == FlightRequest::Map;
-    tile.x = position.x;
-    tile.y = position.y;
-    tile.width = MAP_WINDOW_SIZE * (scaled ? gui_scale_x() : 1.0f);
-    tile.height = MAP_WINDOW_SIZE * (scaled ? gui_scale_y() : 1.0f);
+    vtbl_release(std::exchange(picture.tiles[0].texture, nullptr));
+    map_picture_make_tile(picture.tiles[0], source, position, from);
 }

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
 #include "SDK/Render/Display/Texture.h"
@@ -48,5 +47,5 @@ void gui_picture_free(sGuiPicture& picture);
 // A movable window of 256 by 256 on a large image, which is kept in `source`. Scrolling and zooming recut the one tile.
 bool map_picture_load(sGuiPicture& picture, std::string_view directory, std::string_view name, Ref<sSurface>& source,
                       sGuiPosition position);
-// The rectangle is in the source's pixels; without one, the whole of it. The position is in pixels already.
-void map_picture_make_tile(sGuiPicture& picture, sSurface& source, sGuiPosition position, std::optional<sRect> from);
+// Makes the window again from another rectangle of the source, in its pixels, at a position in pixels already.
+void map_picture_recut(sGuiPicture& picture, sSurface& source, sGuiPosition position, const sRect& from);

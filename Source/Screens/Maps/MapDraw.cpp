@@ -231,7 +231,7 @@ void draw_picture(sMapState& state)
     if (view.changed && state.map_surface) {
         map_view_clamp(view);
         const auto whole = [](float value) { return static_cast<i32>(std::nearbyint(value)); };
-        map_picture_make_tile(
+        map_picture_recut(
             bitmap->picture, *state.map_surface, {view.window_left, view.window_top},
             sRect{whole(view.left), whole(view.top), whole(view.right - view.left), whole(view.bottom - view.top)});
         view.changed = false;
