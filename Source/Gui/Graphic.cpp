@@ -63,6 +63,15 @@ void bitmap_destroy(sGuiBitmap& bitmap)
     form_send(bitmap, form_Graphic, MSG_DESTROY);
 }
 
+// A file that failed once is not tried again on every draw.
+bool bitmap_picture_load(sGuiBitmap& bitmap, sGuiPosition position)
+{
+    if (bitmap.load_failed || !bitmap.path)
+        return false;
+    bitmap.load_failed = !gui_picture_load(bitmap.picture, {}, graphic_file_name(bitmap), position);
+    return !bitmap.load_failed;
+}
+
 }  // namespace
 
 std::string graphic_file_name(const sGraphic& graphic)
@@ -78,14 +87,10 @@ sGuiBitmap* bitmap_get(Handle bitmap)
 
 bool bitmap_place(sGuiBitmap& bitmap, sGuiPosition position)
 {
-    if (bitmap.picture.loaded) {
-        gui_picture_move(bitmap.picture, position);
-        return true;
-    }
-    if (bitmap.load_failed || !bitmap.path)
-        return false;
-    bitmap.load_failed = !gui_picture_load(bitmap.picture, {}, graphic_file_name(bitmap), position);
-    return !bitmap.load_failed;
+    if (!bitmap.picture.loaded)
+        return bitmap_picture_load(bitmap, position);
+    gui_picture_move(bitmap.picture, position);
+    return true;
 }
 
 void region_set_picture(Handle region, std::string_view path)
