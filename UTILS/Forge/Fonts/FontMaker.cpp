@@ -161,9 +161,5 @@ void make_font(const sJob& job, const sStatement& font)
 
 void make_fonts(sJob& job, const Statements& recipe)
 {
-    for (const sStatement& font : recipe) {
-        if (font.keyword != "font")
-            font.refuse_keyword();
-        make_font(job, font);
-    }
+    statements_each(recipe, "font", [&](const sStatement& font) { make_font(job, font); });
 }

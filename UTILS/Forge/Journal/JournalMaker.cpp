@@ -237,12 +237,10 @@ std::string frame_text(const Frame& frame)
 
 void make_journals(sJob& job, const Statements& recipe)
 {
-    for (const sStatement& journal : recipe) {
-        if (journal.keyword != "journal")
-            journal.refuse_keyword();
+    statements_each(recipe, "journal", [&](const sStatement& journal) {
         job_write(job, journal.argument<std::string>(0), make_journal(journal));
         journal.refuse_unread_values();
-    }
+    });
 }
 
 std::string journal_recipe(std::string_view bytes, std::string_view name)

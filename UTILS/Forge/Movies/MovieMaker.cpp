@@ -122,9 +122,5 @@ void make_movie(sJob& job, const sStatement& movie)
 
 void make_movies(sJob& job, const Statements& recipe)
 {
-    for (const sStatement& movie : recipe) {
-        if (movie.keyword != "movie")
-            movie.refuse_keyword();
-        make_movie(job, movie);
-    }
+    statements_each(recipe, "movie", [&](const sStatement& movie) { make_movie(job, movie); });
 }

@@ -62,6 +62,17 @@ struct sStatement {
     void refuse_unread_values() const;
 };
 
+// Makes each statement of a recipe that holds statements of one keyword only; any other ends the recipe.
+template <class Make>
+void statements_each(const std::vector<sStatement>& statements, std::string_view keyword, Make&& make)
+{
+    for (const sStatement& statement : statements) {
+        if (statement.keyword != keyword)
+            statement.refuse_keyword();
+        make(statement);
+    }
+}
+
 struct sRecipe {
     std::vector<sStatement> statements;
     std::vector<std::string> sources;  // the files that were read

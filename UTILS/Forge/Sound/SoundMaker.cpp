@@ -176,9 +176,7 @@ std::vector<i16> make_sound(const sStatement& sound)
 
 void make_sounds(sJob& job, const Statements& recipe)
 {
-    for (const sStatement& sound : recipe) {
-        if (sound.keyword != "sound")
-            sound.refuse_keyword();
+    statements_each(recipe, "sound", [&](const sStatement& sound) {
         job_write(job, sound.argument<std::string>(0) + ".wav", adpcm_encode_file(make_sound(sound), SND_RATE));
-    }
+    });
 }

@@ -73,11 +73,9 @@ std::string token_text(const Statements& blocks)
 
 void make_token_files(sJob& job, const Statements& recipe)
 {
-    for (const sStatement& file : recipe) {
-        if (file.keyword != "file")
-            file.refuse_keyword();
+    statements_each(recipe, "file", [&](const sStatement& file) {
         job_write(job, file.argument<std::string>(0),
                   stoken_wrap_text(token_text(file.children), header_character(file, "type"),
                                    header_character(file, "version")));
-    }
+    });
 }
