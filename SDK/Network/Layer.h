@@ -11,6 +11,17 @@
 
 struct sTransport;
 
+// The record after `previous` in one of the session's lists, or its first after none; null past the end, or when
+// `previous` is not in the list.
+template <class Entry>
+Entry* net_next_in(const std::vector<Entry*>& list, const Entry* previous)
+{
+    if (!previous)
+        return list.empty() ? nullptr : list.front();
+    const auto found = std::ranges::find(list, previous);
+    return found == list.end() || found + 1 == list.end() ? nullptr : *(found + 1);
+}
+
 // Before each message of a container: the id of the player who sent it.
 constexpr size_t NET_ITEM_HEADER = 4;
 

@@ -179,10 +179,7 @@ bool sNetGroup::remove_player(sNetPlayerEntry& player)
 
 sNetPlayerEntry* sNetGroup::next_player(const sNetPlayerEntry* previous)
 {
-    if (!previous)
-        return members.empty() ? nullptr : members.front();
-    const auto found = std::ranges::find(members, previous);
-    return found == members.end() || found + 1 == members.end() ? nullptr : *(found + 1);
+    return net_next_in(members, previous);
 }
 
 sNetGroup* sNetGroup::next_group(const sNetGroup*)

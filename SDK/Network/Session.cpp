@@ -117,18 +117,12 @@ bool sNetSessionEntry::forget_players()
 
 sNetPlayerEntry* sNetSessionEntry::next_player(const sNetPlayerEntry* previous)
 {
-    if (!previous)
-        return players.empty() ? nullptr : players.front();
-    const auto found = std::ranges::find(players, previous);
-    return found == players.end() || found + 1 == players.end() ? nullptr : *(found + 1);
+    return net_next_in(players, previous);
 }
 
 sNetGroup* sNetSessionEntry::next_group(const sNetGroup* previous)
 {
-    if (!previous)
-        return groups.empty() ? nullptr : groups.front();
-    const auto found = std::ranges::find(groups, previous);
-    return found == groups.end() || found + 1 == groups.end() ? nullptr : *(found + 1);
+    return net_next_in(groups, previous);
 }
 
 bool sNetSessionEntry::close()
