@@ -134,6 +134,19 @@ void editor_pick(benchmark::State& state)
     bench_finish_game();
 }
 
+// The houses of the village, selected.
+std::vector<Handle> select_village()
+{
+    for (const ObjectList* list : {&world_db->actives, &world_db->statics}) {
+        for (const Handle house : *list) {
+            const Vec3& at = world_object(house)->position;
+            if (inside(VILLAGE, at.x, at.z))
+                editor_selection_add({.kind = EditorPickKind::Object, .object = house});
+        }
+    }
+    return editor_selected_objects();
+}
+
 // The move tool drags the village's 200 houses about, drawn at 640x480 by the software renderer among the 1,800 of the
 // country around: each frame moves them, draws them highlighted and draws the plug-in's windows over them.
 void editor_drag_frame(benchmark::State& state)
@@ -149,14 +162,7 @@ void editor_drag_frame(benchmark::State& state)
     editor_cb_set_state(EDITOR_STATE_TOOL, static_cast<i32>(EditorTool::Move));
     clock_advance(1.0 / 60);
     app_step();
-    for (const ObjectList* list : {&world_db->actives, &world_db->statics}) {
-        for (const Handle house : *list) {
-            const Vec3& at = world_object(house)->position;
-            if (inside(VILLAGE, at.x, at.z))
-                editor_selection_add({.kind = EditorPickKind::Object, .object = house});
-        }
-    }
-    const std::vector<Handle> village = editor_selected_objects();
+    const std::vector<Handle> village = select_village();
     const Vec3 first_stood = world_object(village.at(0))->position;
     point_at(320, 240);
     press(MouseButton::Left);

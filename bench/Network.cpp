@@ -40,6 +40,22 @@ constexpr u16 BENCH_PORTS = 30000;
 const char* const PLAYER_HELIS[HELICOPTERS] = {"Player",  "Player2", "Player3", "Player4",
                                                "Player5", "Player6", "Player7", "Player8"};
 
+// A player of the session for each of the mission's helicopters, which it flies.
+std::vector<std::pair<sNetPlayerEntry*, sWorld*>> other_players(sNetSessionEntry& session)
+{
+    std::vector<std::pair<sNetPlayerEntry*, sWorld*>> flyers;
+    for (const char* name : PLAYER_HELIS) {
+        sWorld* heli = obj_as<sWorld>(world_find_object(name), form_World);
+        sNetPlayerEntry* player = session.create_player(name, 0, {});
+        if (!heli || !player)
+            continue;
+        player->object = heli->handle;
+        net_map_add(player->id, heli->handle, heli->handle);
+        flyers.emplace_back(player, heli);
+    }
+    return flyers;
+}
+
 // One machine of a head-to-head game in Sib with all eight helicopters: each is another player's copy here, and each
 // frame every one of them sends its state to this machine's player, which the game's receivers then take.
 void net_state_traffic(benchmark::State& state)
@@ -56,16 +72,7 @@ void net_state_traffic(benchmark::State& state)
     net_map_create();
     sNetSessionEntry* session = net_find_connection(NET_DEFAULT_CONNECTION)->host("Bench", 16, {});
     sNetPlayerEntry* here = session->create_player("HERE", 0, {});
-    std::vector<std::pair<sNetPlayerEntry*, sWorld*>> flyers;
-    for (const char* name : PLAYER_HELIS) {
-        sWorld* heli = obj_as<sWorld>(world_find_object(name), form_World);
-        sNetPlayerEntry* player = session->create_player(name, 0, {});
-        if (!heli || !player)
-            continue;
-        player->object = heli->handle;
-        net_map_add(player->id, heli->handle, heli->handle);
-        flyers.emplace_back(player, heli);
-    }
+    const std::vector<std::pair<sNetPlayerEntry*, sWorld*>> flyers = other_players(*session);
     if (flyers.size() != HELICOPTERS)
         state.SkipWithError("the mission lacks its eight helicopters");
     u32 counter = 0;
