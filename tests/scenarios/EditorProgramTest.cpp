@@ -1,15 +1,21 @@
 // The editor in a real Quelm program, on an X display of its own, driven by xdotool's keys and clicks and by a
 // virtual joystick plugged into the program, and seen through its pictures and the missions that it saves.
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "tests/Support/Sandbox.h"
+#include "tests/Support/Tokens.h"
 #include "tests/scenarios/NetworkPlayers.h"
 
 namespace {
@@ -57,13 +63,60 @@ long pixels_changed(const std::string& first, const std::string& second, const s
     return std::strtol(result.output.c_str(), nullptr, 10);
 }
 
+// An X display that no other program holds, kept by a lock of its own for as long as the test runs: from the range
+// that QUELM_TEST_DISPLAYS gives ("110-119"), else from the players' own numbers.
+class ClaimedDisplay {
+public:
+    ClaimedDisplay()
+    {
+        int first = net_players_first_display(), last = first + 2;
+        if (const char* range = std::getenv("QUELM_TEST_DISPLAYS"))
+            std::sscanf(range, "%d-%d", &first, &last);
+        for (int display = first; display <= last && number_ < 0; ++display)
+            claim(display);
+    }
+    ~ClaimedDisplay()
+    {
+        if (lock_ >= 0)
+            close(lock_);
+    }
+    ClaimedDisplay(const ClaimedDisplay&) = delete;
+    ClaimedDisplay& operator=(const ClaimedDisplay&) = delete;
+
+    // Negative when every display of the range was taken.
+    int number() const { return number_; }
+
+private:
+    void claim(int display)
+    {
+        const std::string name =
+            (std::filesystem::path(P_tmpdir) / ("quelm-display-" + std::to_string(display) + ".lock")).string();
+        const int lock = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (lock < 0)
+            return;
+        const std::string server_lock = "/tmp/.X" + std::to_string(display) + "-lock";  // the X server's own
+        if (flock(lock, LOCK_EX | LOCK_NB) != 0 || std::filesystem::exists(server_lock)) {
+            close(lock);
+            return;
+        }
+        lock_ = lock;
+        number_ = display;
+    }
+
+    int number_ = -1;
+    int lock_ = -1;
+};
+
 class EditorProgram : public testing::Test {
 protected:
     void SetUp() override
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
+        ASSERT_GE(display_.number(), 0) << "no X display is free";
     }
+
+    int display() const { return display_.number(); }
 
     static void enter(const sNetPlayerProcess& game)
     {
@@ -86,13 +139,16 @@ protected:
         const std::string file = game.file("data/eng/" + name + ".mis");
         return appears(file) ? file : "";
     }
+
+private:
+    ClaimedDisplay display_;
 };
 
 }  // namespace
 
 TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
 {
-    sNetPlayerProcess game(net_players_first_display(), "PILOT", {"-skipgui", "-nomovie", "-mission:first"}, "", true);
+    sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-mission:first"}, "", true);
     ASSERT_TRUE(game.shows_window()) << game.log_end();
     ASSERT_TRUE(game.joystick().set_axis(THROTTLE, LEVER_DOWN));
     enter(game);
@@ -131,9 +187,8 @@ TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
 // editor saves is what was loaded.
 TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
 {
-    const int display = net_players_first_display();
     const auto load_and_save = [&](const std::string& mission, const std::string& name) {
-        const sNetPlayerProcess game(display, "PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:" + mission});
+        const sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:" + mission});
         if (!game.shows_window())
             return std::string();
         enter(game);
@@ -146,4 +201,290 @@ TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
     const std::string text = read_file(once);
     EXPECT_NE(text.find("KR_ObjName ( Player )"), std::string::npos);
     EXPECT_EQ(read_file(twice), text);
+}
+
+namespace {
+
+// The editor's window stands in the middle of the display, and its dialogs in the middle of that. Below the middle
+// it shows the ground, which stands still while the sky moves, and the lower half of every dialog.
+constexpr const char* EDITOR_GROUND = "[640x240+192+384]";
+constexpr sScreenPoint VIEW_MIDDLE = {512, 384}, DRAG_BY = {60, 0};
+constexpr long SETTLED = 60, CHANGED = 400;  // pixels: a blinking caret, and the least that a dialog's coming changes
+
+// Three kinds of the create dialog, by their places in the list that drops below its type's box; and the rows of the
+// object list.
+enum class Kind { World, Gralls, Helicopter };
+constexpr int TYPE_ITEM[] = {0, 2, 6};
+constexpr sScreenPoint TYPE_COMBO = {630, 304}, FIRST_OBJECT_ROW = {420, 276}, FIRST_ORDER_TYPE = {440, 332};
+constexpr int HALT = 3, WAIT = 4;
+constexpr int ROW_HEIGHT = 18;
+
+sScreenPoint type_item(int item)
+{
+    return {TYPE_COMBO.x - 30, TYPE_COMBO.y + ROW_HEIGHT * (item + 1) + 6};
+}
+
+sScreenPoint object_row(int row)
+{
+    return {FIRST_OBJECT_ROW.x, FIRST_OBJECT_ROW.y + ROW_HEIGHT * row};
+}
+
+// The list of order types, of a squad's or of a waypoint's.
+sScreenPoint order_type(int row)
+{
+    return {FIRST_ORDER_TYPE.x, FIRST_ORDER_TYPE.y + ROW_HEIGHT * row};
+}
+
+// A mission of nothing but what the editor puts into it. The flight then shows the world from a camera of its own: a
+// player's helicopter would settle on its gear in the seconds before the editor stops the world, which a load puts
+// back, and the second save would differ from the first by that.
+constexpr const char* NOTHING = "KR_WorldFile ( )";
+
+// Where the saved mission puts the named object, and its direction (pitch, yaw); empty when it has no such object.
+std::vector<float> saved_placement(const std::string& text, const std::string& name)
+{
+    const std::regex placement("KR_ObjName \\( " + name
+                               + " \\)\\s*KR_Position \\( (\\S+) (\\S+) (\\S+) \\)\\s*KR_Direction \\( (\\S+) (\\S+) ");
+    std::smatch match;
+    if (!std::regex_search(text, match, placement))
+        return {};
+    std::vector<float> values;
+    for (size_t i = 1; i < match.size(); ++i)
+        values.push_back(std::stof(match[i]));
+    return values;
+}
+
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// A user at the keyboard, who looks at the screen after each step. Each step's picture is kept in the player's folder,
+// numbered, for a person to look at.
+class Hands {
+public:
+    Hands(sNetPlayerProcess& game, int display) : game_(game), display_(display)
+    {
+        last_ = game_.picture("step-00-start.png");
+    }
+
+    // Does it, then waits for the editor's window to change and to stand still again, or only to change when the world
+    // flies on; false when it never did.
+    bool see(const std::string& step, const std::function<void()>& act, bool flies = false)
+    {
+        constexpr auto within = 30s;
+        act();
+        const auto end = std::chrono::steady_clock::now() + within;
+        bool changed = false;
+        std::string previous;
+        for (int poll = 0; std::chrono::steady_clock::now() < end; ++poll) {
+            const std::string now = game_.picture("poll-" + std::to_string(poll % 2) + ".png");
+            changed = changed || pixels_changed(last_, now, EDITOR_GROUND) > CHANGED;
+            if (changed && (flies || (!previous.empty() && pixels_changed(previous, now, EDITOR_GROUND) < SETTLED))) {
+                keep(now, step);
+                return true;
+            }
+            previous = now;
+        }
+        return false;
+    }
+
+    // A picture of the step as it stands, without waiting for a change.
+    void look(const std::string& step) { keep(game_.picture("look.png"), step); }
+
+    void key(const std::string& keys, int times = 1) const
+    {
+        for (int i = 0; i < times; ++i)
+            game_.key(keys);
+    }
+    // Puts the focus in the field of the access key and types over what it held.
+    void retype(const std::string& access, const std::string& text) const
+    {
+        game_.key("alt+" + access);
+        game_.key("ctrl+a");
+        game_.type(text, "Tab");
+    }
+    // With the left button held, in five steps; with that key held too when one is named.
+    void drag(sScreenPoint from, sScreenPoint by, const std::string& held = "") const
+    {
+        game_.point(from);
+        if (!held.empty())
+            game_.press(held);
+        mouse("mousedown 1");
+        for (int step = 1; step <= 5; ++step) {
+            game_.point({from.x + by.x * step / 5, from.y + by.y * step / 5});
+            std::this_thread::sleep_for(200ms);
+        }
+        mouse("mouseup 1");
+        if (!held.empty())
+            game_.release(held);
+        std::this_thread::sleep_for(500ms);
+    }
+
+private:
+    void keep(const std::string& picture, const std::string& step)
+    {
+        using std::filesystem::copy_options;
+        last_ = game_.file(numbered(step));
+        std::filesystem::copy_file(picture, last_, copy_options::overwrite_existing);
+        if (const char* folder = std::getenv("QUELM_EDITOR_PICTURES"))  // for a person to look at
+            std::filesystem::copy_file(last_, std::filesystem::path(folder) / std::filesystem::path(last_).filename(),
+                                       copy_options::overwrite_existing);
+    }
+    std::string numbered(const std::string& step)
+    {
+        const std::string number = std::to_string(++steps_);
+        return "step-" + std::string(2 - std::min<size_t>(2, number.size()), '0') + number + "-" + step + ".png";
+    }
+    void mouse(const std::string& command) const
+    {
+        run_command("DISPLAY=:" + std::to_string(display_) + " xdotool " + command);
+    }
+
+    sNetPlayerProcess& game_;
+    int display_;
+    std::string last_;
+    int steps_ = 0;
+};
+
+}  // namespace
+
+// The whole of the editor's work by a user's keys and clicks: three kinds of object placed, one of them moved and
+// turned, all named, two tanks made a squad with an order and a helicopter a group with a route and a wait, the
+// mission saved and flown; then the next start loads it, finds it as it was and saves it to the same bytes.
+TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAndClicks)
+{
+    write_token_text("player" + std::to_string(display()) + "/data/eng/nothing.mis", NOTHING, 'w', '1');
+    std::string made;
+    {
+        sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-mission:nothing"}, "", true);
+        ASSERT_TRUE(game.shows_window()) << game.log_end();
+        ASSERT_TRUE(game.joystick().set_axis(THROTTLE, THROTTLE_SHUT));
+        Hands hands(game, display());
+        ASSERT_TRUE(hands.see("editor", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
+        // Forwards a little on the joystick's throttle, and stopped.
+        ASSERT_TRUE(hands.see("camera-flown", [&] {
+            game.point(OUT_OF_THE_WAY);
+            game.joystick().set_axis(THROTTLE, THROTTLE_FULL);
+            std::this_thread::sleep_for(200ms);
+            game.joystick().set_axis(THROTTLE, THROTTLE_SHUT);
+        }));
+
+        // The type from its list by clicks, whose first template the dialog then offers; the count and spacing typed.
+        const auto place = [&](Kind kind, const std::string& count) {
+            hands.key("F2");
+            hands.key("F1");  // the select tool, which empties the selection
+            hands.key("F5");
+            return hands.see("create-dialog", [&] { game.click(VIEW_MIDDLE); })
+                   && hands.see("type-list", [&] { game.click(TYPE_COMBO); })
+                   && hands.see("type-chosen", [&] { game.click(type_item(TYPE_ITEM[static_cast<int>(kind)])); })
+                   && hands.see("placed", [&] {
+                          hands.retype("n", count);
+                          hands.retype("d", "20");
+                          hands.key("Return");
+                      });
+        };
+        // Names each of the selected objects in the list, in its order.
+        const auto name = [&](const std::vector<std::string>& names) {
+            if (!hands.see("object-list", [&] { hands.key("c"); }))
+                return false;
+            for (size_t row = 0; row < names.size(); ++row) {
+                if (!hands.see("name-entry",
+                               [&] {
+                                   game.click(object_row(static_cast<int>(row)));
+                                   hands.key("alt+e");
+                               })
+                    || !hands.see("name-typed", [&] {
+                           hands.key("ctrl+a");
+                           game.type(names[row]);
+                       }))
+                    return false;
+            }
+            return hands.see("named", [&] { hands.key("Return"); });
+        };
+
+        ASSERT_TRUE(place(Kind::Gralls, "2"));
+        ASSERT_TRUE(name({"Alpha", "Bravo"}));
+        ASSERT_TRUE(hands.see("squad", [&] { hands.key("g"); }));
+        ASSERT_TRUE(hands.see("squad-orders", [&] { hands.key("alt+o"); }));
+        ASSERT_TRUE(hands.see("order-types", [&] { hands.key("alt+a"); }));
+        ASSERT_TRUE(hands.see("halt-order", [&] {
+            game.click(order_type(HALT));
+            hands.key("Return");
+        }));
+        for (const char* level : {"squad-orders-done", "squad-done", "squad-made"})
+            ASSERT_TRUE(hands.see(level, [&] { hands.key("Return"); })) << level;
+
+        ASSERT_TRUE(place(Kind::Helicopter, "1"));
+        ASSERT_TRUE(name({"Hawk"}));
+        ASSERT_TRUE(hands.see("heli-group", [&] { hands.key("h"); }));
+        ASSERT_TRUE(hands.see("route", [&] { hands.key("alt+w"); }));
+        for (int waypoint = 0; waypoint < 2; ++waypoint) {
+            ASSERT_TRUE(hands.see("waypoint", [&] { hands.key("alt+a"); }));
+            if (waypoint == 1) {
+                ASSERT_TRUE(hands.see("order-types", [&] { hands.key("alt+a"); }));
+                ASSERT_TRUE(hands.see("wait-order", [&] {
+                    game.click(order_type(WAIT));
+                    hands.key("Return");
+                }));
+                ASSERT_TRUE(hands.see("wait-done", [&] {
+                    hands.retype("t", "30");
+                    hands.key("Return");
+                }));
+            }
+            ASSERT_TRUE(hands.see("waypoint-done", [&] { hands.key("Return"); }));
+        }
+        for (const char* level : {"route-done", "group-made"})
+            ASSERT_TRUE(hands.see(level, [&] { hands.key("Return"); })) << level;
+
+        ASSERT_TRUE(place(Kind::World, "1"));
+        ASSERT_TRUE(name({"Beacon"}));
+        hands.key("F2");
+        hands.drag(VIEW_MIDDLE, DRAG_BY, "ctrl");
+        hands.look("moved");
+        hands.key("F3");
+        hands.drag({VIEW_MIDDLE.x + DRAG_BY.x, VIEW_MIDDLE.y}, {100, 0});
+        hands.look("turned");
+
+        made = save_mission(game, "made");
+        hands.look("saved");
+        ASSERT_FALSE(made.empty()) << game.log_end();
+        ASSERT_TRUE(hands.see(
+            "flying", [&] { game.key("ctrl+shift+F12"); }, true))
+            << game.log_end();
+        std::this_thread::sleep_for(5s);
+        hands.look("flown");
+        EXPECT_TRUE(game.running()) << game.log_end();
+    }
+    // What was saved: the names, the tanks 20 m apart in their squad, the marker moved aside and turned a quarter of
+    // a half turn, the squad's order, and the group's two waypoints with the wait at the second.
+    const std::string text = read_file(made);
+    const std::vector<float> alpha = saved_placement(text, "Alpha"), bravo = saved_placement(text, "Bravo"),
+                             hawk = saved_placement(text, "Hawk"), beacon = saved_placement(text, "Beacon");
+    ASSERT_TRUE(!alpha.empty() && !bravo.empty() && !hawk.empty() && !beacon.empty()) << text;
+    // Their ring stands in the plane of the camera, which looks a little down: from above they are a little closer.
+    const float apart = std::hypot(alpha[0] - bravo[0], alpha[2] - bravo[2]);
+    EXPECT_TRUE(apart > 17.0f && apart < 20.01f) << apart;
+    EXPECT_GT(std::abs(beacon[0] - hawk[0]), 1.0f) << "placed where the helicopter was, then moved";
+    EXPECT_NEAR(beacon[4] - hawk[4], 0.785398f, 0.05f);
+    EXPECT_EQ(occurrences(text, "KR_GroupName ( squad1 )"), 2u);
+    EXPECT_EQ(occurrences(text, "KR_GroupName ( Group1 )"), 1u);
+    const size_t squad = text.find("KR_ObjName ( squad1 )"), group = text.find("KR_ObjName ( Group1 )");
+    ASSERT_TRUE(squad != std::string::npos && group != std::string::npos) << text;
+    EXPECT_NE(text.find("KR_Order", squad), std::string::npos);
+    const std::string route = text.substr(group);
+    EXPECT_EQ(occurrences(route, "KR_WayPoint ("), 2u) << route;
+    EXPECT_GT(route.find("KR_Wait_For_Period ( 30 )"), route.rfind("KR_WayPoint (")) << route;
+
+    sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:made"});
+    ASSERT_TRUE(game.shows_window()) << game.log_end();
+    Hands hands(game, display());
+    ASSERT_TRUE(hands.see("editor-again", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
+    const std::string again = save_mission(game, "again");
+    hands.look("saved-again");
+    ASSERT_FALSE(again.empty()) << game.log_end();
+    EXPECT_EQ(read_file(again), text);
 }
