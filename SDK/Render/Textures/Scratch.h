@@ -3,9 +3,7 @@
 // heap, which stays where it is while the pool has it.
 #pragma once
 
-#include <memory>
-#include <span>
-#include <type_traits>
+#include <new>
 
 #include "SDK/GEN/Objects/List.h"
 
@@ -26,19 +24,6 @@ void scratch_release_to(void* mark);
 size_t scratch_remaining();
 
 enum class ScratchEnd { Bottom, Top };
-
-// Zeroed. The data is null when the pool is full, so a count from a file is safe here.
-template <class T>
-std::span<T> scratch_new_array(size_t count, ScratchEnd end = ScratchEnd::Bottom)
-{
-    static_assert(std::is_trivially_destructible_v<T>);
-    const size_t size = count <= SIZE_MAX / sizeof(T) ? count * sizeof(T) : SIZE_MAX;
-    T* items = static_cast<T*>(end == ScratchEnd::Top ? scratch_alloc_top(size) : scratch_alloc(size));
-    if (!items)
-        return {};
-    std::uninitialized_value_construct_n(items, count);
-    return {items, count};
-}
 
 namespace scratch_core {
 

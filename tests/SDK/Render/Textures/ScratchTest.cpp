@@ -20,7 +20,6 @@ TEST_F(Scratch, HandsOutBothEndsUntilTheyMeet)
     EXPECT_EQ(scratch_alloc(8), first + 8);
     EXPECT_EQ(scratch_alloc_top(5), first + 56);
     EXPECT_FALSE(scratch_alloc(24)) << "would take exactly what remains";
-    EXPECT_FALSE(scratch_new_array<u64>(1 << 30).data());
 
     scratch_release_to(first + 56);
     EXPECT_EQ(scratch_remaining(), 32u);
