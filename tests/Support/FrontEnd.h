@@ -66,6 +66,19 @@ protected:
 
     bool click_on(std::string_view name) { return click_at(find_region(name)); }
 
+    // On the campaign's weapons page: the first helicopter's loadouts stepped through to the one of that name, which
+    // is then chosen. False when the list never shows it.
+    bool choose_first_loadout(std::string_view name)
+    {
+        if (!click_on("cwsheli1but"))
+            return false;
+        for (int step = 0; step < 6 && region_text("wlname") != name; ++step) {
+            if (!click_on("cwlnextwl"))
+                return false;
+        }
+        return region_text("wlname") == name && click_on("cwlaccload");
+    }
+
     // The list's item by its place among all its items.
     bool click_item(std::string_view list, size_t index)
     {

@@ -174,11 +174,7 @@ TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
     }
     const std::vector<sSupplyEntry> before = weapon_supply.entries;
     const std::string held(flight_roster.stable[0].loadout.view());
-    ASSERT_TRUE(click_on("cwsheli1but"));
-    for (int step = 0; step < 6 && region_text("wlname") != "Strike"; ++step)
-        ASSERT_TRUE(click_on("cwlnextwl"));
-    ASSERT_EQ(region_text("wlname"), "Strike");
-    ASSERT_TRUE(click_on("cwlaccload"));
+    ASSERT_TRUE(choose_first_loadout("Strike"));
     EXPECT_TRUE(region_shown("timoutdlg"));
     EXPECT_EQ(region_text("timoutdlg"), "NOT ENOUGH SUPPLIES.");
     EXPECT_EQ(flight_roster.stable[0].loadout.view(), held);

@@ -263,11 +263,7 @@ TEST_F(FlightScreens, InACampaignTheStockIsShownAndALoadoutItCannotCoverIsRefuse
     ASSERT_EQ(screen_name(), "cweapons");
     const std::vector<sSupplyEntry> before = weapon_supply.entries;
     const std::string held(flight_roster.stable[0].loadout.view());
-    ASSERT_TRUE(click_on("cwsheli1but"));
-    for (int step = 0; step < 6 && region_text("wlname") != "Strike"; ++step)
-        ASSERT_TRUE(click_on("cwlnextwl"));
-    ASSERT_EQ(region_text("wlname"), "Strike");
-    ASSERT_TRUE(click_on("cwlaccload"));
+    ASSERT_TRUE(choose_first_loadout("Strike"));
     EXPECT_TRUE(find_region("timoutdlg")->is_shown());
     EXPECT_EQ(region_text("timoutdlg"), "NOT ENOUGH SUPPLIES.");
     EXPECT_EQ(flight_roster.stable[0].loadout.view(), held);
@@ -278,10 +274,7 @@ TEST_F(FlightScreens, InACampaignTheStockIsShownAndALoadoutItCannotCoverIsRefuse
 
     // One that the stock covers is taken out of it.
     const i32 missiles = supply_count("ATGM") + supply_drawn(0, "ATGM");
-    ASSERT_TRUE(click_on("cwsheli1but"));
-    for (int step = 0; step < 6 && region_text("wlname") != "Tank hunter"; ++step)
-        ASSERT_TRUE(click_on("cwlnextwl"));
-    ASSERT_TRUE(click_on("cwlaccload"));
+    ASSERT_TRUE(choose_first_loadout("Tank hunter"));
     EXPECT_EQ(flight_roster.stable[0].loadout.view(), "Tank Hunter");
     EXPECT_EQ(supply_count("ATGM"), missiles - 16);
     set_campaign_active(false);
