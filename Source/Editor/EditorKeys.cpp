@@ -4,14 +4,17 @@
 #include <numbers>
 #include <variant>
 
+#include "Platform/Files.h"
 #include "Platform/Input.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Input/InputMap.h"
 #include "Source/Core/Folders.h"
+#include "Source/Core/Settings.h"
 #include "Source/Editor/Commands.h"
 #include "Source/Editor/EditorCallbacks.h"
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Groups.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/World/WorldDb.h"
 
 namespace {
@@ -280,6 +283,22 @@ float wrap(float angle)
     return angle;
 }
 
+std::string score_file_of(std::string_view mission)
+{
+    return std::string(mission.substr(0, mission.rfind('.'))) + std::string(SCORE_FILE_EXTENSION);
+}
+
+// A mission saved under a name of its own takes the objectives of the one that is flown, so that it flies with them;
+// a score file that is already there is the player's own and stays. False when it could not be written.
+bool keep_score_file(std::string_view mission_path)
+{
+    const std::string own = score_file_of(mission_path);
+    if (game_settings.mission_file.empty() || files_exist(own))
+        return true;
+    const std::optional<std::string> objectives = files_read_all(data_path(score_file_of(game_settings.mission_file)));
+    return !objectives || files_write_all(own, *objectives);
+}
+
 }  // namespace
 
 void editor_axis_changed(i32 value, u32 axis)
@@ -369,9 +388,14 @@ bool editor_save()
         return false;
     path[EDITOR_PATH_SIZE - 1] = '\0';
     save_kind = world ? SaveKind::World : SaveKind::Mission;
-    if (world_db && worlddb_save(*world_db, path))
+    std::optional<std::string> unsaved;
+    if (!world_db || !worlddb_save(*world_db, path))
+        unsaved = path;
+    else if (!world && !keep_score_file(path))
+        unsaved = score_file_of(path);
+    if (!unsaved)
         return true;
-    const std::string text = "The file " + std::string(path) + " could not be saved.";
+    const std::string text = "The file " + *unsaved + " could not be saved.";
     editor_ask(EditorCommand::MessageBox, reinterpret_cast<std::intptr_t>(text.c_str()),
                static_cast<std::intptr_t>(EditorMessageKind::Error));
     return false;

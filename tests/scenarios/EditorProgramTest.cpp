@@ -14,6 +14,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "Platform/Files.h"
 #include "tests/Support/Sandbox.h"
 #include "tests/Support/Tokens.h"
 #include "tests/scenarios/NetworkPlayers.h"
@@ -183,16 +184,19 @@ TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
     EXPECT_TRUE(game.running()) << game.log_end();
 }
 
-// Each start loads the mission that the last one saved. The world stands still in the flight too, so that what the
-// editor saves is what was loaded.
+// Each start loads the mission that the last one saved, and its objectives, which the save takes along. The world
+// stands still in the flight too, so that what the editor saves is what was loaded.
 TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
 {
+    std::vector<std::string> logs;
     const auto load_and_save = [&](const std::string& mission, const std::string& name) {
         const sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:" + mission});
         if (!game.shows_window())
             return std::string();
         enter(game);
-        return save_mission(game, name);
+        const std::string saved = save_mission(game, name);
+        logs.push_back(game.log());
+        return saved;
     };
     const std::string once = load_and_save("first", "once");
     ASSERT_FALSE(once.empty());
@@ -201,6 +205,12 @@ TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
     const std::string text = read_file(once);
     EXPECT_NE(text.find("KR_ObjName ( Player )"), std::string::npos);
     EXPECT_EQ(read_file(twice), text);
+
+    const std::string objectives = read_file(files_game_folder() + "/data/eng/first.sco");
+    ASSERT_NE(objectives.find("DESCRIPTION"), std::string::npos);
+    EXPECT_EQ(read_file(once.substr(0, once.size() - 4) + ".sco"), objectives);
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[1].find("no file"), std::string::npos) << "the saved mission flies with its objectives";
 }
 
 namespace {
