@@ -331,6 +331,29 @@ TEST_F(CampaignHub, AnOfferedMissionLeftToLapseBringsTheCourtMartialAndTheMainMe
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// Without the court martial the lapsed mission only tells the player, and the campaign goes on to its next orders.
+TEST_F(CampaignHub, WithNoCourtMartialALapsedMissionLeavesTheCampaignGoingOn)
+{
+    ASSERT_TRUE(start("-appstop -nomovie -dev:nul -noterrain -no_cm") && run_frames(2));
+    begin_campaign(false);
+    const std::string first = wait_for_orders();
+    ASSERT_FALSE(first.empty());
+    clock_at_fastest();
+    ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 60.0));
+    click(POPUP_OK);  // the window closes in two minutes
+    clock_at_fastest();
+    ASSERT_TRUE(run_until([] { return popup_showing("popup1") || popup_showing("courtsmartialdlg"); }, 300.0));
+    EXPECT_FALSE(popup_showing("courtsmartialdlg"));
+    EXPECT_EQ(region_text("popup1"), "YOUR MISSING CREWS ARE STRUCK OFF THE ROSTER.");
+    click(POPUP_OK);
+    EXPECT_EQ(screen_name(), "campaign");
+    EXPECT_TRUE(campaign_is_active());
+    const std::string next = wait_for_orders();
+    EXPECT_FALSE(next.empty());
+    EXPECT_NE(next, first);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // What one campaign did stays with it: a second one in the same run starts from its own area's beginning.
 TEST_F(CampaignHub, ASecondCampaignInOneRunCarriesNothingOverFromTheFirst)
 {

@@ -9,14 +9,18 @@
 #include "Source/App/Modes.h"
 #include "Source/Audio/Radio.h"
 #include "Source/Cockpit/Mfd.h"
+#include "Source/Gui/Region.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Screens/ScreenParts.h"
 #include "Source/View/Camera.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/SceneLights.h"
 #include "Source/World/Ground.h"
 #include "Source/World/WorldDb.h"
+#include "tests/Support/Display.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Reports.h"
 
 namespace {
 
@@ -148,3 +152,73 @@ TEST_F(CommandLineFlight, EverySquadAppearsWhenAllAreWanted)
 }
 
 }  // namespace
+
+namespace {
+
+// How much neighbouring pixels differ, on the mean: the fine detail of a texture, which a blurred one loses.
+double detail_of(const sBitmap& picture, const sRect& area)
+{
+    double sum = 0;
+    for (i32 y = area.y; y < area.y + area.height; ++y) {
+        for (i32 x = area.x; x + 1 < area.x + area.width; ++x)
+            sum += std::abs(colour_green(picture.at(x, y)) - colour_green(picture.at(x + 1, y)));
+    }
+    return sum / (area.width * area.height);
+}
+
+double brightness_of(const sBitmap& picture, const sRect& area)
+{
+    double sum = 0;
+    for (i32 y = area.y; y < area.y + area.height; ++y) {
+        for (i32 x = area.x; x < area.x + area.width; ++x)
+            sum += colour_red(picture.at(x, y)) + colour_green(picture.at(x, y)) + colour_blue(picture.at(x, y));
+    }
+    return sum / (3.0 * area.width * area.height);
+}
+
+}  // namespace
+
+// Three mip levels fewer: the hills' texture and the gauges' faces lose their fine detail.
+TEST_F(CommandLineFlight, DropMipsBlursTheTexturesOfTheFlight)
+{
+    constexpr sRect HILLS = {20, 165, 600, 60}, GAUGES = {240, 340, 200, 130};
+    std::vector<sBitmap> pictures;
+    for (const char* drop : {"", "-dropmips3"}) {
+        ASSERT_TRUE(start_flight("", std::string("-no_sound -mission:first ") + drop) && run_frames(3));
+        pictures.push_back(grab());
+    }
+    for (const sRect& area : {HILLS, GAUGES})
+        EXPECT_LT(detail_of(pictures[1], area), detail_of(pictures[0], area) * 0.75) << area.x << "," << area.y;
+}
+
+using CommandLineFrontEnd = GameTest;
+
+// The front end's pictures are drawn half into the black below them: the main menu's sky is half as bright.
+TEST_F(CommandLineFrontEnd, TexFiddleBlendsTheMenusPicturesHalf)
+{
+    constexpr sRect SKY = {20, 150, 380, 60};
+    std::vector<double> sky;
+    for (const char* fiddle : {"", "-tex_fiddle"}) {
+        ASSERT_TRUE(start(std::string("-nomovie -no_sound -noterrain ") + fiddle) && run_frames(3));
+        sky.push_back(brightness_of(grab(), SKY));
+    }
+    ASSERT_GT(sky[0], 60);
+    EXPECT_NEAR(sky[1], sky[0] / 2, sky[0] / 10);
+}
+
+// A text too wide for its region is reported once, with the width that it needs, when the switch asks for the check;
+// the menu's own texts all fit.
+TEST_F(CommandLineFrontEnd, TextPosFlagReportsATextThatDoesNotFitItsRegion)
+{
+    for (const bool checked : {false, true}) {
+        ASSERT_TRUE(start(checked ? "-nomovie -dev:nul -noterrain -text_pos_flag" : "-nomovie -dev:nul -noterrain")
+                    && run_frames(3));
+        EXPECT_EQ(test_reports(), 0u) << "the menu's texts fit";
+        testing::internal::CaptureStderr();
+        screens_set_text("gonetwork", "A NETWORK GAME WITH EVERY PLAYER THAT CAN BE FOUND");
+        ASSERT_TRUE(run_frames(3));
+        const std::string report = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(test_reports(), checked ? 1u : 0u);
+        EXPECT_EQ(report.find("does not fit in text_area of region:gonetwork") != std::string::npos, checked) << report;
+    }
+}

@@ -44,3 +44,23 @@ TEST_F(GameTest, EndsCleanlyOnSigterm)
                     " while [ ! -e FileOut.Cns ] && kill -0 $!; do sleep 0.01; done; kill -TERM $!; wait $!");
     EXPECT_EQ(result.exit_code, 0) << result.output;
 }
+
+// A report, here of a mission without its score file, ends the program with a failing code when -appstop is given;
+// without it the flight goes on until the program is told to end.
+TEST_F(GameTest, AppStopEndsTheProgramAtItsFirstReport)
+{
+    write_world("test.dat", "");
+    write_world("bare.mis", "");
+    for (const bool stops : {false, true}) {
+        const std::string options = "-skipgui -nomovie -dev:nul -no_sound -noterrain -world:test -mission:bare";
+        const sCommandResult result =
+            run_command("Quelm " + options + (stops ? " -appstop" : "")
+                        + " > run.log 2>&1 & i=0;"
+                          " while [ $i -lt 600 ] && ! grep -q 'no file' run.log && kill -0 $! 2>/dev/null; do sleep "
+                          "0.05; i=$((i+1)); done;"
+                          " sleep 1; kill -TERM $! 2>/dev/null; wait $!; code=$?; cat run.log; exit $code");
+        EXPECT_THAT(result.output, HasSubstr("no file")) << result.output;
+        EXPECT_EQ(result.exit_code != 0, stops) << result.output;
+        EXPECT_EQ(result.output.find("Stopped with error code") != std::string::npos, stops) << result.output;
+    }
+}
