@@ -3,6 +3,7 @@
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "Source/Gui/ControllerParts.h"
+#include "Source/Gui/Editbox.h"
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/GuiSounds.h"
 #include "Source/Gui/Highlight.h"
@@ -63,14 +64,26 @@ void deliver_events(Handle region, u32 bits, bool changed)
         send_event(region, GuiEvent::Moved);
 }
 
+// A click outside a box that held the pointer ends its entry, which lets the pointer go: the click is then also the
+// player's click on what lies under it, on the same screen.
+void pass_on_click(const sGuiController& controller, Handle box, Handle screen, Handle clicked, u32 bits)
+{
+    if (editbox_get(box) && controller.input_root != box && controller.current_screen == screen && controller.hover
+        && controller.hover != clicked)
+        deliver_events(controller.hover, bits & ~MOUSE_MOVED, true);
+}
+
 void handle_mouse(sGuiController& controller)
 {
     if (!gui_mouse.events)
         return;
     const u32 bits = gui_mouse.events;
+    const Handle root = controller.input_root, screen = controller.current_screen;
     const bool changed = handle_send(controller.handle, MSG_HIT_TEST, gui_mouse) != 0;
-    if (controller.hover)
-        deliver_events(controller.hover, bits, changed);
+    const Handle clicked = controller.hover;
+    if (clicked)
+        deliver_events(clicked, bits, changed);
+    pass_on_click(controller, root, screen, clicked, bits);
     gui_overlay_reset(false);  // a move within the region waits anew only while no hint shows
 }
 

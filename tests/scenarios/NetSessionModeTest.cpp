@@ -80,6 +80,23 @@ TEST_F(NetSessionMode, TheButtonsOfTheScreensWithAChatLineAnswerTheFirstClick)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// A click beside the name that the player is typing ends the name, which the game takes, and is his click on Create.
+TEST_F(NetSessionMode, TheClickThatEndsTheNameIsTheClickOnTheButtonBesideIt)
+{
+    ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain") && run_frames(2));
+    ASSERT_TRUE(click_on("gonetwork") && run_frames(4));
+    ASSERT_TRUE(click_on("coopbut") && click_on("netname"));
+    for (int i = 0; i < 4; ++i)
+        type_text("\b");
+    type_text("zed");
+    ASSERT_TRUE(run_frames(1));
+    ASSERT_EQ(region_text("netname"), "ZED");
+    ASSERT_TRUE(click_on("createnet"));
+    EXPECT_EQ(screen_name(), "netcoop");
+    EXPECT_EQ(net_player_name, "ZED");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 TEST_F(NetSessionMode, AProgramThatEndsWhileItsHostWaitsForPlayersLetsGoOfTheStatusPanelsFont)
 {
     ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain -world:sibworld -mission:death1 -area:sib "
