@@ -32,12 +32,16 @@ u32 modifiers_held(const sDInputDevice& device)
     return held;
 }
 
-// The modifier keys pressed during a frame's events and not yet let go: a bit for each of MODIFIER_KEYS.
-class ModifierKeysPressed {
+// The modifier keys down as a frame's events arrive: those held when the frame began, and those pressed since and not
+// yet let go. A bit for each of MODIFIER_KEYS.
+class ModifierKeysDown {
 public:
-    explicit ModifierKeysPressed(const sDInputDevice& device)
+    // Before the device reads the frame's events.
+    explicit ModifierKeysDown(const sDInputDevice& device)
         : keyboard_(device.caps().identity.type == DeviceType::Keyboard)
     {
+        for (size_t index = 0; keyboard_ && index < std::size(MODIFIER_KEYS); ++index)
+            set(index, kbd_key_down(device, input_code(MODIFIER_KEYS[index].key)));
     }
 
     void follow(const sDeviceEvent& change)
@@ -99,15 +103,16 @@ void deliver(const sInputDeviceEntry& entry, const sDeviceEvent& change, u32 hel
 }
 
 // A key is modified by what is held at the end of the frame, so that Shift and a key may arrive in either order, and by
-// what was pressed before it in the same frame and is still down, so that a chord made between two frames counts.
+// what is down as it goes down, so that a chord made between two frames counts, and one let go before the frame ends
+// as a slow frame lets a quick hand do.
 void update_device(const sInputDeviceEntry& entry)
 {
+    ModifierKeysDown down(*entry.device);
     entry.device->read();
     const u32 at_end = modifiers_held(*entry.device);
-    ModifierKeysPressed before(*entry.device);
     while (const std::optional<sDeviceEvent> change = entry.device->next_event()) {
-        before.follow(*change);
-        deliver(entry, *change, at_end | before.modifiers());
+        down.follow(*change);
+        deliver(entry, *change, at_end | down.modifiers());
     }
 }
 

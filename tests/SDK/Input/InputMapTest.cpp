@@ -28,9 +28,10 @@ TEST_F(InputTest, ModifiersChooseBetweenActionsButEveryReleaseFires)
     EXPECT_EQ(frame(), "shifted=1");
     release(Key::G);
     EXPECT_EQ(frame(), "plain=0 shifted=0");
+    // Shift, held since an earlier frame, let go after the key in the same slow frame, as a quick hand does.
     press(Key::G);
     release(Key::RightShift);
-    EXPECT_EQ(frame(), "plain=1");
+    EXPECT_EQ(frame(), "shifted=1");
     release(Key::G);
     frame();
 
