@@ -46,8 +46,10 @@ struct sGroupDialog : sDialog {
                   [&](size_t a, size_t b) { return type_items[a] < type_items[b]; });
         for (size_t i = 0; i < GROUP_TYPES; ++i) {
             sorted_types.push_back(type_items[type_order[i]]);
-            if (type_order[i] == working.group_type)
+            if (type_order[i] == working.group_type) {
                 type_item = i;
+                type_text = sorted_types[i];
+            }
         }
         refill();
     }
@@ -118,7 +120,7 @@ struct sGroupDialog : sDialog {
     void draw() override
     {
         gui_label_width(0.0f);
-        gui_text(std::string("Group: ") + std::string(working.name.view()));
+        gui_text(working.name.view());
         ImGui::SameLine();
         if (gui_button("Re&name"))
             later([this] { rename(); });
@@ -148,7 +150,7 @@ struct sGroupDialog : sDialog {
         if (gui_check("Target &Player Only", target_player))
             working.target_player_only = target_player;
         gui_label_width(90.0f);
-        gui_combo("Group &Type", sorted_types, type_item, true, 240.0f);
+        gui_edit_combo("Group &Type", sorted_types, type_text, type_item, 240.0f);
         if (gui_button("Edit &Orders"))
             later([this] { group_orders(working); });
     }
@@ -200,6 +202,7 @@ struct sGroupDialog : sDialog {
     std::vector<std::string> type_items, sorted_types;
     std::vector<size_t> type_order;
     std::optional<size_t> type_item;
+    std::string type_text;  // what the group type's combo shows, typed or chosen
 };
 
 // A squad added in the list: zero-filled, so that nothing of it is left unset, and no sarge yet.

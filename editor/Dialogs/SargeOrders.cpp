@@ -117,7 +117,6 @@ struct sGroupOrderEditor : sDialog {
     void draw() override
     {
         gui_label_width(200.0f);
-        gui_text(std::string("Order Type: ") + std::string(type ? type->label : "?"));
         gui_edit("Duration (Secs)", duration, type && type->duration, 31, 120.0f);
         gui_edit("Formation Rotation (DEGS)", rotation, false, 31, 120.0f);
         fields.draw(type);

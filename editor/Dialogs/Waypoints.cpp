@@ -98,7 +98,7 @@ struct sWaypointDialog : sDialog {
     void draw() override
     {
         gui_label_width(300.0f);
-        bool changed = gui_combo("Waypoint &Marker Object", marker_items, marker, true, 180.0f);
+        bool changed = gui_combo("Waypoint Marker\nObject", marker_items, marker, true, 180.0f);
         changed |= gui_combo("&Height Level", heights, height, true, 180.0f);
         if (gui_edit("Transit &Speed (in km/h)", speed, true, 31, 100.0f))
             waypoint_speed_typed(waypoint, speed);

@@ -90,6 +90,17 @@ std::optional<size_t> stepped(std::optional<size_t> selected, int step, size_t c
     return std::min(*selected + 1, count - 1);
 }
 
+std::optional<size_t> item_named(const std::vector<std::string>& items, std::string_view text)
+{
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    for (size_t i = 0; i < items.size(); ++i)
+        if (std::ranges::equal(items[i], text, same))
+            return i;
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string gui_label_text(std::string_view label)
@@ -203,6 +214,32 @@ bool gui_combo(const char* label, const std::vector<std::string>& items, std::op
     }
     ImGui::EndDisabled();
     return changed;
+}
+
+// The toolkit has no combo with an edit, so it is an edit with a drop-down button beside it.
+bool gui_edit_combo(const char* label, const std::vector<std::string>& items, std::string& text,
+                    std::optional<size_t>& selected, float width)
+{
+    const std::optional<size_t> before = selected;
+    field_label(label, true);
+    if (access_key_pressed(label))
+        ImGui::SetKeyboardFocusHere();
+    ImGui::SetNextItemWidth(width - ImGui::GetFrameHeight());
+    if (ImGui::InputText(("##" + std::string(label)).c_str(), &text))
+        selected = item_named(items, text);
+    ImGui::SameLine(0.0f, 0.0f);
+    if (ImGui::BeginCombo(("##items" + std::string(label)).c_str(), nullptr, ImGuiComboFlags_NoPreview)) {
+        for (size_t i = 0; i < items.size(); ++i) {
+            ImGui::PushID(static_cast<int>(i));
+            if (ImGui::Selectable(items[i].c_str(), selected == i)) {
+                selected = i;
+                text = items[i];
+            }
+            ImGui::PopID();
+        }
+        ImGui::EndCombo();
+    }
+    return selected != before;
 }
 
 sListResult gui_list(const char* label, const std::vector<std::string>& items, std::optional<size_t>& selected,

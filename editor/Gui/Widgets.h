@@ -24,6 +24,11 @@ std::vector<std::string> gui_items(std::span<const std::string_view> labels);
 bool gui_combo(const char* label, const std::vector<std::string>& items, std::optional<size_t>& selected,
                bool enabled = true, float width = 160.0f);
 
+// A combo whose text can also be typed: a typed text that is an item's, in any letter case, selects that item, and
+// any other text selects none. True when the selection changed.
+bool gui_edit_combo(const char* label, const std::vector<std::string>& items, std::string& text,
+                    std::optional<size_t>& selected, float width = 160.0f);
+
 // A list of one selection; `activated` is set on a double click or on Enter... the double click.
 struct sListResult {
     bool changed = false;

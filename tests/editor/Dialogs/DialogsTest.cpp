@@ -488,6 +488,43 @@ TEST_F(EditorDialogs, OkKeepsTheSquadsMembersInTheirOwnOrder)
     EXPECT_EQ(squad.members[2].unit, 13u);
 }
 
+constexpr i32 GROUP_TYPE_BUTTON_X = 573, GROUP_TYPE_BUTTON_Y = 481;
+
+// The group type is chosen from its drop-down or typed, in any letter case; a text that names no type keeps the one
+// that the squad had.
+TEST_F(EditorDialogs, TheGroupTypeIsChosenOrTyped)
+{
+    const struct {
+        const char* typed;
+        u32 type;
+    } cases[] = {{"enemy_armour", 23}, {"FRIENDLY_RECON", 4}, {"ARMOUR", 5}, {"", 5}};
+    for (const auto& c : cases) {
+        sSquadEditRecord squad{};
+        squad.name = "sarge2";
+        squad.group_type = 5;
+        game.wait(3);
+        game.retype(Key::T, c.typed);
+        game.wait(2);
+        if (c.type == 23)
+            game.picture("group-type-typed");
+        then(Key::Enter);
+        ASSERT_EQ(open(EditorCommand::GroupComposition, &squad), 1) << c.typed;
+        EXPECT_EQ(squad.group_type, c.type) << c.typed;
+    }
+
+    // A click on the drop-down's button, then on its first item, which is the first by name.
+    sSquadEditRecord squad{};
+    squad.name = "sarge2";
+    squad.group_type = 5;
+    game.wait(3);
+    game.click(GROUP_TYPE_BUTTON_X, GROUP_TYPE_BUTTON_Y);
+    game.wait(2);
+    game.click(GROUP_TYPE_BUTTON_X, GROUP_TYPE_BUTTON_Y + 24);
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::GroupComposition, &squad), 1);
+    EXPECT_EQ(squad.group_type, 41u) << "ENEMY_AIRMOBILE_INF";
+}
+
 TEST_F(EditorDialogs, ANewContingencyStartsOnContinueWithAHalt)
 {
     sSquadEditRecord squad{};
