@@ -15,11 +15,16 @@
 
 namespace {
 
-void editor_scene_3d()
+// Before the world's objects, so that the highlights that the selection asks for are drawn in this frame.
+void editor_objects_3d()
 {
-    render_world_pass();
     if (const sMobileCamera* camera = main_camera_object())
         editor_draw_objects(*camera);
+}
+
+void editor_scene_3d()
+{
+    render_world_pass_with(editor_objects_3d);
     message_overlay_draw();
 }
 

@@ -98,13 +98,22 @@ void game_render_frame(RenderPass pre_2d, RenderPass scene_3d, RenderPass overla
 
 void render_world_pass()
 {
+    render_world_pass_with(nullptr);
+}
+
+void render_world_pass_with(RenderPass before_objects)
+{
+    const auto draw_objects = [before_objects] {
+        if (before_objects)
+            before_objects();
+        render_terrain_cell_cb();
+    };
     material_select(material_default());
     prim3d_set_view_matrix();
     if (world_env)
-        frame_render_world(*world_env, render_terrain_cell_cb, game_settings.time_of_day,
-                           game_options.terrain_error_tolerance);
+        frame_render_world(*world_env, draw_objects, game_settings.time_of_day, game_options.terrain_error_tolerance);
     else
-        render_terrain_cell_cb();
+        draw_objects();
     effects_draw();
 }
 

@@ -11,3 +11,5 @@ void render_overlay_2d();
 
 // The world alone, for the current camera, inside a 3-D scene.
 void render_world_pass();
+// The same, with a pass that draws just before the view's objects are drawn.
+void render_world_pass_with(RenderPass before_objects);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Selection.h"
@@ -29,8 +30,10 @@ void draw_routes()
         }
         delete[] points;
     }
-    if (!segments.empty())
-        debug_draw_lines(segments, ROUTE_COLOUR);
+    if (segments.empty())
+        return;
+    debug_draw_lines(segments, ROUTE_COLOUR);
+    rstate_restore_defaults();  // the view's objects are drawn next
 }
 
 }  // namespace

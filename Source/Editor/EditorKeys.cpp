@@ -1,7 +1,6 @@
 #include "Source/Editor/EditorKeys.h"
 
 #include <cmath>
-#include <numbers>
 #include <variant>
 
 #include "Platform/Files.h"
@@ -21,9 +20,9 @@ namespace {
 
 constexpr float AXIS_SCALE = 32767.0f;
 constexpr float DEAD_ZONE = 0.2f;
-constexpr float TURN_RATE = std::numbers::pi_v<float> / 3;  // radians a second, at full deflection
-constexpr float ROLL_RATE = std::numbers::pi_v<float> / 6;
-constexpr float TOP_SPEED = 250.0f;  // metres a second, at full throttle
+constexpr float TURN_RATE = 1.0471967f;  // radians a second at full deflection: about a third of a half turn
+constexpr float ROLL_RATE = 0.5235984f;  // about a sixth
+constexpr float TOP_SPEED = 250.0f;      // metres a second, at full throttle
 constexpr float HALF_TURN = 3.14159f, WHOLE_TURN = 6.28318f;
 
 constexpr std::string_view LEAVE_ACTION = "leave_editor";
@@ -346,14 +345,18 @@ void editor_mouse_message(const sWindowEvent& event)
     }
     const bool down = event.kind == EventKind::MouseDown;
     const int button = event.button == MouseButton::Left ? 0 : event.button == MouseButton::Right ? 2 : 1;
+    const u8 bit = static_cast<u8>(1u << button);
+    // A double click leaves the button's down word alone, but its release is a click as any other.
     if (down && event.double_click) {
+        mouse.doubled |= bit;
         editor_on_mouse_click(static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftDouble) + button));
         return;
     }
     // A release whose press a dialog took is no click.
     bool& held = button == 0 ? mouse.left_down : button == 2 ? mouse.right_down : mouse.middle_down;
-    if (!down && held)
+    if (!down && (held || (mouse.doubled & bit)))
         editor_on_mouse_click(static_cast<EditorClick>(static_cast<i32>(EditorClick::LeftUp) + button));
+    mouse.doubled &= static_cast<u8>(~bit);
     held = down;
 }
 

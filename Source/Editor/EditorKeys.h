@@ -30,6 +30,7 @@ enum class EditorClick : i32 { None, LeftUp, MiddleUp, RightUp, LeftDouble, Midd
 struct sEditorMouse {
     i32 x, y;  // pixels of the game's picture
     bool left_down, middle_down, right_down;
+    u8 doubled;         // a bit for each button (left, middle, right) whose double click awaits its release
     EditorClick click;  // of this frame
     i32 click_x, click_y;
 };

@@ -229,7 +229,10 @@ bool editor_request_close()
         return fail(ERR_NOT_STARTED);
     if (!editor_ask(EditorCommand::ConfirmQuit))
         return false;
-    return editor_mode.active ? editor_request_leave() : fail(ERR_NOT_STARTED);
+    if (editor_mode.active)
+        return editor_request_leave();
+    engine_last_error = ERR_NOT_STARTED;  // left while the question stood: being left all the same
+    return true;
 }
 
 i32 editor_ask(EditorCommand command, std::intptr_t arg, std::intptr_t arg2)
@@ -242,6 +245,7 @@ i32 editor_ask(EditorCommand command, std::intptr_t arg, std::intptr_t arg2)
     editor_gui_dialog_ends();
     iom_resynchronise();  // the keys and buttons that the dialog saw are not seen again
     editor_mouse.left_down = editor_mouse.middle_down = editor_mouse.right_down = false;
+    editor_mouse.doubled = 0;
     return answer;
 }
 

@@ -141,8 +141,10 @@ void editor_edit_squads()
         case SquadEditState::Added: make_squad(record); break;
         case SquadEditState::Edited: sarge_change_name(record.squad, record); break;
         case SquadEditState::Removed:
-            if (sarge_object(record.squad))
-                editor_delete_object(record.squad);
+            if (!sarge_object(record.squad))  // added and removed in the one list: there is no squad
+                break;
+            sarge_change_name(record.squad, record);
+            editor_delete_object(record.squad);
             break;
         }
     }

@@ -13,6 +13,7 @@
 #include "Source/Editor/EditorKeys.h"
 #include "Source/Editor/EditorLibrary.h"
 #include "Source/Editor/EditorMode.h"
+#include "Source/Editor/Groups.h"
 #include "Source/Editor/Selection.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GroupInfo.h"
@@ -24,6 +25,7 @@
 #include "Source/View/Camera.h"
 #include "Source/World/Ground.h"
 #include "Source/World/WorldDb.h"
+#include "tests/Support/Display.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Joystick.h"
 #include "tests/Support/Reports.h"
@@ -808,4 +810,125 @@ TEST_F(Editor, EveryKeyOfTheEditorDoesItsJob)
     run_frames(2);
     release(P);
     EXPECT_FALSE(game_state.paused) << "the game's keys wait for the flight";
+}
+
+// An object that the world takes away while the editor runs goes at once, and leaves the selection: the idle tool
+// then finds nothing selected.
+TEST_F(Editor, AnObjectThatTheWorldDeletesGoesAndLeavesTheSelection)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    ASSERT_TRUE(select_house("Barn"));
+    const Handle barn = world_find_object("Barn");
+    worlddb_queue_delete(world_db, barn);
+    run_frames(2);
+    EXPECT_EQ(obj_get(barn), nullptr) << "the editor's frame empties the queue";
+    EXPECT_TRUE(editor_selection().empty());
+    tap(Key::F4);
+    run_frames();
+    tap(MouseButton::Left);
+    run_frames(2);
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back(), EditorCommand::NothingSelected);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// A name emptied in the dialog takes the object's name away; the name table never holds an empty one. The status
+// line of an unnamed object shows no name.
+TEST_F(Editor, AnEmptiedNameLeavesTheObjectUnnamed)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    ASSERT_TRUE(select_house("Barn"));
+    const Handle barn = world_find_object("Barn");
+    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+        if (command == EditorCommand::ObjectList)
+            (*reinterpret_cast<EditorObjectList*>(arg))[0].name = "";
+        return 1;
+    };
+    tap(Key::C);
+    run_frames(2);
+    EXPECT_EQ(world_find_object("Barn"), 0u);
+    EXPECT_EQ(world_symbol_find(""), nullptr);
+    ASSERT_NE(world_object(barn), nullptr);
+    EXPECT_EQ(world_object(barn)->name(), "");
+
+    char names[EDITOR_NAMES_SIZE];
+    std::memset(names, '?', sizeof names);
+    ASSERT_EQ(editor_callbacks().object_names(barn, EDITOR_NAMES_OF_OBJECT, names, sizeof names), names);
+    EXPECT_STREQ(names, "");
+    EXPECT_STREQ(names + EDITOR_NAME_FIELD, "");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The list of squads, by Ctrl+G: an edited squad takes its new name, a removed one goes with its sarge, and a removed
+// record whose handle names no sarge deletes nothing.
+TEST_F(Editor, TheListOfSquadsRenamesAndRemovesSquads)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    const std::vector<Handle> tanks = place("Tank", 2, 2);
+    ASSERT_EQ(tanks.size(), 2u);
+    tap(Key::G);
+    run_frames(2);
+    const Handle squad = world_find_object("squad1");
+    ASSERT_NE(squad, 0u);
+    const Handle barn = world_find_object("Barn");
+    const auto squad_list = [&](const std::function<void(std::vector<sSquadEditRecord>&)>& edit) {
+        answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+            if (command == EditorCommand::GroupList)
+                edit(*reinterpret_cast<std::vector<sSquadEditRecord>*>(arg));
+            return 1;
+        };
+        press(Key::LeftCtrl);
+        run_frames();
+        tap(Key::G);
+        run_frames(2);
+        release(Key::LeftCtrl);
+        run_frames();
+        EXPECT_EQ(asked.back(), EditorCommand::GroupList);
+    };
+
+    squad_list([&](std::vector<sSquadEditRecord>& squads) {
+        ASSERT_EQ(squads.size(), 1u);
+        EXPECT_EQ(squads[0].squad, squad);
+        squads[0].name = "Alpha";
+    });
+    EXPECT_EQ(world_find_object("Alpha"), squad);
+    EXPECT_EQ(world_find_object("squad1"), 0u);
+
+    squad_list([&](std::vector<sSquadEditRecord>& squads) {
+        ASSERT_EQ(squads.size(), 1u);
+        squads[0].state = SquadEditState::Removed;
+        for (const Handle other : {Handle{0}, barn, tanks[0]}) {  // added and removed in the list: no sarge
+            sSquadEditRecord& gone = squads.emplace_back(editor_new_squad_record("sarge0"));
+            gone.squad = other;
+            gone.state = SquadEditState::Removed;
+        }
+    });
+    EXPECT_EQ(obj_get(squad), nullptr);
+    EXPECT_EQ(world_find_object("Alpha"), 0u);
+    EXPECT_EQ(world_find_object("Barn"), barn) << "no sarge: nothing to delete";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The selection's highlight is drawn in the very frame in which it is asked for, and not in the frame after it ends.
+TEST_F(Editor, TheSelectionIsHighlightedInTheFrameThatSelectsIt)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    point_at(0, 0);  // no hover over the houses
+    run_frames(2);
+    const sBitmap plain = grab();
+    const sEditorPick barn{.kind = EditorPickKind::Object, .object = world_find_object("Barn")};
+    ASSERT_TRUE(editor_selection_add(barn));
+    run_frames();
+    EXPECT_NE(grab().pixels, plain.pixels) << "highlighted at once";
+    editor_selection_clear();
+    run_frames();
+    EXPECT_EQ(grab().pixels, plain.pixels) << "and no longer in the next frame";
 }
