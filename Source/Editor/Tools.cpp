@@ -8,7 +8,10 @@
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Placement.h"
 #include "Source/Editor/Selection.h"
+#include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Heli/HeliFile.h"
 #include "Source/View/Camera.h"
+#include "Source/World/WorldFile.h"
 
 namespace {
 
@@ -42,9 +45,21 @@ bool selection_usable(const sMobileCamera& camera)
     return false;
 }
 
+// Ground units and helicopters then stand where a load of the mission would stand them: on the ground along its
+// slope, or on their gear, from the position and direction that the file will hold.
 void set_matrix(Handle object, const Mat3& rotation, const Vec3& position)
 {
-    handle_send(object, MSG_SET_MATRIX, {rotation, position});
+    sGrunit* unit = grunit_object(object);
+    sHelis* heli = heli_object(object);
+    if (!unit && !(heli && heli->type)) {
+        handle_send(object, MSG_SET_MATRIX, {rotation, position});
+        return;
+    }
+    handle_send(object, MSG_SET_MATRIX, world_placement_as_saved({rotation, position}));
+    if (unit)
+        grunit_stand_on_ground(*unit);
+    else
+        heli_stand_on_ground(*heli);
 }
 
 std::optional<Vec3> arrow_move(const sMobileCamera& camera, bool ctrl)

@@ -23,6 +23,7 @@
 #include "Source/Object/Gunnery/Sensors.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/View/Camera.h"
+#include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Display.h"
@@ -150,6 +151,33 @@ protected:
         run_frames(2);
         answer = std::move(kept);
         return editor_selected_objects();
+    }
+
+    // Ctrl+S, the plug-in's dialog answered with the name; what the file holds.
+    std::string save(const char* name)
+    {
+        answer = [name](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
+            if (command == EditorCommand::SaveMission)
+                std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
+            return 1;
+        };
+        press(Key::LeftCtrl);
+        run_frames();
+        tap(Key::S);
+        run_frames(2);
+        release(Key::LeftCtrl);
+        return read_user_file(std::string("data/eng/") + name);
+    }
+
+    // The saved mission flown by a new start, which saves it again at once in the editor.
+    std::string load_and_save(const std::string& mission, const char* name)
+    {
+        write_user_file("data/eng/" + mission + ".sco", stoken_wrap_text(R"("NUM OBJECTIVES" 0 "Disaster Score" 0 1
+            "Failure Score" 1 2 "Success Score" 2 3 "Victory Score" 3 4 "Experience Threshold" 0)"));
+        if (!start("-skipgui -nomovie -noupdate -dev:nul -no_sound -world:test -mission:" + mission) || !run_frames()
+            || !enter())
+            return "";
+        return save(name);
     }
 
     static size_t objects_in_world() { return world_db->actives.handles().size() + world_db->statics.handles().size(); }
@@ -418,26 +446,67 @@ TEST_F(Editor, PlacedObjectsStandAsLoadedOnesDoAndTheirMissionResavesToTheSameBy
     EXPECT_EQ(heli.sensor, sensor_find_type(heli.type->sensor.view()));
     EXPECT_NE(heli.sensor, NO_SENSOR);
 
-    const auto save = [this](const char* name) {
-        answer = [name](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
-            if (command == EditorCommand::SaveMission)
-                std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
-            return 1;
-        };
-        press(Key::LeftCtrl);
-        run_frames();
-        tap(Key::S);
-        run_frames(2);
-        release(Key::LeftCtrl);
-        return read_user_file(std::string("data/eng/") + name);
-    };
     const std::string once = save("placed.mis");
     ASSERT_NE(once.find("KR_Grunit"), std::string::npos);
-    write_user_file("data/eng/placed.sco", stoken_wrap_text(R"("NUM OBJECTIVES" 0 "Disaster Score" 0 1
-        "Failure Score" 1 2 "Success Score" 2 3 "Victory Score" 3 4 "Experience Threshold" 0)"));
-    ASSERT_TRUE(start("-skipgui -nomovie -noupdate -dev:nul -no_sound -world:test -mission:placed") && run_frames());
+    EXPECT_EQ(load_and_save("placed", "again.mis"), once);
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// A tank and a helicopter on the hills, moved over the slope and turned by the arrow keys, stand where a load would
+// stand them after every step: the tank on the ground along its slope, the helicopter on its gear.
+TEST_F(Editor, MovedAndTurnedGroundUnitsAndHelicoptersStayOnTheGround)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-dev:nul -no_sound"));
     ASSERT_TRUE(enter());
-    EXPECT_EQ(save("again.mis"), once);
+    const Vec3 position{-730, ground_height_at(-730, 65) + 40, 65}, angles{0.5f, 0.7f, 0};
+    editor_cb_set_state(EDITOR_STATE_CAMERA_POSITION, reinterpret_cast<std::intptr_t>(&position));
+    editor_cb_set_state(EDITOR_STATE_CAMERA_ORIENTATION, reinterpret_cast<std::intptr_t>(&angles));
+    run_frames(2);
+    const std::vector<Handle> tanks = place("Tank", 2, 1, true);
+    tap(Key::F2);
+    const std::vector<Handle> helis = place("Helicopter", 6, 1, true);
+    ASSERT_EQ(tanks.size(), 1u);
+    ASSERT_EQ(helis.size(), 1u);
+    const auto expect_standing = [&](const char* step) {
+        const sWorld& tank = *world_object(tanks[0]);
+        Vec3 normal;
+        EXPECT_EQ(tank.position.y, ground_height_at(tank.position.x, tank.position.z, &normal)) << step;
+        EXPECT_NEAR(vec3_dotf(tank.matrix.rotation.up, normal), 1.0f, 1e-5f) << step << ": along the slope";
+        const sHelis& heli = *heli_object(helis[0]);
+        EXPECT_EQ(heli.position.y, ground_height_at(heli.position.x, heli.position.z) - heli.landing_offset.height)
+            << step << ": on its gear";
+    };
+    const auto hold = [this](Key key, std::initializer_list<Key> with) {
+        for (const Key held : with)
+            press(held);
+        press(key);
+        run_frames(30);
+        release(key);
+        for (const Key held : with)
+            release(held);
+        run_frames();
+    };
+    editor_selection_add({.kind = EditorPickKind::Object, .object = tanks[0], .ground_unit = true});
+    const Vec3 before = world_object(tanks[0])->position;
+    const float heli_before = world_object(helis[0])->matrix.rotation.forward.x;
+    tap(Key::F2);
+    hold(Key::Up, {Key::LeftShift});                 // up, which the ground takes back
+    hold(Key::Up, {Key::LeftCtrl, Key::LeftShift});  // onwards over the slope
+    EXPECT_GT(flat_distance(world_object(tanks[0])->position, before), 1.0f) << "moved";
+    expect_standing("moved");
+    tap(Key::F3);
+    run_frames();
+    hold(Key::Right, {Key::LeftShift});  // about y, and about the pair's centre
+    hold(Key::Up, {Key::LeftShift});     // about x, which the ground takes back
+    EXPECT_GT(std::abs(world_object(helis[0])->matrix.rotation.forward.x - heli_before), 0.1f) << "turned";
+    expect_standing("turned");
+    press(Key::O);  // upright again
+    run_frames();
+    release(Key::O);
+    run_frames();
+    expect_standing("upright");
+    const std::string once = save("moved.mis");
+    EXPECT_EQ(load_and_save("moved", "again.mis"), once) << "a load leaves them where they were";
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -25,8 +25,9 @@ void grunit_construct(sGrunit& unit)
     unit.flags |= OBJECT_MIRRORED;  // the host drives it
 }
 
-// Vehicles lie on the slope; men stand upright.
-void stand_on_ground(sGrunit& unit)
+}  // namespace
+
+void grunit_stand_on_ground(sGrunit& unit)
 {
     Vec3 normal = AXIS_Y;
     unit.position.y = ground_height_at(unit.position.x, unit.position.z, &normal);
@@ -41,6 +42,8 @@ void stand_on_ground(sGrunit& unit)
     unit.matrix = {rotation, unit.position};
     world_place_shape(unit, unit.matrix);
 }
+
+namespace {
 
 void bind_class(sGrunit& unit, sTokenFile& file)
 {
@@ -58,7 +61,7 @@ bool grunit_load(sGrunit& unit, sTokenFile& file)
             app_error_box("CAUTION:<{}> is invalid at this class level ", stoken_id_to_name(id));
     });
     bind_class(unit, file);
-    stand_on_ground(unit);
+    grunit_stand_on_ground(unit);
     return whole;
 }
 
@@ -85,7 +88,7 @@ bool grunit_copy_from(sGrunit& unit, const sBase& base_source)
     unit.ground_class = source.ground_class;
     give_default_name(unit);
     if (!world_is_copying_reference())
-        stand_on_ground(unit);  // as a loaded one stands, so that a save and a load leave it where it is
+        grunit_stand_on_ground(unit);  // as a loaded one stands, so that a save and a load leave it where it is
     return copied;
 }
 
@@ -173,7 +176,7 @@ void grunit_move(sGrunit& unit)
     else
         unit.velocity = {};
     unit.position += unit.velocity * seconds;
-    stand_on_ground(unit);
+    grunit_stand_on_ground(unit);
     world_update_location(unit);
 }
 

@@ -40,6 +40,10 @@ bool man_register();
 sGrunit* grunit_object(Handle handle);
 sGrall* grall_object(Handle handle);
 
+// On the ground where it stands, as a load stands it: vehicles along the slope, keeping their heading seen from
+// above; men upright.
+void grunit_stand_on_ground(sGrunit& unit);
+
 // Heads for the place, or stops.
 void grunit_set_goal(sGrunit& unit, const Vec3& goal);
 void grunit_stop(sGrunit& unit);

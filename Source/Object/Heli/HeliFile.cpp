@@ -32,13 +32,17 @@ bool heli_bind_type(sHelis& heli)
     return true;
 }
 
-void stand_on_ground(sHelis& heli)
+}  // namespace
+
+void heli_stand_on_ground(sHelis& heli)
 {
     heli.ground_height = ground_height_at(heli.position.x, heli.position.z);
     heli.position.y = heli.ground_height - heli.landing_offset.height;
     heli.start_position = heli.matrix.position = heli.position;
     world_place_shape(heli, heli.matrix);
 }
+
+namespace {
 
 void give_weapon_system(sHelis& heli)
 {
@@ -113,7 +117,7 @@ bool heli_load(sHelis& heli, sTokenFile& file)
     });
 
     if (heli_bind_type(heli))
-        stand_on_ground(heli);
+        heli_stand_on_ground(heli);
     else if (!loading_reference_objects)
         report_at(file, fmt::format("<{}> is no type of helicopter", classes_get_type_name(heli.common.type)));
     return whole;
@@ -142,7 +146,7 @@ bool heli_copy_from(sHelis& heli, const sBase& base_source)
     if (!world_is_copying_reference()) {
         heli_default_name(heli);
         if (typed)
-            stand_on_ground(heli);  // on its gear, as a loaded one stands
+            heli_stand_on_ground(heli);  // on its gear, as a loaded one stands
     }
     return copied;
 }
