@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include "Platform/Gpu/Gpu.h"
+#include "SDK/Engine/Engine.h"
 #include "SDK/Render/Display/Display.h"
 #include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Display/Frame.h"
@@ -52,13 +53,22 @@ std::vector<sPatch> make_patches()
     return patches;
 }
 
+// The engine as the game starts it: its texture list among the rest.
+struct sEngine {
+    sEngine() : started(app_engine_init()) {}
+    ~sEngine() { app_engine_tidyup(); }
+    bool started;
+};
+
 void frame_through_engine(benchmark::State& state)
 {
-    if (!display_select_device({DEVICE_HAL, {MODE_WINDOWED, WIDTH, HEIGHT}}))
+    const sEngine engine;
+    if (!engine.started || !display_select_device({DEVICE_HAL, {MODE_WINDOWED, WIDTH, HEIGHT}}))
         return state.SkipWithError("no OpenGL");
     std::vector<Ref<sTexture>> textures;
     for (i32 i = 0; i < TEXTURE_COUNT; ++i)
-        textures.push_back(texture_create(*display_create({SURFACE_TEXTURE, TEXTURE_SIZE, TEXTURE_SIZE})));
+        if (!textures.emplace_back(texture_create(*display_create({SURFACE_TEXTURE, TEXTURE_SIZE, TEXTURE_SIZE}))))
+            return state.SkipWithError("a texture was not made");
     const sBlendProgram program = {.stage_count = 1, .stages = {{{{StageOp::Modulate}, {StageOp::Modulate}}}}};
     rstate_build_blend_program(1, &program);
     render_set_fog_mode(FOG_VERTEX);

@@ -43,11 +43,11 @@ constexpr sModuleStep BASE_STEPS[] = {
 constexpr sModuleStep RENDERER_STEPS[] = {
     {engine_base_init, engine_base_tidyup},
     {fileio_init, fileio_tidyup},
+    {nullptr, display_close},
     {texture_class_init, texture_list_tidyup},
     {prim3d_init, prim3d_tidyup},
     {pixconv_init, pixconv_tidyup},
     {anim_init, anim_tidyup},
-    {nullptr, display_close},
     {light_init, light_tidyup},
     {material_init, material_tidyup},
     {zsort_init_default, zsort_tidyup},
@@ -57,6 +57,8 @@ constexpr sModuleStep RENDERER_STEPS[] = {
 constexpr sModuleStep MEDIA_STEPS[] = {{mem_init, mem_tidyup}, {engine_init, engine_tidyup}};
 
 constexpr sModuleStep INPUT_STEPS[] = {{input_init, [] { input_tidyup(); }}, {iom_init, [] { iom_tidyup(); }}};
+
+constexpr sModuleStep FONT_STEPS[] = {{engine_init, engine_tidyup}};
 
 constexpr sModuleStep SDK_STEPS[] = {
     {mem_module_init, mem_module_tidyup},
@@ -80,6 +82,7 @@ constinit CountedModule renderer(RENDERER_STEPS, {.stop = renderer_holds_place})
 constinit CountedModule media(MEDIA_STEPS, {.stop = media_holds_place});
 constinit CountedModule input(INPUT_STEPS, {.stop = input_holds_place});
 constinit CountedModule empty({}, {.stop = empty_holds_place});
+constinit CountedModule fonts(FONT_STEPS);
 constinit CountedModule sdk(SDK_STEPS, {.stop = sdk_holds_place});
 constinit CountedModule application(APPLICATION_STEPS, {.stop = application_holds_place});
 
@@ -143,6 +146,16 @@ bool empty_module_init()
 void empty_module_tidyup()
 {
     empty.tidyup();
+}
+
+bool font_class_init()
+{
+    return fonts.init();
+}
+
+void font_class_tidyup()
+{
+    fonts.tidyup();
 }
 
 bool sdk_init()

@@ -26,6 +26,10 @@ void input_module_tidyup();
 bool empty_module_init();
 void empty_module_tidyup();
 
+// What the bitmap fonts need to load and draw: the renderer, whose texture list holds their pages.
+bool font_class_init();
+void font_class_tidyup();
+
 // The renderer with its default material: enough to load and draw shapes.
 bool sdk_init();
 void sdk_tidyup();

@@ -155,10 +155,10 @@ constexpr sModuleStep STEPS[] = {
     // The engine.
     {mem_module_init, mem_module_tidyup},
     {engine_base_init, engine_base_tidyup},
+    {empty_module_init, empty_module_tidyup},
     {engine_init, engine_tidyup},
     {media_driver_init, media_driver_tidyup},
     {input_module_init, input_module_tidyup},
-    {empty_module_init, empty_module_tidyup},
     {objects_init, objects_tidyup},
     {app_engine_init, app_engine_tidyup},
     {sdk_init, sdk_tidyup},

@@ -1,6 +1,7 @@
 // Font files, and text measured and drawn with those that load.
 #include <cstdlib>
 
+#include "SDK/Engine/Engine.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"
 #include "tests/Support/ImageFiles.h"
@@ -8,7 +9,7 @@
 
 std::vector<std::string> fuzz_start()
 {
-    fileio_init();
+    font_class_init();
     display_select_device({DEVICE_NUL, {MODE_WINDOWED}});
     std::atexit(display_close);
     draw2d_set_clip({0, 0, 99, 99});

@@ -1,7 +1,6 @@
 #include "SDK/Render/Draw2d/Font.h"
 
 #include "SDK/GEN/Base/Bytes.h"
-#include "SDK/GEN/Base/Module.h"
 #include "SDK/GEN/Streams/Registry.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "SDK/Render/Display/Camera.h"
@@ -11,9 +10,6 @@ namespace {
 
 constexpr u32 SURFACE_PAGE_FLAGS =
     TEXLOAD_COLOUR_KEY | TEXLOAD_DISPLAY_FORMAT | TEXLOAD_16_BITS | TEXLOAD_NO_PALETTE | TEXLOAD_CUT_OUT;
-
-constexpr sModuleStep STEPS[] = {{fileio_init, fileio_tidyup}};
-constinit CountedModule module(STEPS);
 
 Ref<sTexture> load_page(std::string_view path, u32 flags, i32 first_level, i32 level_count)
 {
@@ -43,16 +39,6 @@ Ref<sFontData> load_data(const std::string& path, u32 flags, i32 first_level, i3
 }
 
 }  // namespace
-
-bool font_class_init()
-{
-    return module.init();
-}
-
-void font_class_tidyup()
-{
-    module.tidyup();
-}
 
 Ref<sFont> font_load(std::string_view directory, std::string_view name, u32 set_index, u32 flags, i32 first_level,
                      i32 level_count, ShaderHandle shader, ShaderHandle filter)

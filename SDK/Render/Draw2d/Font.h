@@ -33,8 +33,7 @@ struct sFont : sRefCounted {
     float depth_distance = 0, z = 0, rhw = 1;  // see font_set_depth
 };
 
-bool font_class_init();
-void font_class_tidyup();
+// The font class's start, `font_class_init`, is the engine's: the pages of a font are textures of its renderer.
 
 // The shader and the filter are "BlendATexDiff" and "Linear" unless they are given.
 Ref<sFont> font_load(std::string_view directory, std::string_view name, u32 set_index = 0, u32 flags = FONT_TEXTURES,

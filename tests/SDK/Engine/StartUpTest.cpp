@@ -1,5 +1,7 @@
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Objects/Symbols.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Draw2d/Font.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Particles/Particles.h"
 #include "tests/Support/Heap.h"
@@ -42,4 +44,14 @@ TEST_F(EngineStartUp, GivesBackItsStopSlotsEachTimeItStops)
         media_driver_tidyup();
         app_engine_tidyup();
     }
+}
+
+// Its pages are textures, which need the renderer's texture list.
+TEST_F(EngineStartUp, TheFontClassAloneStartsEnoughToLoadAFont)
+{
+    ASSERT_TRUE(font_class_init() && display_select_device({DEVICE_NUL, {MODE_WINDOWED}}));
+    for (const u32 flags : {FONT_TEXTURES, FONT_BLITTED})
+        EXPECT_TRUE(font_load("data\\eng\\eng\\fonts\\", "small0.fnc", 0, flags)) << flags;
+    font_class_tidyup();
+    EXPECT_FALSE(getsym("the renderer has stopped"));
 }
