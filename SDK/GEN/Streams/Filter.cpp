@@ -13,7 +13,11 @@
 
 namespace {
 
-constexpr size_t SIZE_IN_FRONT = sizeof(u64);
+// In front of each of zlib's blocks: its size, and the heap it came from.
+struct sBlockFront {
+    u64 bytes;
+    sHeap* heap;
+};
 
 struct sOpenFilters {
     std::vector<Filter*> deflating, huffman;
@@ -48,26 +52,28 @@ void deflating_filters_stop()
 voidpf zlib_alloc(voidpf, uInt items, uInt size)
 {
     const u64 bytes = u64{items} * size;
-    auto* block =
-        bytes < SIZE_MAX - SIZE_IN_FRONT ? static_cast<std::byte*>(mem_alloc_fixed(bytes + SIZE_IN_FRONT)) : nullptr;
+    auto* block = bytes < SIZE_MAX - sizeof(sBlockFront)
+                      ? static_cast<std::byte*>(mem_alloc_fixed(bytes + sizeof(sBlockFront)))
+                      : nullptr;
     if (!block)
         return Z_NULL;
-    std::memcpy(block, &bytes, sizeof bytes);
+    const sBlockFront front = {bytes, mem_current_heap()};
+    std::memcpy(block, &front, sizeof front);
     zlib_usage.bytes_in_use += bytes;
     zlib_usage.peak_bytes = std::max(zlib_usage.peak_bytes, zlib_usage.bytes_in_use);
     ++zlib_usage.allocations;
-    return block + SIZE_IN_FRONT;
+    return block + sizeof front;
 }
 
-// A block that outlived its heap went with it.
+// Into the heap it came from, whichever is current now. A block that outlived the heaps went with them.
 void zlib_free(voidpf, voidpf address)
 {
-    std::byte* block = static_cast<std::byte*>(address) - SIZE_IN_FRONT;
-    u64 bytes;
-    std::memcpy(&bytes, block, sizeof bytes);
-    zlib_usage.bytes_in_use -= bytes;
-    if (sHeap* heap = mem_current_heap())
-        mem_free_fixed(block, bytes + SIZE_IN_FRONT, heap);
+    std::byte* block = static_cast<std::byte*>(address) - sizeof(sBlockFront);
+    sBlockFront front;
+    std::memcpy(&front, block, sizeof front);
+    zlib_usage.bytes_in_use -= front.bytes;
+    if (mem_current_heap())
+        mem_free_fixed(block, front.bytes + sizeof front, front.heap);
 }
 
 // What it compresses has no final block: a reader stops at the length that the stream header gives.

@@ -26,21 +26,22 @@ std::byte* start()
     return pool.block ? pool.block->block : nullptr;
 }
 
-// Of the wanted size, and unlocked while it may move.
+// Of the wanted size, and unlocked while it may move. A resize that fails keeps the block at its old size.
 bool get_block()
 {
     if (!pool.block) {
         pool.heap = mem_current_heap();
         if (!pool.heap)
             return fail(ERR_NOT_STARTED);
-        pool.block = mem_alloc_movable(pool.wanted_size);
+        if (!(pool.block = mem_alloc_movable(pool.wanted_size)))
+            return false;
     } else if (pool.size != pool.wanted_size) {
         mem_lock_movable_zone(*pool.heap, false);
         if (!mem_realloc_movable(*pool.block, pool.size, pool.wanted_size, Resize::Anywhere, pool.heap))
-            scratch_free();
+            return false;
     }
     pool.size = pool.wanted_size;
-    return pool.block != nullptr;
+    return true;
 }
 
 constexpr size_t aligned_down(size_t size)
@@ -65,14 +66,16 @@ void* take_padded(size_t size, ScratchEnd end)
 
 }  // namespace
 
+// After a failed resize the pool keeps its block, but hands out nothing until a reset succeeds.
 bool scratch_reset()
 {
-    if (!get_block())
+    const bool got = get_block();
+    if (!pool.block)
         return false;
     mem_lock_movable_zone(*pool.heap, true);
     pool.low = start();
-    pool.high = pool.low + aligned_down(pool.size);
-    return true;
+    pool.high = got ? pool.low + aligned_down(pool.size) : pool.low;
+    return got;
 }
 
 void scratch_free()

@@ -136,6 +136,25 @@ TEST_F(Streams, AnOpenDeflatingFilterIsEndedBeforeTheHeapGoes)
     EXPECT_FALSE(stream->skip(150000)) << "the filter has ended";
 }
 
+// Though another heap has become current since they were taken.
+TEST_F(Streams, ADeflatingFilterGivesItsBlocksBackToTheHeapTheyCameFrom)
+{
+    const size_t before = bytes_in_use();
+    const std::unique_ptr<Filter> filter = filter_create(Compression::Deflate, FilterDirection::Compress);
+    const std::string data = noise(1000);
+    std::array<std::byte, 4096> out;
+    sFilterStep step = {std::as_bytes(std::span(data)), out};
+    ASSERT_EQ(filter->step(step), FilterResult::WantsInput);
+    ASSERT_GT(bytes_in_use(), before);
+
+    sHeap* other = mem_create_heap(nullptr, 1 << 20);
+    const size_t other_before = mem_heap_bytes_in_use(*other);
+    filter->end();
+    EXPECT_EQ(mem_heap_bytes_in_use(*other), other_before);
+    mem_destroy_heap(other);
+    EXPECT_EQ(bytes_in_use(), before);
+}
+
 TEST_F(Streams, PythonReadsOurDeflateAndWeReadItsOwn)
 {
     const std::string data = noise(200000);

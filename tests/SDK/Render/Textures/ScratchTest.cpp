@@ -63,6 +63,25 @@ TEST_F(SmallHeapScratch, ItsBlockStaysWhereItIsWhileThePoolHasIt)
     scratch_set_size(0);
 }
 
+TEST_F(SmallHeapScratch, AResizeThatFailsKeepsTheBlockButHandsOutNothing)
+{
+    scratch_set_size(1000);
+    ASSERT_TRUE(scratch_reset());
+    std::memcpy(scratch_alloc(4), "kept", 5);
+    const size_t in_use = bytes_in_use();
+
+    scratch_set_size(2 << 20);  // more than the heap holds
+    EXPECT_FALSE(scratch_reset());
+    EXPECT_FALSE(scratch_alloc(1));
+    EXPECT_EQ(bytes_in_use(), in_use) << "the block is kept";
+
+    scratch_set_size(1000);
+    ASSERT_TRUE(scratch_reset());
+    EXPECT_STREQ(static_cast<char*>(scratch_alloc(4)), "kept");
+    scratch_free();
+    scratch_set_size(0);
+}
+
 TEST_F(Scratch, AResetOfAnotherSizeResizesTheBlock)
 {
     const size_t before = bytes_in_use();
