@@ -15,15 +15,15 @@ inline bool (*control_editor_hook)(bool enter) = nullptr;
 inline bool (*control_flight_over_hook)() = nullptr;
 bool bind_replay_controls(bool bind);
 
-// What the keys of the session ask of the game's modes, which lie above the controls: filled in by the game before
-// it starts.
+// What the keys of the session ask of the game's modes, which lie above the controls: filled in by `app_describe`.
+// Until then there is no mode to go to, and nothing to pause or leave.
 struct sModeHooks {
-    bool (*has_mode)(GameMode mode);
-    GameMode (*request_mode)(GameMode mode);
-    void (*set_paused)(bool paused);  // the flight's
-    void (*leave_movie)();
+    bool (*has_mode)(GameMode mode) = [](GameMode) { return false; };
+    GameMode (*request_mode)(GameMode mode) = [](GameMode) { return game_state.mode; };
+    void (*set_paused)(bool paused) = [](bool) {};  // the flight's
+    void (*leave_movie)() = [] {};
 };
-inline sModeHooks control_mode_hooks{};
+inline sModeHooks control_mode_hooks;
 
 // Once a frame, after the input map: the joystick's hat steers the view.
 void hat_view_step();

@@ -73,6 +73,7 @@ std::vector<std::string> fuzz_start()
         || !display_select_device({DEVICE_NUL, {MODE_WINDOWED, 640, 480}}) || !snd_init())
         std::abort();
     std::atexit(display_close);
+    std::atexit(gui_free_fonts);  // first, while the texture loader still keeps its records
     write_options_file();
     std::vector<std::string> seeds;
     for (const sGameTable& table : tables())
