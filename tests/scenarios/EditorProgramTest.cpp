@@ -9,10 +9,7 @@
 #include <regex>
 #include <thread>
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 #include "Platform/Files.h"
 #include "tests/Support/Sandbox.h"
@@ -64,60 +61,13 @@ long pixels_changed(const std::string& first, const std::string& second, const s
     return std::strtol(result.output.c_str(), nullptr, 10);
 }
 
-// An X display that no other program holds, kept by a lock of its own for as long as the test runs: from the range
-// that QUELM_TEST_DISPLAYS gives ("110-119"), else from the players' own numbers.
-class ClaimedDisplay {
-public:
-    ClaimedDisplay()
-    {
-        int first = net_players_first_display(), last = first + 2;
-        if (const char* range = std::getenv("QUELM_TEST_DISPLAYS"))
-            std::sscanf(range, "%d-%d", &first, &last);
-        for (int display = first; display <= last && number_ < 0; ++display)
-            claim(display);
-    }
-    ~ClaimedDisplay()
-    {
-        if (lock_ >= 0)
-            close(lock_);
-    }
-    ClaimedDisplay(const ClaimedDisplay&) = delete;
-    ClaimedDisplay& operator=(const ClaimedDisplay&) = delete;
-
-    // Negative when every display of the range was taken.
-    int number() const { return number_; }
-
-private:
-    void claim(int display)
-    {
-        const std::string name =
-            (std::filesystem::path(P_tmpdir) / ("quelm-display-" + std::to_string(display) + ".lock")).string();
-        const int lock = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (lock < 0)
-            return;
-        const std::string server_lock = "/tmp/.X" + std::to_string(display) + "-lock";  // the X server's own
-        if (flock(lock, LOCK_EX | LOCK_NB) != 0 || std::filesystem::exists(server_lock)) {
-            close(lock);
-            return;
-        }
-        lock_ = lock;
-        number_ = display;
-    }
-
-    int number_ = -1;
-    int lock_ = -1;
-};
-
 class EditorProgram : public testing::Test {
 protected:
     void SetUp() override
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        ASSERT_GE(display_.number(), 0) << "no X display is free";
     }
-
-    int display() const { return display_.number(); }
 
     static void enter(const sNetPlayerProcess& game)
     {
@@ -140,16 +90,13 @@ protected:
         const std::string file = game.file("data/eng/" + name + ".mis");
         return appears(file) ? file : "";
     }
-
-private:
-    ClaimedDisplay display_;
 };
 
 }  // namespace
 
 TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
 {
-    sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-mission:first"}, "", true);
+    sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-mission:first"}, "", true);
     ASSERT_TRUE(game.shows_window()) << game.log_end();
     ASSERT_TRUE(game.joystick().set_axis(THROTTLE, LEVER_DOWN));
     enter(game);
@@ -190,7 +137,7 @@ TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
 {
     std::vector<std::string> logs;
     const auto load_and_save = [&](const std::string& mission, const std::string& name) {
-        const sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:" + mission});
+        const sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:" + mission});
         if (!game.shows_window())
             return std::string();
         enter(game);
@@ -276,10 +223,7 @@ size_t occurrences(const std::string& text, const std::string& part)
 // numbered, for a person to look at.
 class Hands {
 public:
-    Hands(sNetPlayerProcess& game, int display) : game_(game), display_(display)
-    {
-        last_ = game_.picture("step-00-start.png");
-    }
+    explicit Hands(sNetPlayerProcess& game) : game_(game) { last_ = game_.picture("step-00-start.png"); }
 
     // Does it, then waits for the editor's window to change and to stand still again, or only to change when the world
     // flies on; false when it never did.
@@ -351,11 +295,10 @@ private:
     }
     void mouse(const std::string& command) const
     {
-        run_command("DISPLAY=:" + std::to_string(display_) + " xdotool " + command);
+        run_command("DISPLAY=:" + std::to_string(game_.display()) + " xdotool " + command);
     }
 
     sNetPlayerProcess& game_;
-    int display_;
     std::string last_;
     int steps_ = 0;
 };
@@ -367,13 +310,13 @@ private:
 // mission saved and flown; then the next start loads it, finds it as it was and saves it to the same bytes.
 TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAndClicks)
 {
-    write_token_text("player" + std::to_string(display()) + "/data/eng/nothing.mis", NOTHING, 'w', '1');
+    write_token_text(net_player_folder("PILOT") + "/data/eng/nothing.mis", NOTHING, 'w', '1');
     std::string made;
     {
-        sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-mission:nothing"}, "", true);
+        sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-mission:nothing"}, "", true);
         ASSERT_TRUE(game.shows_window()) << game.log_end();
         ASSERT_TRUE(game.joystick().set_axis(THROTTLE, THROTTLE_SHUT));
-        Hands hands(game, display());
+        Hands hands(game);
         ASSERT_TRUE(hands.see("editor", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
         // Forwards a little on the joystick's throttle, and stopped.
         ASSERT_TRUE(hands.see("camera-flown", [&] {
@@ -489,9 +432,9 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
     EXPECT_EQ(occurrences(route, "KR_WayPoint ("), 2u) << route;
     EXPECT_GT(route.find("KR_Wait_For_Period ( 30 )"), route.rfind("KR_WayPoint (")) << route;
 
-    sNetPlayerProcess game(display(), "PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:made"});
+    sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:made"});
     ASSERT_TRUE(game.shows_window()) << game.log_end();
-    Hands hands(game, display());
+    Hands hands(game);
     ASSERT_TRUE(hands.see("editor-again", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
     const std::string again = save_mission(game, "again");
     hands.look("saved-again");

@@ -12,7 +12,6 @@
 
 #include <gmock/gmock.h>
 
-#include "Platform/Programs.h"
 #include "tests/Support/LossyRelay.h"
 #include "tests/scenarios/NetworkPlayers.h"
 
@@ -40,13 +39,14 @@ int flight_seconds()
     return std::max(wanted ? std::atoi(wanted) : 0, SHORTEST_FLIGHT);
 }
 
-// Away from the game's own ports, so that the clients find the host through the relay alone.
+// The first eight of this test's ports.
 u16 host_port()
 {
-    return static_cast<u16>(30000 + (program_id() % 400) * 16);
+    return net_players_port();
 }
 
-// Where the clients look besides the relay: where no game is, so that they find no other test's either.
+// Where the clients look besides the relay: the next eight, where no game is, so that they find the host through the
+// relay alone.
 u16 clients_port()
 {
     return static_cast<u16>(host_port() + 8);
@@ -81,27 +81,23 @@ protected:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        lock_ = net_players_lock();
+        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
     }
     void TearDown() override
     {
         players.clear();  // each program is ended by its number before the relay goes
         relay.reset();
-        net_players_unlock(lock_);
     }
 
     // The host first, then each client through the relay; all of them in the flight.
     void meet(size_t count, const std::vector<std::string>& host_options, const sLinkFaults& faults = {})
     {
-        const int display = net_players_first_display();
-        players.push_back(std::make_unique<sNetPlayerProcess>(display, NAMES[0], host_options,
-                                                              "NetPort = " + std::to_string(host_port()) + "\n"));
+        players.push_back(std::make_unique<sNetPlayerProcess>(NAMES[0], host_options));
         relay = std::make_unique<LossyRelay>(sNetAddress{IP_LOOPBACK, host_port()}, faults);
         const std::string address = "-netclient:127.0.0.1:" + std::to_string(relay->address().port);
         for (size_t i = 1; i < count; ++i)
             players.push_back(std::make_unique<sNetPlayerProcess>(
-                display + static_cast<int>(i), NAMES[i], std::vector<std::string>{address},
-                "NetPort = " + std::to_string(clients_port()) + "\n"));
+                NAMES[i], std::vector<std::string>{address}, "NetPort = " + std::to_string(clients_port()) + "\n"));
         for (const auto& player : players)
             ASSERT_TRUE(player->shows_window()) << player->log_end();
         // Each status panel waits for its Go: a client's until it has joined, the host's until all have.
@@ -217,9 +213,6 @@ protected:
     std::vector<std::unique_ptr<sNetPlayerProcess>> players;  // the host first
     std::unique_ptr<LossyRelay> relay;
     std::map<std::string, int> said;  // by player: its lines of chat so far
-
-private:
-    int lock_ = -1;
 };
 
 TEST_F(HostileLinkPlay, FourPlayersHeadToHeadFlyToTheEndAndKeepToTheirTraffic)

@@ -43,9 +43,11 @@ constexpr sPoint MESSAGE_OK = {320, 334}, FIRST_SAVE = {380, 94}, SECOND_SAVE = 
 constexpr sPoint CLEAR_SPOT = {620, 240};
 
 constexpr i32 GAME_ROW_HEIGHT = 16;
-// Where the peer writes down what it shows, and the host's name, which other tests' games on this machine do not have.
+// Where the peer writes down what it shows, the host's name, which other tests' games on this machine do not have, and
+// the host's ports.
 constexpr const char* REPORT_VARIABLE = "QUELM_TEST_PEER_REPORT";
 constexpr const char* HOST_VARIABLE = "QUELM_TEST_PEER_HOST";
+constexpr const char* PORT_VARIABLE = "QUELM_TEST_PEER_PORT";
 constexpr const char* PEER_SUITE = "NetCampaignPeer";
 constexpr const char* PEER_TEST = "JoinsFliesWhatTheHostFliesAndWritesDownItsProgress";
 
@@ -58,10 +60,10 @@ Clock::time_point deadline(double seconds)
 
 class NetCampaignGame : public GameTest {
 protected:
-    // Several copies on one machine keep to its loopback.
-    bool start_front_end(std::string_view player)
+    // Several copies on one machine keep to its loopback, and to the ports of the host's test.
+    bool start_front_end(std::string_view player, u16 port)
     {
-        write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
+        write_user_file("settings.ini", net_players_settings(port));
         write_user_file("save/netname.txt", player);
         return start("-nomovie -dev:nul -noterrain") && run_frames(2);
     }
@@ -135,10 +137,12 @@ public:
             argv.push_back(argument.data());
         argv.push_back(nullptr);
         std::vector<std::string> variables = {std::string(REPORT_VARIABLE) + "=" + report_path_,
-                                              std::string(HOST_VARIABLE) + "=" + host_name};
+                                              std::string(HOST_VARIABLE) + "=" + host_name,
+                                              fmt::format("{}={}", PORT_VARIABLE, net_players_port())};
         for (char** variable = environ; *variable; ++variable) {
             const std::string_view text(*variable);
-            if (!text.starts_with(REPORT_VARIABLE) && !text.starts_with(HOST_VARIABLE))
+            if (!text.starts_with(REPORT_VARIABLE) && !text.starts_with(HOST_VARIABLE)
+                && !text.starts_with(PORT_VARIABLE))
                 variables.emplace_back(*variable);
         }
         std::vector<char*> envp;
@@ -212,20 +216,16 @@ std::string progress_report(std::string_view screen, std::string_view mission_li
     return fmt::format("{} {} {} {}", screen, combat_record.missions_flown, combat_record.rating_total, mission_line);
 }
 
-// The host takes its turn with the other network tests, whose clients join the first game that they find; the peer,
-// which it starts, does not wait for the turn that its host holds.
+// The host claims this test's ports, and the peer, which it starts, plays on them.
 class NetCampaign : public NetCampaignGame {
 protected:
-    void SetUp() override { lock_ = net_players_lock(); }
-    void TearDown() override { net_players_unlock(lock_); }
-
-    int lock_ = -1;
+    void SetUp() override { ASSERT_NE(net_players_port(), 0) << "every block of ports is held"; }
 };
 
 TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryPlayerItsProgress)
 {
     const std::string host_name = fmt::format("LEADER{}", getpid());
-    ASSERT_TRUE(start_front_end(host_name));
+    ASSERT_TRUE(start_front_end(host_name, net_players_port()));
     const u32 errors = test_reports();
     ASSERT_TRUE(click(NETWORK_BUTTON));
     ASSERT_TRUE(run_frames(4));
@@ -336,8 +336,10 @@ void NetCampaignPeer::TestBody()
 {
     const char* report_path = std::getenv(REPORT_VARIABLE);
     const char* host_name = std::getenv(HOST_VARIABLE);
+    const char* port = std::getenv(PORT_VARIABLE);
     ASSERT_NE(report_path, nullptr);
     ASSERT_NE(host_name, nullptr);
+    ASSERT_NE(port, nullptr);
     std::ofstream report(report_path, std::ios::app);
     std::string reported;
     const auto write_down = [&](const std::string& line) {
@@ -346,7 +348,7 @@ void NetCampaignPeer::TestBody()
         reported = line;
     };
 
-    ASSERT_TRUE(start_front_end("WINGMAN"));
+    ASSERT_TRUE(start_front_end("WINGMAN", static_cast<u16>(std::atoi(port))));
     combat_record.missions_flown = 1;  // as a campaign of one's own leaves them
     combat_record.rating_total = 4;
     ASSERT_TRUE(click(NETWORK_BUTTON));

@@ -61,17 +61,13 @@ protected:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        lock_ = net_players_lock();
+        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
     }
-    void TearDown() override { net_players_unlock(lock_); }
-
-    int lock_ = -1;
 };
 
 TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
 {
-    const int first = net_players_first_display();
-    sNetPlayerProcess host(first, "ANNA", {"-worldlog"}), client(first + 1, "BORIS", {"-worldlog"});
+    sNetPlayerProcess host("ANNA", {"-worldlog"}), client("BORIS", {"-worldlog"});
     ASSERT_TRUE(host.shows_window() && client.shows_window());
 
     // The client has been to the options first, so the two machines come to the lobby with different pasts.
@@ -133,11 +129,10 @@ protected:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        lock_ = net_players_lock();
-        write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
+        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
+        write_user_file("settings.ini", net_players_settings());
         write_user_file("save/netname.txt", "CHARLIE");
     }
-    void TearDown() override { net_players_unlock(lock_); }
 
     // Frames at about a player's pace, `also` once a second, until `done` or the limit of real time.
     bool run_until_real(
@@ -164,8 +159,6 @@ protected:
                 return player;
         return nullptr;
     }
-
-    int lock_ = -1;
 };
 
 // The newest state that arrived: not one that the copy's smoothing keeps, nor the empty slot of a history that has
@@ -187,9 +180,7 @@ float degrees_between(const Vec3& a, const Vec3& b)
 TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachineDies)
 {
     ASSERT_TRUE(start(joined(net_h2h_host_options("CHARLIE"))));
-    const int display = net_players_first_display();
-    sNetPlayerProcess client(display, "DORA", {"-netclient:127.0.0.1"}),
-        other(display + 1, "FRED", {"-netclient:127.0.0.1"});
+    sNetPlayerProcess client("DORA", {"-netclient:127.0.0.1"}), other("FRED", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window() && other.shows_window());
     // Each status panel waits for its Go; the host's until both clients are there.
     ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 90s,
@@ -249,7 +240,7 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
 TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
 {
     ASSERT_TRUE(start(joined(net_h2h_host_options("HELGA", 20))));
-    sNetPlayerProcess client(net_players_first_display(), "IDA", {"-netclient:127.0.0.1"});
+    sNetPlayerProcess client("IDA", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
     ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
                                [&] {
@@ -275,7 +266,7 @@ TEST_F(NetworkGameHere, AHostThatLeavesBeforeAnyoneJoinsKeepsNothingOfTheSession
 
 TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
 {
-    sNetPlayerProcess host(net_players_first_display(), "EMIL", net_h2h_host_options("EMIL"));
+    sNetPlayerProcess host("EMIL", net_h2h_host_options("EMIL"));
     ASSERT_TRUE(host.shows_window());
     ASSERT_TRUE(start("-nomovie -no_sound -netclient:127.0.0.1"));
     ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
@@ -301,7 +292,7 @@ TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
 TEST_F(NetworkGameHere, TheKeysThatWouldStopTheSharedWorldDoNothingAndChatReachesTheOtherPlayer)
 {
     ASSERT_TRUE(start(joined(net_h2h_host_options("KARL"))));
-    sNetPlayerProcess client(net_players_first_display(), "LENA", {"-netclient:127.0.0.1"});
+    sNetPlayerProcess client("LENA", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
     ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running && game_state.mission_live; }, 60s,
                                [&] {

@@ -1,20 +1,22 @@
 #include "tests/scenarios/NetworkPlayers.h"
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
-#include <sys/file.h>
+#include <netinet/in.h>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Files.h"
-#include "Platform/Programs.h"
+#include "tests/Support/MachineClaim.h"
 #include "tests/Support/Sandbox.h"
 
 extern char** environ;
@@ -34,10 +36,47 @@ std::string display_name(int display)
     return ":" + std::to_string(display);
 }
 
+// The number that Xvfb writes once it takes connections, or -1 when it ends or stays silent for that long.
+int read_display(int from, std::chrono::milliseconds within)
+{
+    std::string said;
+    const auto end = std::chrono::steady_clock::now() + within;
+    while (said.find('\n') == std::string::npos) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        pollfd ready = {.fd = from, .events = POLLIN};
+        char next;
+        if (left <= 0ms || poll(&ready, 1, static_cast<int>(left.count())) <= 0 || read(from, &next, 1) != 1)
+            return -1;
+        said += next;
+    }
+    return std::atoi(said.c_str());
+}
+
+// Beyond the system's ephemeral ports, which its sockets of no port of their own take, and the other tests' ports.
+constexpr u16 FIRST_CLAIMED_PORT = 61000;
+constexpr int PORT_BLOCKS = 256;
+
+// Nothing outside the claims sits on one of them.
+bool ports_free(int block)
+{
+    for (int i = 0; i < NET_PLAYER_PORTS; ++i) {
+        const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+        const sockaddr_in address = {
+            .sin_family = AF_INET,
+            .sin_port = htons(static_cast<u16>(FIRST_CLAIMED_PORT + block * NET_PLAYER_PORTS + i)),
+            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        const bool bound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(probe);
+        if (!bound)
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& environment,
-                           const std::string& log)
+                           const std::string& log, int kept)
 {
     std::vector<std::string> variables = environment;  // the first of a name is the one that counts
     for (char** variable = environ; *variable; ++variable)
@@ -58,6 +97,8 @@ ChildProcess::ChildProcess(std::vector<std::string> arguments, const std::vector
             _exit(127);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
+        if (kept >= 0)
+            fcntl(kept, F_SETFD, 0);
         execvpe(argv[0], argv.data(), envp.data());
         _exit(127);
     }
@@ -84,22 +125,17 @@ void ChildProcess::end(bool kill)
     pid_ = 0;
 }
 
-sNetPlayerProcess::sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options,
+sNetPlayerProcess::sNetPlayerProcess(const std::string& name, const std::vector<std::string>& options,
                                      const std::string& settings, bool with_joystick)
-    : display_(display), folder_(user_path("player" + std::to_string(display)))
+    : folder_(user_path(net_player_folder(name)))
 {
     std::filesystem::create_directories(folder_ + "/save");
-    std::ofstream(folder_ + "/settings.ini") << "NetLoopbackOnly = 1\n" << settings;
+    std::ofstream(folder_ + "/settings.ini") << settings << net_players_settings();
     std::ofstream(folder_ + "/save/netname.txt") << name;
-    screen_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{"Xvfb", display_name(display), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-        std::vector<std::string>{}, folder_ + "/xvfb.log");
-    for (int i = 0; i < 50 && run_command("DISPLAY=" + display_name(display) + " xdotool getdisplaygeometry").exit_code;
-         ++i)
-        std::this_thread::sleep_for(100ms);
+    start_screen();
     std::vector<std::string> arguments = {files_game_folder() + "/Quelm", "-nomovie", "-no_sound"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<std::string> environment = {"DISPLAY=" + display_name(display), "QUELM_USER_DIR=" + folder_,
+    std::vector<std::string> environment = {"DISPLAY=" + display_name(display_), "QUELM_USER_DIR=" + folder_,
                                             "QUELM_NO_DIALOGS=1", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
     if (with_joystick) {
         joystick_ = std::make_unique<sProcessJoystick>(folder_);
@@ -107,6 +143,25 @@ sNetPlayerProcess::sNetPlayerProcess(int display, const std::string& name, const
             environment.push_back(variable);
     }
     game_ = std::make_unique<ChildProcess>(arguments, environment, folder_ + "/game.log");
+}
+
+// On a display that Xvfb finds free. Another server may take it as this one starts, or a busy machine be slow to
+// start it: then the next try, after which the game finds no display and its window never shows.
+void sNetPlayerProcess::start_screen()
+{
+    constexpr int TRIES = 4;
+    for (int i = 0; i < TRIES && display_ < 0; ++i) {
+        int ends[2];
+        if (pipe2(ends, O_CLOEXEC) != 0)
+            return;
+        screen_ =
+            std::make_unique<ChildProcess>(std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(ends[1]),
+                                                                    "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+                                           std::vector<std::string>{}, folder_ + "/xvfb.log", ends[1]);
+        close(ends[1]);
+        display_ = read_display(ends[0], 30s);
+        close(ends[0]);
+    }
 }
 
 sNetPlayerProcess::~sNetPlayerProcess()
@@ -205,6 +260,11 @@ std::string sNetPlayerProcess::log_end() const
     return "\n--- " + file("game.log") + ":\n" + said.substr(said.size() - std::min(said.size(), SHOWN));
 }
 
+std::string net_player_folder(const std::string& name)
+{
+    return "player-" + name;
+}
+
 std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit)
 {
     std::vector<std::string> options = {"-world:sibworld",  "-mission:death1", "-area:sib",
@@ -219,23 +279,13 @@ bool net_players_can_run()
     return run_command("command -v Xvfb && command -v xdotool").exit_code == 0;
 }
 
-int net_players_first_display()
+u16 net_players_port()
 {
-    return 300 + static_cast<int>(program_id() % 200) * 3;
+    static const MachineClaim block("net-ports", PORT_BLOCKS, ports_free);
+    return block.held() ? static_cast<u16>(FIRST_CLAIMED_PORT + block.number() * NET_PLAYER_PORTS) : 0;
 }
 
-int net_players_lock()
+std::string net_players_settings(u16 port)
 {
-    // The system's own temporary folder, not $TMPDIR, so that every run on this machine takes the same turns.
-    const std::string name = (std::filesystem::path(P_tmpdir) / "quelm-network-play.lock").string();
-    const int lock = open(name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    while (lock >= 0 && flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-    }
-    return lock;
-}
-
-void net_players_unlock(int lock)
-{
-    if (lock >= 0)
-        close(lock);
+    return "NetLoopbackOnly = 1\nNetPort = " + std::to_string(port) + "\n";
 }

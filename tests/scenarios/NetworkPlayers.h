@@ -1,6 +1,7 @@
 // Players of a network test as real Quelm programs: each on an X display of its own, with its own user folder, kept
-// to the loopback, driven by xdotool and heard through its log. Each process is ended by its number when its owner
-// goes, however the test ends.
+// to the loopback and to ports that no other test's players use, driven by xdotool and heard through its log. Each
+// process is ended by its number when its owner goes, however the test ends. Tests side by side, of this run or of
+// another on this machine, never meet: each display is one that Xvfb found free, and each process claims its ports.
 #pragma once
 
 #include <chrono>
@@ -10,17 +11,19 @@
 
 #include <sys/types.h>
 
+#include "Platform/Types.h"
 #include "tests/scenarios/ProcessJoystick.h"
 
 struct sScreenPoint {
     int x, y;
 };
 
-// A child process whose standard output and error go to a file.
+// A child process whose standard output and error go to a file. The descriptor `kept` stays open in it, under the
+// same number.
 class ChildProcess {
 public:
     ChildProcess(std::vector<std::string> arguments, const std::vector<std::string>& environment,
-                 const std::string& log);
+                 const std::string& log, int kept = -1);
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
     ~ChildProcess() { end(); }
@@ -36,11 +39,12 @@ private:
 
 class sNetPlayerProcess {
 public:
-    // The name goes into the player's name file; the options follow the game's usual ones, and the settings' lines
-    // follow NetLoopbackOnly in its settings.ini. With a joystick, the game has a virtual one plugged in, which
-    // `joystick()` moves.
-    sNetPlayerProcess(int display, const std::string& name, const std::vector<std::string>& options = {},
-                      const std::string& settings = "", bool with_joystick = false);
+    // The name goes into the player's name file, and names its folder: a later player of the name finds what an
+    // earlier one left. The options follow the game's usual ones; in its settings.ini the settings' lines come before
+    // those of `net_players_settings`, so that a NetPort of their own is the one that counts. With a joystick, the
+    // game has a virtual one plugged in, which `joystick()` moves.
+    explicit sNetPlayerProcess(const std::string& name, const std::vector<std::string>& options = {},
+                               const std::string& settings = "", bool with_joystick = false);
     ~sNetPlayerProcess();
 
     bool shows_window() const;
@@ -62,27 +66,35 @@ public:
     std::string picture(const std::string& name) const;
     // The log's last lines, for a failure's message.
     std::string log_end() const;
+    int display() const { return display_; }
     bool running() { return game_->running(); }
     sProcessJoystick& joystick() { return *joystick_; }
     // The game alone, as a crash or a pulled plug would.
     void kill_game() { game_->end(true); }
 
 private:
+    void start_screen();
     void xdotool(const std::string& command) const;
 
-    int display_;
+    int display_ = -1;
     std::string folder_;
     std::unique_ptr<sProcessJoystick> joystick_;
     std::unique_ptr<ChildProcess> screen_, game_;
 };
 
+// Where in the user folder a player of that name keeps its files.
+std::string net_player_folder(const std::string& name);
+
 // A host's options for the head-to-head game of the lobby's first mission, hosted from the command line.
 std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit = 600);
 
 bool net_players_can_run();
-// A display number that the players of this process take from, two or three apart from another test's.
-int net_players_first_display();
-// Network tests take turns, every run on this machine with every other: a client joins the first game that its lobby
-// lists, whichever program hosts it.
-int net_players_lock();
-void net_players_unlock(int lock);
+// A client joins the first game that it finds, whichever program hosts it: so each test process claims a block of
+// ports of its own from every run on this machine, at the first call, and holds it while it lives. Its players host
+// and search at the first eight (NetPort); the next eight are for a test's own use. The first port, or 0 when every
+// block is held.
+constexpr u16 NET_PLAYER_PORTS = 16;
+u16 net_players_port();
+// The lines of settings.ini that keep a game to the loopback and to those ports: this process's, or another's that
+// started this one.
+std::string net_players_settings(u16 port = net_players_port());

@@ -53,7 +53,6 @@ constexpr auto INNER_PATIENCE = std::chrono::seconds(20), INNER_HUNG = std::chro
 // Without the terrain and the drawing, which is far quicker.
 constexpr const char* QUICK_OPTIONS = "-nomovie -dev:nul -noterrain -no_sound";
 constexpr int LESSONS = 7;
-constexpr u16 NET_PORTS = 34000;  // of this process's own, away from the game's and the other tests'
 // The joining player is this program again, running the peer's test, which only a run that names the host's ports has.
 constexpr const char* PEER_PORT_VARIABLE = "QUELM_RANDOM_PEER_PORT";
 constexpr const char* PEER_TEST = "RandomInputPeer.JoinsTheHostAndFliesAlong";
@@ -110,10 +109,10 @@ class LoopbackPlayer : public FrontEndClicks {
 protected:
     static void keep_to_the_loopback(std::string_view name, u16 first_port)
     {
-        write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
+        write_user_file("settings.ini", net_players_settings(first_port));
         write_user_file("save/netname.txt", name);
-        sNetConfig config = loopback_net_config(NET_PORTS);
-        config.first_port = first_port;
+        sNetConfig config = loopback_net_config(first_port);
+        config.first_port = first_port;  // as claimed, not moved by the process's number
         net_configure(config);
     }
 
@@ -171,7 +170,8 @@ protected:
         RecordProperty("seed", static_cast<int>(seed));
         std::printf("%s: seed %u, %.1f simulated minutes\n", GetParam().name, seed, minutes);
         std::fflush(stdout);  // in sight even if the run dies
-        keep_to_the_loopback("MONKEY", loopback_net_config(NET_PORTS).first_port);
+        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
+        keep_to_the_loopback("MONKEY", net_players_port());
         hands = this;
         window_set_event_source([] { hands->feed_a_loop_of_its_own(); });
     }
