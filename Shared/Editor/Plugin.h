@@ -41,8 +41,9 @@ constexpr i32 EDITOR_TOOLS = 5;
 constexpr i32 EDITOR_TARGET_NONE = 0;
 constexpr i32 EDITOR_TARGET_OBJECT = 1;
 constexpr i32 EDITOR_TARGET_GROUND = 2;
-constexpr i32 EDITOR_TARGET_OBJECT_ALT = 4097;  // with the tool's modifier held
-constexpr i32 EDITOR_TARGET_GROUND_ALT = 4098;
+constexpr i32 EDITOR_TARGET_ALT = 0x1000;  // added while the tool's modifier (Shift) is held
+constexpr i32 EDITOR_TARGET_OBJECT_ALT = EDITOR_TARGET_OBJECT + EDITOR_TARGET_ALT;
+constexpr i32 EDITOR_TARGET_GROUND_ALT = EDITOR_TARGET_GROUND + EDITOR_TARGET_ALT;
 
 enum class EditorPickKind : u32 { None, Object, Ground };
 
@@ -61,6 +62,7 @@ constexpr size_t EDITOR_SHAPE_NAME = 31;
 constexpr i32 EDITOR_STATE_UPDATES = 0;
 constexpr i32 EDITOR_STATE_TOOL = 1;
 constexpr i32 EDITOR_STATE_TARGET = 2;
+constexpr i32 EDITOR_STATE_CLOSE = 3;  // with 0: closes the editor as its close key does, and answers 0
 constexpr i32 EDITOR_STATE_CAMERA_POSITION = 4;
 constexpr i32 EDITOR_STATE_CAMERA_ORIENTATION = 5;
 

@@ -9,6 +9,7 @@
 
 constexpr size_t SQUAD_ORDER_COUNT = 25;
 constexpr size_t SQUAD_CONTINGENCY_COUNT = 15;
+constexpr u32 SQUAD_NEW_APPEARANCE = 356;  // a new squad's appearance word: all of its units, chosen by group
 
 // The codes of the editor's order records.
 enum class SquadOrderType : u32 { Halt = 0, Defend = 2, Barrage = 3, MobileDefence = 4, Advance = 5, March = 6 };

@@ -376,7 +376,7 @@ i32 editor_cb_set_state(i32 index, std::intptr_t value)
             return 0;
         state.target = static_cast<i32>(value);
         return 1;
-    case 3:
+    case EDITOR_STATE_CLOSE:
         if (value == 0)
             editor_request_close();
         return 0;

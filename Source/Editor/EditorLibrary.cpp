@@ -48,7 +48,7 @@ const sEditorLibrary& editor_library()
     return loaded;
 }
 
-void app_get_version_info(u16 (&product)[4])
+void editor_game_version(u16 (&product)[4])
 {
     const sEditorVersion here = editor_version_here();
     for (size_t i = 0; i < 4; ++i)
@@ -70,7 +70,7 @@ bool editor_load_library(std::string_view path, const sEditorInit& init, std::st
     if (!version)
         return refuse(module, ERR_NO_RESULT, why, "it has no version record");
     u16 game[4];
-    app_get_version_info(game);
+    editor_game_version(game);
     if (!editor_version_accepted(game, version->product))
         return refuse(module, ERR_NO_RESULT, why,
                       fmt::format("its version {} is older than the game's {}", version_text(version->product),

@@ -37,4 +37,4 @@ bool editor_load_library(std::string_view path, const sEditorInit& init, std::st
 bool editor_unload_library(std::string& why);
 
 // The game's product version in four parts, from the project's version.
-void app_get_version_info(u16 (&product)[4]);
+void editor_game_version(u16 (&product)[4]);

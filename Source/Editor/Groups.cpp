@@ -102,7 +102,7 @@ sSquadEditRecord editor_new_squad_record(std::string_view name)
     sSquadEditRecord record{};
     record.name = name;
     record.state = SquadEditState::Added;
-    record.appearance = NEW_SQUAD_APPEARANCE;
+    record.appearance = SQUAD_NEW_APPEARANCE;
     return record;
 }
 

@@ -6,7 +6,6 @@
 #include "Shared/Editor/Squads.h"
 
 constexpr u32 EDITOR_MOST_GROUP_HELIS = 12;
-constexpr u32 NEW_SQUAD_APPEARANCE = 356;  // all of its units, chosen by group
 
 // The first of "squad1", "squad2"... or "Group1"... that no object or reserved name has.
 std::string editor_first_free_name(std::string_view pattern_prefix);

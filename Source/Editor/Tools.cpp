@@ -140,7 +140,7 @@ i32 editor_tool_rotate(const sMobileCamera& camera)
 {
     const sEditorHeld& held = editor_keys.held;
     const i32 result =
-        (held.ctrl() ? EDITOR_TARGET_GROUND : EDITOR_TARGET_OBJECT) + (held.shift() ? TOOL_SHIFT_FLAG : 0);
+        (held.ctrl() ? EDITOR_TARGET_GROUND : EDITOR_TARGET_OBJECT) + (held.shift() ? EDITOR_TARGET_ALT : 0);
     const std::vector<Handle> objects = editor_selected_objects();
     if (held.resetrot) {
         for (const Handle handle : objects)

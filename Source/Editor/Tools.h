@@ -7,8 +7,6 @@
 
 struct sMobileCamera;
 
-constexpr i32 TOOL_SHIFT_FLAG = 0x1000;  // added by the rotate tool while a Shift key is held
-
 i32 editor_tool_move(const sMobileCamera& camera);
 i32 editor_tool_rotate(const sMobileCamera& camera);
 i32 editor_tool_create(const sMobileCamera& camera);

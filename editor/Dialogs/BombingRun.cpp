@@ -6,6 +6,7 @@
 
 #include "editor/Gui/Dialog.h"
 #include "editor/Gui/Widgets.h"
+#include "editor/Rules/RallyPoint.h"
 #include "editor/Rules/Routes.h"
 #include "editor/Rules/Text.h"
 #include "editor/Shell/Editor.h"
@@ -28,13 +29,13 @@ struct sBombingRun : sDialog {
         const float numbers[] = {record.position[0], record.position[2], record.bomb_height, record.target_radius,
                                  record.strike_time};
         for (size_t i = 0; i < form.numbers.size(); ++i)
-            form.numbers[i] = format_number(numbers[i], 3);
+            form.numbers[i] = text_format_number(numbers[i], 3);
         if (const std::optional<EditorObjectList> list = game_list(editor_callbacks().list_sargewpts))
             for (const sObjRefInfo& entry : *list)
                 markers.emplace_back(entry.name.view());
         if (!markers.empty())
             marker = 0;
-        form.type_item = bombers_type_item(record.common_types, record.aircraft_type);
+        form.type_item = route_type_item(record.common_types, record.aircraft_type);
         for (u32 count = 1; count <= BOMBERS_MAX; ++count)
             counts.push_back(std::to_string(count));
         if (record.aircraft_count >= 1 && record.aircraft_count <= BOMBERS_MAX)
@@ -80,7 +81,7 @@ struct sBombingRun : sDialog {
     void draw() override
     {
         gui_label_width(180.0f);
-        gui_edit("Bombing Run &Name", form.name, true, EDITOR_NAME_MAX, 200.0f);
+        gui_edit("Bombing Run &Name", form.name, true, EDITOR_NAME_LENGTH, 200.0f);
         gui_edit("Target Location (x,z)", form.numbers[0], true, 31, 95.0f);
         ImGui::SameLine();
         gui_edit("##z", form.numbers[1], true, 31, 95.0f);
@@ -101,7 +102,7 @@ struct sBombingRun : sDialog {
 
     bool accept() override
     {
-        bombers_accept(record, form);
+        route_accept(record, form);
         return true;
     }
 
@@ -119,8 +120,8 @@ struct sRallyPoint : sDialog {
         : sDialog("Edit Rally Point Details"),
           rally(given_rally),
           name(rally.name.view()),
-          x(format_number(rally.position.x, 3)),
-          z(format_number(rally.position.z, 3))
+          x(text_format_number(rally.position.x, 3)),
+          z(text_format_number(rally.position.z, 3))
     {
         select(rally.landing_positions.empty() ? std::nullopt : std::optional<size_t>(0));
     }
@@ -129,15 +130,15 @@ struct sRallyPoint : sDialog {
     {
         selected = site;
         if (site && *site < rally.landing_positions.size()) {
-            site_x = format_number(rally.landing_positions[*site].x, 1, 6);
-            site_z = format_number(rally.landing_positions[*site].z, 1, 6);
+            site_x = text_format_number(rally.landing_positions[*site].x, 1, 6);
+            site_z = text_format_number(rally.landing_positions[*site].z, 1, 6);
         }
     }
 
     void draw() override
     {
         gui_label_width(200.0f);
-        gui_edit("Rally Point &Name", name, true, EDITOR_NAME_MAX, 200.0f);
+        gui_edit("Rally Point &Name", name, true, EDITOR_NAME_LENGTH, 200.0f);
         gui_edit("Rally Point Position (x, z)", x, true, 31, 95.0f);
         ImGui::SameLine();
         gui_edit("##z", z, true, 31, 95.0f);
@@ -182,12 +183,12 @@ struct sRallyPoint : sDialog {
 
 }  // namespace
 
-int edit_bombing_run(sBombersEditRecord& record)
+int dlg_edit_bombing_run(sBombersEditRecord& record)
 {
     return module_dialog_run<sBombingRun>(EditorModule::BombingRun, record);
 }
 
-int edit_rally_point(sRallyPointInfo& rally)
+int dlg_edit_rally_point(sRallyPointInfo& rally)
 {
     return module_dialog_run<sRallyPoint>(EditorModule::RallyPoint, rally);
 }

@@ -4,5 +4,5 @@
 
 #include "Shared/Editor/Plugin.h"
 
-int edit_bombing_run(sBombersEditRecord& record);
-int edit_rally_point(sRallyPointInfo& rally);
+int dlg_edit_bombing_run(sBombersEditRecord& record);
+int dlg_edit_rally_point(sRallyPointInfo& rally);

@@ -48,12 +48,12 @@ struct sCreateObjects : sDialog {
         if (shows(CREATE_NUMBER))
             number = std::to_string(start_value(CREATE_NUMBER, request.count, remembered.number));
         if (shows(CREATE_SPACING))
-            spacing = format_number(start_value(CREATE_SPACING, request.spacing, remembered.spacing), 3);
+            spacing = text_format_number(start_value(CREATE_SPACING, request.spacing, remembered.spacing), 3);
         spacing_enabled =
             edits(CREATE_SPACING)
             && (!edits(CREATE_NUMBER) || start_value(CREATE_NUMBER, request.count, remembered.number) > 1);
         if (shows(CREATE_CAMERA_DISTANCE))
-            camera = format_number(
+            camera = text_format_number(
                 start_value(CREATE_CAMERA_DISTANCE, request.camera_distance, remembered.camera_distance), 3);
         if (shows(CREATE_ALIGN_AXIS))
             align_axis =
@@ -76,7 +76,7 @@ struct sCreateObjects : sDialog {
         reference.reset();
         const auto scan = editor_callbacks().scan_world_file;
         if (!type_item) {
-            message_box("Invalid type of objects!", EditorMessageKind::Error);
+            dlg_message_box("Invalid type of objects!", EditorMessageKind::Error);
             return;
         }
         EditorObjectList list;
@@ -86,7 +86,7 @@ struct sCreateObjects : sDialog {
         const bool freed = built && scan(static_cast<u32>(*type_item), &list, 0);
         if (!built || !freed || references.empty()) {
             references.clear();
-            message_box("No reference object available!", EditorMessageKind::Error);
+            dlg_message_box("No reference object available!", EditorMessageKind::Error);
             return;
         }
         const auto found = std::find(references.begin(), references.end(), remembered.reference);
@@ -140,7 +140,7 @@ struct sCreateObjects : sDialog {
         form.align_camera_relative = align_camera;
         form.orient_camera_relative = orient_camera;
         if (const CreateRefusal refusal = create_accept(form, editable, references, remembered); !refusal.empty()) {
-            message_box(refusal, EditorMessageKind::Error);
+            dlg_message_box(refusal, EditorMessageKind::Error);
             return false;
         }
         write_back();
@@ -185,7 +185,7 @@ struct sCreateObjects : sDialog {
 
 }  // namespace
 
-bool create_objects_start()
+bool dlg_create_objects_start()
 {
     if (module_started(EditorModule::CreateObjects))
         return false;
@@ -196,7 +196,7 @@ bool create_objects_start()
     return true;
 }
 
-bool create_objects_stop()
+bool dlg_create_objects_stop()
 {
     if (!module_started(EditorModule::CreateObjects))
         return false;
@@ -206,12 +206,12 @@ bool create_objects_stop()
     return true;
 }
 
-int create_objects(sEditorCreateDialog& request)
+int dlg_create_objects(sEditorCreateDialog& request)
 {
     if (!module_started(EditorModule::CreateObjects))
         return 0;
     if (!create_request_allowed(request.flags, request.count)) {
-        message_box("Invalid selection for number of objects!", EditorMessageKind::Error);
+        dlg_message_box("Invalid selection for number of objects!", EditorMessageKind::Error);
         return 0;
     }
     sEditorCreateDialog working = request;

@@ -4,7 +4,7 @@
 
 #include "Shared/Editor/Plugin.h"
 
-bool create_objects_start();  // reads the remembered answers
-bool create_objects_stop();   // writes them
+bool dlg_create_objects_start();  // reads the remembered answers
+bool dlg_create_objects_stop();   // writes them
 // 1 when confirmed, with the request's editable fields updated.
-int create_objects(sEditorCreateDialog& request);
+int dlg_create_objects(sEditorCreateDialog& request);

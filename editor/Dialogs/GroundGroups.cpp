@@ -152,7 +152,7 @@ struct sGroupDialog : sDialog {
         gui_label_width(90.0f);
         gui_edit_combo("Group &Type", sorted_types, type_text, type_item, 240.0f);
         if (gui_button("Edit &Orders"))
-            later([this] { group_orders(working); });
+            later([this] { dlg_group_orders(working); });
     }
 
     void draw_appearance()
@@ -179,7 +179,7 @@ struct sGroupDialog : sDialog {
     void rename()
     {
         std::string name(working.name.view());
-        if (name_entry(name))
+        if (dlg_name_entry(name))
             working.name = name;
     }
 
@@ -212,9 +212,9 @@ sSquadEditRecord new_squad(const std::vector<sSquadEditRecord>& squads)
     const auto taken = [&](std::string_view name) {
         return std::any_of(squads.begin(), squads.end(), [&](const auto& other) { return other.name.view() == name; });
     };
-    squad.name = first_free_name("sarge", taken).value_or("");
+    squad.name = names_first_free("sarge", taken).value_or("");
     squad.state = SquadEditState::Added;
-    squad.appearance = APPEARANCE_NEW;
+    squad.appearance = SQUAD_NEW_APPEARANCE;
     return squad;
 }
 
@@ -268,14 +268,14 @@ struct sGroupList : sDialog {
     {
         sSquadEditRecord fresh = new_squad(squads);
         // The dialog checks the other squads' members against the list, which does not hold the new one yet.
-        if (group_composition(fresh, &squads))
+        if (dlg_group_composition(fresh, &squads))
             squads.push_back(std::move(fresh));
     }
 
     void edit()
     {
         if (selected && *selected < shown.size())
-            group_composition(squads[shown[*selected]], &squads);
+            dlg_group_composition(squads[shown[*selected]], &squads);
     }
 
     std::vector<sSquadEditRecord>& squads;
@@ -285,12 +285,12 @@ struct sGroupList : sDialog {
 
 }  // namespace
 
-int group_composition(sSquadEditRecord& squad, std::vector<sSquadEditRecord>* squads)
+int dlg_group_composition(sSquadEditRecord& squad, std::vector<sSquadEditRecord>* squads)
 {
     return module_dialog_run<sGroupDialog>(EditorModule::GroupComposition, squad, squads);
 }
 
-int group_list(std::vector<sSquadEditRecord>& squads)
+int dlg_group_list(std::vector<sSquadEditRecord>& squads)
 {
     return module_dialog_run<sGroupList>(EditorModule::GroupList, squads);
 }

@@ -6,6 +6,6 @@
 
 #include "Shared/Editor/Plugin.h"
 
-int group_list(std::vector<sSquadEditRecord>& squads);
+int dlg_group_list(std::vector<sSquadEditRecord>& squads);
 // `squads` is null when the editor groups the selected units: only units in no squad are then offered.
-int group_composition(sSquadEditRecord& squad, std::vector<sSquadEditRecord>* squads);
+int dlg_group_composition(sSquadEditRecord& squad, std::vector<sSquadEditRecord>* squads);

@@ -48,7 +48,7 @@ struct sEditHeliGroup : sDialog {
     void draw() override
     {
         gui_label_width(0.0f);
-        gui_edit("Heli Group &Name", name, true, EDITOR_NAME_MAX, 200.0f);
+        gui_edit("Heli Group &Name", name, true, EDITOR_NAME_LENGTH, 200.0f);
         ImGui::BeginGroup();
         const bool add_chosen =
             gui_list_multi("Available Units", names_of(available), chosen_available, 180.0f, 7).activated;
@@ -86,7 +86,7 @@ struct sEditHeliGroup : sDialog {
         for (const sWaypointInfo& waypoint : group.waypoints)
             if (std::optional<sWaypointInfo> copy = game_waypoint_copy(waypoint))
                 copies.push_back(std::move(*copy));
-        if (copies.size() == group.waypoints.size() && edit_waypoints(copies))
+        if (copies.size() == group.waypoints.size() && dlg_edit_waypoints(copies))
             group.waypoints = std::move(copies);
         recentre = true;
     }
@@ -94,7 +94,7 @@ struct sEditHeliGroup : sDialog {
     void edit_transit()
     {
         std::optional<sOrderInfo> copy = group.transit ? game_order_copy(*group.transit) : std::nullopt;
-        if (copy && edit_order(*copy))
+        if (copy && dlg_edit_order(*copy))
             group.transit = std::move(*copy);
         fill_rally_points();
         recentre = true;
@@ -102,7 +102,7 @@ struct sEditHeliGroup : sDialog {
 
     bool accept() override
     {
-        group.name = clip_name(name);
+        group.name = text_clip_name(name);
         if (rally && *rally < rally_values.size())
             group.rally_point = rally_values[*rally];
         return true;
@@ -144,14 +144,14 @@ struct sListHeliGroups : sDialog {
     void add()
     {
         if (std::optional<sHeligroupInfo> fresh = game_new_heligroup())
-            heligroups_add({groups, available}, std::move(*fresh), edit_heli_group);
+            heligroups_add({groups, available}, std::move(*fresh), dlg_edit_heli_group);
         recentre = true;
     }
 
     void edit()
     {
         if (selected && *selected < shown.size())
-            heligroups_edit({groups, available, game_heligroup_copy}, shown[*selected], edit_heli_group);
+            heligroups_edit({groups, available, game_heligroup_copy}, shown[*selected], dlg_edit_heli_group);
         recentre = true;
     }
 
@@ -163,12 +163,12 @@ struct sListHeliGroups : sDialog {
 
 }  // namespace
 
-int edit_heli_group(sHeligroupInfo& group, EditorObjectList& available)
+int dlg_edit_heli_group(sHeligroupInfo& group, EditorObjectList& available)
 {
     return module_dialog_run<sEditHeliGroup>(EditorModule::HeliGroup, group, available);
 }
 
-int list_heli_groups(std::vector<sHeligroupInfo>& groups, EditorObjectList& available)
+int dlg_list_heli_groups(std::vector<sHeligroupInfo>& groups, EditorObjectList& available)
 {
     return module_dialog_run<sListHeliGroups>(EditorModule::HeliGroup, groups, available);
 }

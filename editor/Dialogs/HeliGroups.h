@@ -6,5 +6,5 @@
 
 #include "Shared/Editor/Plugin.h"
 
-int list_heli_groups(std::vector<sHeligroupInfo>& groups, EditorObjectList& available);
-int edit_heli_group(sHeligroupInfo& group, EditorObjectList& available);
+int dlg_list_heli_groups(std::vector<sHeligroupInfo>& groups, EditorObjectList& available);
+int dlg_edit_heli_group(sHeligroupInfo& group, EditorObjectList& available);

@@ -39,7 +39,7 @@ struct sMessageBox : sDialog {
 
 }  // namespace
 
-std::string_view message_box_caption(EditorMessageKind kind)
+std::string_view dlg_message_box_caption(EditorMessageKind kind)
 {
     switch (kind) {
     case EditorMessageKind::Error: return "Editor Error";
@@ -50,12 +50,12 @@ std::string_view message_box_caption(EditorMessageKind kind)
     return "Editor";
 }
 
-int message_box(std::string_view text, EditorMessageKind kind)
+int dlg_message_box(std::string_view text, EditorMessageKind kind)
 {
-    return message_box(text, message_box_caption(kind), kind);
+    return dlg_message_box(text, dlg_message_box_caption(kind), kind);
 }
 
-int message_box(std::string_view text, std::string_view caption, EditorMessageKind kind)
+int dlg_message_box(std::string_view text, std::string_view caption, EditorMessageKind kind)
 {
     if (gui_started() && gui_host().log)
         gui_host().log((std::string(caption) + ": " + std::string(text)).c_str());

@@ -7,6 +7,6 @@
 #include "Shared/Editor/Plugin.h"
 
 // 1 on OK or Yes, 0 on No, Escape or the window closed.
-int message_box(std::string_view text, EditorMessageKind kind);
-int message_box(std::string_view text, std::string_view caption, EditorMessageKind kind);
-std::string_view message_box_caption(EditorMessageKind kind);
+int dlg_message_box(std::string_view text, EditorMessageKind kind);
+int dlg_message_box(std::string_view text, std::string_view caption, EditorMessageKind kind);
+std::string_view dlg_message_box_caption(EditorMessageKind kind);

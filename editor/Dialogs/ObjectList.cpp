@@ -31,7 +31,7 @@ struct sNameEntry : sDialog {
         if (ImGui::IsWindowAppearing())
             ImGui::SetKeyboardFocusHere();
         gui_label_width(0.0f);
-        gui_edit("", typed, true, EDITOR_NAME_MAX, 220.0f);
+        gui_edit("", typed, true, EDITOR_NAME_LENGTH, 220.0f);
     }
 
     std::string typed;
@@ -44,7 +44,7 @@ struct sObjectList : sDialog {
     {
         std::vector<std::string> lines;
         for (const sObjRefInfo& entry : list)
-            lines.push_back(object_list_line(entry.value, entry.name.view(), entry.second.view()));
+            lines.push_back(names_object_list_line(entry.value, entry.name.view(), entry.second.view()));
         gui_list("ID, Name, (Object Type)", lines, selected, 360.0f, 12);
         if (gui_button("&Edit Name", selected.has_value()))
             later([this] { rename(*selected); });
@@ -59,7 +59,7 @@ struct sObjectList : sDialog {
         for (sObjRefInfo& entry : list)
             if (entry.value == number) {
                 std::string name(entry.name.view());
-                if (name_entry(name))
+                if (dlg_name_entry(name))
                     entry.name = name;
                 break;
             }
@@ -71,21 +71,21 @@ struct sObjectList : sDialog {
 
 }  // namespace
 
-int name_entry(std::string& name)
+int dlg_name_entry(std::string& name)
 {
     sNameEntry dialog(name);
     if (dialog_run(dialog) != 1)
         return 0;
-    const std::string typed = clip_name(dialog.typed);
-    if (name_entry_answer(name, typed, object_named) == NameEntry::Taken) {
-        message_box("Name Already Exists", "Name Error", EditorMessageKind::Warning);
+    const std::string typed = text_clip_name(dialog.typed);
+    if (names_entry_answer(name, typed, object_named) == NameEntry::Taken) {
+        dlg_message_box("Name Already Exists", "Name Error", EditorMessageKind::Warning);
         return 0;
     }
     name = typed;
     return 1;
 }
 
-int object_list(EditorObjectList& list)
+int dlg_object_list(EditorObjectList& list)
 {
     return module_dialog_run<sObjectList>(EditorModule::ObjectList, list);
 }

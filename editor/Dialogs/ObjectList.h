@@ -6,6 +6,6 @@
 
 #include "Shared/Editor/Plugin.h"
 
-int object_list(EditorObjectList& list);
+int dlg_object_list(EditorObjectList& list);
 // 1 when the typed name was accepted into `name`; on a refusal `name` keeps what it held.
-int name_entry(std::string& name);
+int dlg_name_entry(std::string& name);

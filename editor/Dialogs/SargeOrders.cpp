@@ -45,7 +45,7 @@ std::string text_of(const std::vector<std::string>& items, std::optional<size_t>
 
 std::optional<float> scan_duration(std::string_view text)
 {
-    return scan_lenient(text.substr(0, DURATION_SCANNED));
+    return text_scan_lenient(text.substr(0, DURATION_SCANNED));
 }
 
 const sGroupOrderType* type_of(SquadOrderType code)
@@ -112,7 +112,7 @@ struct sGroupOrderEditor : sDialog {
         if (type && type->formation)
             rotation = fmt_float(order.rotation);
     }
-    static std::string fmt_float(float value) { return format_number(value, 6); }
+    static std::string fmt_float(float value) { return text_format_number(value, 6); }
 
     void draw() override
     {
@@ -191,7 +191,7 @@ struct sContingencyEditor : sDialog {
         value.clear();
         if (trigger == contingency.trigger) {
             if (trigger == SquadTrigger::EnemyClose)
-                value = format_number(contingency.distance, 6);
+                value = text_format_number(contingency.distance, 6);
             else if (trigger == SquadTrigger::Damage)
                 value = std::to_string(contingency.survivors);
             else if (trigger != SquadTrigger::UnderFire)
@@ -211,9 +211,9 @@ struct sContingencyEditor : sDialog {
         fields.fill(contingency.order);
         number_text.clear();
         if (shown->formation)
-            number_text = format_number(contingency.order.rotation, 6);
+            number_text = text_format_number(contingency.order.rotation, 6);
         else if (shown->duration)
-            number_text = format_number(contingency.order.duration, 6);
+            number_text = text_format_number(contingency.order.duration, 6);
     }
 
     void draw() override
@@ -246,8 +246,8 @@ struct sContingencyEditor : sDialog {
         contingency.trigger = trigger;
         const std::string text = value.substr(0, 31);
         switch (trigger) {
-        case SquadTrigger::EnemyClose: contingency.distance = scan_lenient(text).value_or(0.0f); break;
-        case SquadTrigger::Damage: contingency.survivors = scan_count(text).value_or(0); break;
+        case SquadTrigger::EnemyClose: contingency.distance = text_scan_lenient(text).value_or(0.0f); break;
+        case SquadTrigger::Damage: contingency.survivors = text_scan_count(text).value_or(0); break;
         case SquadTrigger::Message:
         case SquadTrigger::Continue: contingency.trigger_text = text; break;
         default: break;
@@ -257,7 +257,7 @@ struct sContingencyEditor : sDialog {
         const sGroupOrderType* shown = type_of(type);
         order.duration = shown && shown->duration ? scan_duration(number_text).value_or(order.duration) : 0.0f;
         if (shown && shown->formation)
-            order.rotation = scan_lenient(number_text.substr(0, 31)).value_or(order.rotation);
+            order.rotation = text_scan_lenient(number_text.substr(0, 31)).value_or(order.rotation);
         fields.store(order, shown);
         return true;
     }
@@ -284,7 +284,7 @@ struct sOrderTypes : sDialog {
     {
         if (selected && *selected < types.size()) {
             order.type = static_cast<SquadOrderType>(GROUP_ORDER_TYPES[types[*selected]].code);
-            edit_group_order(order);
+            dlg_edit_group_order(order);
         }
         return true;
     }
@@ -300,9 +300,9 @@ struct sGroupOrders : sDialog {
     explicit sGroupOrders(sSquadEditRecord& given_squad)
         : sDialog("Dialog"),
           squad(given_squad),
-          orders(squad.orders.begin(), squad.orders.begin() + std::min<u32>(squad.order_count, GROUP_ORDERS_MAX)),
+          orders(squad.orders.begin(), squad.orders.begin() + std::min<u32>(squad.order_count, SQUAD_ORDER_COUNT)),
           contingencies(squad.contingencies.begin(),
-                        squad.contingencies.begin() + std::min<u32>(squad.contingency_count, CONTINGENCY_ORDERS_MAX))
+                        squad.contingencies.begin() + std::min<u32>(squad.contingency_count, SQUAD_CONTINGENCY_COUNT))
     {
     }
 
@@ -345,7 +345,7 @@ struct sGroupOrders : sDialog {
             order.reset();
         }
         if (gui_button("&Edit", at.has_value(), 80.0f))
-            later([this, at] { edit_group_order(orders[*at]); });
+            later([this, at] { dlg_edit_group_order(orders[*at]); });
         ImGui::PopID();
         ImGui::EndGroup();
     }
@@ -371,7 +371,7 @@ struct sGroupOrders : sDialog {
             contingency.reset();
         }
         if (gui_button("Edi&t", contingency.has_value(), 80.0f))
-            later([this] { edit_contingency(contingencies[*contingency]); });
+            later([this] { dlg_edit_contingency(contingencies[*contingency]); });
         ImGui::PopID();
         ImGui::EndGroup();
     }
@@ -379,7 +379,7 @@ struct sGroupOrders : sDialog {
     void add_order(std::optional<size_t> before)
     {
         sSquadOrder fresh{};
-        if (group_order_room(orders.size()) && choose_order_type(fresh))
+        if (group_order_room(orders.size()) && dlg_choose_order_type(fresh))
             list_insert(orders, before, fresh);
         order.reset();
     }
@@ -387,7 +387,7 @@ struct sGroupOrders : sDialog {
     void add_contingency(std::optional<size_t> before)
     {
         sSquadContingency fresh{};
-        if (contingency_order_room(contingencies.size()) && edit_contingency(fresh))
+        if (contingency_order_room(contingencies.size()) && dlg_edit_contingency(fresh))
             list_insert(contingencies, before, fresh);
         contingency.reset();
     }
@@ -411,22 +411,22 @@ struct sGroupOrders : sDialog {
 
 }  // namespace
 
-int group_orders(sSquadEditRecord& squad)
+int dlg_group_orders(sSquadEditRecord& squad)
 {
     return module_dialog_run<sGroupOrders>(EditorModule::GroupOrders, squad);
 }
 
-int choose_order_type(sSquadOrder& order)
+int dlg_choose_order_type(sSquadOrder& order)
 {
     return module_dialog_run<sOrderTypes>(EditorModule::OrderTypes, order);
 }
 
-int edit_group_order(sSquadOrder& order)
+int dlg_edit_group_order(sSquadOrder& order)
 {
     return module_dialog_run<sGroupOrderEditor>(EditorModule::GroupOrderEditor, order);
 }
 
-int edit_contingency(sSquadContingency& contingency)
+int dlg_edit_contingency(sSquadContingency& contingency)
 {
     sContingencyEditor dialog(contingency);
     return dialog_run(dialog);

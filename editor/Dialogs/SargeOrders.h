@@ -5,7 +5,7 @@
 #include "Shared/Editor/Plugin.h"
 
 // On the group dialog's working copy: its orders change only on 1.
-int group_orders(sSquadEditRecord& squad);
-int choose_order_type(sSquadOrder& order);
-int edit_group_order(sSquadOrder& order);
-int edit_contingency(sSquadContingency& contingency);
+int dlg_group_orders(sSquadEditRecord& squad);
+int dlg_choose_order_type(sSquadOrder& order);
+int dlg_edit_group_order(sSquadOrder& order);
+int dlg_edit_contingency(sSquadContingency& contingency);

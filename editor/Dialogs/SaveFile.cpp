@@ -85,12 +85,12 @@ struct sSaveFile : sDialog {
         case SaveStep::Save: break;
         }
         if (answer.replaces
-            && !message_box(answer.name + " already exists.\nDo you want to replace it?", "Save Editor File...",
-                            EditorMessageKind::Question))
+            && !dlg_message_box(answer.name + " already exists.\nDo you want to replace it?", "Save Editor File...",
+                                EditorMessageKind::Question))
             return false;
         chosen_path = folder + answer.name;
         if (chosen_path.size() + 1 > size) {
-            message_box("The file name is too long.", EditorMessageKind::Error);
+            dlg_message_box("The file name is too long.", EditorMessageKind::Error);
             return false;
         }
         return true;
@@ -107,7 +107,7 @@ struct sSaveFile : sDialog {
 
 }  // namespace
 
-int editor_save_file_dialog(char* path, size_t size, bool mission)
+int dlg_save_file(char* path, size_t size, bool mission)
 {
     // The buffer names the folder to start in, or a file in it, whose name is then offered again.
     const sSavePlace place = save_place({path, strnlen(path, size)});

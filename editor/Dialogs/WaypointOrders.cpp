@@ -20,12 +20,12 @@ namespace {
 void report(ListEdit edit, std::string_view name)
 {
     if (edit == ListEdit::AlreadyListed)
-        message_box(already_listed_text(name), EditorMessageKind::Error);
+        dlg_message_box(already_listed_text(name), EditorMessageKind::Error);
 }
 
 struct sEngageDialog : sDialog {
     explicit sEngageDialog(sEngageInfo& given_engage)
-        : sDialog("Edit Engage Order"), engage(given_engage), range(format_number(engage.range, 1, 6))
+        : sDialog("Edit Engage Order"), engage(given_engage), range(text_format_number(engage.range, 1, 6))
     {
         if (engage.type < ENGAGE_TARGET_LABELS.size())
             target = engage.type;
@@ -60,21 +60,21 @@ struct sDeployDialog : sDialog {
         if (picked.activated && selected) {
             const sDeployInfo& entry = list[*selected];
             name = entry.name.view();
-            x = format_number(entry.position.x, 1, 6);
-            z = format_number(entry.position.z, 1, 6);
+            x = text_format_number(entry.position.x, 1, 6);
+            z = text_format_number(entry.position.z, 1, 6);
         }
         ImGui::SameLine();
         ImGui::BeginGroup();
         gui_label_width(0.0f);
-        gui_edit("&Cargo/Sarge Name", name, true, EDITOR_NAME_MAX, 180.0f);
+        gui_edit("&Cargo/Sarge Name", name, true, EDITOR_NAME_LENGTH, 180.0f);
         gui_text("Position To Deploy:");
         gui_edit("&x", x, true, 31, 70.0f);
         ImGui::SameLine();
         gui_edit("&z", z, true, 31, 70.0f);
         if (gui_button("<<&Add", true, 90.0f))
-            later([this] { report(deploy_add(list, name, x, z, accept_object_name), name); });
+            later([this] { report(deploy_add(list, name, x, z, dlg_accept_object_name), name); });
         if (gui_button("<<&Update", selected.has_value(), 90.0f))
-            later([this] { report(deploy_update(list, selected, name, x, z, accept_object_name), name); });
+            later([this] { report(deploy_update(list, selected, name, x, z, dlg_accept_object_name), name); });
         if (gui_button("<<&Delete", selected.has_value(), 90.0f) && selected && *selected < list.size()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(*selected));
             selected.reset();
@@ -100,11 +100,11 @@ struct sPickupDialog : sDialog {
         ImGui::SameLine();
         ImGui::BeginGroup();
         gui_label_width(0.0f);
-        gui_edit("&Cargo/Sarge Name", name, true, EDITOR_NAME_MAX, 180.0f);
+        gui_edit("&Cargo/Sarge Name", name, true, EDITOR_NAME_LENGTH, 180.0f);
         if (gui_button("<<&Add", true, 90.0f))
-            later([this] { report(pickup_add(list, name, accept_object_name), name); });
+            later([this] { report(pickup_add(list, name, dlg_accept_object_name), name); });
         if (gui_button("<<&Update", selected.has_value(), 90.0f))
-            later([this] { report(pickup_update(list, selected, name, accept_object_name), name); });
+            later([this] { report(pickup_update(list, selected, name, dlg_accept_object_name), name); });
         if (gui_button("<<&Delete", selected.has_value(), 90.0f) && selected && *selected < list.size()) {
             list.erase(list.begin() + static_cast<std::ptrdiff_t>(*selected));
             selected.reset();
@@ -173,9 +173,9 @@ struct sWaitDialog : sDialog {
     explicit sWaitDialog(sWaitInfo& given_wait)
         : sDialog("Edit Wait Order"),
           wait(given_wait),
-          time(format_number(wait.time, 1, 6)),
+          time(text_format_number(wait.time, 1, 6)),
           name(wait.name.view()),
-          range(format_number(wait.range, 1, 6))
+          range(text_format_number(wait.range, 1, 6))
     {
         if (wait.kind < WAIT_KIND_LABELS.size())
             selected = wait.kind;
@@ -190,14 +190,14 @@ struct sWaitDialog : sDialog {
         gui_combo("Wait &Mode:", items, selected, true, 180.0f);
         const bool object = kind() && wait_names_object(*kind());
         gui_edit("&Time (s):", time, !object, 31, 100.0f);
-        gui_edit("&Name Of Object/Group to wait for:", name, object, EDITOR_NAME_MAX, 180.0f);
+        gui_edit("&Name Of Object/Group to wait for:", name, object, EDITOR_NAME_LENGTH, 180.0f);
         gui_edit("&Range (m):", range, object, 31, 100.0f);
     }
     bool accept() override
     {
-        switch (wait_accept(wait, kind(), time, name, range, accept_object_name)) {
+        switch (wait_accept(wait, kind(), time, name, range, dlg_accept_object_name)) {
         case WaitRefusal::InvalidName:
-            message_box("Invalid object name <" + name + ">", EditorMessageKind::Error);
+            dlg_message_box("Invalid object name <" + name + ">", EditorMessageKind::Error);
             return false;
         case WaitRefusal::Declined: return false;
         case WaitRefusal::None: return true;
@@ -215,7 +215,7 @@ struct sLandDialog : sDialog {
         : sDialog("Edit Land Order"), places(given_places)
     {
         for (size_t i = 0; i < LANDING_PLACES; ++i)
-            rows[i] = {format_number(places[i].x, 1, 6), format_number(places[i].z, 1, 6)};
+            rows[i] = {text_format_number(places[i].x, 1, 6), text_format_number(places[i].z, 1, 6)};
     }
     void draw() override
     {
@@ -241,12 +241,12 @@ struct sLandDialog : sDialog {
 
 }  // namespace
 
-bool accept_object_name(std::string_view name)
+bool dlg_accept_object_name(std::string_view name)
 {
-    return game_object_exists(name) || message_box(missing_object_text(name), EditorMessageKind::Question) == 1;
+    return game_object_exists(name) || dlg_message_box(missing_object_text(name), EditorMessageKind::Question) == 1;
 }
 
-int edit_order(sOrderInfo& order)
+int dlg_edit_order(sOrderInfo& order)
 {
     switch (order.kind) {
     case OrderInfoKind::Engage: {

@@ -4,7 +4,7 @@
 
 #include "Shared/Editor/Plugin.h"
 
-int edit_order(sOrderInfo& order);
+int dlg_edit_order(sOrderInfo& order);
 
 // Whether the user accepts a name that may be no object's: asks "Object <name> does not exist" when it is none.
-bool accept_object_name(std::string_view name);
+bool dlg_accept_object_name(std::string_view name);

@@ -137,10 +137,10 @@ struct sWaypointDialog : sDialog {
     void add_order(std::optional<size_t> before)
     {
         OrderInfoKind kind{};
-        if (!select_order_type(kind))
+        if (!dlg_select_order_type(kind))
             return;
         std::optional<sOrderInfo> fresh = game_new_order(kind);
-        if (fresh && edit_order(*fresh))
+        if (fresh && dlg_edit_order(*fresh))
             list_insert(waypoint.orders, before, std::move(*fresh));
         refresh();
     }
@@ -150,7 +150,7 @@ struct sWaypointDialog : sDialog {
         if (!at || *at >= waypoint.orders.size())
             return;
         std::optional<sOrderInfo> copy = game_order_copy(waypoint.orders[*at]);
-        if (copy && edit_order(*copy))
+        if (copy && dlg_edit_order(*copy))
             waypoint.orders[*at] = std::move(*copy);
         refresh();
     }
@@ -182,7 +182,7 @@ struct sWaypointsDialog : sDialog {
         std::vector<std::string> lines;
         u32 unnamed = 0;
         for (const sWaypointInfo& waypoint : waypoints)
-            lines.push_back(waypoint_label(
+            lines.push_back(names_waypoint_label(
                 waypoint.marker_name.view() == NO_MARKER_NAME ? std::string_view() : waypoint.marker_name.view(),
                 unnamed));
         switch (gui_record_list(lines, selected, true)) {
@@ -205,7 +205,7 @@ struct sWaypointsDialog : sDialog {
             return;
         if (const std::optional<size_t> from = waypoint_template(waypoints.size(), before))
             waypoint_inherit(*fresh, waypoints[*from]);
-        if (edit_waypoint(*fresh))
+        if (dlg_edit_waypoint(*fresh))
             list_insert(waypoints, before, std::move(*fresh));
         recentre = true;
     }
@@ -215,7 +215,7 @@ struct sWaypointsDialog : sDialog {
         if (!selected || *selected >= waypoints.size())
             return;
         std::optional<sWaypointInfo> copy = game_waypoint_copy(waypoints[*selected]);
-        if (copy && edit_waypoint(*copy))
+        if (copy && dlg_edit_waypoint(*copy))
             waypoints[*selected] = std::move(*copy);
         recentre = true;
     }
@@ -226,13 +226,13 @@ struct sWaypointsDialog : sDialog {
 
 }  // namespace
 
-int edit_waypoints(std::vector<sWaypointInfo>& waypoints)
+int dlg_edit_waypoints(std::vector<sWaypointInfo>& waypoints)
 {
     sWaypointsDialog dialog(waypoints);
     return dialog_run(dialog);
 }
 
-int edit_waypoint(sWaypointInfo& waypoint)
+int dlg_edit_waypoint(sWaypointInfo& waypoint)
 {
     std::optional<EditorObjectList> markers = game_list(editor_callbacks().list_sargewpts);
     if (!markers)
@@ -241,7 +241,7 @@ int edit_waypoint(sWaypointInfo& waypoint)
     return dialog_run(dialog);
 }
 
-int select_order_type(OrderInfoKind& kind)
+int dlg_select_order_type(OrderInfoKind& kind)
 {
     sSelectOrderType dialog;
     if (dialog_run(dialog) != 1 || !dialog.selected)

@@ -6,7 +6,7 @@
 
 #include "Shared/Editor/Plugin.h"
 
-int edit_waypoints(std::vector<sWaypointInfo>& waypoints);
-int edit_waypoint(sWaypointInfo& waypoint);
+int dlg_edit_waypoints(std::vector<sWaypointInfo>& waypoints);
+int dlg_edit_waypoint(sWaypointInfo& waypoint);
 // 1 with the kind chosen.
-int select_order_type(OrderInfoKind& kind);
+int dlg_select_order_type(OrderInfoKind& kind);

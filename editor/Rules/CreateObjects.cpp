@@ -30,19 +30,19 @@ CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<con
         remembered.reference = reference;
     }
     if (editable & CREATE_NUMBER) {
-        const std::optional<u32> number = scan_count(form.number);
+        const std::optional<u32> number = text_scan_count(form.number);
         if (!number || *number < 1 || *number > CREATE_COUNT_MAX)
             return "Invalid selection for number of objects!";
         remembered.number = *number;
     }
     if (editable & CREATE_SPACING) {
-        const std::optional<float> spacing = scan_strict(form.spacing);
+        const std::optional<float> spacing = text_scan_strict(form.spacing);
         if (!positive(spacing))
             return "Invalid distance between objects!";
         remembered.spacing = *spacing;
     }
     if (editable & CREATE_CAMERA_DISTANCE) {
-        const std::optional<float> distance = scan_strict(form.camera_distance);
+        const std::optional<float> distance = text_scan_strict(form.camera_distance);
         if (!positive(distance))
             return "Invalid distance from camera!";
         remembered.camera_distance = *distance;
@@ -60,7 +60,7 @@ CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<con
 
 bool create_spacing_enabled(std::string_view number)
 {
-    const std::optional<u32> count = scan_count(number);
+    const std::optional<u32> count = text_scan_count(number);
     return count && *count >= 2 && *count <= CREATE_COUNT_MAX;
 }
 
@@ -74,7 +74,7 @@ void create_answers_read(sCreateAnswers& answers,
 {
     const auto count = [&](std::string_view key, u32& field) {
         if (const auto text = read(key))
-            if (const auto value = scan_count(*text))
+            if (const auto value = text_scan_count(*text))
                 field = *value;
     };
     const auto flag = [&](std::string_view key, bool& field) {
@@ -84,7 +84,7 @@ void create_answers_read(sCreateAnswers& answers,
     };
     const auto distance = [&](std::string_view key, float& field) {
         if (const auto text = read(key))
-            if (const auto value = scan_lenient(*text))
+            if (const auto value = text_scan_lenient(*text))
                 field = *value;
     };
     count("Type", answers.type);
@@ -105,8 +105,8 @@ std::array<sIniKeyValue, 9> create_answers_written(const sCreateAnswers& answers
     return {{{"Type", whole(answers.type)},
              {"RefObj", answers.reference},
              {"Number", whole(answers.number)},
-             {"ObjDist", format_number(answers.spacing, 6)},
-             {"CamDist", format_number(answers.camera_distance, 6)},
+             {"ObjDist", text_format_number(answers.spacing, 6)},
+             {"CamDist", text_format_number(answers.camera_distance, 6)},
              {"AAlign", whole(answers.align_axis)},
              {"AACamRel", whole(answers.align_camera_relative)},
              {"Orient", whole(answers.orient_axis)},

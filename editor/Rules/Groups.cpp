@@ -126,7 +126,7 @@ std::string heligroup_new_name(const std::vector<sHeligroupInfo>& groups)
     const auto taken = [&](std::string_view name) {
         return std::any_of(groups.begin(), groups.end(), [&](const auto& group) { return group.name.view() == name; });
     };
-    return first_free_name("Group", taken).value_or("");
+    return names_first_free("Group", taken).value_or("");
 }
 
 bool heligroups_add(sHeliGroupsEdit list, sHeligroupInfo fresh, const EditHeliGroup& edit)

@@ -15,7 +15,6 @@
 // A squad's appearance word: the low byte is the percentage shown, 10 to 100 in steps of 10.
 constexpr u32 APPEARANCE_BY_GROUP = 0x100;
 constexpr u32 APPEARANCE_BY_UNIT = 0x200;
-constexpr u32 APPEARANCE_NEW = 100 | APPEARANCE_BY_GROUP;  // a new squad's
 u32 appearance_percent(u32 appearance);
 u32 appearance_more(u32 appearance);  // +10 up to 100
 u32 appearance_less(u32 appearance);  // -10 down to 10
@@ -24,15 +23,13 @@ u32 appearance_by_unit(u32 appearance);
 bool appearance_choice_enabled(u32 appearance);  // By Group and By Unit, below 100
 
 // The slots of a squad record; Add and Insert are greyed at the limit.
-constexpr u32 GROUP_ORDERS_MAX = 25;
-constexpr u32 CONTINGENCY_ORDERS_MAX = 15;
 inline bool group_order_room(size_t orders)
 {
-    return orders < GROUP_ORDERS_MAX;
+    return orders < SQUAD_ORDER_COUNT;
 }
 inline bool contingency_order_room(size_t orders)
 {
-    return orders < CONTINGENCY_ORDERS_MAX;
+    return orders < SQUAD_CONTINGENCY_COUNT;
 }
 
 // A squad's order types, in the order they are offered, with the code that records store.

@@ -48,10 +48,10 @@ struct sDeployFields {
 
 std::optional<sDeployFields> deploy_fields(std::string_view name, std::string_view x, std::string_view z)
 {
-    const std::optional<float> east = scan_strict(x), north = scan_strict(z);
+    const std::optional<float> east = text_scan_strict(x), north = text_scan_strict(z);
     if (name.empty() || !east || !north)
         return std::nullopt;
-    return sDeployFields{clip_name(name), *east, *north};
+    return sDeployFields{text_clip_name(name), *east, *north};
 }
 
 }  // namespace
@@ -104,7 +104,7 @@ std::string deploy_line(const sDeployInfo& deployment)
 
 ListEdit pickup_add(std::vector<EditorName>& list, std::string_view typed, const AcceptName& accept)
 {
-    const std::string name = clip_name(typed);
+    const std::string name = text_clip_name(typed);
     if (name.empty())
         return ListEdit::Ignored;
     const ListEdit answer = check_name(list, std::nullopt, name, accept, pickup_name);
@@ -116,7 +116,7 @@ ListEdit pickup_add(std::vector<EditorName>& list, std::string_view typed, const
 ListEdit pickup_update(std::vector<EditorName>& list, std::optional<size_t> selected, std::string_view typed,
                        const AcceptName& accept)
 {
-    const std::string name = clip_name(typed);
+    const std::string name = text_clip_name(typed);
     if (!selected || *selected >= list.size() || name.empty())
         return ListEdit::Ignored;
     const ListEdit answer = check_name(list, selected, name, accept, pickup_name);
@@ -129,7 +129,7 @@ void engage_accept(sEngageInfo& engage, std::optional<u32> target_type, std::str
 {
     if (target_type && *target_type < ENGAGE_TARGET_LABELS.size())
         engage.type = *target_type;
-    if (const std::optional<float> metres = scan_strict(range))
+    if (const std::optional<float> metres = text_scan_strict(range))
         engage.range = *metres;
 }
 
@@ -145,17 +145,17 @@ WaitRefusal wait_accept(sWaitInfo& wait, std::optional<u32> kind, std::string_vi
         wait.kind = *kind;
     if (!wait_names_object(wait.kind)) {
         wait.name = NO_OBJECT_NAME;
-        if (const std::optional<float> seconds = scan_strict(time))
+        if (const std::optional<float> seconds = text_scan_strict(time))
             wait.time = *seconds;
         return WaitRefusal::None;
     }
-    const std::string name = clip_name(typed);
+    const std::string name = text_clip_name(typed);
     if (name.empty() || name == NO_OBJECT_NAME)
         return WaitRefusal::InvalidName;
     if (name != wait.name.view() && !accept(name))
         return WaitRefusal::Declined;
     wait.name = name;
-    if (const std::optional<float> metres = scan_strict(range))
+    if (const std::optional<float> metres = text_scan_strict(range))
         wait.range = *metres;
     return WaitRefusal::None;
 }
@@ -169,9 +169,9 @@ void patrol_accept(sPatrolInfo& patrol, std::optional<u32> cycles_item)
 void land_accept(std::array<Vec3, LANDING_PLACES>& places, std::span<const sLandRow, LANDING_PLACES> rows)
 {
     for (size_t row = 0; row < LANDING_PLACES; ++row) {
-        if (const std::optional<float> x = scan_lenient(rows[row].x))
+        if (const std::optional<float> x = text_scan_lenient(rows[row].x))
             places[row].x = *x;
-        if (const std::optional<float> z = scan_lenient(rows[row].z))
+        if (const std::optional<float> z = text_scan_lenient(rows[row].z))
             places[row].z = *z;
     }
 }

@@ -12,13 +12,13 @@ bool route_insert(std::vector<sEditRoutePoint>& route, std::optional<std::string
 {
     if (!object || std::any_of(route.begin(), route.end(), [&](const auto& point) { return point.name == *object; }))
         return false;
-    list_insert(route, before, {clip_name(*object), ROUTE_POINT_HEIGHT});
+    list_insert(route, before, {text_clip_name(*object), ROUTE_POINT_HEIGHT});
     return true;
 }
 
 bool route_set_height(std::vector<sEditRoutePoint>& route, std::optional<size_t> selected, std::string_view text)
 {
-    const std::optional<float> height = scan_lenient(text);
+    const std::optional<float> height = text_scan_lenient(text);
     if (!height)
         return false;
     if (selected && *selected < route.size())
@@ -31,7 +31,7 @@ std::string route_line(const sEditRoutePoint& point)
     return fmt::format("{:>10} {:.3f}", point.name, point.height);
 }
 
-std::optional<size_t> bombers_type_item(const std::vector<std::string>& types, std::string_view stored)
+std::optional<size_t> route_type_item(const std::vector<std::string>& types, std::string_view stored)
 {
     const auto exact = std::find(types.begin(), types.end(), stored);
     if (exact != types.end())
@@ -43,49 +43,17 @@ std::optional<size_t> bombers_type_item(const std::vector<std::string>& types, s
     return prefixed == types.end() ? std::nullopt : std::optional<size_t>(prefixed - types.begin());
 }
 
-void bombers_accept(sBombersEditRecord& record, const sBombersForm& form)
+void route_accept(sBombersEditRecord& record, const sBombersForm& form)
 {
-    record.name = clip_name(form.name);
+    record.name = text_clip_name(form.name);
     float* const fields[] = {&record.position[0], &record.position[2], &record.bomb_height, &record.target_radius,
                              &record.strike_time};
     for (size_t field = 0; field < form.numbers.size(); ++field)
-        if (const std::optional<float> value = scan_lenient(form.numbers[field]))
+        if (const std::optional<float> value = text_scan_lenient(form.numbers[field]))
             *fields[field] = *value;
     if (form.type_item && *form.type_item < record.common_types.size())
         record.aircraft_type = record.common_types[*form.type_item];
     if (form.count_item && *form.count_item < BOMBERS_MAX)
         record.aircraft_count = static_cast<u32>(*form.count_item) + 1;
     record.cancelled = false;
-}
-
-void rally_add_site(sRallyPointInfo& rally)
-{
-    Vec3 site = rally.position;
-    site.x += 2.0f * static_cast<float>(rally.landing_positions.size() + 1);
-    rally.landing_positions.push_back(site);
-}
-
-bool rally_update_site(sRallyPointInfo& rally, std::optional<size_t> selected, std::string_view x, std::string_view z)
-{
-    const std::optional<float> east = scan_lenient(x), north = scan_lenient(z);
-    if (!east || !north || !selected || *selected >= rally.landing_positions.size())
-        return false;
-    rally.landing_positions[*selected].x = *east;
-    rally.landing_positions[*selected].z = *north;
-    return true;
-}
-
-std::string rally_site_line(const Vec3& site)
-{
-    return fmt::format("{:6.1f} {:6.1f}", site.x, site.z);
-}
-
-void rally_accept(sRallyPointInfo& rally, std::string_view name, std::string_view x, std::string_view z)
-{
-    rally.name = clip_name(name);
-    if (const std::optional<float> east = scan_lenient(x))
-        rally.position.x = *east;
-    if (const std::optional<float> north = scan_lenient(z))
-        rally.position.z = *north;
-    rally.cancelled = false;
 }

@@ -1,5 +1,5 @@
-// The rules of the bombing run and rally point dialogs: the bombers' routes and aircraft, and the rally point's
-// re-arming and refuelling sites. Route and site changes are made at once, as the dialogs show them.
+// The rules of the bombing run dialog: the bombers' route and aircraft. Route changes are made at once, as the dialog
+// shows them.
 #pragma once
 
 #include <array>
@@ -25,7 +25,7 @@ std::string route_line(const sEditRoutePoint& point);
 
 // The aircraft type's item: the type of that exact name, else the first that begins with it, else none (and none
 // for an empty name).
-std::optional<size_t> bombers_type_item(const std::vector<std::string>& types, std::string_view stored);
+std::optional<size_t> route_type_item(const std::vector<std::string>& types, std::string_view stored);
 
 // What the bombing run dialog holds when OK is pressed: the edits' texts in the order target x, target z, release
 // height, attack radius, attack time, and the two combos' items.
@@ -34,11 +34,4 @@ struct sBombersForm {
     std::array<std::string, 5> numbers;
     std::optional<size_t> type_item, count_item;
 };
-void bombers_accept(sBombersEditRecord& record, const sBombersForm& form);
-
-// A new site, 2 metres further along x than the one before it was made.
-void rally_add_site(sRallyPointInfo& rally);
-// Moves the selected site to the typed x and z; false when either does not begin with a number.
-bool rally_update_site(sRallyPointInfo& rally, std::optional<size_t> selected, std::string_view x, std::string_view z);
-std::string rally_site_line(const Vec3& site);
-void rally_accept(sRallyPointInfo& rally, std::string_view name, std::string_view x, std::string_view z);
+void route_accept(sBombersEditRecord& record, const sBombersForm& form);

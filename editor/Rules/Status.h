@@ -1,4 +1,4 @@
-// What the editor's permanent windows show: the status window's lines and the cursor of each tool and target.
+// What the editor's status window shows: the line of what is picked, and the camera's place and angles.
 #pragma once
 
 #include <array>
@@ -7,9 +7,6 @@
 #include <string_view>
 
 #include "Shared/Editor/Plugin.h"
-
-// The cursor of a tool (state word 1) pointing at a target (word 2); none means the standard arrow.
-std::optional<EditorCursor> editor_cursor(i32 tool, i32 target);
 
 // The info group's heading and line for what is under the pointer.
 struct sStatusInfo {

@@ -24,20 +24,20 @@ std::optional<float> scan_float(std::string_view text, size_t& used)
 
 }  // namespace
 
-std::optional<float> scan_strict(std::string_view text)
+std::optional<float> text_scan_strict(std::string_view text)
 {
     size_t used = 0;
     const std::optional<float> value = scan_float(text, used);
     return value && used == text.size() ? value : std::nullopt;
 }
 
-std::optional<float> scan_lenient(std::string_view text)
+std::optional<float> text_scan_lenient(std::string_view text)
 {
     size_t used = 0;
     return scan_float(text, used);
 }
 
-std::optional<u32> scan_count(std::string_view text)
+std::optional<u32> text_scan_count(std::string_view text)
 {
     const size_t start = text.find_first_not_of(" \t");
     if (start == std::string_view::npos)
@@ -47,12 +47,12 @@ std::optional<u32> scan_count(std::string_view text)
     return error == std::errc{} ? std::optional<u32>(value) : std::nullopt;
 }
 
-std::string clip_name(std::string_view text, size_t limit)
+std::string text_clip_name(std::string_view text, size_t limit)
 {
     return std::string(text.substr(0, limit));
 }
 
-std::string format_number(float value, int decimals, int width)
+std::string text_format_number(float value, int decimals, int width)
 {
     char text[64];
     std::snprintf(text, sizeof text, "%*.*f", width, decimals, static_cast<double>(value));

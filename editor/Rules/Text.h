@@ -6,22 +6,19 @@
 #include <string_view>
 
 #include "Platform/Types.h"
-
-// The world loader keeps 25 characters of a name and orders and rally references hold 24, so every object-name edit
-// takes at most this many: a longer name would save whole, read back short and no longer resolve.
-constexpr size_t EDITOR_NAME_MAX = 24;
+#include "Shared/Editor/Plugin.h"
 
 // A number and nothing after it ("12.5"; not "12.5m", "1,5" or "").
-std::optional<float> scan_strict(std::string_view text);
+std::optional<float> text_scan_strict(std::string_view text);
 
 // A number at the start, whatever follows ("12.5m" is 12.5; "m12" is nothing).
-std::optional<float> scan_lenient(std::string_view text);
+std::optional<float> text_scan_lenient(std::string_view text);
 
 // A whole number at the start, whatever follows; as lenient, but without a fraction.
-std::optional<u32> scan_count(std::string_view text);
+std::optional<u32> text_scan_count(std::string_view text);
 
 // What an object-name edit keeps of the text.
-std::string clip_name(std::string_view text, size_t limit = EDITOR_NAME_MAX);
+std::string text_clip_name(std::string_view text, size_t limit = EDITOR_NAME_LENGTH);
 
 // "%6.1f", "%.3f" and the like, always with a point.
-std::string format_number(float value, int decimals, int width = 0);
+std::string text_format_number(float value, int decimals, int width = 0);

@@ -38,12 +38,12 @@ std::optional<size_t> waypoint_template(size_t count, std::optional<size_t> sele
 
 std::string waypoint_speed_text(float metres_per_second)
 {
-    return format_number(metres_per_second * KMH_PER_METRE_A_SECOND, 1, 6);
+    return text_format_number(metres_per_second * KMH_PER_METRE_A_SECOND, 1, 6);
 }
 
 bool waypoint_speed_typed(sWaypointInfo& waypoint, std::string_view text)
 {
-    const std::optional<float> kmh = scan_lenient(text);
+    const std::optional<float> kmh = text_scan_lenient(text);
     if (kmh)
         waypoint.speed = *kmh * METRES_A_SECOND_PER_KMH;
     return kmh.has_value();

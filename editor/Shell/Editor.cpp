@@ -46,7 +46,7 @@ void remember_main_window()
 
 bool start_modules()
 {
-    if (!toolbar_create() || !status_create() || !create_objects_start())
+    if (!toolbar_create() || !status_create() || !dlg_create_objects_start())
         return false;
     for (const EditorModule module : PLAIN_MODULES) {
         if (module_started(module))
@@ -60,7 +60,7 @@ void stop_modules()
 {
     status_close();
     toolbar_close();
-    create_objects_stop();
+    dlg_create_objects_stop();
     for (const EditorModule module : PLAIN_MODULES)
         module_set_started(module, false);
     cursor_stop();
@@ -139,10 +139,10 @@ int editor_message_box(std::string_view text, EditorMessageKind kind)
 {
     if (!gui_started()) {  // no window to show it in: the log alone has it
         if (the_editor.init.host && the_editor.init.host->log)
-            the_editor.init.host->log((std::string(message_box_caption(kind)) + ": " + std::string(text)).c_str());
+            the_editor.init.host->log((std::string(dlg_message_box_caption(kind)) + ": " + std::string(text)).c_str());
         return 0;
     }
-    return message_box(text, kind);
+    return dlg_message_box(text, kind);
 }
 
 i32 editor_set_state(i32 index, std::intptr_t value)

@@ -13,6 +13,7 @@
 #include "Shared/Editor/Bitmap.h"
 #include "editor/Gui/Gui.h"
 #include "editor/Gui/Widgets.h"
+#include "editor/Rules/Cursors.h"
 #include "editor/Rules/Status.h"
 #include "editor/Rules/Text.h"
 #include "editor/Shell/Editor.h"
@@ -188,7 +189,7 @@ void camera_edit(const char* label, std::string& text, float& word, bool angle)
         ImGui::SameLine();
     ImGui::PushID(label);
     if (gui_edit(label, text, true, 63, 64.0f)) {
-        if (const std::optional<float> value = scan_lenient(text)) {
+        if (const std::optional<float> value = text_scan_lenient(text)) {
             sEditorState& state = editor().init.state;
             word = angle ? status_angle_typed(*value) : *value;
             editor_set_state(angle ? EDITOR_STATE_CAMERA_ORIENTATION : EDITOR_STATE_CAMERA_POSITION,

@@ -22,7 +22,7 @@ sHeligroupInfo group(const char* name, std::vector<sObjRefInfo> members = {})
 
 TEST(GroupAppearance, ThePercentageStaysWithinTenToAHundred)
 {
-    u32 appearance = APPEARANCE_NEW;
+    u32 appearance = SQUAD_NEW_APPEARANCE;
     EXPECT_EQ(appearance_percent(appearance), 100u);
     EXPECT_EQ(appearance_more(appearance), appearance);
     EXPECT_FALSE(appearance_choice_enabled(appearance));

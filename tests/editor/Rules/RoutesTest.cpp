@@ -26,10 +26,10 @@ TEST(BombingRun, ARoutePassesEachObjectOnce)
 TEST(BombingRun, TheAircraftTypeIsFoundExactlyBeforeByItsStart)
 {
     const std::vector<std::string> types = {"Bomber_Mk2", "Bomber", "Jet"};
-    EXPECT_EQ(bombers_type_item(types, "Bomber"), 1u);
-    EXPECT_EQ(bombers_type_item(types, "Bomb"), 0u);
-    EXPECT_EQ(bombers_type_item(types, "Glider"), std::nullopt);
-    EXPECT_EQ(bombers_type_item(types, ""), std::nullopt) << "no type is chosen for a run that names none";
+    EXPECT_EQ(route_type_item(types, "Bomber"), 1u);
+    EXPECT_EQ(route_type_item(types, "Bomb"), 0u);
+    EXPECT_EQ(route_type_item(types, "Glider"), std::nullopt);
+    EXPECT_EQ(route_type_item(types, ""), std::nullopt) << "no type is chosen for a run that names none";
 }
 
 TEST(BombingRun, OkStoresTheNumbersThatScanAndKeepsWhatIsNotChosen)
@@ -40,7 +40,7 @@ TEST(BombingRun, OkStoresTheNumbersThatScanAndKeepsWhatIsNotChosen)
     run.common_types = {"Bomber", "Jet"};
     run.bomb_height = 300.0f;
     sBombersForm form{"Raid_on_the_bridge_at_dawn_today", {"100", "200.5x", "high", "75", "600"}, {}, {}};
-    bombers_accept(run, form);
+    route_accept(run, form);
     EXPECT_EQ(run.name, "Raid_on_the_bridge_at_da");
     EXPECT_EQ(run.position[0], 100.0f);
     EXPECT_EQ(run.position[2], 200.5f);
@@ -51,27 +51,9 @@ TEST(BombingRun, OkStoresTheNumbersThatScanAndKeepsWhatIsNotChosen)
     EXPECT_EQ(run.aircraft_count, 12u);
     form.type_item = 1;
     form.count_item = 0;
-    bombers_accept(run, form);
+    route_accept(run, form);
     EXPECT_EQ(run.aircraft_type, "Jet");
     EXPECT_EQ(run.aircraft_count, 1u);
-}
-
-TEST(RallyPoint, SitesStartTwoMetresApartAlongX)
-{
-    sRallyPointInfo rally{};
-    rally.position = {100.0f, 5.0f, 50.0f};
-    for (int site = 0; site < 3; ++site)
-        rally_add_site(rally);
-    EXPECT_EQ(rally.landing_positions[2], (Vec3{106.0f, 5.0f, 50.0f}));
-    EXPECT_EQ(rally_site_line(rally.landing_positions[0]), " 102.0   50.0");
-    EXPECT_FALSE(rally_update_site(rally, 0, "x", "1"));
-    EXPECT_FALSE(rally_update_site(rally, std::nullopt, "1", "1"));
-    EXPECT_TRUE(rally_update_site(rally, 0, "1", "2"));
-    EXPECT_EQ(rally.landing_positions[0], (Vec3{1.0f, 5.0f, 2.0f}));
-    rally.cancelled = true;
-    rally_accept(rally, "Home", "7", "");
-    EXPECT_EQ(rally.position, (Vec3{7.0f, 5.0f, 50.0f}));
-    EXPECT_FALSE(rally.cancelled);
 }
 
 }  // namespace

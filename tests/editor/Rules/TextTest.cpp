@@ -16,17 +16,17 @@ TEST(EditorText, StrictNumbersWantNothingAfterThem)
         {"m12", {}, {}},        {"100.0 ", {}, 100.0f}, {"  100.0", 100.0f, 100.0f},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(scan_strict(c.text), c.strict) << c.text;
-        EXPECT_EQ(scan_lenient(c.text), c.lenient) << c.text;
+        EXPECT_EQ(text_scan_strict(c.text), c.strict) << c.text;
+        EXPECT_EQ(text_scan_lenient(c.text), c.lenient) << c.text;
     }
-    EXPECT_EQ(scan_count("7 objects"), 7u);
-    EXPECT_EQ(scan_count("-1"), std::nullopt);
+    EXPECT_EQ(text_scan_count("7 objects"), 7u);
+    EXPECT_EQ(text_scan_count("-1"), std::nullopt);
 }
 
 TEST(EditorText, NamesKeepWhatTheLoaderAndTheOrdersHold)
 {
-    EXPECT_EQ(clip_name("a_name_that_is_far_too_long_to_keep"), "a_name_that_is_far_too_l");
-    EXPECT_EQ(clip_name("short"), "short");
+    EXPECT_EQ(text_clip_name("a_name_that_is_far_too_long_to_keep"), "a_name_that_is_far_too_l");
+    EXPECT_EQ(text_clip_name("short"), "short");
 }
 
 TEST(EditorNames, NewNamesTakeTheSmallestFreeNumber)
@@ -35,17 +35,17 @@ TEST(EditorNames, NewNamesTakeTheSmallestFreeNumber)
     const auto taken = [&](std::string_view name) {
         return std::find(names.begin(), names.end(), name) != names.end();
     };
-    EXPECT_EQ(first_free_name("Group", taken), "Group1");
-    EXPECT_EQ(first_free_name("sarge", [](std::string_view) { return true; }), std::nullopt);
+    EXPECT_EQ(names_first_free("Group", taken), "Group1");
+    EXPECT_EQ(names_first_free("sarge", [](std::string_view) { return true; }), std::nullopt);
 }
 
 TEST(EditorNames, ListsShowWhatTheyHold)
 {
     u32 unnamed = 0;
-    EXPECT_EQ(waypoint_label("", unnamed), "Waypoint 1");
-    EXPECT_EQ(waypoint_label("Bridge", unnamed), "Bridge");
-    EXPECT_EQ(waypoint_label("", unnamed), "Waypoint 2");
-    EXPECT_EQ(object_list_line(7, "Tank1", "Grunit"), "7 : Tank1  (Grunit)");
+    EXPECT_EQ(names_waypoint_label("", unnamed), "Waypoint 1");
+    EXPECT_EQ(names_waypoint_label("Bridge", unnamed), "Bridge");
+    EXPECT_EQ(names_waypoint_label("", unnamed), "Waypoint 2");
+    EXPECT_EQ(names_object_list_line(7, "Tank1", "Grunit"), "7 : Tank1  (Grunit)");
 }
 
 TEST(EditorNames, NameEntryAsksOnlyAboutAChangedName)
@@ -55,10 +55,10 @@ TEST(EditorNames, NameEntryAsksOnlyAboutAChangedName)
         ++asked;
         return name == "Other";
     };
-    EXPECT_EQ(name_entry_answer("Mine", "Mine", exists), NameEntry::Unchanged);
+    EXPECT_EQ(names_entry_answer("Mine", "Mine", exists), NameEntry::Unchanged);
     EXPECT_EQ(asked, 0);
-    EXPECT_EQ(name_entry_answer("Mine", "Other", exists), NameEntry::Taken);
-    EXPECT_EQ(name_entry_answer("Mine", "mine", exists), NameEntry::Accepted);
+    EXPECT_EQ(names_entry_answer("Mine", "Other", exists), NameEntry::Taken);
+    EXPECT_EQ(names_entry_answer("Mine", "mine", exists), NameEntry::Accepted);
 }
 
 }  // namespace
