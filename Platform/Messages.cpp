@@ -23,6 +23,25 @@ bool boxes_can_open()
     return !std::getenv("QUELM_NO_DIALOGS") && (is_set("DISPLAY") || is_set("WAYLAND_DISPLAY"));
 }
 
+// Text from a file or a peer may hold control characters, which a terminal would obey: each is written as \xNN.
+// Line breaks and tabs stand.
+std::string printable(std::string_view text)
+{
+    std::string line;
+    line.reserve(text.size() + 1);
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte < 0x20 && c != '\n' && c != '\t') || byte == 0x7f) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
+            line += escaped;
+        } else {
+            line += c;
+        }
+    }
+    return line;
+}
+
 int open_box(std::string_view caption, std::string_view text, std::span<const SDL_MessageBoxButtonData> buttons)
 {
     const std::string title(caption), message(text);
@@ -42,7 +61,7 @@ int open_box(std::string_view caption, std::string_view text, std::span<const SD
 
 void message_log(std::string_view text)
 {
-    std::string line(text);
+    std::string line = printable(text);
     if (!line.ends_with('\n'))
         line += '\n';
     std::fwrite(line.data(), 1, line.size(), stderr);
