@@ -3,6 +3,7 @@
 // the campaign and loads an older save; the other joins, flies what the host flies, and writes down what it shows.
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,7 +13,9 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
@@ -48,6 +51,7 @@ constexpr i32 GAME_ROW_HEIGHT = 16;
 constexpr const char* REPORT_VARIABLE = "QUELM_TEST_PEER_REPORT";
 constexpr const char* HOST_VARIABLE = "QUELM_TEST_PEER_HOST";
 constexpr const char* PORT_VARIABLE = "QUELM_TEST_PEER_PORT";
+constexpr const char* PARENT_VARIABLE = "QUELM_TEST_PEER_PARENT";  // the host's process, whose end ends the peer
 constexpr const char* PEER_SUITE = "NetCampaignPeer";
 constexpr const char* PEER_TEST = "JoinsFliesWhatTheHostFliesAndWritesDownItsProgress";
 
@@ -136,13 +140,13 @@ public:
         for (std::string& argument : arguments)
             argv.push_back(argument.data());
         argv.push_back(nullptr);
-        std::vector<std::string> variables = {std::string(REPORT_VARIABLE) + "=" + report_path_,
-                                              std::string(HOST_VARIABLE) + "=" + host_name,
-                                              fmt::format("{}={}", PORT_VARIABLE, net_players_port())};
+        std::vector<std::string> variables = {
+            std::string(REPORT_VARIABLE) + "=" + report_path_, std::string(HOST_VARIABLE) + "=" + host_name,
+            fmt::format("{}={}", PORT_VARIABLE, net_players_port()), fmt::format("{}={}", PARENT_VARIABLE, getpid())};
         for (char** variable = environ; *variable; ++variable) {
             const std::string_view text(*variable);
             if (!text.starts_with(REPORT_VARIABLE) && !text.starts_with(HOST_VARIABLE)
-                && !text.starts_with(PORT_VARIABLE))
+                && !text.starts_with(PORT_VARIABLE) && !text.starts_with(PARENT_VARIABLE))
                 variables.emplace_back(*variable);
         }
         std::vector<char*> envp;
@@ -337,6 +341,10 @@ void NetCampaignPeer::TestBody()
     const char* report_path = std::getenv(REPORT_VARIABLE);
     const char* host_name = std::getenv(HOST_VARIABLE);
     const char* port = std::getenv(PORT_VARIABLE);
+    // A host's test that dies, by a crash or a kill, takes its peer with it.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const char* parent = std::getenv(PARENT_VARIABLE);
+    ASSERT_TRUE(parent && std::atoi(parent) == getppid()) << "the host's test has already ended";
     ASSERT_NE(report_path, nullptr);
     ASSERT_NE(host_name, nullptr);
     ASSERT_NE(port, nullptr);
