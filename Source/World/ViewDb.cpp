@@ -9,6 +9,7 @@
 #include "SDK/Render/Shapes/RayTests.h"
 #include "Source/Core/Reports.h"
 #include "Source/World/Geometry.h"
+#include "Source/World/RaySquares.h"
 #include "Source/World/World.h"
 
 namespace {
@@ -30,6 +31,8 @@ struct sCell {
     Ref<sLightGroup> group;
     ObjectList notify_list;
     std::vector<sPackedBounds> packed;
+    sRaySquares squares;  // of the packed bounds, while `squares_fresh`
+    bool squares_fresh;
 };
 
 HeapArray<sCell> cells;  // column by column
@@ -74,6 +77,7 @@ void unpack(const sDrawable& shape)
     std::vector<sPackedBounds>& packed = find_cell(cell)->packed;
     packed[index] = std::move(packed.back());
     packed.pop_back();
+    find_cell(cell)->squares_fresh = false;
     if (index < packed.size())
         packed_at[packed[index].shape.get()].index = index;
 }
@@ -82,16 +86,32 @@ void unpack(const sDrawable& shape)
 void pack(ViewCell cell, sDrawable& shape)
 {
     unpack(shape);
-    std::vector<sPackedBounds>& packed = find_cell(cell)->packed;
-    packed_at[&shape] = {cell, packed.size()};
-    packed.push_back({shape.world_bounds(), &shape});
+    sCell& found = *find_cell(cell);
+    packed_at[&shape] = {cell, found.packed.size()};
+    found.packed.push_back({shape.world_bounds(), &shape});
+    found.squares_fresh = false;
 }
 
 void repack(const sDrawable& shape)
 {
     const auto at = packed_at.find(&shape);
-    if (at != packed_at.end())
-        find_cell(at->second.cell)->packed[at->second.index].bounds = shape.world_bounds();
+    if (at == packed_at.end())
+        return;
+    sCell& found = *find_cell(at->second.cell);
+    found.packed[at->second.index].bounds = shape.world_bounds();
+    found.squares_fresh = false;
+}
+
+void refresh_squares(sCell& cell)
+{
+    if (cell.squares_fresh)
+        return;
+    std::vector<sBoundingSphere> bounds;
+    bounds.reserve(cell.packed.size());
+    for (const sPackedBounds& packed : cell.packed)
+        bounds.push_back(packed.bounds);
+    ray_squares_build(cell.squares, bounds);
+    cell.squares_fresh = true;
 }
 
 class RaySearch {
@@ -101,16 +121,25 @@ public:
     {
     }
 
-    // The shapes of a cell whose packed bounds the ray meets nearer than what it has met already.
+    // The shapes of a cell whose packed bounds the ray meets nearer than what it has met already, among those of the
+    // squares that it passes near.
     void visit(const sCell& cell)
     {
-        for (const sPackedBounds& packed : cell.packed) {
-            if (!passes_near(packed.bounds))
+        for (const sRaySquare& square : cell.squares.squares) {
+            if (!ray_square_may_meet(square, start_, direction_))
                 continue;
-            const auto entry = enter_bounds(packed.bounds);
-            if (entry && nearer(*entry) && packed.shape->parent == cell.group.get())
-                visit(*packed.shape);
+            for (const u32 index : cell.squares.members(square))
+                visit(cell, cell.packed[index]);
         }
+    }
+
+    void visit(const sCell& cell, const sPackedBounds& packed)
+    {
+        if (!passes_near(packed.bounds))
+            return;
+        const auto entry = enter_bounds(packed.bounds);
+        if (entry && nearer(*entry) && packed.shape->parent == cell.group.get())
+            visit(*packed.shape);
     }
 
     void visit(const sDrawable& node)
@@ -273,9 +302,11 @@ void viewdb_notify_visible()
 std::optional<sViewHit> viewdb_ray_search(const Vec3& start, const Vec3& direction, RayTest test)
 {
     RaySearch search(start, direction, test);
-    for (const sCell& cell : cells) {
-        if (cell.group && !cell.group->hidden())
+    for (sCell& cell : cells) {
+        if (cell.group && !cell.group->hidden()) {
+            refresh_squares(cell);
             search.visit(cell);
+        }
     }
     return search.nearest;
 }

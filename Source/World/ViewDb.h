@@ -48,8 +48,8 @@ struct sViewHit {
     float distance_squared;
 };
 
-// The nearest shape on a ray of unit direction. It looks at every shape's bounds: for a projectile use the location
-// grid.
+// The nearest shape on a ray of unit direction. It looks at the bounds of every shape that stands near the ray's course
+// over the ground, however far: for a projectile use the location grid.
 std::optional<sViewHit> viewdb_ray_search(const Vec3& start, const Vec3& direction, RayTest test);
 
 constexpr u32 HIGHLIGHT_BRIGHT = 1;
