@@ -22,15 +22,26 @@ std::string_view argument(Arguments arguments, size_t index)
     return index < arguments.size() ? arguments[index] : "";
 }
 
+// A text that is no number leaves the setting as it is.
 template <class Number>
-void take_number(Number& setting, std::string_view text, Number unit = 1)
+bool take_number(Number& setting, std::string_view text, Number unit = 1)
 {
     if (text.starts_with('+'))
         text.remove_prefix(1);
     Number number;
-    if (std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc()
-        && std::isfinite(static_cast<double>(number * unit)))
+    const bool taken = std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc()
+                       && std::isfinite(static_cast<double>(number * unit));
+    if (taken)
         setting = number * unit;
+    return taken;
+}
+
+// Over one of the player's options, which stays as "options.dat" has it.
+template <class Number>
+void take_override(std::optional<Number>& setting, std::string_view text)
+{
+    if (Number number; take_number(number, text))
+        setting = number;
 }
 
 void take_name(std::string& setting, Arguments arguments, std::string_view extension)
@@ -118,12 +129,12 @@ constexpr sGameOption OPTIONS[] = {
     {"env", Argument, [](Arguments a) { take_name(game_settings.environment_file, a, ".w"); }},
     {"no_sound", Nothing, set<&sGameSettings::no_sound>},
     {"no_radio", Nothing, set<&sGameSettings::no_radio>},
-    {"detail", Argument, [](Arguments a) { take_number(game_options.world_detail, a[0]); }},
+    {"detail", Argument, [](Arguments a) { take_override(game_settings.world_detail, a[0]); }},
     {"allsarges", Nothing, set<&sGameSettings::all_squads>},
     {"noupdate", Nothing, set<&sGameSettings::world_update, false>},
     {"nomovie", Nothing, skip_movie},
     {"nearclip", Argument, [](Arguments a) { take_number(game_settings.near_clip, a[0]); }},
-    {"farclip", Argument, [](Arguments a) { take_number(game_options.draw_distance, a[0]); }},
+    {"farclip", Argument, [](Arguments a) { take_override(game_settings.far_clip, a[0]); }},
     {"fov", Argument, [](Arguments a) { take_number(game_settings.field_of_view, a[0], radians(1.0f)); }},
     {"tod", Argument, [](Arguments a) { take_number<float>(game_settings.time_of_day, a[0], SECONDS_PER_HOUR); }},
     {"ambien", Argument, [](Arguments a) { take_number(game_settings.ambient_light, a[0]); }},  // -ambient

@@ -93,8 +93,8 @@ void leave_area_folders()
 void choose_detail()
 {
     const bool exact = mission_record.shared || game_settings.replay_request != ReplayState::Idle;
-    game_settings.detail_level = static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high
-                                                        : std::min(game_options.world_detail, WORLD_DETAIL_RANGE.high));
+    game_settings.detail_level =
+        static_cast<i32>(exact ? WORLD_DETAIL_RANGE.high : std::min(settings_world_detail(), WORLD_DETAIL_RANGE.high));
     shape_detail_dropped = static_cast<u32>(options_get_shape_lod_drop());
 }
 

@@ -9,8 +9,8 @@
 #include "SDK/GEN/Shell/CallbackTable.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Terrain/Terrain.h"
-#include "Source/Core/Options.h"
 #include "Source/Core/Reports.h"
+#include "Source/Core/Settings.h"
 #include "Source/World/Ground.h"
 #include "Source/World/Viewpoint.h"
 
@@ -33,9 +33,9 @@ float lit_time = -1.0f;  // the time of day, in seconds, for which the ground wa
 // Each environment has variants with thicker fog, to hide a nearer far plane.
 std::string environment_for_draw_distance(const std::string& name)
 {
-    if (game_options.draw_distance >= MEDIUM_DRAW_DISTANCE)
+    if (settings_far_clip() >= MEDIUM_DRAW_DISTANCE)
         return name;
-    return name.substr(0, name.find('.')) + (game_options.draw_distance < SHORT_DRAW_DISTANCE ? "1.w" : "3.w");
+    return name.substr(0, name.find('.')) + (settings_far_clip() < SHORT_DRAW_DISTANCE ? "1.w" : "3.w");
 }
 
 void read_environment()

@@ -9,7 +9,7 @@
 #include "SDK/Render/Display/Texture.h"
 #include "Source/Cockpit/Contacts.h"
 #include "Source/Cockpit/Pages.h"
-#include "Source/Core/Options.h"
+#include "Source/Core/Settings.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 
@@ -39,7 +39,7 @@ void aim(const sHelis& heli, i32 mode)
                                        .viewport = PICTURE,
                                        .centre = {PICTURE.width * 0.5f, PICTURE.height * 0.5f},
                                        .near = NEAREST,
-                                       .far = game_options.draw_distance,
+                                       .far = settings_far_clip(),
                                        .aspect = 1.0f});
 }
 

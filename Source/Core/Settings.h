@@ -5,6 +5,7 @@
 #include <string>
 
 #include "SDK/GEN/Streams/Journal.h"
+#include "Source/Core/Options.h"
 
 enum class Area { Bel = 1, Taj, Sib };
 enum class Language { English, French, German, Italian, Spanish };
@@ -39,12 +40,14 @@ struct sGameSettings {
     float time_of_day = 9 * 3600.0f;  // seconds after midnight
     float ambient_light = 0.2f;
     i32 detail_level = 40960;         // scenery is loaded up to the detail class of this / 4096; set-up chooses it
+    std::optional<u32> world_detail;  // over the player's option, for this run alone
     bool full_terrain = true;         // else it has half the width
     i32 theatre = 1;                  // of a new campaign
     std::optional<i32> game_theatre;  // chosen by -game:, where the new campaign screen starts each time
     std::optional<i32> dropped_mips;  // overrides the player's two texture options
 
-    float near_clip = 1.0f;            // metres; the far one is `game_options.draw_distance`
+    float near_clip = 1.0f;            // metres; the far one is `settings_far_clip()`
+    std::optional<float> far_clip;     // over the player's draw distance, for this run alone
     float field_of_view = 1.0471967f;  // radians
 
     ReplayState replay_request = ReplayState::Idle;
@@ -74,3 +77,14 @@ struct sGameSettings {
 };
 
 inline sGameSettings game_settings;
+
+// The command line's choice, else the player's.
+inline float settings_far_clip()
+{
+    return game_settings.far_clip.value_or(game_options.draw_distance);
+}
+
+inline u32 settings_world_detail()
+{
+    return game_settings.world_detail.value_or(game_options.world_detail);
+}

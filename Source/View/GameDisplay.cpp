@@ -161,7 +161,7 @@ bool display_use_default_view()
     const sRect screen = display_bounds();
     const Vec2 centre = Vec2{static_cast<float>(screen.width), static_cast<float>(screen.height)} * 0.5f;
     camera_set_params(*camera, {camera_fov_scale(screen, centre.x, game_settings.field_of_view), screen, centre,
-                                game_settings.near_clip, game_options.draw_distance, 1.0f});
+                                game_settings.near_clip, settings_far_clip(), 1.0f});
     render_set_view(camera.get());
     return true;
 }

@@ -4,7 +4,6 @@
 #include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Shapes/Instance.h"
-#include "Source/Core/Options.h"
 #include "Source/Core/Settings.h"
 #include "Source/View/Camera.h"
 #include "Source/View/GameDisplay.h"
@@ -69,9 +68,9 @@ void main_camera_fit_display()
         return;
     const sRect area = display_bounds();
     const Mat34 matrix = camera->matrix;
-    obj_send(*camera, MSG_CAMERA_CREATE,
-             {game_settings.field_of_view, &area, game_settings.near_clip, game_options.draw_distance, &matrix,
-              camera->view_mode});
+    obj_send(
+        *camera, MSG_CAMERA_CREATE,
+        {game_settings.field_of_view, &area, game_settings.near_clip, settings_far_clip(), &matrix, camera->view_mode});
     obj_send(*camera, MSG_MOBILE_CAMERA_53);
 }
 

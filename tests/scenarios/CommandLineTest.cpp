@@ -135,6 +135,22 @@ TEST_F(CommandLineFlight, TheShapeCheckLoadsEveryShapeOfTheListAndNamesThoseThat
     }
 }
 
+// A player who has played before has "options.dat": the switches hold over its draw distance and world detail for
+// this run, and leave the file as it was.
+TEST_F(CommandLineFlight, FarClipAndDetailHoldOverThePlayersOptionsAndLeaveThem)
+{
+    ASSERT_TRUE(start_flight());
+    game_options.draw_distance = 3000.0f;
+    stop();
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -no_sound -world:belworld -farclip:900 -detail:0"));
+    EXPECT_EQ(camera().far, 900.0f);
+    EXPECT_TRUE(world_db->partly_loaded);
+    stop();
+    ASSERT_TRUE(start_flight("", "-noterrain -dev:nul -no_sound -world:belworld"));
+    EXPECT_EQ(camera().far, 3000.0f);
+    EXPECT_FALSE(world_db->partly_loaded);
+}
+
 // A squad that the roll of its appearance leaves out is there all the same when every squad is wanted.
 TEST_F(CommandLineFlight, EverySquadAppearsWhenAllAreWanted)
 {
