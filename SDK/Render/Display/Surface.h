@@ -2,7 +2,8 @@
 // and so outlives every change of display mode; the device's copy follows by itself.
 //
 // Fills and blits onto a render target are queued on the device, in order with everything else that is drawn, and are
-// cheap enough to plot single pixels with. Only a lock of a render target has to fetch the picture back.
+// cheap enough to plot single pixels with; so is a blit of a render target into a texture of one level. Only a lock of
+// a surface that the device wrote has to fetch the picture back.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,5 @@
-// Fills and copies: queued on the device for a render target, done in memory for any other surface.
+// Fills and copies: queued on the device for a render target, and for a texture that takes what the device drew; done
+// in memory for any other surface.
 #include "SDK/Render/Display/Device.h"
 
 namespace {
@@ -31,11 +32,23 @@ void fill_memory(sSurface& surface, i32 level, const sRect& area, u32 pixel)
     surface_memory_changed(surface);
 }
 
+// What the device drew, copied into a plain texture, stays on the device: so a picture can be drawn on the screen and
+// taken from there into a texture without being read back.
+bool copies_drawing_into_texture(const sBlit& blit)
+{
+    const sSurfaceDesc& texture = blit.destination.desc;
+    return drawn_by_device(blit.source, blit.source_level) && texture.flags & SURFACE_TEXTURE && texture.levels == 1
+           && texture.format->pack && !blit.keyed();
+}
+
 // The device cannot read the image that it draws to, and knows of a key only in pixels that came from memory.
 bool device_can_do(const sBlit& blit)
 {
-    return drawn_by_device(blit.destination, blit.level) && &blit.source != &blit.destination
-           && !(blit.keyed() && blit.source.desc.flags & SURFACE_RENDER_TARGET);
+    if (&blit.source == &blit.destination)
+        return false;
+    return (drawn_by_device(blit.destination, blit.level)
+            && !(blit.keyed() && blit.source.desc.flags & SURFACE_RENDER_TARGET))
+           || copies_drawing_into_texture(blit);
 }
 
 void blit_on_device(const sBlit& blit)

@@ -121,6 +121,28 @@ TEST_F(Surfaces, WhatIsDrawnIntoATextureShowsTheRightWayUp)
     EXPECT_THAT(pixels_of({8, 8, 2, 2}), ElementsAre(RED, BLUE, BLUE, BLUE));
 }
 
+// For a card that cannot draw into textures: the picture is drawn on the screen and copied into one, which draws it
+// while the screen goes on to something else, and whose lock reads what was copied.
+TEST_F(Surfaces, WhatIsDrawnOnTheScreenMayBeCopiedIntoATexture)
+{
+    sSurface& screen = *display_back_buffer();
+    draw_quad({0, 0, 1, 1}, {RED});
+    draw_quad({1, 0, 1, 1}, {GREEN});
+    const Ref<sSurface> picture = display_create({SURFACE_TEXTURE, 2, 1});
+    ASSERT_TRUE(surface_blit(*picture, 0, {0, 0, 2, 1}, screen, 0, sRect{0, 0, 2, 1}));
+    render_clear_rect(sRect{0, 0, 2, 1}, BLUE);
+    const Ref<sTexture> texture = texture_create(*picture);
+    show_texture(texture);
+    rstate_set_stage(0, StageState::Filter, TextureFilter::Point);
+    draw_quad({4, 4, 2, 1});
+    EXPECT_THAT(pixels_of({0, 0, 2, 1}), ElementsAre(BLUE, BLUE));
+    EXPECT_THAT(pixels_of({4, 4, 2, 1}), ElementsAre(RED, GREEN));
+
+    sSurfaceLock lock = *surface_lock(*picture, 0, LockMode::ReadOnly);
+    EXPECT_EQ(pixel_read(lock.pixels, 1, picture->desc.format->bits), surface_pack_colour(*picture, GREEN));
+    surface_unlock(*picture, lock);
+}
+
 TEST_F(Surfaces, TheirFunctionsRunWhenTheyAreMadeAndWhenTheyGo)
 {
     std::string log;
