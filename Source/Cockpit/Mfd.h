@@ -43,7 +43,7 @@ bool mfd_notify_object(Handle camera, u32 display);
 // Turns the cockpit's matrix into that of the eye before that display.
 bool mfd_zoom_eye_matrix(Mat34& matrix);
 
-// Before the frame is cleared: draws the world for the optics page, if one is to be seen.
+// Before the frame is cleared, which it may use: draws the world for the optics page, if one is to be seen.
 void mfd_render_view_page();
 // How it draws the world inside its 3-D scene, as the main view does: filled in by the game, whose frame draws both.
 inline void (*mfd_world_pass)() = nullptr;

@@ -12,6 +12,7 @@
 #include "Source/Core/Settings.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
+#include "Source/View/GameDisplay.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr float AIM_ABOVE_TARGET = 1.0f;  // a vehicle's origin is on the ground
 constexpr std::array<float, OPTICS_MODES> MAGNIFICATIONS = {6.0f, 12.0f, 25.0f, 50.0f};
 
 struct {
+    bool on_screen = false;  // the view is drawn in the screen's corner and copied: the page has no target of its own
     Ref<sSurface> depth;
     Ref<sTexture> picture;
     Ref<sCamera> camera;
@@ -58,17 +60,59 @@ void darken_behind_text()
     SHADE.fill({0.0f, PAGE_SIZE.y - BAND}, {PAGE_SIZE.x, BAND});
 }
 
-}  // namespace
+// The picture is taken from the corner of the screen, before the frame clears it for the scene.
+bool make_plain_picture()
+{
+    const Ref<sSurface> picture = display_create({SURFACE_TEXTURE, PICTURE.width, PICTURE.height});
+    optics.picture = picture ? texture_create(*picture) : nullptr;
+    return optics.picture != nullptr;
+}
 
-bool mfd_optics_init()
+bool make_own_target()
 {
     const Ref<sSurface> target =
         display_create({SURFACE_RENDER_TARGET | SURFACE_TEXTURE, PICTURE.width, PICTURE.height});
     optics.picture = target ? texture_create(*target) : nullptr;
     optics.depth =
         display_create({SURFACE_DEPTH_BUFFER, PICTURE.width, PICTURE.height, display_depth_buffer()->desc.format});
+    return optics.picture && optics.depth;
+}
+
+void draw_view()
+{
+    render_clear(CLEAR_TARGET | CLEAR_DEPTH);
+    render_begin_scene();
+    if (mfd_world_pass)
+        mfd_world_pass();
+    render_end_scene();
+}
+
+void draw_view_in_own_target()
+{
+    const ScopeGuard restore([target = Ref(render_target()), depth = Ref(render_depth_buffer())] {
+        render_set_target(target.get(), depth.get());
+    });
+    if (render_set_target(optics.picture->surface.get(), optics.depth.get()))
+        draw_view();
+}
+
+// The camera's viewport is the corner, so that only the corner is cleared and drawn.
+void draw_view_on_screen()
+{
+    sSurface* screen = render_target();
+    if (!screen)
+        return;
+    draw_view();
+    surface_blit(*optics.picture->surface, 0, PICTURE, *screen, render_target_level(), PICTURE);
+}
+
+}  // namespace
+
+bool mfd_optics_init()
+{
+    optics.on_screen = display_is_3dfx();
     optics.camera = camera_create();
-    return optics.picture && optics.depth && optics.camera;
+    return (optics.on_screen ? make_plain_picture() : make_own_target()) && optics.camera;
 }
 
 void mfd_optics_release()
@@ -81,21 +125,16 @@ void mfd_optics_render(const sHelis& heli, i32 mode)
 {
     if (is_destroyed(heli, Component::Turret))
         return;
-    const ScopeGuard restore([target = Ref(render_target()), depth = Ref(render_depth_buffer()),
-                              camera = Ref(render_camera()), time = std::exchange(frame_clock.frame_time, 0.0f)] {
-        render_set_target(target.get(), depth.get());
+    const ScopeGuard restore([camera = Ref(render_camera()), time = std::exchange(frame_clock.frame_time, 0.0f)] {
         render_set_view(camera.get());
         frame_clock.frame_time = time;
     });
     aim(heli, mode);
     render_set_view(optics.camera.get());
-    if (!render_set_target(optics.picture->surface.get(), optics.depth.get()))
-        return;
-    render_clear(CLEAR_TARGET | CLEAR_DEPTH);
-    render_begin_scene();
-    if (mfd_world_pass)
-        mfd_world_pass();
-    render_end_scene();
+    if (optics.on_screen)
+        draw_view_on_screen();
+    else
+        draw_view_in_own_target();
 }
 
 void mfd_optics_page_draw(const sHelis& heli, const sMfdSelection& selection)

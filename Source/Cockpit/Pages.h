@@ -29,7 +29,7 @@ void mfd_engine_page_draw(const sHelis& heli, const sMfdSelection& selection);
 void mfd_system_page_draw(const sHelis& heli, const sMfdSelection& selection);
 void mfd_status_page_draw(const sHelis& heli, const sMfdSelection& selection);
 
-// The optics' picture has a render target of its own.
+// The optics' picture has a render target of its own, or else is taken from the screen (`display_is_3dfx`).
 bool mfd_optics_init();
 void mfd_optics_release();
 void mfd_optics_render(const sHelis& heli, i32 mode);

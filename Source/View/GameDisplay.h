@@ -61,4 +61,5 @@ sRect display_bounds();
 // Makes a camera current that fills the screen, for when there is no mission.
 bool display_use_default_view();
 
+// Whether the cockpit's displays are to draw without render targets of their own (-3dfx_mfd).
 bool display_is_3dfx();

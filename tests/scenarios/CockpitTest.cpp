@@ -291,6 +291,24 @@ TEST_F(Cockpit, AnExplosionAtTheTargetShowsOnTheOpticsPageAndOutsideInTheSameFra
     EXPECT_GT(count_changed(before, after, WINDSCREEN), 20);
 }
 
+// Without a target of its own the page takes its view from the screen's corner before the frame is drawn: it follows
+// the sight as well, and the player sees the same, in the corner too.
+TEST_F(Cockpit, TheOpticsPageLooksTheSameWhenItsViewIsTakenFromTheScreen)
+{
+    std::vector<sBitmap> pictures;
+    for (const char* options : {"-noterrain", "-noterrain -3dfx_mfd"}) {
+        begin(options);
+        const sWorld& tank = add_enemy("Tank", heading_vector(heli().angles.yaw + 0.3f) * 700.0f);
+        ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_OPTICS, 0));
+        const sBitmap ahead_only = look();
+        heli().gun_target = tank.handle;
+        run_frames(2);
+        pictures.push_back(look());
+        EXPECT_GT(count_changed(ahead_only, pictures.back(), RIGHT_DISPLAY), 300) << options;
+    }
+    EXPECT_LT(count_changed(pictures[0], pictures[1], {0, 0, 640, 480}), 20);
+}
+
 TEST_F(Cockpit, ThePagesShowShotsAndDamageAndTheHeadUpDisplayGoesWithItsOwn)
 {
     begin();

@@ -3,6 +3,8 @@
 #include <cctype>
 
 #include "SDK/Render/Display/Camera.h"
+#include "SDK/Render/Display/Display.h"
+#include "SDK/Render/Display/Frame.h"
 #include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Terrain/Terrain.h"
@@ -14,7 +16,6 @@
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/View/Camera.h"
-#include "Source/View/GameDisplay.h"
 #include "Source/View/SceneLights.h"
 #include "Source/World/Ground.h"
 #include "Source/World/WorldDb.h"
@@ -73,6 +74,18 @@ bool night_falls(CommandLine& test)
     return colour_green(rstate_get(RenderState::FogColour).word()) < 0x40;
 }
 
+// With the optics on a display the frame draws two scenes; without a target of its own both go to the screen.
+bool optics_drawn_on_the_screen(CommandLine& test)
+{
+    static std::vector<const sSurface*> targets;
+    mfd_set_page(1, MFD_PAGE_OPTICS, 0);
+    hook_end_of_frame = [] { targets.push_back(render_target()); };
+    test.run_frames(1);
+    hook_end_of_frame = nullptr;
+    const auto drawn = std::exchange(targets, {});
+    return drawn.size() == 2 && std::ranges::count(drawn, display_back_buffer()) == 2;
+}
+
 const sCamera& camera()
 {
     return *main_camera_object()->camera;
@@ -87,7 +100,7 @@ constexpr sSwitch SWITCHES[] = {
     {"-nearclip:5", [](CommandLine&) { return camera().near == 5.0f; }},
     {"-farclip:900", [](CommandLine&) { return camera().far == 900.0f; }},
     {"-timeout:1", idle_demo_ends_at_once, "-noterrain -dev:nul -no_sound -e3demo"},
-    {"-3dfx_mfd", [](CommandLine&) { return display_is_3dfx(); }},
+    {"-3dfx_mfd", optics_drawn_on_the_screen},
     {"-ambient:0.9", [](CommandLine&) { return light_ambient().green > 0.5f; }},
     {"-tod:22", night_falls, "-dev:nul -no_sound -mission:first"},
     {"-detail:0", [](CommandLine&) { return world_db->partly_loaded; },
