@@ -8,8 +8,8 @@
 
 #include "SDK/Sound/Sound.h"
 #include "Shared/Token/Blocks.h"
+#include "Source/Audio/Voices.h"
 #include "Source/Core/Folders.h"
-#include "Source/Core/Options.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/GuiText.h"
 #include "Source/World/Random.h"
@@ -101,9 +101,10 @@ VoiceHandle play_record(sGuiSound& sound)
         sound.sample = snd_sample_load_from(GUI_SOUND_FOLDER, sound.file, SAMPLE_ADPCM);
     if (snd_voice_is_valid(sound.voice))
         snd_voice_stop(sound.voice);
-    sound.voice = sound.sample ? snd_play(sound.sample, VOICE_FLAT, 0, game_options.effects_volume, nullptr,
-                                          GUI_SOUND_PRIORITY, 0.5f, 0)
-                               : 0;
+    sound.voice =
+        sound.sample
+            ? sound_play_get_channel({.sample = sound.sample, .flags = VOICE_FLAT, .priority = GUI_SOUND_PRIORITY})
+            : 0;
     snd_voice_start(sound.voice);
     return sound.voice;
 }
