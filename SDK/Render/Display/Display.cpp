@@ -1,6 +1,7 @@
 #include "SDK/Render/Display/Display.h"
 
 #include "Platform/Window.h"
+#include "SDK/GEN/Shell/Activity.h"
 #include "SDK/GEN/Shell/AppWindow.h"
 #include "SDK/Render/Display/Device.h"
 #include "SDK/Render/Display/Frame.h"
@@ -137,6 +138,7 @@ void display_close()
 {
     close_device();
     render_set_view(nullptr);
+    app_set_cursor_mode(false);  // a closed display holds the screen no longer
 }
 
 const sDisplayInfo& display_get_info()
