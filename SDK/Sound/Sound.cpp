@@ -15,6 +15,7 @@ constexpr sModuleStep STEPS[] = {
     {ds_open, ds_close},
     {snd_samples_create, snd_samples_destroy},
     {snd_voices_create, snd_voices_destroy},
+    {nullptr, snd_free_all},  // the last tidy-up first stops what plays and lets go of what was loaded
 };
 constinit CountedModule module(STEPS, {.stop = audio_close});
 
