@@ -239,7 +239,7 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     combat_record.rating_total = 5;
     ASSERT_TRUE(click(CREATE));
     ASSERT_EQ(screen_name(), "netcamp");
-    EXPECT_EQ(region_text("ncmpmission"), "MISSION 1: The far bank");
+    EXPECT_EQ(region_text("ncmpmission"), "MISSION 1: THE FAR BANK");
 
     Peer peer(host_name);
     ASSERT_TRUE(peer.started());
@@ -255,9 +255,9 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     ASSERT_TRUE(click(CONTINUE));
     ASSERT_EQ(screen_name(), "netcamp");
     EXPECT_EQ(combat_record.missions_flown, 1);
-    EXPECT_EQ(region_text("ncmpmission"), "MISSION 2: Chinor in the rain");
+    EXPECT_EQ(region_text("ncmpmission"), "MISSION 2: CHINOR IN THE RAIN");
     EXPECT_EQ(region_text("ncmpclock"), "DAY: 2  TIME: 08:30");
-    const std::string after_first = progress_report("netcamp", "MISSION 2: Chinor in the rain");
+    const std::string after_first = progress_report("netcamp", "MISSION 2: CHINOR IN THE RAIN");
     ASSERT_TRUE(wait_for([&] { return peer.last_report() == after_first; }, 30.0)) << peer.last_report();
 
     // Nobody flies any more: the host's fly is free again, and starts the second mission in the same session.
@@ -298,7 +298,7 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     EXPECT_EQ(combat_record.missions_flown, 1);
     EXPECT_EQ(combat_record.rating_total, 3);
     EXPECT_EQ(region_text("ncmpclock"), "DAY: 2  TIME: 08:30") << "the day is counted again, from the same time";
-    const std::string loaded = progress_report("netcamp", "MISSION 2: Chinor in the rain");
+    const std::string loaded = progress_report("netcamp", "MISSION 2: CHINOR IN THE RAIN");
     ASSERT_TRUE(wait_for([&] { return peer.last_report() == loaded; }, 20.0)) << peer.last_report();
 
     // A save of a campaign whose every mission is flown plays the end, and the screen says so on both machines.

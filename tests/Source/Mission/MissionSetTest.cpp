@@ -1,4 +1,6 @@
 #include "Source/Campaign/CombatMissions.h"
+#include "Source/Screens/Network/NetScreens.h"
+#include "Source/Tutorial/TrainingScreen.h"
 #include "tests/Support/Heap.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Tokens.h"
@@ -32,6 +34,30 @@ TEST_F(MissionSets, TheShippedSetsReadAndInstantActionHasTwoMissionsInEachArea)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// The lists stand among texts in capitals: a name in mixed case would stand out.
+TEST_F(MissionSets, EveryShippedListNamesItsMissionsInCapitals)
+{
+    const auto in_capitals = [](std::string_view name) {
+        return !name.empty() && std::ranges::none_of(name, [](char c) { return c >= 'a' && c <= 'z'; });
+    };
+    std::vector<std::string> names;
+    const auto take = [&](std::span<const std::string_view> files, bool with_done) {
+        for (const std::string_view file : files) {
+            for (const auto& entry : mission_set_read(file, with_done))
+                names.push_back(entry->display_name);
+        }
+    };
+    take(COMBAT_SET_FILES, true);
+    take(INSTANT_SET_FILES, false);
+    take(std::array{NETCAMP_MISSION_LIST}, false);
+    for (const sTrainingMission& lesson : training_missions_read())
+        names.push_back(lesson.title);
+    EXPECT_GE(names.size(), 18u);
+    for (const std::string& name : names)
+        EXPECT_TRUE(in_capitals(name)) << name;
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 TEST_F(MissionSets, MarkingDoneIsSavedAndReadBack)
 {
     EXPECT_TRUE(combat_missions_mark_done("TAJ_C02.MIS", CombatArea::Taj));
@@ -39,7 +65,7 @@ TEST_F(MissionSets, MarkingDoneIsSavedAndReadBack)
     const MissionSet again = mission_set_read("taj_miss.dat", true);
     ASSERT_EQ(again.size(), 3u);
     EXPECT_TRUE(again[1]->done);
-    EXPECT_EQ(again[2]->display_name, "Zardolu ridge");
+    EXPECT_EQ(again[2]->display_name, "ZARDOLU RIDGE");
     EXPECT_EQ(again[2]->world_file, "env_rain.w");
     EXPECT_FALSE(combat_missions_mark_done("taj_c01.mis", CombatArea::None));
 }
