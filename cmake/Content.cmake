@@ -1,5 +1,14 @@
 # Every file of content/ is a recipe for Forge, except the .inc files that recipes include. See docs/content.md.
 
+# A build may take the content that another build of the same sources made: the sanitizers' build takes the plain
+# build's, which its Forge makes several times faster than theirs.
+if(QUELM_CONTENT_FROM)
+    add_custom_target(content ALL COMMENT "Linking the content of ${QUELM_CONTENT_FROM}"
+                      COMMAND ${CMAKE_COMMAND} -DFROM=${QUELM_CONTENT_FROM} -DTO=${QUELM_GAME_DIR} -P
+                              ${CMAKE_CURRENT_LIST_DIR}/LinkContent.cmake)
+    return()
+endif()
+
 set(content ${PROJECT_SOURCE_DIR}/content)
 set(stamps ${PROJECT_BINARY_DIR}/content)
 

@@ -1,5 +1,5 @@
-// Every shipped mission left to the autopilot for ten minutes, the real program flying one, and three won from the
-// keyboard.
+// Every shipped mission left to the autopilot for ten minutes (for two and a half under the sanitizers), the real
+// program flying one, and three won from the keyboard.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -24,7 +24,12 @@
 
 namespace {
 
+#ifdef __SANITIZE_ADDRESS__
+// The sanitizers run the game several times slower: there each mission flies a quarter of the soak.
+constexpr double SOAK_SECONDS = 150;
+#else
 constexpr double SOAK_SECONDS = 600;
+#endif
 constexpr double LONG_FRAME = 0.25;  // the simulation steps no further than this in one frame
 
 std::string flight_options(const sShippedMission& mission)
@@ -51,7 +56,7 @@ class Soak : public GameTest, public testing::WithParamInterface<sShippedMission
 
 }  // namespace
 
-TEST_P(Soak, TenMinutesOnTheAutopilotRaiseNoReportAndNoNaN)
+TEST_P(Soak, MinutesOnTheAutopilotRaiseNoReportAndNoNaN)
 {
     ASSERT_TRUE(start(flight_options(GetParam())) && run_frames(2));
     ASSERT_TRUE(player_heli_object());
