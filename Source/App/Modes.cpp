@@ -10,6 +10,7 @@
 #include "Source/App/Mission.h"
 #include "Source/App/MovieMode.h"
 #include "Source/App/NetSessionMode.h"
+#include "Source/Core/Reports.h"
 
 namespace {
 
@@ -18,15 +19,17 @@ struct sMode {
     bool (*enter)(GameMode previous);
     void (*frame)();
     bool (*exit)(GameMode next);
+    const char* name;               // in the world log's line that the mode has begun
     bool (*available)() = nullptr;  // whether the content holds what the mode shows
 };
 
 constexpr sMode MODES[] = {
-    {GameMode::Flight, flight_mode_enter, flight_mode_frame, flight_mode_exit},
-    {GameMode::FrontEnd, frontend_mode_enter, frontend_mode_frame, frontend_mode_exit, frontend_is_available},
-    {GameMode::Editor, editor_mode_enter, editor_mode_frame, editor_mode_exit},
-    {GameMode::NetSession, netsession_mode_enter, netsession_mode_frame, netsession_mode_exit},
-    {GameMode::Movie, movie_mode_enter, movie_mode_frame, movie_mode_exit},
+    {GameMode::Flight, flight_mode_enter, flight_mode_frame, flight_mode_exit, "flight"},
+    {GameMode::FrontEnd, frontend_mode_enter, frontend_mode_frame, frontend_mode_exit, "front end",
+     frontend_is_available},
+    {GameMode::Editor, editor_mode_enter, editor_mode_frame, editor_mode_exit, "editor"},
+    {GameMode::NetSession, netsession_mode_enter, netsession_mode_frame, netsession_mode_exit, "network session"},
+    {GameMode::Movie, movie_mode_enter, movie_mode_frame, movie_mode_exit, "movie"},
 };
 
 GameMode requested_mode = GameMode::None;
@@ -81,8 +84,10 @@ void game_switch_mode()
 
     make_current(new_mode);
     const bool left = !old_mode || old_mode->exit(new_mode->mode);
-    if (left && new_mode->enter(from))
+    if (left && new_mode->enter(from)) {
+        world_log("The {} mode has begun", new_mode->name);  // its next frame takes the input that arrives now
         return;
+    }
     make_current(old_mode);
     if (left && !(old_mode && old_mode->enter(new_mode->mode)))
         game_give_up();

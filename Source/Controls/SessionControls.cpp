@@ -5,6 +5,7 @@
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/Controls.h"
 #include "Source/Core/ControlWords.h"
+#include "Source/Core/Reports.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/Play.h"
 #include "Source/Network/StoredTexts.h"
@@ -81,6 +82,8 @@ void set_chat(bool active)
     iom_disable_action(ALL_ACTIONS, active);
     chat_active = active;
     chat_line.clear();
+    // The characters that arrived before it opened, in the frame that read its key, are not in it.
+    world_log("The chat line {}", active ? "opens" : "closes");
 }
 
 void control_net_chat(const sInputEvent&, Word)

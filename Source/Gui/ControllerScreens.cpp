@@ -2,6 +2,7 @@
 #include "SDK/GEN/Shell/App.h"
 #include "Source/Campaign/Campaign.h"
 #include "Source/Core/GuiStrings.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/ControllerParts.h"
 #include "Source/Gui/GuiIcon.h"
 #include "Source/Gui/GuiSounds.h"
@@ -103,8 +104,10 @@ void controller_show_screen(sGuiController& controller, Handle screen, i32)
     gui_mouse.events = 0;
     controller_refresh_navigation(controller);
     handle_send(screen, MSG_SCREEN_ENTER);
-    if (const sScreen* entered = screen_of(screen))
+    if (const sScreen* entered = screen_of(screen)) {
         gui_ambient_start(entered->ambient_group);
+        world_log("The front end shows the screen <{}>", entered->name.view());
+    }
     controller_hit_test(controller, gui_mouse);
     controller_state.suppress_sounds = true;
     handle_send(controller.hover, MSG_MOUSE_EVENT, GuiEvent::Focus);

@@ -1,5 +1,6 @@
 #include "Source/Network/KillSlots.h"
 
+#include "Source/Core/Reports.h"
 #include "Source/Network/Play.h"
 
 void h2h_slots_setup()
@@ -18,7 +19,9 @@ void set_player_slot_value(Handle object, i32 value)
 {
     const sNetPlayerEntry* player = net_play_player_of_object(object);
     for (u32 i = 0; player && i < h2h_slots.used; ++i) {
-        if (h2h_slots.slots[i].player_id == player->id)
+        if (h2h_slots.slots[i].player_id == player->id) {
             h2h_slots.slots[i].kills = value;
+            world_log("{} has {} kills", h2h_slots.slots[i].name, value);
+        }
     }
 }

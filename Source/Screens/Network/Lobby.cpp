@@ -200,6 +200,7 @@ void lobby_update(sScreen& screen)
         if (selected_connection())
             netlobby_list_sessions();
         netlobby_close_popup();
+        world_log("The lobby takes the player's choices");  // which it ignored while it set itself up
     }
     net_frontend_step();
 }
