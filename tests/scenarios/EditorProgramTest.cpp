@@ -61,6 +61,31 @@ long pixels_changed(const std::string& first, const std::string& second, const s
     return std::strtol(result.output.c_str(), nullptr, 10);
 }
 
+// The editor's window stands in the middle of the display, and its dialogs in the middle of that. Below the middle
+// it shows the ground, which stands still while the sky moves, and the lower half of every dialog.
+constexpr const char* EDITOR_GROUND = "[640x240+192+384]";
+constexpr long SETTLED = 60, CHANGED = 400;  // pixels: a blinking caret, and the least that a dialog's coming changes
+
+// After `act`, the editor's window as it changed from `before` and then stood still, or only changed when the world
+// flies on; empty when it never did. The pictures are taken until then, since a busy machine draws late.
+std::string picture_after(const sNetPlayerProcess& game, const std::string& before, const std::function<void()>& act,
+                          bool flies = false)
+{
+    constexpr auto within = 30s;
+    act();
+    const auto end = std::chrono::steady_clock::now() + within;
+    bool changed = false;
+    std::string previous;
+    for (int poll = 0; std::chrono::steady_clock::now() < end; ++poll) {
+        const std::string now = game.picture("poll-" + std::to_string(poll % 2) + ".png");
+        changed = changed || pixels_changed(before, now, EDITOR_GROUND) > CHANGED;
+        if (changed && (flies || (!previous.empty() && pixels_changed(previous, now, EDITOR_GROUND) < SETTLED)))
+            return now;
+        previous = now;
+    }
+    return "";
+}
+
 class EditorProgram : public testing::Test {
 protected:
     void SetUp() override
@@ -69,23 +94,23 @@ protected:
             GTEST_SKIP() << "needs Xvfb and xdotool";
     }
 
-    static void enter(const sNetPlayerProcess& game)
+    // Once the plug-in has loaded and the editor takes the keys.
+    static bool enter(const sNetPlayerProcess& game)
     {
-        game.key("ctrl+shift+F11");
-        std::this_thread::sleep_for(3s);  // the plug-in loads
+        return game.traces_after([&] { game.key("ctrl+shift+F11"); }, "The editor mode has begun");
     }
 
-    static void leave(const sNetPlayerProcess& game)
+    static bool leave(const sNetPlayerProcess& game)
     {
-        game.key("ctrl+shift+F12");
-        std::this_thread::sleep_for(2s);
+        return game.traces_after([&] { game.key("ctrl+shift+F12"); }, "The flight mode has begun");
     }
 
-    // Ctrl+S in the editor, the name typed into the dialog; the file's path, once it is there.
+    // Ctrl+S in the editor, the name typed into the dialog once it shows; the file's path, once it is there.
     static std::string save_mission(const sNetPlayerProcess& game, const std::string& name)
     {
-        game.key("ctrl+s");
-        std::this_thread::sleep_for(1s);
+        const std::string editor = game.picture("editor.png");
+        if (picture_after(game, editor, [&] { game.key("ctrl+s"); }).empty())
+            return "";
         game.type(name);
         const std::string file = game.file("data/eng/" + name + ".mis");
         return appears(file) ? file : "";
@@ -99,17 +124,17 @@ TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
     sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-mission:first"}, "", true);
     ASSERT_TRUE(game.shows_window()) << game.log_end();
     ASSERT_TRUE(game.joystick().set_axis(THROTTLE, LEVER_DOWN));
-    enter(game);
+    ASSERT_TRUE(enter(game)) << game.log_end();
     const std::string on_the_pad = save_mission(game, "pad");
     ASSERT_FALSE(on_the_pad.empty()) << game.log_end();
-    leave(game);
+    ASSERT_TRUE(leave(game)) << game.log_end();
 
     game.key("e");  // the engines, whose rotor comes up to speed in the time that a busy machine gives it
     std::this_thread::sleep_for(20s);
     game.joystick().set_axis(THROTTLE, LEVER_CLIMB);
     std::this_thread::sleep_for(12s);
     game.joystick().set_axis(THROTTLE, LEVER_DOWN);
-    enter(game);
+    ASSERT_TRUE(enter(game)) << game.log_end();
     const std::string climbed = save_mission(game, "climbed");
     ASSERT_FALSE(climbed.empty()) << game.log_end();
     EXPECT_GT(saved_height(climbed, "Player"), saved_height(on_the_pad, "Player") + 5) << "the lever lifted it";
@@ -138,9 +163,8 @@ TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
     std::vector<std::string> logs;
     const auto load_and_save = [&](const std::string& mission, const std::string& name) {
         const sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:" + mission});
-        if (!game.shows_window())
+        if (!game.shows_window() || !enter(game))
             return std::string();
-        enter(game);
         const std::string saved = save_mission(game, name);
         logs.push_back(game.log());
         return saved;
@@ -162,11 +186,7 @@ TEST_F(EditorProgram, AMissionSavedLoadedAndSavedAgainKeepsItsBytes)
 
 namespace {
 
-// The editor's window stands in the middle of the display, and its dialogs in the middle of that. Below the middle
-// it shows the ground, which stands still while the sky moves, and the lower half of every dialog.
-constexpr const char* EDITOR_GROUND = "[640x240+192+384]";
 constexpr sScreenPoint VIEW_MIDDLE = {512, 384}, DRAG_BY = {60, 0};
-constexpr long SETTLED = 60, CHANGED = 400;  // pixels: a blinking caret, and the least that a dialog's coming changes
 
 // Three kinds of the create dialog, by their places in the list that drops below its type's box; and the rows of the
 // object list.
@@ -229,21 +249,10 @@ public:
     // flies on; false when it never did.
     bool see(const std::string& step, const std::function<void()>& act, bool flies = false)
     {
-        constexpr auto within = 30s;
-        act();
-        const auto end = std::chrono::steady_clock::now() + within;
-        bool changed = false;
-        std::string previous;
-        for (int poll = 0; std::chrono::steady_clock::now() < end; ++poll) {
-            const std::string now = game_.picture("poll-" + std::to_string(poll % 2) + ".png");
-            changed = changed || pixels_changed(last_, now, EDITOR_GROUND) > CHANGED;
-            if (changed && (flies || (!previous.empty() && pixels_changed(previous, now, EDITOR_GROUND) < SETTLED))) {
-                keep(now, step);
-                return true;
-            }
-            previous = now;
-        }
-        return false;
+        const std::string seen = picture_after(game_, last_, act, flies);
+        if (!seen.empty())
+            keep(seen, step);
+        return !seen.empty();
     }
 
     // A picture of the step as it stands, without waiting for a change.

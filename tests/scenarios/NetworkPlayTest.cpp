@@ -67,17 +67,21 @@ protected:
 
 TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
 {
-    sNetPlayerProcess host("ANNA", {"-worldlog"}), client("BORIS", {"-worldlog"});
+    sNetPlayerProcess host("ANNA"), client("BORIS");
     ASSERT_TRUE(host.shows_window() && client.shows_window());
 
-    // The client has been to the options first, so the two machines come to the lobby with different pasts.
-    client.click(MENU_OPTIONS);
-    client.click(OPTIONS_BACK);
-    host.click(MENU_NETWORK);
-    client.click(MENU_NETWORK);
-    std::this_thread::sleep_for(5s);  // the lobby looks for games first
+    // The client has been to the options first, so the two machines come to the lobby with different pasts. Each
+    // click waits for the screen that it leads to, since a screen that comes drops the clicks that wait for it.
+    ASSERT_TRUE(client.click_to(MENU_OPTIONS, "options"));
+    ASSERT_TRUE(client.click_to(OPTIONS_BACK, "mainmenu"));
+    for (const sNetPlayerProcess* player : {&host, &client}) {
+        // The lobby looks for games first, and takes no choice until then.
+        ASSERT_TRUE(player->traces_after([&] { player->click(MENU_NETWORK); }, "The lobby takes the player's choices"))
+            << player->log_end();
+    }
     host.click(LOBBY_H2H);
     ASSERT_TRUE(host.click_until(LOBBY_CREATE, "Hosting ANNA as ANNA"));
+    ASSERT_TRUE(host.traces("The front end shows the screen <head2head>")) << host.log_end();
     for (int i = 0; i < 10 && !client.says("Joined ANNA as BORIS", 1s); ++i) {
         client.click(LOBBY_REFRESH);
         std::this_thread::sleep_for(4s);
@@ -87,6 +91,8 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     ASSERT_TRUE(client.says("Joined ANNA as BORIS"));
     ASSERT_TRUE(host.says("Players: ANNA, BORIS"));
 
+    // Typed once the client's game screen has taken the keyboard for its chat.
+    ASSERT_TRUE(client.traces("The front end shows the screen <head2head>")) << client.log_end();
     client.type("HELLO ANNA");
     EXPECT_TRUE(host.says("BORIS: HELLO ANNA"));
     ASSERT_TRUE(host.click_until(H2H_FLY, "The network game begins", 30));
@@ -99,15 +105,17 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     EXPECT_THAT(host_world.names, testing::Contains(testing::Key("Player2")));
     EXPECT_EQ(host_world.names, client_world.names);
 
-    std::this_thread::sleep_for(2s);  // the cockpit takes the keys once it is up
-    client.key("ctrl+Return");
+    // Typed once the chat line is open: the frame that opens it has taken the characters that came with its key.
+    ASSERT_TRUE(client.traces_after([&] { client.key("ctrl+Return"); }, "The chat line opens")) << client.log_end();
     client.type("SEE YOU", "grave");  // which sends a line of chat in flight
     EXPECT_TRUE(host.says("BORIS: SEE YOU")) << host.log_end() << client.log_end();
 
-    // The client's helicopter stands beside the host's: the gunner aims, and the gun does the rest.
+    // The client's helicopter stands beside the host's: the gunner aims, and the gun does the rest, in the bursts that
+    // it takes a busy machine's frames to shoot it down. The host ends the game once it has heard of the kill.
     host.key("t");
-    host.hold("space", 4s);
-    std::this_thread::sleep_for(2s);
+    for (int burst = 0; burst < 30 && !host.traces("ANNA has 1 kills", 0s); ++burst)
+        host.hold("space", 2s);
+    EXPECT_TRUE(host.traces("ANNA has 1 kills", 10s)) << host.log_end() << client.log_end();
     host.key("Escape");
     EXPECT_TRUE(host.says("Head to head: ANNA 1, BORIS 0"));
     EXPECT_TRUE(client.says("Head to head: ANNA 1, BORIS 0"));

@@ -52,6 +52,14 @@ int read_display(int from, std::chrono::milliseconds within)
     return std::atoi(said.c_str());
 }
 
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
 // Beyond the system's ephemeral ports, which its sockets of no port of their own take, and the other tests' ports.
 constexpr u16 FIRST_CLAIMED_PORT = 61000;
 constexpr int PORT_BLOCKS = 256;
@@ -133,7 +141,7 @@ sNetPlayerProcess::sNetPlayerProcess(const std::string& name, const std::vector<
     std::ofstream(folder_ + "/settings.ini") << settings << net_players_settings();
     std::ofstream(folder_ + "/save/netname.txt") << name;
     start_screen();
-    std::vector<std::string> arguments = {files_game_folder() + "/Quelm", "-nomovie", "-no_sound"};
+    std::vector<std::string> arguments = {files_game_folder() + "/Quelm", "-nomovie", "-no_sound", "-worldlog"};
     arguments.insert(arguments.end(), options.begin(), options.end());
     std::vector<std::string> environment = {"DISPLAY=" + display_name(display_), "QUELM_USER_DIR=" + folder_,
                                             "QUELM_NO_DIALOGS=1", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
@@ -176,14 +184,12 @@ void sNetPlayerProcess::xdotool(const std::string& command) const
     run_command("DISPLAY=" + display_name(display_) + " xdotool " + command);
 }
 
+// A window shows long before the game is ready: the splash first, then the game's own while it loads.
 bool sNetPlayerProcess::shows_window() const
 {
     for (int i = 0; i < 120; ++i) {
-        if (run_command("DISPLAY=" + display_name(display_) + " xdotool search --onlyvisible --name .").exit_code
-            == 0) {
-            std::this_thread::sleep_for(3s);  // the main menu loads behind it
-            return true;
-        }
+        if (run_command("DISPLAY=" + display_name(display_) + " xdotool search --onlyvisible --name .").exit_code == 0)
+            return traces(" mode has begun", 180s);
         std::this_thread::sleep_for(500ms);
     }
     return false;
@@ -245,6 +251,30 @@ bool sNetPlayerProcess::says(const std::string& line, std::chrono::milliseconds 
 std::string sNetPlayerProcess::log() const
 {
     return read_file(file("game.log"));
+}
+
+bool sNetPlayerProcess::traces(const std::string& line, std::chrono::milliseconds within, size_t count) const
+{
+    for (const auto end = std::chrono::steady_clock::now() + within;;) {
+        if (occurrences(read_file(file("world.log")), line) >= count)
+            return true;
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        std::this_thread::sleep_for(200ms);
+    }
+}
+
+bool sNetPlayerProcess::traces_after(const std::function<void()>& act, const std::string& line,
+                                     std::chrono::milliseconds within) const
+{
+    const size_t before = occurrences(read_file(file("world.log")), line);
+    act();
+    return traces(line, within, before + 1);
+}
+
+bool sNetPlayerProcess::click_to(sScreenPoint at, const std::string& screen) const
+{
+    return traces_after([&] { click(at); }, "The front end shows the screen <" + screen + ">");
 }
 
 std::string sNetPlayerProcess::picture(const std::string& name) const

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +48,7 @@ public:
                                const std::string& settings = "", bool with_joystick = false);
     ~sNetPlayerProcess();
 
+    // Once the window shows the game's first mode, which then takes the input that arrives.
     bool shows_window() const;
     void point(sScreenPoint at) const;
     void click(sScreenPoint at) const;
@@ -60,6 +62,14 @@ public:
     bool click_until(sScreenPoint at, const std::string& line, int tries = 20) const;
     bool says(const std::string& line, std::chrono::milliseconds within = std::chrono::seconds(20)) const;
     std::string log() const;
+    // The game's trace of what it does (its world log, which every player keeps): a line that it holds `count` times
+    // or more, or, with `act`, once more than before.
+    bool traces(const std::string& line, std::chrono::milliseconds within = std::chrono::seconds(60),
+                size_t count = 1) const;
+    bool traces_after(const std::function<void()>& act, const std::string& line,
+                      std::chrono::milliseconds within = std::chrono::seconds(60)) const;
+    // A click there, and the front end showing that screen after it.
+    bool click_to(sScreenPoint at, const std::string& screen) const;
 
     std::string file(const std::string& name) const { return folder_ + "/" + name; }
     // A picture of the whole display, into that file of the player's folder; its path.
