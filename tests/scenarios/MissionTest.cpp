@@ -176,7 +176,8 @@ TEST_F(MissionTest, AMissingOrBrokenFileIsNamedAndFailsTheProgram)
     write_world("test.dat", VILLAGE);
     write_user_file("data/eng/broken.mis", "no token file");
     const auto expect_failure = [](const std::string& options, const std::string& file) {
-        const sCommandResult result = run_command("timeout 20 Quelm -dev:nul -skipgui -nomovie " + options);
+        // The time-out only ends a program that hangs: a busy machine is slow to load the world.
+        const sCommandResult result = run_command("timeout 120 Quelm -dev:nul -skipgui -nomovie " + options);
         EXPECT_THAT(result.exit_code, testing::Not(testing::AnyOf(0, 124, 134, 139))) << options;
         EXPECT_THAT(result.output, HasSubstr(file));
     };

@@ -53,12 +53,14 @@ TEST_F(GameTest, AppStopEndsTheProgramAtItsFirstReport)
     write_world("bare.mis", "");
     for (const bool stops : {false, true}) {
         const std::string options = "-skipgui -nomovie -dev:nul -no_sound -noterrain -world:test -mission:bare";
+        // One that stops is waited for, however long a busy machine takes it to end.
+        const std::string end = stops ? "" : " sleep 1; kill -TERM $! 2>/dev/null;";
         const sCommandResult result =
-            run_command("Quelm " + options + (stops ? " -appstop" : "")
+            run_command("timeout -k 5 120 Quelm " + options + (stops ? " -appstop" : "")
                         + " > run.log 2>&1 & i=0;"
                           " while [ $i -lt 600 ] && ! grep -q 'no file' run.log && kill -0 $! 2>/dev/null; do sleep "
                           "0.05; i=$((i+1)); done;"
-                          " sleep 1; kill -TERM $! 2>/dev/null; wait $!; code=$?; cat run.log; exit $code");
+                        + end + " wait $!; code=$?; cat run.log; exit $code");
         EXPECT_THAT(result.output, HasSubstr("no file")) << result.output;
         EXPECT_EQ(result.exit_code != 0, stops) << result.output;
         EXPECT_EQ(result.output.find("Stopped with error code") != std::string::npos, stops) << result.output;
