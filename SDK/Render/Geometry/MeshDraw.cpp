@@ -16,6 +16,7 @@ struct {
     FaceCuller culler;
     std::vector<sMeshVertex> bent_vertices;
     std::vector<u16> fan;
+    std::vector<u32> chosen;  // the vertices that a projection record works on
 } scratch;
 
 Prim3dCapture* capture = nullptr;
@@ -45,24 +46,29 @@ void for_each_vertex(const sProjectRec& record, Work work)
             work(i);
 }
 
+// Each step in a loop of its own, so that the processor overlaps the vertices' long chains of arithmetic.
 void project_and_light(const sVertexSource& source, const sProjectRec& record, const sPrim3dNode& node, u32 clip,
                        sOutcodes& outcodes)
 {
     sVertexBatch& batch = vertex_batch;
+    std::vector<u32>& chosen = scratch.chosen;
+    chosen.clear();
+    for_each_vertex(record, [&](u32 i) { chosen.push_back(i); });
     VertexLighter lighter(source, node, record.primitives);
-    u32 lit = 0;
-    for_each_vertex(record, [&](u32 i) {
+    lighter.prepare(chosen);
+    for (const u32 i : chosen) {
         if (clip)
             outcodes.add(batch.project_tested(i, node.to_view, source.vertices[i].position));
         else
             batch.project(i, node.to_view, source.vertices[i].position);
+    }
+    for (const u32 i : chosen) {
         const sLitColours colours = lighter.light(i, batch.view[i].position.z, batch.uvs(i));
         batch.screen(i).diffuse = colours.diffuse;
         batch.screen(i).specular = colours.specular;
-        ++lit;
-    });
-    if (lit)
-        stats_count_lighting(lit, lighter.lights_per_vertex());
+    }
+    if (!chosen.empty())
+        stats_count_lighting(static_cast<u32>(chosen.size()), lighter.lights_per_vertex());
 }
 
 bool begin_batch(const sVertexSource& source)

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <vector>
 
 #include "SDK/Render/Lights/ActiveLights.h"
 #include "SDK/Render/Lights/Texgen.h"
@@ -26,6 +27,7 @@ struct sLightingState {
     bool enabled = true;
     bool object_space_pending = true;
     sTexgenFrame texgen_frame = {MAT3_IDENTITY, MAT3_IDENTITY};
+    std::vector<Vec3> reflections;  // by vertex, for the vertices that the last lighter prepared
 } lighting;
 
 LightMode resolved_mode()
@@ -134,12 +136,24 @@ u32 VertexLighter::lights_per_vertex() const
     return unlit ? 0 : static_cast<u32>(lights_.size());
 }
 
-void VertexLighter::start_sample(const sMeshVertex& vertex, float depth)
+void VertexLighter::prepare(std::span<const u32> indices)
+{
+    if (!needs_reflection_ || indices.empty())
+        return;
+    if (lighting.reflections.size() < source_.vertices.size())
+        lighting.reflections.resize(source_.vertices.size());
+    for (const u32 index : indices) {
+        const sMeshVertex& vertex = source_.vertices[index];
+        lighting.reflections[index] = reflection_of(vertex.position - sample_.eye, vertex.normal);
+    }
+}
+
+void VertexLighter::start_sample(size_t index, const sMeshVertex& vertex, float depth)
 {
     sample_.position = vertex.position;
     sample_.normal = vertex.normal;
     if (needs_reflection_)
-        sample_.reflection = reflection_of(vertex.position - sample_.eye, vertex.normal);
+        sample_.reflection = lighting.reflections[index];
     sample_.depth = depth;
     sample_.diffuse = {};
     sample_.specular = {};
@@ -184,7 +198,7 @@ sLitColours VertexLighter::colours(const sMeshVertex& vertex)
 sLitColours VertexLighter::light(size_t index, float depth, Vec2* uvs)
 {
     const sMeshVertex& vertex = source_.vertices[index];
-    start_sample(vertex, depth);
+    start_sample(index, vertex, depth);
     const sLitColours lit = colours(vertex);
     if (copies_uv_)
         uvs[0] = vertex.uv;

@@ -24,6 +24,9 @@ class VertexLighter {
 public:
     VertexLighter(const sVertexSource& source, const sPrim3dNode& node, PrimitiveClass primitives);
 
+    // Works out beforehand what the vertices need that depends on nothing but their own place and normal: in a loop of
+    // its own, the long chains of arithmetic of many vertices overlap. Only these can be lit after it.
+    void prepare(std::span<const u32> indices);
     // Writes the source's `output_sets` pairs to `uvs`.
     sLitColours light(size_t index, float depth, Vec2* uvs);
 
@@ -31,7 +34,7 @@ public:
     u32 lights_per_vertex() const;
 
 private:
-    void start_sample(const sMeshVertex& vertex, float depth);
+    void start_sample(size_t index, const sMeshVertex& vertex, float depth);
     sLitColours colours(const sMeshVertex& vertex);
     sLitColours light_fully(const sLightColour& surface, const sLightColour& glow, u8 alpha);
     sLitColours light_by_primary(const sMeshVertex& vertex, const Vec3& normal);

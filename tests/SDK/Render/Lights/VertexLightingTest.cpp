@@ -22,7 +22,10 @@ protected:
         light_enable_per_object();
         const sVertexSource source = {{&vertex, 1}, 2, 2, {&second_uv, 1}, {&AXIS_X, 1}};
         const Mat34 to_view = object * mat34_inverse(camera->placement);
-        return VertexLighter(source, prim3d_node(to_view), primitives).light(0, (vertex.position * to_view).z, uvs);
+        VertexLighter lighter(source, prim3d_node(to_view), primitives);
+        constexpr u32 ONLY_VERTEX = 0;
+        lighter.prepare({&ONLY_VERTEX, 1});
+        return lighter.light(ONLY_VERTEX, (vertex.position * to_view).z, uvs);
     }
 
     static sMeshVertex white(const Vec3& position, const Vec3& normal)
