@@ -126,6 +126,35 @@ TEST_F(Vorlak, ItsWheelsTakeAFirmLandingButNotAFallAtAnyFrameRate)
     }
 }
 
+// Where a load of the mission stands it, to the last bit that a saved mission keeps: parked from the start, and
+// after a landing, whatever the frame rate.
+TEST_F(Vorlak, ComesToRestOnItsWheelsWhereTheMissionStandsIt)
+{
+    for (const float rate : {20.0f, 30.0f, 60.0f}) {
+        for (const bool lands : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} frames a second, {}", rate, lands ? "landed" : "parked"));
+            set_frame_rate(rate);
+            sVorlak& heli = add("Player", PLAIN);
+            const Mat34 loaded = heli.matrix;
+            if (lands) {
+                obj_send(heli, Set_Engines, EngineState::Running);
+                run(0.1f);
+                heli.position.y += 0.5f;
+                heli.flight_model.velocity = {0, -1, 0};
+                set_collective(0.5f);
+                run(2);
+                set_collective(0);
+            }
+            run(3);
+            EXPECT_FLOAT_EQ(heli.position.y, loaded.position.y);
+            EXPECT_FLOAT_EQ(heli.matrix.rotation.up.y, 1.0f);
+            EXPECT_LT(flat_distance(heli.position, loaded.position), 0.05f);
+            EXPECT_EQ(heli.flight_model.velocity.y, 0.0f);
+            remove(heli);
+        }
+    }
+}
+
 TEST_F(Vorlak, ARotorStrikeOnTheGroundWrecksIt)
 {
     sVorlak& heli = add_flying_player(PLAIN, 1);

@@ -26,13 +26,7 @@ constexpr float GENTLEST_TOUCHDOWN = 0.5f, HARD_TOUCHDOWN = 3.0f, CRASHING_TOUCH
 
 void stand_on_ground(sEasyFlightModel& model, Mat34& matrix, const sLandingOffset& stance)
 {
-    Vec3 normal;
-    matrix.position.y = ground_height_at_2(matrix.position.x, matrix.position.z, &normal) - stance.height;
-    Vec3 local = vec3_mul_mat3_transposed(normal, matrix.rotation);
-    mat3_rotate_z(matrix.rotation, -std::atan2(local.x, local.y));
-    local = vec3_mul_mat3_transposed(normal, matrix.rotation);
-    mat3_rotate_x(matrix.rotation, std::atan2(local.z, local.y) + stance.pitch);
-
+    easyheli_stand(matrix, stance);
     model.levelled = true;
     model.stall_vibration = {};
     model.stall_timer = FIRST_STALL_DELAY;

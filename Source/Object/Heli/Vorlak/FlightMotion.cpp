@@ -97,7 +97,8 @@ void accelerate(sFlightWork& work, const Vec3& force)
         change_velocity(model.velocity[axis], change[axis], GREATEST_VELOCITY_CHANGE);
 
     // Wheels that bear no weight have no grip, or it could only leave the ground with a leap.
-    const size_t gripping = force.y > 0.0f ? 0 : model.contact_count;
+    work.lifted = force.y > 0.0f;
+    const size_t gripping = work.lifted ? 0 : model.contact_count;
     const sDamping& over_land = OVER_LAND[std::min(gripping, std::size(OVER_LAND) - 1)];
     const sDamping& damping = work.is_afloat() ? AFLOAT : work.over_water ? ABOVE_WATER : over_land;
     vector_damp(model.velocity, damping.proportional, damping.constant, work.seconds);

@@ -22,6 +22,7 @@ struct sFlightWork {
     float height = 0.0f;  // above the ground or the water
     Vec3 body_velocity{};
     Vec3 air_velocity{};  // in the body's frame too
+    bool lifted = false;  // the rotor bears more than the weight
 
     Mat3& rotation() const { return heli.matrix.rotation; }
     Vec3& position() const { return heli.matrix.position; }
@@ -69,6 +70,8 @@ float flight_vortex_loss(const sFlightWork& work);
 void flight_blade_stall(sFlightWork& work);
 void flight_shake_cockpit(const sFlightWork& work);
 
+// Where a load of the mission stands it, on the ground below: on its wheels, along the slope.
+void easyheli_stand(Mat34& matrix, const sLandingOffset& stance);
 bool easyheli_touches(const sFlightWork& work);
 void easyheli_contacts(sFlightWork& work);
 
