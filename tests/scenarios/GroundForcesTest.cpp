@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include "SDK/GEN/Memman/Memman.h"
+#include "SDK/GEN/Objects/List.h"
 #include "Source/App/Mission.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Object/Ground/Grunit.h"
@@ -206,10 +207,17 @@ TEST_F(GroundForces, EachGunIsHeardByItsKind)
     EXPECT_EQ(heard["Rifleman"], sound_effect(FX_GUNFIRE_1)) << "round by round";
 }
 
-// The pool of list nodes keeps what it once held, and grows with the most sounds playing at once: the first two battles
-// take it to its size. After that a battle and a restart must leave exactly what there was.
+// The pool of list nodes keeps what it once held, and would grow with the most sounds playing at once: it is filled
+// first. The first two battles take the engine's other caches to their size. After that a battle and a restart must
+// leave exactly what there was.
 TEST_F(GroundForces, TenMinutesOfBattleAndARestartLeaveNoHandleOrHeapBlockBehind)
 {
+    const auto fill_list_node_pool = [] {
+        sList<u32>* list = list_create<u32>();
+        for (u32 item = 0; item < LIST_POOLED_NODES; ++item)
+            ASSERT_TRUE(list_append(*list, item));
+        list_destroy(list);
+    };
     const auto in_use = [] {
         size_t count = 0;
         for (Handle handle = 1; handle < OBJECT_TABLE_SIZE; ++handle)
@@ -217,6 +225,7 @@ TEST_F(GroundForces, TenMinutesOfBattleAndARestartLeaveNoHandleOrHeapBlockBehind
         return std::pair(count, mem_heap_bytes_in_use(*mem_current_heap()));
     };
     ASSERT_TRUE(start_flight(battle()));
+    fill_list_node_pool();
     frame_time = 0.1;
     for (int warming = 0; warming < 2; ++warming)
         ASSERT_TRUE(run_seconds(600.0) && game_restart_mission());

@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr int MAX_POOLED_NODES = 100;
-
 struct {
     sListNode* top;
-    int count;
+    size_t count;
     bool open;  // only a started module pools nodes: it alone gives them back before the heap goes
 } pool;
 
@@ -28,7 +26,7 @@ void link(sListNode& first, sListNode& second)
 
 void give_back(sListNode* node)
 {
-    if (pool.count == MAX_POOLED_NODES || !pool.open)
+    if (pool.count == LIST_POOLED_NODES || !pool.open)
         return mem_delete(node);
     *node = {.next = pool.top};
     pool.top = node;

@@ -14,6 +14,9 @@ struct sListNode {
     Word data;
 };
 
+// The most nodes that the lists keep, once given back, for the next list to take.
+constexpr size_t LIST_POOLED_NODES = 100;
+
 bool lists_init();
 void lists_tidyup();
 
