@@ -63,6 +63,15 @@ void gpu_image_read(sGpuImage& image, u32* pixels)
     glReadPixels(0, 0, image.width, image.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
 }
 
+float gpu_read_depth(sGpuImage& target, sGpuImage& depth_buffer, i32 x, i32 y)
+{
+    batch_flush();
+    image_bind_as_target(target, &depth_buffer);
+    GLfloat depth = 1.0f;
+    glReadPixels(x, y, 1, 1, GL_DEPTH_COMPONENT, GL_FLOAT, &depth);
+    return depth;
+}
+
 void image_bind_as_target(sGpuImage& image, const sGpuImage* depth_buffer)
 {
     const bool first_time = image.framebuffer == 0;

@@ -51,6 +51,13 @@ void draw_glare(const sCamera& camera, const sSatellite& satellite, Vec2 to_cent
     draw_quad(quad, glare.shader, glare.picture);
 }
 
+// The sky lies behind everything, so whatever was drawn over its centre since (the ground, a house, the cockpit's
+// frame) hides it, and a flare without a sun to come from would lie on whatever is there.
+bool is_seen(const sSatellite& satellite)
+{
+    return !render_pixel_covered(round_to_int(satellite.screen.x), round_to_int(satellite.screen.y));
+}
+
 void lensflare_draw(const sCamera& camera, const sSatellite& satellite)
 {
     const Vec2 to_centre = Vec2{camera.centre_x, camera.centre_y} - satellite.screen;
@@ -63,7 +70,7 @@ void lensflare_draw(const sCamera& camera, const sSatellite& satellite)
 void lensflare_draw_all(const sSky& sky)
 {
     for (const sSatellite& satellite : sky.satellites) {
-        if (satellite.visible && satellite.lensflare) {
+        if (satellite.visible && satellite.lensflare && is_seen(satellite)) {
             const UnlitScope unlit;
             lensflare_draw(*render_camera(), satellite);
         }

@@ -267,6 +267,7 @@ void cockpit_mask_world()
     material_select(material_default());
     drawprim_set_depth_mask(true);
     shape_inst_draw_now(*cockpit->shape);
+    wso_draw();     // the gunner hides the sun as the cabin does
     zsort_flush();  // the cabin's translucent parts, which mask nothing
     drawprim_set_depth_mask(false);
 }

@@ -126,6 +126,15 @@ void render_clear(u32 what, std::optional<sRect> area, Colour colour, float dist
     }
 }
 
+bool render_pixel_covered(i32 x, i32 y)
+{
+    sGpuState state;
+    if (!frame_describe_target(state) || !state.depth_buffer
+        || rect_intersect(frame.device_target.colour->bounds(), {x, y, 1, 1}).empty())
+        return false;
+    return gpu_read_depth(*state.target, *state.depth_buffer, x, y) < FARTHEST_DEPTH;
+}
+
 void render_clear_rect(std::optional<sRect> area, Colour colour)
 {
     if (sSurface* target = render_target())

@@ -32,6 +32,10 @@ constexpr u32 CLEAR_DEPTH = 2;
 // Without an area, the current camera's viewport. Depth is cleared to that of `distance`, or of the far plane for 0.
 void render_clear(u32 what, std::optional<sRect> area = {}, Colour colour = COLOUR_BLACK, float distance = 0.0f);
 
+// Whether something nearer than the far plane was drawn on the pixel since the depth was cleared to it. False without
+// a depth buffer, or off the target.
+bool render_pixel_covered(i32 x, i32 y);
+
 // Fills an area of the target, or all of it, whatever the viewport.
 void render_clear_rect(std::optional<sRect> area, Colour colour);
 

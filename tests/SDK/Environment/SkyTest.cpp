@@ -19,9 +19,12 @@ int pixels_that_differ(const sBitmap& a, const sBitmap& b)
 
 class Sky : public EnvironmentTest {
 protected:
-    sBitmap picture(float time, Colour background = BACKGROUND)
+    // With something 10 m off over the area that is covered, as the ground or a house would stand before the sky.
+    sBitmap picture(float time, Colour background = BACKGROUND, std::optional<sRect> covered = {})
     {
-        render_clear(CLEAR_TARGET, {}, background);
+        render_clear(CLEAR_TARGET | CLEAR_DEPTH, {}, background);
+        if (covered)
+            render_clear(CLEAR_DEPTH, covered, 0, 10.0f);
         render_begin_scene();
         environment_draw(*env, time);
         lensflare_draw_all(*env->sky);
@@ -111,6 +114,11 @@ TEST_F(Sky, AFlareRunsThroughTheMiddleOfTheScreen)
     EXPECT_EQ(aside.at(80, 60), sun.current_colour);
     EXPECT_EQ(aside.at(80, 108), sun.current_colour);
     EXPECT_EQ(aside.at(80, 84), COLOUR_BLACK) << "no glare so far from the middle";
+    const sBitmap hidden = picture(hours(12), COLOUR_BLACK, sRect{76, 8, 9, 9});
+    EXPECT_EQ(hidden.at(80, 60), COLOUR_BLACK) << "no flare while the sun is hidden";
+    EXPECT_EQ(hidden.at(80, 108), COLOUR_BLACK);
+    EXPECT_EQ(picture(hours(12), COLOUR_BLACK, sRect{76, 104, 9, 9}).at(80, 60), sun.current_colour)
+        << "what covers the far bead hides the sun of nothing";
 
     look({}, {0, 1, 0.52f});
     EXPECT_EQ(picture(hours(12), COLOUR_BLACK).at(80, 60), COLOUR_BLACK) << "the sun's centre is off the screen";
