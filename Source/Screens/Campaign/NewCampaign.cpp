@@ -48,8 +48,8 @@ bool new_campaign_enter(sScreen& screen)
     handle_send(find_region_handle(TEAM_SWITCH), MSG_ONOFF_SET_STATE, campaign_get_team_mode() ? 1 : 0);
     show_area();
     set_region_flags_by_name(CREATE, REGION_DISABLED, !team_state.loaded);
-    // The team as the team screens show it, by its display name.
-    screens_set_text(TEAM_NAME, team_state.loaded ? std::string(loaded_team().text1.view()) : std::string());
+    // The team as the team screens show it: its display name, in capitals.
+    screens_set_text(TEAM_NAME, team_state.loaded ? team_screens_upper(loaded_team().text1.view()) : std::string());
     return entered;
 }
 
