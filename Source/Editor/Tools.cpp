@@ -9,6 +9,7 @@
 #include "Source/Editor/Placement.h"
 #include "Source/Editor/Selection.h"
 #include "Source/Object/Ground/Grunit.h"
+#include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Heli/HeliFile.h"
 #include "Source/View/Camera.h"
 #include "Source/World/WorldFile.h"
@@ -56,9 +57,11 @@ void set_matrix(Handle object, const Mat3& rotation, const Vec3& position)
         return;
     }
     handle_send(object, MSG_SET_MATRIX, world_placement_as_saved({rotation, position}));
-    if (unit)
+    if (unit) {
         grunit_stand_on_ground(*unit);
-    else
+        if (sSarge* squad = sarge_object(unit->squad))
+            sarge_follow_first_member(*squad);  // so that the squad is saved where a load would put it
+    } else
         heli_stand_on_ground(*heli);
 }
 

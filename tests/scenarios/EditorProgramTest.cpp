@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <numbers>
 #include <regex>
 #include <thread>
 
@@ -212,10 +213,14 @@ sScreenPoint order_type(int row)
     return {FIRST_ORDER_TYPE.x, FIRST_ORDER_TYPE.y + ROW_HEIGHT * row};
 }
 
-// A mission of nothing but what the editor puts into it. The flight then shows the world from a camera of its own: a
-// player's helicopter would settle on its gear in the seconds before the editor stops the world, which a load puts
-// back, and the second save would differ from the first by that.
-constexpr const char* NOTHING = "KR_WorldFile ( )";
+// A mission of the player's helicopter, parked on the pad of the base, to which the editor adds the rest. The world
+// flies for some seconds before the editor stops it, in which the helicopter must stay on its wheels where the load
+// stood it, or the second save would differ from the first by how far it sank.
+constexpr const char* PARKED_PLAYER =
+    "KR_WorldFile ( KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) "
+    "KR_Position ( -4200 30 -4800 ) KR_Direction ( 0 0 0 ) KR_Common ( KR_Common_Category ( VORLAK ) "
+    "KR_Side ( FRIENDLY ) ) ) ) KR_Weapon_System ( Anti-Armor ) ) ) )";
+constexpr auto PARKED_FLIGHT = 5s;
 
 // Where the saved mission puts the named object, and its direction (pitch, yaw); empty when it has no such object.
 std::vector<float> saved_placement(const std::string& text, const std::string& name)
@@ -314,17 +319,20 @@ private:
 
 }  // namespace
 
-// The whole of the editor's work by a user's keys and clicks: three kinds of object placed, one of them moved and
-// turned, all named, two tanks made a squad with an order and a helicopter a group with a route and a wait, the
-// mission saved and flown; then the next start loads it, finds it as it was and saves it to the same bytes.
+// The whole of the editor's work by a user's keys and clicks, in a mission of the player's parked helicopter: three
+// kinds of object placed, all named, two tanks made a squad with an order and then moved and turned, a helicopter made
+// a group with a route and a wait, the mission saved and flown; then the next start loads it, finds it as it was and
+// saves it to the same bytes.
 TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAndClicks)
 {
-    write_token_text(net_player_folder("PILOT") + "/data/eng/nothing.mis", NOTHING, 'w', '1');
+    write_token_text(net_player_folder("PILOT") + "/data/eng/parked.mis", PARKED_PLAYER, 'w', '1');
     std::string made;
     {
-        sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-mission:nothing"}, "", true);
+        sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-mission:parked"}, "", true);
         ASSERT_TRUE(game.shows_window()) << game.log_end();
         ASSERT_TRUE(game.joystick().set_axis(THROTTLE, THROTTLE_SHUT));
+        game.key("F2");  // the chase view, from which the editor's camera looks down on the pad
+        std::this_thread::sleep_for(PARKED_FLIGHT);
         Hands hands(game);
         ASSERT_TRUE(hands.see("editor", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
         // Forwards a little on the joystick's throttle, and stopped.
@@ -379,6 +387,13 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
         }));
         for (const char* level : {"squad-orders-done", "squad-done", "squad-made"})
             ASSERT_TRUE(hands.see(level, [&] { hands.key("Return"); })) << level;
+        // The squad's tanks, still selected, slid aside on the ground and turned about their middle.
+        hands.key("F2");
+        hands.drag(VIEW_MIDDLE, DRAG_BY, "ctrl");
+        hands.look("moved");
+        hands.key("F3");
+        hands.drag({VIEW_MIDDLE.x + DRAG_BY.x, VIEW_MIDDLE.y}, {100, 0});
+        hands.look("turned");
 
         ASSERT_TRUE(place(Kind::Helicopter, "1"));
         ASSERT_TRUE(name({"Hawk"}));
@@ -404,12 +419,6 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
 
         ASSERT_TRUE(place(Kind::World, "1"));
         ASSERT_TRUE(name({"Beacon"}));
-        hands.key("F2");
-        hands.drag(VIEW_MIDDLE, DRAG_BY, "ctrl");
-        hands.look("moved");
-        hands.key("F3");
-        hands.drag({VIEW_MIDDLE.x + DRAG_BY.x, VIEW_MIDDLE.y}, {100, 0});
-        hands.look("turned");
 
         made = save_mission(game, "made");
         hands.look("saved");
@@ -421,17 +430,24 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
         hands.look("flown");
         EXPECT_TRUE(game.running()) << game.log_end();
     }
-    // What was saved: the names, the tanks 20 m apart in their squad, the marker moved aside and turned a quarter of
-    // a half turn, the squad's order, and the group's two waypoints with the wait at the second.
+    // What was saved: the names, the tanks 20 m apart in their squad, moved aside together and turned a quarter of a
+    // half turn, the parked helicopter on its wheels as high as the placed one, the squad's order, and the group's two
+    // waypoints with the wait at the second.
     const std::string text = read_file(made);
     const std::vector<float> alpha = saved_placement(text, "Alpha"), bravo = saved_placement(text, "Bravo"),
-                             hawk = saved_placement(text, "Hawk"), beacon = saved_placement(text, "Beacon");
-    ASSERT_TRUE(!alpha.empty() && !bravo.empty() && !hawk.empty() && !beacon.empty()) << text;
+                             hawk = saved_placement(text, "Hawk"), beacon = saved_placement(text, "Beacon"),
+                             player = saved_placement(text, "Player");
+    ASSERT_TRUE(!alpha.empty() && !bravo.empty() && !hawk.empty() && !beacon.empty() && !player.empty()) << text;
     // Their ring stands in the plane of the camera, which looks a little down: from above they are a little closer.
     const float apart = std::hypot(alpha[0] - bravo[0], alpha[2] - bravo[2]);
     EXPECT_TRUE(apart > 17.0f && apart < 20.01f) << apart;
-    EXPECT_GT(std::abs(beacon[0] - hawk[0]), 1.0f) << "placed where the helicopter was, then moved";
-    EXPECT_NEAR(beacon[4] - hawk[4], 0.785398f, 0.05f);
+    const float middle_x = (alpha[0] + bravo[0]) / 2, middle_z = (alpha[2] + bravo[2]) / 2;
+    EXPECT_GT(std::hypot(middle_x - hawk[0], middle_z - hawk[2]), 1.0f)
+        << "placed where the helicopter was, then moved";
+    for (const std::vector<float>* tank : {&alpha, &bravo})
+        EXPECT_NEAR(std::remainder((*tank)[4] - hawk[4], 2 * std::numbers::pi), 0.785398f, 0.05f);
+    EXPECT_EQ(beacon[4], hawk[4]);
+    EXPECT_EQ(player[1], hawk[1]);
     EXPECT_EQ(occurrences(text, "KR_GroupName ( squad1 )"), 2u);
     EXPECT_EQ(occurrences(text, "KR_GroupName ( Group1 )"), 1u);
     const size_t squad = text.find("KR_ObjName ( squad1 )"), group = text.find("KR_ObjName ( Group1 )");

@@ -35,17 +35,6 @@ void sarge_destroy(sSarge& squad)
     form_send(squad, form_World, MSG_DESTROY);
 }
 
-// It stands where its first living member does, which is where helicopters come for it.
-void follow_first_member(sSarge& squad)
-{
-    for (const Handle member : members_of(squad)) {
-        if (const sGrunit* unit = grunit_object(member); unit && unit->is_alive()) {
-            squad.position = squad.matrix.position = unit->position;
-            return;
-        }
-    }
-}
-
 bool is_objective_target(const sGrunit& unit)
 {
     return unit.common.significance & (SIGNIFICANCE_PRIMARY | SIGNIFICANCE_SECONDARY);
@@ -82,14 +71,14 @@ void sarge_begin_mission(sSarge& squad)
 {
     form_send(squad, form_World, MSG_WORLD_141);
     obj_send(squad, MSG_HIDE_SHAPE);  // only the editor shows it
-    follow_first_member(squad);
+    sarge_follow_first_member(squad);
     roll_appearance(squad);
     sarge_orders_start(squad);
 }
 
 void sarge_update(sSarge& squad)
 {
-    follow_first_member(squad);
+    sarge_follow_first_member(squad);
     if (squad.transport.activity == SquadActivity::Orders)
         sarge_orders_update(squad);
     else
@@ -103,6 +92,16 @@ const sSquadOrder* sSarge::order() const
     if (running_contingency >= 0)
         return &contingencies[static_cast<size_t>(running_contingency)].order;
     return current < order_count ? &orders[current] : nullptr;
+}
+
+void sarge_follow_first_member(sSarge& squad)
+{
+    for (const Handle member : members_of(squad)) {
+        if (const sGrunit* unit = grunit_object(member); unit && unit->is_alive()) {
+            squad.position = squad.matrix.position = unit->position;
+            return;
+        }
+    }
 }
 
 sSarge* sarge_object(Handle handle)
@@ -120,7 +119,7 @@ bool sarge_add_member(Handle squad_handle, Handle unit_handle)
     unit->squad = squad_handle;
     unit->squad_name = squad->name();
     if (squad->member_count == 1)
-        follow_first_member(*squad);
+        sarge_follow_first_member(*squad);
     return true;
 }
 

@@ -68,6 +68,8 @@ bool sarge_register();
 
 // Null for what is no squad.
 sSarge* sarge_object(Handle handle);
+// It stands where its first living member does, which is where helicopters come for it and a load puts it.
+void sarge_follow_first_member(sSarge& squad);
 
 bool sarge_add_member(Handle squad, Handle unit);
 void sarge_remove_member(Handle squad, Handle unit);
