@@ -335,11 +335,11 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
         std::this_thread::sleep_for(PARKED_FLIGHT);
         Hands hands(game);
         ASSERT_TRUE(hands.see("editor", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
-        // Forwards a little on the joystick's throttle, and stopped.
+        // Forwards a little on the joystick's throttle, and stopped, still above the ground that it looks down on.
         ASSERT_TRUE(hands.see("camera-flown", [&] {
             game.point(OUT_OF_THE_WAY);
             game.joystick().set_axis(THROTTLE, THROTTLE_FULL);
-            std::this_thread::sleep_for(200ms);
+            std::this_thread::sleep_for(50ms);
             game.joystick().set_axis(THROTTLE, THROTTLE_SHUT);
         }));
 
