@@ -143,8 +143,14 @@ sNetPlayerProcess::sNetPlayerProcess(const std::string& name, const std::vector<
     start_screen();
     std::vector<std::string> arguments = {files_game_folder() + "/Quelm", "-nomovie", "-no_sound", "-worldlog"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    std::vector<std::string> environment = {"DISPLAY=" + display_name(display_), "QUELM_USER_DIR=" + folder_,
-                                            "QUELM_NO_DIALOGS=1", "SDL_VIDEODRIVER=x11", "SDL_AUDIODRIVER=dummy"};
+    // The software renderer draws on one thread, not on one for each core: each program then takes about a core, as
+    // the share of ctest's jobs that the test claims allows, rather than every core it can reach.
+    std::vector<std::string> environment = {"DISPLAY=" + display_name(display_),
+                                            "QUELM_USER_DIR=" + folder_,
+                                            "QUELM_NO_DIALOGS=1",
+                                            "SDL_VIDEODRIVER=x11",
+                                            "SDL_AUDIODRIVER=dummy",
+                                            "LP_NUM_THREADS=1"};
     if (with_joystick) {
         joystick_ = std::make_unique<sProcessJoystick>(folder_);
         for (const std::string& variable : joystick_->environment())
