@@ -114,6 +114,9 @@ private:
     bool overflowed_ = false;
 };
 
+// The sequence number of the last change that any device noted: what came after an event is stamped at or past it.
+u32 input_last_sequence();
+
 // Whether the keyboard's Scroll Lock light is on.
 bool keyboard_scroll_lock();
 

@@ -34,6 +34,11 @@ void Controller::note_change(InputCode code, i32 value)
         overflowed_ = true;
 }
 
+u32 input_last_sequence()
+{
+    return last_sequence;
+}
+
 std::vector<sDeviceIdentity> controllers_attached(DeviceType type)
 {
     switch (type) {

@@ -1,6 +1,10 @@
 // Pausing and leaving the flight, pictures of it, and chat.
+#include <utility>
+#include <vector>
+
 #include <fmt/core.h>
 
+#include "Platform/Input.h"
 #include "SDK/Render/Draw2d/ScreenGrab.h"
 #include "Source/Controls/ControlTable.h"
 #include "Source/Controls/Controls.h"
@@ -20,6 +24,14 @@ constexpr u8 CHAT_SEND = '`';
 constexpr u8 CHAT_CANCEL = 172;  // the same key with Shift, on a British keyboard
 
 u32 screen_grab_count = 0;
+
+// A character that came while the line was closed, with the input change it followed. The frame that reads the chat
+// key may come after the first letters of the line, which then wait here.
+struct sWaitingChar {
+    u8 character;
+    u32 after;
+};
+std::vector<sWaitingChar> waiting_chars;
 
 void set_pause(bool paused)
 {
@@ -82,14 +94,8 @@ void set_chat(bool active)
     iom_disable_action(ALL_ACTIONS, active);
     chat_active = active;
     chat_line.clear();
-    // The characters that arrived before it opened, in the frame that read its key, are not in it.
+    waiting_chars.clear();
     world_log("The chat line {}", active ? "opens" : "closes");
-}
-
-void control_net_chat(const sInputEvent&, Word)
-{
-    if (net_is_open())
-        set_chat(true);
 }
 
 void type_in_chat(u8 character)
@@ -102,6 +108,26 @@ void type_in_chat(u8 character)
         chat_line.pop_back();
     else if (character >= ' ' && character <= '~' && chat_line.size() < MAX_CHAT_LENGTH)
         chat_line += static_cast<char>(character);
+}
+
+// Those typed since the key went down go in, in order; those typed before it do not.
+void control_net_chat(const sInputEvent& event, Word)
+{
+    if (!net_is_open())
+        return;
+    const std::vector<sWaitingChar> waiting = std::exchange(waiting_chars, {});
+    set_chat(true);
+    for (const sWaitingChar& typed : waiting) {
+        if (chat_active && static_cast<i32>(typed.after - event.sequence) >= 0)
+            type_in_chat(typed.character);
+    }
+}
+
+void wait_for_chat(u8 character)
+{
+    if (waiting_chars.size() == MAX_CHAT_LENGTH)
+        waiting_chars.erase(waiting_chars.begin());
+    waiting_chars.push_back({character, input_last_sequence()});
 }
 
 void control_quick_chat(const sInputEvent&, Word line)
@@ -175,6 +201,10 @@ void control_quit(const sInputEvent&, Word)
 
 void chat_line_window_hook(const sWindowEvent& event)
 {
-    if (net_is_open() && chat_active && event.kind == EventKind::Character)
+    if (!net_is_open() || event.kind != EventKind::Character)
+        return;
+    if (chat_active)
         type_in_chat(event.character);
+    else
+        wait_for_chat(event.character);
 }

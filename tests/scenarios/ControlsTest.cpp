@@ -634,4 +634,24 @@ TEST_F(Controls, ChatTakesTheKeyboardUntilTheLineIsSent)
     EXPECT_TRUE(run_until([] { return fire_request; }, 0.1));
 }
 
+// A slow frame reads the key after the first letters have come: they are the line's, and those before the key are not.
+TEST_F(Controls, ChatKeepsWhatIsTypedInTheFrameThatOpensIt)
+{
+    ASSERT_TRUE(start_flight());
+    StandInSession session;
+    type_text("no");
+    press(Key::LeftCtrl);
+    press(Key::Enter);
+    type_text("\rhel");
+    release(Key::Enter);
+    type_text("lo");
+    release(Key::LeftCtrl);
+    run_frames();
+    ASSERT_TRUE(chat_active);
+    EXPECT_EQ(chat_line, "hello");
+    type_text("`");
+    run_frames();
+    EXPECT_FALSE(chat_active);
+}
+
 }  // namespace

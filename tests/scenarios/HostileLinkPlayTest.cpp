@@ -136,7 +136,7 @@ protected:
         for (size_t turn = 0; steady_clock::now() < until; ++turn) {
             const size_t speaker = turn % players.size();
             players[speaker]->hold("a", 500ms);  // and turns, so that its state is sent
-            // Typed once the chat line is open: the frame that opens it has taken the characters that came with it.
+            // Typed once the chat line is open, as a player who waits to see it.
             players[speaker]->traces_after([&] { players[speaker]->hold("ctrl+Return", 600ms); }, "The chat line opens",
                                            10s);
             players[speaker]->type("SAYS " + std::to_string(++said[NAMES[speaker]]), "grave");

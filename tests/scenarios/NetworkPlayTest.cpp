@@ -105,7 +105,7 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     EXPECT_THAT(host_world.names, testing::Contains(testing::Key("Player2")));
     EXPECT_EQ(host_world.names, client_world.names);
 
-    // Typed once the chat line is open: the frame that opens it has taken the characters that came with its key.
+    // Typed once the chat line is open, as a player who waits to see it.
     ASSERT_TRUE(client.traces_after([&] { client.key("ctrl+Return"); }, "The chat line opens")) << client.log_end();
     client.type("SEE YOU", "grave");  // which sends a line of chat in flight
     EXPECT_TRUE(host.says("BORIS: SEE YOU")) << host.log_end() << client.log_end();
