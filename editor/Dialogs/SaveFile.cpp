@@ -107,7 +107,7 @@ struct sSaveFile : sDialog {
 
 }  // namespace
 
-int dlg_save_file(char* path, size_t size, bool mission)
+int editor_save_file_dialog(char* path, size_t size, bool mission)
 {
     // The buffer names the folder to start in, or a file in it, whose name is then offered again.
     const sSavePlace place = save_place({path, strnlen(path, size)});

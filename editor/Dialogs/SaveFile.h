@@ -5,4 +5,4 @@
 #include <cstddef>
 
 // Non-zero when a name was chosen; the buffer then holds the folder and the name, with the extension added.
-int dlg_save_file(char* path, size_t size, bool mission);
+int editor_save_file_dialog(char* path, size_t size, bool mission);

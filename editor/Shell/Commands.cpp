@@ -38,8 +38,8 @@ int editor_command(u32 command, std::intptr_t arg, std::intptr_t arg2)
     case CreateObjects: return arg ? dlg_create_objects(*pointed<sEditorCreateDialog>(arg)) : 0;
     case SaveWorld:
     case SaveMission:
-        return arg && arg2 > 0 ? dlg_save_file(pointed<char>(arg), static_cast<size_t>(arg2),
-                                               command == static_cast<u32>(SaveMission))
+        return arg && arg2 > 0 ? editor_save_file_dialog(pointed<char>(arg), static_cast<size_t>(arg2),
+                                                         command == static_cast<u32>(SaveMission))
                                : 0;
     case ConfirmDelete: return editor_message_box("Are you sure you want to delete?", Kind::Question);
     case UnmatchedGroup: return editor_message_box("Unmatched objects selected to group", Kind::Error);
