@@ -25,7 +25,7 @@ void track_pointer(sGuiController& controller)
         controller_state.pointer_inside = true;
         return;
     }
-    gui_mouse.events = 0;
+    gui_mouse_drop_events();
     if (std::exchange(controller_state.pointer_inside, false)) {
         handle_send(controller.hover, MSG_MOUSE_LEAVE);
         controller.hover = 0;
@@ -73,7 +73,7 @@ void pass_on_click(const sGuiController& controller, Handle box, Handle screen, 
         deliver_events(controller.hover, bits & ~MOUSE_MOVED, true);
 }
 
-void handle_mouse(sGuiController& controller)
+void handle_mouse_state(sGuiController& controller)
 {
     if (!gui_mouse.events)
         return;
@@ -85,6 +85,26 @@ void handle_mouse(sGuiController& controller)
         deliver_events(clicked, bits, changed);
     pass_on_click(controller, root, screen, clicked, bits);
     gui_overlay_reset(false);  // a move within the region waits anew only while no hint shows
+}
+
+// Each state of the mouse since the last frame in turn, where it was. A screen that comes drops the clicks that were
+// made before it showed; the pointer is then where it is now.
+void handle_mouse(sGuiController& controller)
+{
+    const Handle screen = controller.current_screen;
+    const sGuiMouse latest = gui_mouse;
+    for (const sGuiMouse& state : gui_mouse_take_earlier()) {
+        gui_mouse = state;
+        handle_mouse_state(controller);
+        if (controller.current_screen != screen) {
+            gui_mouse = latest;
+            gui_mouse.events = 0;
+            handle_send(controller.handle, MSG_HIT_TEST, gui_mouse);
+            return;
+        }
+    }
+    gui_mouse = latest;
+    handle_mouse_state(controller);
 }
 
 Handle hover_cursor(const sGuiController& controller)
@@ -164,7 +184,7 @@ void controller_update(sGuiController& controller)
         return;
     gui_frame_elapsed = controller_state.frame_clock;
     if (gui_network_launch)
-        gui_mouse.events = 0;
+        gui_mouse_drop_events();
     track_pointer(controller);
     handle_mouse(controller);
     if (controller.request == GuiRequest::Stay)
@@ -174,7 +194,7 @@ void controller_update(sGuiController& controller)
     else
         draw_screens(controller);
     gui_ambient_update();
-    gui_mouse.events = 0;
+    gui_mouse_drop_events();
     gui_mouse_hold_step(controller_state.frame_clock);
     controller_state.frame_clock = 0.0f;
 }

@@ -101,7 +101,7 @@ void controller_show_screen(sGuiController& controller, Handle screen, i32)
     controller.current_screen = screen;
     controller_capture_input(controller, screen);
     gui_overlay_reset(true);
-    gui_mouse.events = 0;
+    gui_mouse_drop_events();
     controller_refresh_navigation(controller);
     handle_send(screen, MSG_SCREEN_ENTER);
     if (const sScreen* entered = screen_of(screen)) {

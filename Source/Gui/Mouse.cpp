@@ -18,16 +18,39 @@ struct sFocus {
 
 sFocus focus;
 
+constexpr u32 MOUSE_CLICKS = MOUSE_LEFT_DOWN | MOUSE_LEFT_UP | MOUSE_RIGHT_DOWN | MOUSE_RIGHT_UP;
+constexpr size_t MOST_EARLIER = 64;  // states; a frame that long drops the oldest
+
+std::vector<sGuiMouse> earlier;
+
+// The state so far waits for its turn, and a new one begins where it ends.
+void begin_state()
+{
+    if (earlier.size() == MOST_EARLIER)
+        earlier.erase(earlier.begin());
+    earlier.push_back(gui_mouse);
+    gui_mouse.events = 0;
+}
+
+// A second press or release of the button, or a press after its release, would merge with the one before.
+void begin_state_for(u32 down_bit, u32 up_bit, bool down)
+{
+    if (gui_mouse.events & (down ? down_bit | up_bit : up_bit))
+        begin_state();
+}
+
 // A press or a release: its event, and the button held or let go, with its hold timed afresh.
 void button_changed(MouseButton button, bool down)
 {
     switch (button) {
     case MouseButton::Left:
+        begin_state_for(MOUSE_LEFT_DOWN, MOUSE_LEFT_UP, down);
         gui_mouse.events |= down ? MOUSE_LEFT_DOWN : MOUSE_LEFT_UP;
         gui_mouse.left_held = down;
         gui_mouse.left_hold_time = 0.0f;
         break;
     case MouseButton::Right:
+        begin_state_for(MOUSE_RIGHT_DOWN, MOUSE_RIGHT_UP, down);
         gui_mouse.events |= down ? MOUSE_RIGHT_DOWN : MOUSE_RIGHT_UP;
         gui_mouse.right_held = down;
         gui_mouse.right_hold_time = 0.0f;
@@ -62,6 +85,8 @@ bool gui_mouse_message(const sWindowEvent& event)
                && handle_send(gui_controller, MSG_GUI_KEY, static_cast<i32>(event.key));
     case EventKind::Character: kbd_push_char(event.character); return false;
     case EventKind::MouseMove:
+        if (gui_mouse.events & MOUSE_CLICKS)
+            begin_state();  // the click stays where it was made
         gui_mouse.x = event.x;
         gui_mouse.y = event.y;
         gui_mouse.events |= MOUSE_MOVED;
@@ -76,6 +101,17 @@ void gui_mouse_reset()
 {
     gui_mouse.x = gui_mouse.y = 0;
     gui_mouse.left_held = gui_mouse.middle_held = gui_mouse.right_held = false;
+    gui_mouse_drop_events();
+}
+
+std::vector<sGuiMouse> gui_mouse_take_earlier()
+{
+    return std::exchange(earlier, {});
+}
+
+void gui_mouse_drop_events()
+{
+    earlier.clear();
     gui_mouse.events = 0;
 }
 

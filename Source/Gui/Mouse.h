@@ -2,6 +2,8 @@
 // turns into region events and clears; key presses go to the controller, typed characters to the focus widget.
 #pragma once
 
+#include <vector>
+
 #include "Platform/Events.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
 
@@ -35,6 +37,12 @@ inline bool gui_keyboard_routing = true;
 bool gui_mouse_message(const sWindowEvent& event);
 
 void gui_mouse_reset();
+// The states that came before gui_mouse since the last GUI frame, oldest first, each to be answered in turn where it
+// was. A slow frame may hold several clicks: a press or a release of a button that the state already holds one of,
+// a press after a release, and a move after either begin a new state, so that no click merges with the next one.
+std::vector<sGuiMouse> gui_mouse_take_earlier();
+// Forgets the events of gui_mouse and of every state before it.
+void gui_mouse_drop_events();
 void gui_set_mouse_pos(i32 x, i32 y);
 // The pointer in layout units.
 struct sGuiPoint {

@@ -20,9 +20,13 @@ std::vector<i32> probe_calls;
 struct sProbe : sBase {};
 Handle form_Probe = 0;
 
+constexpr i32 SHOW_SECOND = 9;  // an argument that also shows the second screen
+
 void probe_ok(sProbe&, i32 argument)
 {
     probe_calls.push_back(argument);
+    if (argument == SHOW_SECOND)
+        screen_show_by_name("second");
 }
 
 const std::string SCREENS =
@@ -183,6 +187,72 @@ TEST_F(GuiControllerTest, ShortFramesAddUpBeforeOneRuns)
     EXPECT_TRUE(probe_calls.empty());
     gui_frame(0.004f);
     EXPECT_EQ(probe_calls, (std::vector<i32>{1}));
+}
+
+// What the window may give in one slow frame: each letter a step of the mouse, at the place of the last digit before
+// it: a press, a release, or a move there.
+void mouse_script(std::string_view script)
+{
+    // The left region, the right one, none, and the one that shows the second screen.
+    constexpr std::pair<int, int> PLACES[] = {{50, 50}, {250, 50}, {450, 50}, {450, 350}};
+    for (const char step : script) {
+        if (step >= '0' && step <= '3') {
+            const auto [x, y] = PLACES[step - '0'];
+            window_move_pointer({x, y});
+            gui_mouse_message({.kind = EventKind::MouseMove, .x = x, .y = y});
+        }
+        if (step == 'd' || step == 'u')
+            gui_mouse_message({.kind = step == 'd' ? EventKind::MouseDown : EventKind::MouseUp});
+    }
+}
+
+// Each press and release is answered where it was made and in its order, however many of them one frame holds; a
+// screen that comes drops those that were made before it showed.
+TEST_F(GuiControllerTest, ClicksThatOneSlowFrameHoldsArriveEachAtItsPlaceInOrder)
+{
+    const std::string left = event("KR_Mouse_LDn", 1) + event("KR_Mouse_LUp", 2),
+                      right = event("KR_Mouse_LDn", 3) + event("KR_Mouse_LUp", 4);
+    write_objects(
+        "widgets/mainwid.dat",
+        region("left", "mainmenu", "KR_Region_Area ( 0 0 100 100 )" + left)
+            + region("right", "mainmenu", "KR_Region_Area ( 200 0 100 100 )" + right)
+            + region("go", "mainmenu", "KR_Region_Area ( 400 300 100 100 )" + event("KR_Mouse_LDn", SHOW_SECOND)));
+    write_objects("widgets/secwid.dat", region("there", "second", "KR_Region_Area ( 200 0 100 100 )" + left));
+    start();
+    struct sCase {
+        const char* script;
+        std::vector<i32> calls;
+    };
+    for (const sCase& test : {sCase{"0du1du", {1, 2, 3, 4}},
+                              {"0du0du", {1, 2, 1, 2}},  // a double click is two
+                              {"0du1", {1, 2}},          // the click stays where it was made
+                              {"0d1u", {1, 4}},
+                              {"1du0du1du", {3, 4, 1, 2, 3, 4}}}) {
+        probe_calls.clear();
+        mouse_script(test.script);
+        gui_frame();
+        EXPECT_EQ(probe_calls, test.calls) << test.script;
+        mouse_script("2");
+        gui_frame();
+    }
+
+    // A held button, let go and pressed again in one frame.
+    mouse_script("0d");
+    gui_frame(0.4f);
+    gui_frame(0.4f);
+    probe_calls.clear();
+    mouse_script("ud");
+    gui_frame();
+    mouse_script("u2");
+    gui_frame();
+    EXPECT_EQ(probe_calls, (std::vector<i32>{2, 1, 2}));
+
+    // The second click was made on the first screen, not on the region that the second puts in its place.
+    probe_calls.clear();
+    mouse_script("3du1du");
+    gui_frame();
+    EXPECT_EQ(probe_calls, (std::vector<i32>{SHOW_SECOND}));
+    EXPECT_EQ(controller().current_screen, find_region_handle("second"));
 }
 
 TEST_F(GuiControllerTest, ThePointerLeavingTheWindowClearsTheHover)
