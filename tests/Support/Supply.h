@@ -3,6 +3,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -40,15 +42,17 @@ inline i32 supply_drawn(size_t slot, std::string_view weapon)
     return count;
 }
 
-// The supplies page, shown, lists every weapon of the stock with its count, and the fuel.
+// The supplies page, shown, lists every weapon of the stock in capitals with its count, and the fuel.
 inline void expect_supplies_page_shows_the_stock()
 {
     std::vector<std::string> names, numbers;
     for (const sSupplyEntry& entry : weapon_supply.entries) {
-        names.push_back(entry.display);
-        numbers.push_back(fmt::format("{:04}", entry.count));
+        std::string name = entry.display;
+        std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+        names.push_back(name);
+        numbers.push_back(std::to_string(entry.count));
     }
     EXPECT_EQ(list_texts("ammolb"), names);
     EXPECT_EQ(list_texts("ammonumlb"), numbers);
-    EXPECT_EQ(region_text("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
+    EXPECT_EQ(region_text("fuelsupp"), std::to_string(weapon_supply.fuel));
 }

@@ -18,15 +18,16 @@ bool supplies_enter(sScreen& screen)
     const Handle names = find_region_handle(NAMES), numbers = find_region_handle(NUMBERS);
     handle_send(names, MSG_LIST_CLEAR);
     handle_send(numbers, MSG_LIST_CLEAR);
-    // An entry without a name keeps both rows empty, so that the columns stay in step.
+    // An entry without a name keeps both rows empty, so that the columns stay in step. The names are in capitals,
+    // as every other list of the campaign's screens is.
     for (const sSupplyEntry& entry : weapon_supply.entries) {
         const bool named = !entry.display.empty();
-        screens_add_item(names, named ? entry.display : std::string());
-        screens_add_item(numbers, named ? fmt::format("{:04}", entry.count) : std::string());
+        screens_add_item(names, named ? team_screens_upper(entry.display) : std::string());
+        screens_add_item(numbers, named ? fmt::format("{}", entry.count) : std::string());
     }
     handle_send(names, MSG_WIDGET_INIT);
     handle_send(numbers, MSG_WIDGET_INIT);
-    screens_set_text(FUEL, fmt::format("units: {:04}", weapon_supply.fuel));
+    screens_set_text(FUEL, fmt::format("{}", weapon_supply.fuel));  // under the weapons' numbers
     return entered;
 }
 
