@@ -138,39 +138,57 @@ void client(size_t index, const std::atomic<bool>& flying, std::atomic<size_t>& 
     }
 }
 
-// The host's frame: what waits goes out, and what came in is passed on and dispatched. Timed alone, frame by frame.
-void net_host_service(benchmark::State& state)
+// The host's side: its session, its own player and the group that every player joins.
+struct sBenchHost {
+    sNetSessionEntry* session;
+    sNetPlayerEntry* player;
+    sNetGroup* game;
+};
+
+sBenchHost start_host()
 {
     net_configure(loopback_net_config(BENCH_PORTS));
     net_start(&application);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
     sNetSessionEntry* session = net_find_connection(NET_DEFAULT_CONNECTION)->host("Host", 8, {});
-    sNetPlayerEntry* host = session->create_player("HOST", 0, {});
+    sNetPlayerEntry* player = session->create_player("HOST", 0, {});
     sNetGroup* game = session->create_group("GAME", 0, {});
-    game->add_player(*host);
+    game->add_player(*player);
+    return {session, player, game};
+}
 
+// Serves the session until every client has joined, for twenty seconds at the most. False where some did not.
+bool await_clients(sNetSessionEntry& session, const std::atomic<size_t>& joined)
+{
+    u32 counter = 0;
+    const auto until = steady_clock::now() + seconds(20);
+    while (joined < CLIENTS && steady_clock::now() < until) {
+        session.receive(nullptr, &counter, 0);
+        std::this_thread::sleep_for(milliseconds(1));
+    }
+    return joined >= CLIENTS;
+}
+
+// The host's frame: what waits goes out, and what came in is passed on and dispatched. Timed alone, frame by frame.
+void net_host_service(benchmark::State& state)
+{
+    const sBenchHost host = start_host();
     std::atomic<bool> flying = true;
     std::atomic<size_t> joined = 0;
     std::vector<std::thread> clients;
     for (size_t i = 0; i < CLIENTS; ++i)
         clients.emplace_back(client, i, std::cref(flying), std::ref(joined));
-    u32 counter = 0;
-    const auto until = steady_clock::now() + seconds(20);
-    while (joined < CLIENTS && steady_clock::now() < until) {
-        session->receive(nullptr, &counter, 0);
-        std::this_thread::sleep_for(milliseconds(1));
-    }
-    if (joined < CLIENTS)
+    if (!await_clients(*host.session, joined))
         state.SkipWithError("the clients do not all join");
-    counter = 0;
+    u32 counter = 0;
     u32 frame = 0;
     for (auto _ : state) {
         const auto start = steady_clock::now();
         if (frame++ % STATE_EVERY == 0)
-            host->send_group(*game, message(NET_MSG_OBJECT_STATE, STATE_SIZE, frame), 0);
-        session->flush(true);
-        session->receive(nullptr, &counter, 0);
+            host.player->send_group(*host.game, message(NET_MSG_OBJECT_STATE, STATE_SIZE, frame), 0);
+        host.session->flush(true);
+        host.session->receive(nullptr, &counter, 0);
         state.SetIterationTime(duration<double>(steady_clock::now() - start).count());
         std::this_thread::sleep_until(start + CLIENT_FRAME);
     }
@@ -178,7 +196,7 @@ void net_host_service(benchmark::State& state)
     flying = false;
     for (std::thread& thread : clients)
         thread.join();
-    session->release();
+    host.session->release();
     net_tidyup();
 }
 BENCHMARK(net_host_service)->Name("net_host_service")->UseManualTime()->Iterations(250)->Unit(benchmark::kMicrosecond);

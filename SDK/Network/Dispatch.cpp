@@ -167,6 +167,44 @@ bool deliver_game_message(const sDelivery& delivery, const sNetHandlerEntry& ent
     return handled;
 }
 
+// A text item: delivered, and its length given, or nothing where it overruns its container.
+std::optional<size_t> deliver_text_item(const sDelivery& delivery, std::span<const std::byte> item)
+{
+    const std::optional<size_t> length = text_length(item);
+    if (!length) {
+        net_log("A network text overruns its container: the rest is dropped");
+        return std::nullopt;
+    }
+    deliver_text(delivery, item.first(*length));
+    return length;
+}
+
+// One item of a container, past its header: delivered, and its length given, or nothing where the rest of the
+// container must be dropped.
+std::optional<size_t> deliver_item(const sDelivery& delivery, std::span<const std::byte> item)
+{
+    const u16 type = load_number<u16>(item.data());
+    if (type == NET_EVENT_TEXT)
+        return deliver_text_item(delivery, item);
+    if (is_layer_type(type)) {
+        net_log(fmt::format("A network container holds the layer's own type {:#x}: the rest is dropped", type));
+        return std::nullopt;
+    }
+    const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
+    if (!entry) {
+        net_log(fmt::format("No handler takes network message {:#x}: the rest of its container is dropped", type));
+        return std::nullopt;
+    }
+    const size_t size = std::max<size_t>(entry->size, 2);
+    if (size > item.size()) {
+        net_log(fmt::format("Network message {:#x} overruns its container: the rest is dropped", type));
+        return std::nullopt;
+    }
+    const sNetHandlerEntry copy = *entry;  // a handler may register others
+    deliver_game_message(delivery, copy, item.first(size));
+    return size;
+}
+
 // Each item in turn; a handler's 0 goes on with the next. An unregistered type ends the container, as its length is
 // not known, but not the receive: a peer's stray message must not hold up everybody else's.
 bool deliver_container(const sDelivery& delivery, std::span<const std::byte> container)
@@ -178,35 +216,10 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
             net_log("A network container ends inside an item: the rest is dropped");
             return true;
         }
-        const std::span<const std::byte> item = rest.subspan(NET_ITEM_HEADER);
-        const u16 type = load_number<u16>(item.data());
-        if (type == NET_EVENT_TEXT) {
-            const std::optional<size_t> length = text_length(item);
-            if (!length) {
-                net_log("A network text overruns its container: the rest is dropped");
-                return true;
-            }
-            deliver_text(delivery, item.first(*length));
-            at += NET_ITEM_HEADER + *length;
-            continue;
-        }
-        if (is_layer_type(type)) {
-            net_log(fmt::format("A network container holds the layer's own type {:#x}: the rest is dropped", type));
+        const std::optional<size_t> length = deliver_item(delivery, rest.subspan(NET_ITEM_HEADER));
+        if (!length)
             return true;
-        }
-        const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
-        if (!entry) {
-            net_log(fmt::format("No handler takes network message {:#x}: the rest of its container is dropped", type));
-            return true;
-        }
-        const size_t size = std::max<size_t>(entry->size, 2);
-        if (size > item.size()) {
-            net_log(fmt::format("Network message {:#x} overruns its container: the rest is dropped", type));
-            return true;
-        }
-        const sNetHandlerEntry copy = *entry;  // a handler may register others
-        deliver_game_message(delivery, copy, item.first(size));
-        at += NET_ITEM_HEADER + size;
+        at += NET_ITEM_HEADER + *length;
     }
     return true;
 }

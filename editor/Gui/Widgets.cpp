@@ -101,6 +101,38 @@ std::optional<size_t> item_named(const std::vector<std::string>& items, std::str
     return std::nullopt;
 }
 
+// A click on item `i` of a list of many choices: with Ctrl it joins the choice or leaves it, with Shift the choice
+// becomes the run from the item chosen last to it, and otherwise it is chosen alone.
+void choose_clicked(std::vector<size_t>& order, size_t i, const ImGuiIO& io)
+{
+    const auto found = std::find(order.begin(), order.end(), i);
+    if (io.KeyCtrl) {
+        if (found != order.end())
+            order.erase(found);
+        else
+            order.push_back(i);
+    } else if (io.KeyShift && !order.empty()) {
+        const size_t anchor = order.back();
+        order.clear();
+        for (size_t j = std::min(anchor, i); j <= std::max(anchor, i); ++j)
+            order.push_back(j);
+    } else {
+        order = {i};
+    }
+}
+
+// An arrow key on a list of many choices chooses the item after (or before) the one chosen last, alone. True where
+// that changed the choice.
+bool choose_stepped(std::vector<size_t>& order, int step, size_t count)
+{
+    const std::optional<size_t> last = order.empty() ? std::nullopt : std::optional<size_t>(order.back());
+    const std::optional<size_t> next = stepped(last, step, count);
+    if (!next || next == last)
+        return false;
+    order = {*next};
+    return true;
+}
+
 }  // namespace
 
 std::string gui_label_text(std::string_view label)
@@ -284,35 +316,18 @@ sListResult gui_list_multi(const char* label, const std::vector<std::string>& it
         const ImGuiIO& io = ImGui::GetIO();
         for (size_t i = 0; i < items.size(); ++i) {
             ImGui::PushID(static_cast<int>(i));
-            const auto found = std::find(order.begin(), order.end(), i);
-            if (ImGui::Selectable(items[i].c_str(), found != order.end(), ImGuiSelectableFlags_AllowDoubleClick)) {
+            const bool chosen = std::find(order.begin(), order.end(), i) != order.end();
+            if (ImGui::Selectable(items[i].c_str(), chosen, ImGuiSelectableFlags_AllowDoubleClick)) {
                 result.changed = true;
                 result.activated = ImGui::IsMouseDoubleClicked(ImGuiMouseButton_Left);
-                if (io.KeyCtrl) {
-                    if (found != order.end())
-                        order.erase(found);
-                    else
-                        order.push_back(i);
-                } else if (io.KeyShift && !order.empty()) {
-                    const size_t anchor = order.back();
-                    order.clear();
-                    for (size_t j = std::min(anchor, i); j <= std::max(anchor, i); ++j)
-                        order.push_back(j);
-                } else {
-                    order = {i};
-                }
+                choose_clicked(order, i, io);
             }
             ImGui::PopID();
         }
         ImGui::EndListBox();
     }
-    if (const std::optional<int> step = list_step(label, result.changed)) {
-        const std::optional<size_t> last = order.empty() ? std::nullopt : std::optional<size_t>(order.back());
-        if (const std::optional<size_t> next = stepped(last, *step, items.size()); next && next != last) {
-            order = {*next};
-            result.changed = true;
-        }
-    }
+    if (const std::optional<int> step = list_step(label, result.changed))
+        result.changed |= choose_stepped(order, *step, items.size());
     return result;
 }
 

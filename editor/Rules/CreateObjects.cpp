@@ -13,10 +13,9 @@ bool positive(const std::optional<float>& value)
     return value && *value > 0.0f;
 }
 
-}  // namespace
-
-CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<const std::string> references,
-                            sCreateAnswers& remembered)
+// The kind of objects, the reference object and how many: each is remembered as soon as it is found good.
+CreateRefusal accept_objects(const sCreateForm& form, u32 editable, std::span<const std::string> references,
+                             sCreateAnswers& remembered)
 {
     if (editable & CREATE_TYPE) {
         if (!form.type || *form.type >= CREATE_TYPE_NAMES.size())
@@ -35,6 +34,12 @@ CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<con
             return "Invalid selection for number of objects!";
         remembered.number = *number;
     }
+    return {};
+}
+
+// The distances between the objects and from the camera, which must be more than nothing.
+CreateRefusal accept_distances(const sCreateForm& form, u32 editable, sCreateAnswers& remembered)
+{
     if (editable & CREATE_SPACING) {
         const std::optional<float> spacing = text_scan_strict(form.spacing);
         if (!positive(spacing))
@@ -47,6 +52,12 @@ CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<con
             return "Invalid distance from camera!";
         remembered.camera_distance = *distance;
     }
+    return {};
+}
+
+// The axes and whether they follow the camera, which take any answer: an axis that is neither X nor Y is Z.
+void remember_alignment(const sCreateForm& form, u32 editable, sCreateAnswers& remembered)
+{
     if (editable & CREATE_ALIGN_AXIS)
         remembered.align_axis = form.align_axis == 1 || form.align_axis == 2 ? form.align_axis : 3;
     if (editable & CREATE_ALIGN_CAMERA)
@@ -55,6 +66,18 @@ CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<con
         remembered.orient_axis = form.orient_axis == 1 || form.orient_axis == 2 ? form.orient_axis : 3;
     if (editable & CREATE_ORIENT_CAMERA)
         remembered.orient_camera_relative = form.orient_camera_relative;
+}
+
+}  // namespace
+
+CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<const std::string> references,
+                            sCreateAnswers& remembered)
+{
+    if (const CreateRefusal refusal = accept_objects(form, editable, references, remembered); !refusal.empty())
+        return refusal;
+    if (const CreateRefusal refusal = accept_distances(form, editable, remembered); !refusal.empty())
+        return refusal;
+    remember_alignment(form, editable, remembered);
     return {};
 }
 
