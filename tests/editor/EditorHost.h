@@ -121,12 +121,14 @@ struct sTestGame {
         press(Key::Delete);
         type(text);
     }
-    void click(i32 x, i32 y, bool twice = false)
+    // A click of the left button, with the modifiers held through it.
+    void click(i32 x, i32 y, bool twice = false, u32 modifiers = 0)
     {
         sEditorEvent move{};
         move.kind = EditorEventKind::MouseMove;
         move.x = x;
         move.y = y;
+        move.modifiers = modifiers;
         sEditorEvent down = move, up = move;
         down.kind = EditorEventKind::MouseDown;
         up.kind = EditorEventKind::MouseUp;

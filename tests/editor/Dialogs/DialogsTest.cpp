@@ -352,6 +352,38 @@ TEST_F(EditorDialogs, UpAndDownStayInTheListThatTheyStep)
     EXPECT_FALSE(squad.target_player_only);
 }
 
+constexpr i32 UNITS_X = 300, UNITS_TOP = 295, UNIT_ROW = 18;  // the first row of "Available Units"
+
+i32 unit_y(int row)
+{
+    return UNITS_TOP + row * UNIT_ROW;
+}
+
+// A click chooses one unit alone, Shift and a click the run from the unit chosen last, Ctrl and a click adds a unit
+// to the choice or takes it out.
+TEST_F(EditorDialogs, ShiftAndCtrlClicksChooseSeveralUnits)
+{
+    sSquadEditRecord squad{};
+    squad.name = "sarge8";
+    world.grunits.push_back(sTestWorld::ref("Tank3", "Tank", 23));
+    world.grunits.push_back(sTestWorld::ref("Tank4", "Tank", 24));
+    game.wait(3);
+    game.click(UNITS_X, unit_y(3));  // first Tank4 alone
+    game.click(UNITS_X, unit_y(0));
+    game.click(UNITS_X, unit_y(2), false, EDITOR_MOD_SHIFT);    // Tank1 to Tank3
+    game.click(UNITS_X, unit_y(1), false, EDITOR_MOD_CONTROL);  // and Tank2 out again
+    game.wait(2);
+    game.picture("units-chosen");
+    game.alt(Key::A);  // Add->
+    then(Key::Enter);
+    ASSERT_EQ(open(EditorCommand::GroupComposition, &squad), 1);
+    std::vector<u32> units;
+    for (const sSquadMemberRef& member : squad.members)
+        units.push_back(member.unit);
+    std::ranges::sort(units);
+    EXPECT_EQ(units, (std::vector<u32>{21, 23}));
+}
+
 TEST_F(EditorDialogs, ClosingTheWindowCancelsEveryOpenDialog)
 {
     std::vector<sSquadEditRecord> squads;
