@@ -89,7 +89,6 @@ sNetGroup* net_add_group(sNetSessionEntry& session, u32 id, std::string_view nam
 void net_drop_player(sNetSessionEntry& session, sNetPlayerEntry& player);
 void net_drop_group(sNetSessionEntry& session, sNetGroup& group);
 void net_drop_all(sNetSessionEntry& session);
-void net_release_list(std::vector<sNetPlayerEntry*>& players);
 
 // Frames between this machine and the others.
 bool net_send_frame(sNetSessionEntry& session, u32 peer, const sNetFrame& frame, bool reliable = true);
