@@ -97,6 +97,15 @@ protected:
         return run_frames(2) && game_get_mode() == GameMode::Flight;
     }
 
+    // The camera 40 metres over the hills, tilted down onto a slope, as a user who places objects there holds it.
+    void look_down_on_the_hills()
+    {
+        const Vec3 position{-730, ground_height_at(-730, 65) + 40, 65}, angles{0.5f, 0.7f, 0};
+        editor_cb_set_state(EDITOR_STATE_CAMERA_POSITION, reinterpret_cast<std::intptr_t>(&position));
+        editor_cb_set_state(EDITOR_STATE_CAMERA_ORIENTATION, reinterpret_cast<std::intptr_t>(&angles));
+        run_frames(2);
+    }
+
     // The camera looks along world z from the origin, a little above the ground.
     void look_north()
     {
@@ -153,6 +162,16 @@ protected:
         return editor_selected_objects();
     }
 
+    // Ctrl+S, which asks the plug-in's dialog for a name.
+    void press_save_key()
+    {
+        press(Key::LeftCtrl);
+        run_frames();
+        tap(Key::S);
+        run_frames(2);
+        release(Key::LeftCtrl);
+    }
+
     // Ctrl+S, the plug-in's dialog answered with the name; what the file holds.
     std::string save(const char* name)
     {
@@ -161,11 +180,7 @@ protected:
                 std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
             return 1;
         };
-        press(Key::LeftCtrl);
-        run_frames();
-        tap(Key::S);
-        run_frames(2);
-        release(Key::LeftCtrl);
+        press_save_key();
         return read_user_file(std::string("data/eng/") + name);
     }
 
@@ -400,17 +415,7 @@ TEST_F(Editor, ObjectsAreSelectedMovedRotatedCreatedNamedDeletedAndTheMissionSav
 
     // Loaded and saved again, the mission is the same to the byte.
     ASSERT_TRUE(enter());
-    answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
-        if (command == EditorCommand::SaveMission)
-            std::strncat(reinterpret_cast<char*>(arg), "again.mis", static_cast<size_t>(size) - 10);
-        return 1;
-    };
-    press(Key::LeftCtrl);
-    run_frames();
-    tap(Key::S);
-    run_frames(2);
-    release(Key::LeftCtrl);
-    EXPECT_EQ(read_user_file("data/eng/again.mis"), read_user_file("data/eng/edited.mis"));
+    EXPECT_EQ(save("again.mis"), read_user_file("data/eng/edited.mis"));
     EXPECT_EQ(test_reports(), 0u);
 }
 
@@ -420,10 +425,7 @@ TEST_F(Editor, PlacedObjectsStandAsLoadedOnesDoAndTheirMissionResavesToTheSameBy
 {
     ASSERT_TRUE(start_flight(HOUSES, "-dev:nul -no_sound"));
     ASSERT_TRUE(enter());
-    const Vec3 position{-730, ground_height_at(-730, 65) + 40, 65}, angles{0.5f, 0.7f, 0};
-    editor_cb_set_state(EDITOR_STATE_CAMERA_POSITION, reinterpret_cast<std::intptr_t>(&position));
-    editor_cb_set_state(EDITOR_STATE_CAMERA_ORIENTATION, reinterpret_cast<std::intptr_t>(&angles));
-    run_frames(2);
+    look_down_on_the_hills();
     const std::vector<Handle> tanks = place("Tank", 2, 2, true);
     tap(Key::F2);  // away from the select tool, so that coming back to it empties the selection
     const std::vector<Handle> helis = place("Helicopter", 6, 1, true);
@@ -458,10 +460,7 @@ TEST_F(Editor, MovedAndTurnedGroundUnitsAndHelicoptersStayOnTheGround)
 {
     ASSERT_TRUE(start_flight(HOUSES, "-dev:nul -no_sound"));
     ASSERT_TRUE(enter());
-    const Vec3 position{-730, ground_height_at(-730, 65) + 40, 65}, angles{0.5f, 0.7f, 0};
-    editor_cb_set_state(EDITOR_STATE_CAMERA_POSITION, reinterpret_cast<std::intptr_t>(&position));
-    editor_cb_set_state(EDITOR_STATE_CAMERA_ORIENTATION, reinterpret_cast<std::intptr_t>(&angles));
-    run_frames(2);
+    look_down_on_the_hills();
     const std::vector<Handle> tanks = place("Tank", 2, 1, true);
     tap(Key::F2);
     const std::vector<Handle> helis = place("Helicopter", 6, 1, true);
@@ -598,11 +597,7 @@ TEST_F(Editor, ASaveThatFailsSaysSoAndLeavesTheOldFile)
             said = reinterpret_cast<const char*>(arg);
         return 1;
     };
-    press(Key::LeftCtrl);
-    run_frames();
-    tap(Key::S);
-    run_frames(2);
-    release(Key::LeftCtrl);
+    press_save_key();
     EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
     EXPECT_EQ(read_user_file("data/eng/kept.mis"), "old");
 }
