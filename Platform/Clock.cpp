@@ -1,3 +1,4 @@
+// The monotonic clock, counted from the start of the process, and the pace of frames.
 #include "Platform/Clock.h"
 
 #include <algorithm>

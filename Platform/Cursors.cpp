@@ -1,3 +1,4 @@
+// Pictures of our own for the pointer over the game's window, in place of the system's arrow.
 #include "Platform/Cursors.h"
 
 #include <algorithm>

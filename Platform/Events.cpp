@@ -1,3 +1,4 @@
+// What happens to the window, and what the user does in it.
 #include "Platform/Events.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The one way to the file system.
 #include "Platform/Files.h"
 
 #include <atomic>

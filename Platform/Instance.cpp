@@ -1,3 +1,4 @@
+// Keeping to one running instance of a program for each user.
 #include "Platform/Instance.h"
 
 #include <cerrno>

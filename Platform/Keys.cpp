@@ -1,3 +1,4 @@
+// Keys by their place on the keyboard, named as on a US layout.
 #include "Platform/Keys.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// A shared library of our own, loaded by its full path with every symbol bound at once and kept to itself, so that two
+// loads never share its statics and closing it really unloads it.
 #include "Platform/Library.h"
 
 #include <dlfcn.h>

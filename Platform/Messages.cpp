@@ -1,3 +1,4 @@
+// Messages to the user.
 #include "Platform/Messages.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Where a name lies on disk.
 #include "Platform/Paths.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Running another of the project's programs, which stand beside the running one, as the tools do.
 #include "Platform/Programs.h"
 
 #include <array>

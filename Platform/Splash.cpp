@@ -1,3 +1,4 @@
+// The borderless picture in the middle of the screen that shows while the program starts.
 #include "Platform/Splash.h"
 
 #include <array>

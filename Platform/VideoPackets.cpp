@@ -1,3 +1,4 @@
+// The packets of one logical stream of an Ogg file held in memory.
 #include "Platform/VideoPackets.h"
 
 #include <algorithm>

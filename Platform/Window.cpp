@@ -1,3 +1,4 @@
+// The one window and its OpenGL context.
 #include "Platform/Window.h"
 
 #include <algorithm>

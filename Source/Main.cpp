@@ -1,3 +1,4 @@
+// The game's main(): the command line to the application.
 #include "SDK/GEN/Shell/CommandLine.h"
 #include "Source/App/Application.h"
 

@@ -1,3 +1,4 @@
+// A benchmark in a process of its own, which nothing that the benchmarks before it did can have grown or slowed.
 #include "bench/Alone.h"
 
 #include <cstdio>

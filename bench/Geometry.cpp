@@ -1,3 +1,4 @@
+// The geometry pipeline's benchmarks: a lit mesh culled, lit and emitted, and particles sorted and drawn.
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Maths/Rand.h"
 #include "SDK/Render/Display/Camera.h"

@@ -1,3 +1,4 @@
+// The engine's own costs against plain C++: small blocks against malloc, and a send by handle against a virtual call.
 #include <cstdlib>
 #include <random>
 

@@ -1,3 +1,5 @@
+// The game's start and end in a benchmark, so that each finds the process as the first one did and leaves it so: a
+// start keeps its options in the settings, a test clock stays held, and a written file would shadow the game's own.
 #include "bench/Session.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The sound engine's benchmark: a second of all its channels mixed.
 #include "SDK/Sound/Sound.h"
 
 #include "Platform/Clock.h"

@@ -1,3 +1,4 @@
+// The world frame's benchmarks: the object pass and the view database of a crowded world, and of one twice as crowded.
 #include <random>
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+# The compiler's settings for every build of ours: the language, the warnings, exact arithmetic and the shared cache.
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)

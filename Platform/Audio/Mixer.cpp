@@ -1,3 +1,4 @@
+// What the output asks of the mixer.
 #include "Platform/Audio/Mixer.h"
 
 #include <algorithm>

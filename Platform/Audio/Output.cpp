@@ -1,3 +1,4 @@
+// The sound device: opened on the mixer, fed from it a buffer at a time, and closed; no device is no error.
 #include <algorithm>
 
 #include <SDL.h>

@@ -1,3 +1,4 @@
+// The GPU's images: made, filled, read back, bound as a target and destroyed.
 #include "Platform/Gpu/Backend.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Which of a joystick's axes is which.
 #include "Platform/Input/Axes.h"
 
 #include <algorithm>

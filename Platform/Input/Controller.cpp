@@ -1,3 +1,4 @@
+// Game controllers as they come and go: opened when attached, and their changes taken a frame at a time.
 #include <utility>
 
 #include "Platform/Clock.h"

@@ -1,3 +1,4 @@
+// Force feedback on a joystick that has it: its effects made, changed and played.
 #include "Platform/Haptics.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A joystick as the game sees it: its axes, buttons and hats, named and centred.
 #include <algorithm>
 #include <map>
 

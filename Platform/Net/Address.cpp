@@ -1,3 +1,4 @@
+// IPv4 addresses and what this machine's interfaces offer: the address to show the player and where a search is heard.
 #include "Platform/Net/Address.h"
 
 #include <arpa/inet.h>

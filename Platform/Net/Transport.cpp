@@ -1,3 +1,5 @@
+// The link between machines: one UDP socket with reliable, ordered packets to each peer (ENet), kept alive by a service
+// thread of its own while the main thread is busy.
 #include "Platform/Net/Transport.h"
 
 #include <algorithm>

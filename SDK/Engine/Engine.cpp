@@ -1,3 +1,4 @@
+// Starting and stopping the engine, layer by layer.
 #include "SDK/Engine/Engine.h"
 
 #include "SDK/GEN/Base/Module.h"

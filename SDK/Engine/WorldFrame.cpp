@@ -1,3 +1,4 @@
+// The fixed order in which one view of the world is drawn.
 #include "SDK/Engine/WorldFrame.h"
 
 #include "SDK/Environment/Precipitation.h"

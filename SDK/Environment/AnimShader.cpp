@@ -1,3 +1,4 @@
+// A shader whose texture coordinates move: it steps through rectangles of its texture, and scrolls within each step.
 #include "SDK/Environment/AnimShader.h"
 
 #include "SDK/Environment/Reading.h"

@@ -1,3 +1,4 @@
+// What is drawn of a sky layer, the horizon, a satellite or a water layer.
 #include "SDK/Environment/EnvMesh.h"
 
 #include "SDK/Render/Display/Camera.h"

@@ -1,3 +1,5 @@
+// A satellite's lens flare: a row of beads from it through the middle of the screen, and a glare over the whole view
+// that grows as it nears the middle.
 #include "SDK/Environment/LensFlare.h"
 
 #include "SDK/Environment/Scopes.h"

@@ -1,3 +1,4 @@
+// What the readers of the environment file share.
 #include "SDK/Environment/Reading.h"
 
 #include <cstdio>

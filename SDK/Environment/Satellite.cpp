@@ -1,3 +1,4 @@
+// The sun, the moon and their like: pictures that cross the sky by the time of day, and may light the world.
 #include "SDK/Environment/Satellite.h"
 
 #include "SDK/Environment/Reading.h"

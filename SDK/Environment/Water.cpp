@@ -1,3 +1,4 @@
+// Water: flat layers, drawn over the terrain's patches that ask for it.
 #include "SDK/Environment/Water.h"
 
 #include "SDK/Environment/Reading.h"

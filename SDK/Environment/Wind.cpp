@@ -1,3 +1,4 @@
+// The wind: layers by height that gust at random, and a few short-lived whirls near the camera.
 #include "SDK/Environment/Wind.h"
 
 #include "SDK/Environment/Reading.h"

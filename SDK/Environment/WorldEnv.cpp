@@ -1,3 +1,4 @@
+// The world's environment: everything around and above the terrain.
 #include "SDK/Environment/WorldEnv.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The input devices as the input map reads them: once a frame, into a queue of events, and not at all while the
+// application is inactive.
 #include "SDK/Input/Devices.h"
 
 #include <algorithm>

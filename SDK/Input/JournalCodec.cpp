@@ -1,3 +1,4 @@
+// The bytes of the replay journal's input channel (docs/formats/input-journal.md).
 #include "SDK/Input/JournalCodec.h"
 
 namespace {

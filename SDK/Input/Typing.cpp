@@ -1,3 +1,4 @@
+// Typed characters, for whoever has the keyboard: they install a hook, and put the one before it back afterwards.
 #include "SDK/Input/Typing.h"
 
 #include <utility>

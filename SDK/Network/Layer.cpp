@@ -1,3 +1,5 @@
+// The layer's own state, shared by its files: the handler tables, the one connection, the open session's link and what
+// waits in it to be dispatched.
 #include "SDK/Network/Layer.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// IMA ADPCM of one channel: blocks of a first sample, a step index, and then four bits for each further sample.
 #include "SDK/Sound/Adpcm.h"
 
 #include "SDK/GEN/Base/Bytes.h"

@@ -1,3 +1,4 @@
+// The pool of channels: the mixer's sources, of which a playing voice has one.
 #include "SDK/Sound/Channel.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// The ear, and how a voice sounds to it.
 #include "SDK/Sound/Listener.h"
 
 #include <utility>

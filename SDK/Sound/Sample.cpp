@@ -1,3 +1,4 @@
+// Loaded samples, as the rest of the sound system sees them.
 #include "SDK/Sound/Sample.h"
 
 #include <vector>

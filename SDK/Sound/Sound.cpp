@@ -1,3 +1,4 @@
+// The sound system.
 #include "SDK/Sound/Sound.h"
 
 #include "SDK/GEN/Base/Module.h"

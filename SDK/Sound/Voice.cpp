@@ -1,3 +1,4 @@
+// Voices, as the rest of the sound system sees them.
 #include "SDK/Sound/Voice.h"
 
 #include "SDK/Sound/Channel.h"

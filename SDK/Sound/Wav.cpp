@@ -1,3 +1,4 @@
+// Sound files: 16-bit PCM, and mono IMA ADPCM with a header of exactly 60 bytes (docs/formats/wav.md).
 #include "SDK/Sound/Wav.h"
 
 #include <vector>

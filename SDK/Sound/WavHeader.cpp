@@ -1,3 +1,4 @@
+// The headers of sound files.
 #include "SDK/Sound/WavHeader.h"
 
 #include "SDK/GEN/Base/Bytes.h"

@@ -1,3 +1,4 @@
+// Decals on the ground: a textured rectangle that follows the drawn triangles.
 #include "SDK/Terrain/Deformation.h"
 
 #include "SDK/GEN/Streams/DataPaths.h"

@@ -1,3 +1,4 @@
+// Craters: dents in the height field, which a tile gets back whenever it is loaded again.
 #include "SDK/Terrain/Dig.h"
 
 #include "SDK/Terrain/Edges.h"

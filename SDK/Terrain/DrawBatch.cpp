@@ -1,3 +1,4 @@
+// Turns the selected patches into triangles, and draws them with as few changes of shader as can be.
 #include "SDK/Terrain/DrawBatch.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

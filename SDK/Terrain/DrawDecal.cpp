@@ -1,3 +1,4 @@
+// Draws a decal on the very triangles with which the ground has just been drawn.
 #include "SDK/Terrain/DrawDecal.h"
 
 #include "SDK/Render/Display/Camera.h"

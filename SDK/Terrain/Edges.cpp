@@ -1,3 +1,4 @@
+// Where tiles meet: who borders whom, one set of samples for both sides of an edge, and one set of vertices.
 #include "SDK/Terrain/Edges.h"
 
 #include "SDK/Render/Display/Camera.h"

@@ -1,3 +1,4 @@
+// The triangles of a patch, ready to be projected.
 #include "SDK/Terrain/PatchCache.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// A sample as a vertex: lit, and with its texture coordinates.
 #include "SDK/Terrain/PatchVertex.h"
 
 #include "SDK/Render/Geometry/Prim3d.h"

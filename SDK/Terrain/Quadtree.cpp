@@ -1,3 +1,4 @@
+// An area is one index file: a square of the terrain, and the quadtree whose leaves are its tiles.
 #include "SDK/Terrain/Quadtree.h"
 
 #include "SDK/Terrain/Terrain.h"

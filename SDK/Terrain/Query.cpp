@@ -1,3 +1,4 @@
+// What the ground is like at a point.
 #include "SDK/Terrain/Query.h"
 
 #include "SDK/Terrain/Bisection.h"

@@ -1,3 +1,4 @@
+// Where a ray meets the loaded ground or a shape that is part of it.
 #include "SDK/Terrain/Ray.h"
 
 #include "SDK/Terrain/Bisection.h"

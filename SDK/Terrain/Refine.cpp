@@ -1,3 +1,4 @@
+// Which samples become vertices.
 #include "SDK/Terrain/Refine.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Bakes the sun into a tile's colours, always from the unlit ones.
 #include "SDK/Terrain/Relight.h"
 
 #include "SDK/Terrain/Edges.h"

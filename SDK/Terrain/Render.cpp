@@ -1,3 +1,4 @@
+// Draws the terrain for the current camera.
 #include "SDK/Terrain/Render.h"
 
 #include "SDK/Render/Display/Frame.h"

@@ -1,3 +1,4 @@
+// One value for each sample of a tile.
 #include "SDK/Terrain/SampleBuffer.h"
 
 namespace {

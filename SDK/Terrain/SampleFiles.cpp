@@ -1,3 +1,4 @@
+// The files that hold a tile's samples.
 #include "SDK/Terrain/SampleFiles.h"
 
 #include "Platform/Files.h"

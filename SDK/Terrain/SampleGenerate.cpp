@@ -1,3 +1,4 @@
+// The errors and normals of a tile whose file names none, worked out from its heights.
 #include "SDK/Terrain/SampleGenerate.h"
 
 #include "SDK/Render/Lights/DirectionTable.h"

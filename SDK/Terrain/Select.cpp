@@ -1,3 +1,4 @@
+// Which patches are drawn in a view: the coarsest ones that are far enough away.
 #include "SDK/Terrain/Select.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,5 @@
+// How a piece of ground, sky or water looks: a named shader, with the textures and the texture-coordinate calculations
+// that a file gives for it.
 #include "SDK/Terrain/ShaderRef.h"
 
 #include "SDK/GEN/Base/Bytes.h"

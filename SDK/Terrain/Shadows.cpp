@@ -1,3 +1,4 @@
+// Shadows of moving objects on the ground.
 #include "SDK/Terrain/Shadows.h"
 
 #include "SDK/Render/Display/Frame.h"

@@ -1,3 +1,4 @@
+// The outline of a shape as a distant light sees it, filled into a texture of 16-bit pixels.
 #include "SDK/Terrain/Silhouette.h"
 
 #include "SDK/Render/Display/Surface.h"

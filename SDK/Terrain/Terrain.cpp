@@ -1,3 +1,4 @@
+// The ground: a square height field centred on the world's origin, in tiles that come and go with the camera.
 #include "SDK/Terrain/Terrain.h"
 
 #include "SDK/Render/Display/Display.h"

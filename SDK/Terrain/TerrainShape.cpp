@@ -1,3 +1,5 @@
+// A shape that is part of the ground, such as a cliff or a cave mouth: its vertices are pulled onto a rectangle of
+// samples, which are usually holes in the grid.
 #include "SDK/Terrain/TerrainShape.h"
 
 #include "SDK/Render/Shapes/RayTests.h"

@@ -1,3 +1,4 @@
+// A square piece of the terrain, read from one file: its samples, its patches and what lies on it.
 #include "SDK/Terrain/Tile.h"
 
 #include "SDK/Render/Display/Camera.h"

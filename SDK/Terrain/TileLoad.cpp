@@ -1,3 +1,4 @@
+// One tile's way into the terrain, in three stages.
 #include "SDK/Terrain/TileLoad.h"
 
 #include "SDK/Terrain/Deformation.h"

@@ -1,3 +1,4 @@
+// What every loader and saver does: walking, expecting and writing blocks.
 #include "Shared/Token/Blocks.h"
 
 bool enter_next_block(sTokenFile& file, TokenId& id)

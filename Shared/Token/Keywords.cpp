@@ -1,3 +1,4 @@
+// The ids of the keywords that tag the blocks of token files.
 #include "Shared/Token/Keywords.h"
 
 #include <unordered_map>

@@ -1,3 +1,4 @@
+// Cuts the text form into tokens, straight out of the stream's buffer.
 #include "Shared/Token/TextScanner.h"
 
 // At the end of the data it succeeds, and the window stays empty.

@@ -1,3 +1,4 @@
+// Token files: nested blocks, each tagged with a keyword, stored as text or as binary (docs/formats/token-files.md).
 #include "Shared/Token/TokenFile.h"
 
 #include "SDK/GEN/Streams/StreamHeader.h"

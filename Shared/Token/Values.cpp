@@ -1,3 +1,4 @@
+// Typed values in token files.
 #include "Shared/Token/Values.h"
 
 bool read_value(sTokenFile& file, float& value)

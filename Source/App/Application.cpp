@@ -1,3 +1,4 @@
+// The game's side of the application shell.
 #include "Source/App/Application.h"
 
 #include "SDK/GEN/Shell/Activity.h"

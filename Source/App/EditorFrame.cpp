@@ -1,3 +1,4 @@
+// The editor's place in the mode table: its enter, frame and leave around the editor's own steps.
 #include "Source/App/EditorFrame.h"
 
 #include "Platform/Window.h"

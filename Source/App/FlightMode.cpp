@@ -1,3 +1,4 @@
+// The flight: the mode in which a mission runs.
 #include "Source/App/FlightMode.h"
 
 #include <utility>

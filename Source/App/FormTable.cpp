@@ -1,3 +1,5 @@
+// The game's forms: registered from one table in the order of their tokens, which world, mission and GUI files name
+// them by (`Source/Core/FormLookup.h` answers for the tokens).
 #include "Source/App/FormTable.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Drawing and presenting a frame of the world.
 #include "Source/App/FrameRender.h"
 
 #include "SDK/Engine/WorldFrame.h"

@@ -1,3 +1,4 @@
+// What every mode's frame begins with: the time step, the replay, the input and the viewpoint.
 #include "Source/App/FrameStep.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

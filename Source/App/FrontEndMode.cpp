@@ -1,3 +1,4 @@
+// The front end: the GUI's screens, whole or over a flight that waits.
 #include "Source/App/FrontEndMode.h"
 
 #include "Platform/Clock.h"

@@ -1,3 +1,4 @@
+// The game's own options on the command line.
 #include "Source/App/GameOptions.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Loading the mission's terrain and environment, which are `world_terrain` and `world_env`.
 #include "Source/App/MissionWorld.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The game is in one mode at a time.
 #include "Source/App/Modes.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The movie mode: one movie of the movie folder over the whole screen, with its sound, until it ends or a key is
+// pressed (docs/formats/movies.md).
 #include "Source/App/MovieMode.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The network game's mode: the connection steps of -nethost and -netclient over the game's window, then the flight of
+// every machine, whose messages go out and come in each frame.
 #include "Source/App/NetSessionMode.h"
 
 #include "Platform/Messages.h"

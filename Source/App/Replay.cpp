@@ -1,3 +1,4 @@
+// Recording a flight and playing it back, and the list of flights that the demo plays.
 #include "Source/App/Replay.h"
 
 #include "SDK/Environment/Satellite.h"

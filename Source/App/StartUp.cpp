@@ -1,3 +1,4 @@
+// Starting the engine's modules and the game's, and stopping them in the reverse order.
 #include "Source/App/StartUp.h"
 
 #include "Platform/Files.h"

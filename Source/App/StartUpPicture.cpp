@@ -1,3 +1,4 @@
+// What the player sees while the game starts.
 #include "Source/App/StartUpPicture.h"
 
 #include "SDK/Render/Display/Frame.h"

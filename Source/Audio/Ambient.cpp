@@ -1,3 +1,4 @@
+// The playing of the sounds that world objects carry.
 #include "Source/Audio/Ambient.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// The game's sound from start-up to tidy-up: the output, the samples' folders and the frame's update.
 #include "Source/Audio/GameSound.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// Radio speech.
 #include "Source/Audio/Radio.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// "sound.dat": how sound carries, the effects' samples, and the rules of the radio calls (docs/formats/sound.md).
 #include "Source/Audio/SoundFile.h"
 
 #include "Source/Audio/GameSound.h"

@@ -1,3 +1,4 @@
+// The game's sounds at play.
 #include "Source/Audio/Voices.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What the weather sounds like: rain drums on the canopy while it falls, and thunder rolls now and then.
 #include "Source/Audio/Weather.h"
 
 #include <utility>

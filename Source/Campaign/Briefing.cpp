@@ -1,3 +1,5 @@
+// The briefings that the flight map and the mission planner show in place of the map: plain text files in the data
+// folder, named after their mission with ".brf".
 #include "Source/Campaign/Briefing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The single combat missions of the two areas, loaded once, marked done when flown and written back.
 #include "Source/Campaign/CombatMissions.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// One crew member of a team: a pilot or a gunner with ratings, experience, rank, kills and state, and the layout in
+// which team files store one (docs/formats/teams.md).
 #include "Source/Campaign/Crew.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// "team\crew.crw": the crew members a new team may take on.
 #include "Source/Campaign/CrewRoster.h"
 
 #include <algorithm>

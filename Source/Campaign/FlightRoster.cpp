@@ -1,3 +1,5 @@
+// The flight roster: the stable of six helicopters, each with a pilot and a gunner of the loaded team, put into the
+// mission's flights by the names that the mission file gives, and bound to the helicopters when they load.
 #include "Source/Campaign/FlightRoster.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The campaign's killed in action: names that the crew roster no longer offers ("kia.dat", docs/formats/teams.md).
 #include "Source/Campaign/Kia.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The loadouts that the screens offer for the player's helicopters: those of the "VORLAK" category of "heliwpns.dat",
+// with the names that the screens show and their pictures.
 #include "Source/Campaign/LoadoutList.h"
 
 #include <algorithm>

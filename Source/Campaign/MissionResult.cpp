@@ -1,3 +1,5 @@
+// What a mission does to the loaded team: before it, the pairing of each crew; after it, losses, scores, spirit,
+// experience and rank; and in a campaign, the slow recovery of those who stay at home.
 #include "Source/Campaign/MissionResult.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The pilots' commentary, "pilotstr.dat" in the GUI folder (docs/formats/campaign-team.md): short comments on a crew
+// member's morale, alertness and partner that the personnel screen shows, chosen once a mission.
 #include "Source/Campaign/PilotStrings.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The team's file: read whole or not at all, written beside the old one and renamed, and its copy in a campaign's
+// folder.
 #include <algorithm>
 
 #include "Platform/Files.h"

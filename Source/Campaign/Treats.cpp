@@ -1,3 +1,5 @@
+// The campaign's treats: gifts that raise a crew member's morale, and their file "treats.dat" in the campaign's folder
+// (docs/formats/campaign-team.md).
 #include "Source/Campaign/Treats.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The names under which the screens show the weapons: "WpnNames.dat" in the GUI folder (docs/formats/weapon-names.md).
 #include "Source/Campaign/WeaponNames.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What the parts of the cockpit share.
 #include "Source/Cockpit/Cabin.h"
 
 #include "SDK/Render/Display/Frame.h"

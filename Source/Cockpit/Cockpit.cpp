@@ -1,3 +1,4 @@
+// `Cockpit`, the form of `cockpit_object`: the cabin around the player, and the turn of his head (docs/cockpit.md).
 #include "Source/Cockpit/Cockpit.h"
 
 #include "SDK/Render/Display/Camera.h"

@@ -1,3 +1,4 @@
+// What the radar finds, and plans that show it around the helicopter, nose up.
 #include "Source/Cockpit/Contacts.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// The pilot's head: how far it turns, and how it follows the keys and a padlocked object.
 #include "Source/Cockpit/Head.h"
 
 #include "SDK/GEN/Maths/Scalar.h"

@@ -1,3 +1,4 @@
+// What the cockpit shows of the player's helicopter: the readings, the stick, the lamps and the damage that it feeds.
 #include "Source/Cockpit/HeliFeed.h"
 
 #include "Source/Cockpit/Hud.h"

@@ -1,3 +1,4 @@
+// The head-up display, and the readings that it shares with the displays' pages.
 #include "Source/Cockpit/Hud.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// One moving part of the cockpit's shape, and the section "!Inst" of the game data, which names and limits them.
 #include "Source/Cockpit/InstrumentNode.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// The cockpit's moving parts and lamps, and what damage does to them.
 #include "Source/Cockpit/Instruments.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// The four multi-function displays: which page each shows, where it stands, and its damage.
 #include "Source/Cockpit/Mfd.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

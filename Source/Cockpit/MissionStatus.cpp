@@ -1,3 +1,4 @@
+// How the mission stands, as text: for a display's page, and for the head-up display.
 #include "Source/Cockpit/MissionStatus.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Strokes and text on the page that `cockpit_text_placement` places, in the displays' font.
 #include "Source/Cockpit/Pen.h"
 
 #include "SDK/GEN/Maths/Scalar.h"

@@ -1,3 +1,4 @@
+// The sparks that a damaged instrument throws: an animated shape with a flickering light.
 #include "Source/Cockpit/Sparks.h"
 
 #include <list>

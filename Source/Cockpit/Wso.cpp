@@ -1,3 +1,4 @@
+// The figure of the weapons officer.
 #include "Source/Cockpit/Wso.h"
 
 #include "SDK/GEN/Maths/Quaternion.h"

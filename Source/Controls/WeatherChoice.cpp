@@ -1,3 +1,4 @@
+// The weather that the developers' keys choose for the flight in progress.
 #include "Source/Controls/WeatherChoice.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// The game's forms by their tokens: the keyword by which world, mission and GUI files name the form of an object.
 #include "Source/Core/FormLookup.h"
 
 #include <algorithm>

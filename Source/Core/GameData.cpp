@@ -1,3 +1,4 @@
+// "QUELM.GD": numbers and texts for designers to tune, by section and name (docs/formats/game-data.md).
 #include "Source/Core/GameData.h"
 
 #include <map>

@@ -1,3 +1,5 @@
+// The game's texts by number, from "gui_strs.dat": the screens show them, and the campaign and the missions name things
+// by them.
 #include "Source/Core/GuiStrings.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The player's options, which the front end edits and "options.dat" keeps.
 #include "Source/Core/Options.h"
 
 #include <cmath>

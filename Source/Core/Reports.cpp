@@ -1,3 +1,4 @@
+// How the game reports a problem and goes on, and how it traces what it does.
 #include "Source/Core/Reports.h"
 
 #include "Platform/Files.h"

@@ -1,3 +1,4 @@
+// Reading a stream line by line.
 #include "Source/Core/TextLines.h"
 
 #include "SDK/GEN/Streams/Stream.h"

@@ -1,3 +1,5 @@
+// The editor's commands on the selected objects: onto the ground, upright on its slope, deleted, in finer or coarser
+// detail, into the world file or the mission file, onto a side, named, and the dialogs of bomber runs and rally points.
 #include "Source/Editor/Commands.h"
 
 #include "Source/Core/Reports.h"

@@ -1,3 +1,5 @@
+// The game's side of the plug-in's 31 callbacks: the editor's state, lists of the world's objects for the dialogs, the
+// records of orders, waypoints and groups, and the reference files that new objects are copied from.
 #include "Source/Editor/EditorCallbacks.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The pointer's pictures that the editor plug-in asks for by tool and target: read from the data folder's "Editor"
+// folder the first time each is shown, and kept until the editor is left.
 #include "Source/Editor/EditorCursors.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The game's window events as the editor plug-in's GUI takes them: the pointer in pixels of the game's picture, keys by
+// the game's key codes, with the modifiers held.
 #include "Source/Editor/EditorEvents.h"
 
 namespace {

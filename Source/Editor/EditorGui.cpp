@@ -1,3 +1,6 @@
+// What the game lends the editor plug-in's GUI: its triangles drawn over the game's picture just before it is shown,
+// their textures, and the nested loop of a blocking dialog, which shows the last picture again and takes the window's
+// events.
 #include "Source/Editor/EditorGui.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The game's services that the editor plug-in is lent in its start-up record: its settings file, the files of the
+// game's and the user's folders, the clock and the message log.
 #include "Source/Editor/EditorHost.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// What the editor draws over the world: three lines of text on what is being edited and shown, the hovered and selected
+// things, and the squads' routes.
 #include "Source/Editor/EditorHud.h"
 
 #include <fmt/core.h>

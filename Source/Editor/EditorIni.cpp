@@ -1,3 +1,4 @@
+// "Editor.ini", the editor's settings: lines of "key=value" under "[section]" headings.
 #include "Source/Editor/EditorIni.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// The editor's keys, joystick and mouse: four axes fly its camera, held keys steer its tools, and key actions run its
+// commands.
 #include "Source/Editor/EditorKeys.h"
 
 #include <cmath>

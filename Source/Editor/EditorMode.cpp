@@ -1,3 +1,5 @@
+// The editor mode: the world stands still (or runs, as the user chooses), the camera flies free, and the `editor`
+// plug-in's tools place, turn, name and group the world's objects.
 #include "Source/Editor/EditorMode.h"
 
 #include <cmath>

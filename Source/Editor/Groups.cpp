@@ -1,3 +1,4 @@
+// Squads of ground units and groups of helicopters, made from the selection and edited in the plug-in's list dialogs.
 #include "Source/Editor/Groups.h"
 
 #include <fmt/core.h>

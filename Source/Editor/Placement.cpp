@@ -1,3 +1,5 @@
+// Where the create tool puts new objects and how it turns them: always an orthonormal frame, even on a slope or at the
+// very centre of the points it stands on.
 #include "Source/Editor/Placement.h"
 
 #include <cmath>

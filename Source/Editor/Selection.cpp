@@ -1,3 +1,5 @@
+// What the editor's tools work on: the selected objects, or the selected points on the ground, and the pick of what
+// lies under the pointer.
 #include "Source/Editor/Selection.h"
 
 #include <algorithm>

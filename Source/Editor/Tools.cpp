@@ -1,3 +1,4 @@
+// The editor's tools that act on the selection: move, rotate and create, and the idle tool.
 #include "Source/Editor/Tools.h"
 
 #include <optional>

@@ -1,3 +1,5 @@
+// `Button`: a region that shows a second picture while the pointer is over it, may belong to a group, may fade its
+// highlight in and out, and tells the current screen when it is pressed.
 #include "Source/Gui/Button.h"
 
 #include "Source/Gui/Controller.h"

@@ -1,3 +1,5 @@
+// The GUI controller, the one object that runs the front end: the GUI's database, the current screen, the hit test,
+// mouse events into callbacks, keys, the navigation bar, and the frame's drawing.
 #include "Source/Gui/Controller.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// `Cursor`, the GUI's pointer: a region whose picture is drawn at the pointer, less its hotspot; and `Campclock`, a
+// text that shows the campaign's clock and rebuilds itself when the clock passes a whole second.
 #include "Source/Gui/Cursor.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// `Editbox`: a text entry of fixed capacity.
 #include "Source/Gui/Editbox.h"
 
 #include "Source/Gui/Controller.h"

@@ -1,3 +1,5 @@
+// `Graphic` names a picture file under the GUI's folder; `Bitmap`, its child, owns the picture, which it loads at the
+// first draw of a region that shows it and frees when the screen is left.
 #include "Source/Gui/Graphic.h"
 
 #include "Source/Core/Folders.h"

@@ -1,3 +1,5 @@
+// `Group` ties buttons together so that at most so many are on at once, or exactly one in a radio group, and tells the
+// current screen when the selection changes.
 #include "Source/Gui/Group.h"
 
 #include "Source/Gui/Controller.h"

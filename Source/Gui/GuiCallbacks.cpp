@@ -1,3 +1,5 @@
+// The names of the callbacks that descriptions give for mouse events, and the text callbacks that fill a region's text
+// from the game's state.
 #include "Source/Gui/GuiCallbacks.h"
 
 #include <algorithm>

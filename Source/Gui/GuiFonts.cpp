@@ -1,3 +1,5 @@
+// The GUI's two bitmap fonts and the table of twenty entries ("gui_fnts.dat") that regions name by number, each with a
+// colour and a size; and the colours that descriptions give by name.
 #include "Source/Gui/GuiFonts.h"
 
 #include <algorithm>

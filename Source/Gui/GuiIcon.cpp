@@ -1,3 +1,4 @@
+// `GUI_Icon`: a three-state button drawn with the picture that fits its state.
 #include "Source/Gui/GuiIcon.h"
 
 #include "Source/World/Loading.h"

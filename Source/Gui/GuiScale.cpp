@@ -1,3 +1,4 @@
+// From the 640 by 480 layout to pixels.
 #include "Source/Gui/GuiScale.h"
 
 #include <cmath>

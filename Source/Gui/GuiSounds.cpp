@@ -1,3 +1,4 @@
+// The GUI's sounds by number and name ("gui_snds.dat"), and the ambient groups that screens play while they are shown.
 #include "Source/Gui/GuiSounds.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Texts that GUI objects own: copies in the engine's heap, of their length plus one.
 #include "Source/Gui/GuiText.h"
 
 #include <algorithm>

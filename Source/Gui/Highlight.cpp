@@ -1,3 +1,5 @@
+// The highlight effect that buttons and toggles share: a fade in while the mouse is over them, a fade out after, and a
+// pulse that every lit toggle follows.
 #include "Source/Gui/Highlight.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The hint box: a region's hint, shown in a small box beside the pointer once the pointer has rested on the region for
+// a moment, for a few seconds.
 #include "Source/Gui/HintBox.h"
 
 #include <array>

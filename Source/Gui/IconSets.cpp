@@ -1,3 +1,4 @@
+// The sets of navigation icons ("icon_sets.dat"): each screen says which set the navigation bar shows.
 #include "Source/Gui/IconSets.h"
 
 #include <array>

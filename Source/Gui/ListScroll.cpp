@@ -1,3 +1,4 @@
+// A list box's scrolling: its arrows, held or clicked, its layout and a scroll to a chosen line.
 #include <algorithm>
 #include <span>
 

@@ -1,3 +1,4 @@
+// The bar that grows while a mission loads.
 #include "Source/Gui/LoadBar.h"
 
 #include <algorithm>

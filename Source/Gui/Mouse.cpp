@@ -1,3 +1,4 @@
+// The pointer and the keyboard in the front end.
 #include "Source/Gui/Mouse.h"
 
 #include <cmath>

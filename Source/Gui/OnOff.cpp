@@ -1,3 +1,4 @@
+// `OnOff`, a button that stays on or off: check boxes and radio buttons, their drawing, events and copies.
 #include "Source/Core/GuiStrings.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/GuiFonts.h"

@@ -1,3 +1,4 @@
+// `Popup`: a small dialog over the current screen (the quit question, confirmations, notices).
 #include "Source/Gui/Popup.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// `Region`, the base of every widget and screen: a named rectangle of the 640 by 480 layout with an optional picture
+// and text, a parent, children in layer order, and a record for each mouse event that says what it calls.
 #include "Source/Gui/Region.h"
 
 #include "SDK/GEN/Memman/Records.h"

@@ -1,3 +1,4 @@
+// `Screen`: one page of the front end.
 #include "Source/Gui/Screen.h"
 
 #include "Source/Core/Folders.h"

@@ -1,3 +1,4 @@
+// `Slider`: a drag control whose area is the track and whose picture is the handle.
 #include "Source/Gui/Slider.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// `State3`, a toggle with a picture for the pointer over it while it is on, and `LBoxItem`, the item of a list.
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Gui/WidgetRead.h"

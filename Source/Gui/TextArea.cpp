@@ -1,3 +1,5 @@
+// `TextArea`: a text of many lines (briefings, debriefs, news), broken to fit its text area, shown as many lines as fit
+// and scrolled line by line with arrows, as a list is.
 #include "Source/Gui/TextArea.h"
 
 #include "Source/Gui/FrameTime.h"

@@ -1,3 +1,4 @@
+// What the widgets' loaders share: the names of other objects and regions in their descriptions.
 #include "Source/Gui/WidgetRead.h"
 
 #include "Source/Gui/GuiText.h"

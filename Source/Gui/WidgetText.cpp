@@ -1,3 +1,5 @@
+// What the widgets' texts share: the region's font at its size (scaled over a flight), the report of a text that does
+// not fit, and drawing one placed line or a text wrapped in the text area.
 #include "Source/Gui/WidgetText.h"
 
 #include "SDK/Render/Draw2d/SegmentFont.h"

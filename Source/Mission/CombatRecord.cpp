@@ -1,3 +1,5 @@
+// The combat record that a campaign keeps from mission to mission, and its file "campsco.dat"
+// (docs/formats/score-files.md).
 #include "Source/Mission/CombatRecord.h"
 
 #include "SDK/GEN/Streams/Stream.h"

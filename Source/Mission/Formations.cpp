@@ -1,3 +1,4 @@
+// The named formations of helicopter groups, from "formatn.dat" (docs/formats/helicopters.md).
 #include "Source/Mission/Formations.h"
 
 #include "Platform/Text.h"

@@ -1,3 +1,4 @@
+// A group's members: helicopters added and removed, the leader set, the gaps closed and the ammunition checked.
 #include "Source/Core/GameState.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/Group.h"

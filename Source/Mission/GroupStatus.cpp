@@ -1,3 +1,5 @@
+// A developers' display of the helicopter groups over the flight: the radio channel, and for each of the first five
+// groups its size, the player's orders, its waypoint, what it has sighted and its waypoint order.
 #include "Source/Mission/GroupStatus.h"
 
 #include <fmt/core.h>

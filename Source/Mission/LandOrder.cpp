@@ -1,3 +1,4 @@
+// `Land_Order`: every member down on its own landing place near the waypoint.
 #include "Source/Mission/LandOrder.h"
 
 #include "Source/Mission/OrderCommon.h"

@@ -1,3 +1,5 @@
+// Mission sets: the lists of missions that a screen offers, one token file each in the GUI folder
+// (docs/formats/mission-sets.md).
 #include "Source/Mission/MissionSet.h"
 
 #include <algorithm>

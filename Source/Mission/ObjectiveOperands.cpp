@@ -1,3 +1,4 @@
+// The operands of each kind of objective in a score file, and the objects that they name.
 #include "Source/Mission/ObjectiveOperands.h"
 
 #include "Platform/Text.h"

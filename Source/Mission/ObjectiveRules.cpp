@@ -1,3 +1,4 @@
+// What the kill bookkeeping and the reports share: how a side's condition ends its objective.
 #include "Source/Mission/ObjectiveRules.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// What the objectives ask of the objects that they name: squads and helicopter groups, their members and leaders.
 #include "Source/Mission/ObjectiveTargets.h"
 
 #include <algorithm>

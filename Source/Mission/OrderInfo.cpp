@@ -1,3 +1,4 @@
+// The editor's records of single orders: made, copied and freed by their kind.
 #include "Source/Mission/OrderInfo.h"
 
 #include "SDK/GEN/Memman/Records.h"

@@ -1,3 +1,4 @@
+// What the waypoint orders and the group's dispatch share: one member's step, and the tasks that it sends.
 #include "Source/Mission/OrderStep.h"
 
 #include "Source/Mission/Formations.h"

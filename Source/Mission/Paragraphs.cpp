@@ -1,3 +1,4 @@
+// Paragraph files (".pap"): texts between pairs of '~', of which a mask picks those that a campaign's news tells.
 #include "Source/Mission/Paragraphs.h"
 
 #include "Platform/Files.h"

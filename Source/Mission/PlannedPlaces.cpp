@@ -1,3 +1,5 @@
+// The places that the player has moved in the front end's planner: a sarge waypoint that serves as a rally point loads
+// where it was dragged to, so that the routes that lead to it follow it when their references are resolved.
 #include "Source/Mission/PlannedPlaces.h"
 
 #include "Source/Mission/GuiWorld.h"

@@ -1,3 +1,5 @@
+// The player's radio orders to the helicopter groups of the mission: the codes that the order keys give, the radio
+// channels that choose the groups, and the small radio and camera routines that work on them.
 #include "Source/Mission/PlayerOrders.h"
 
 #include "Source/Audio/Radio.h"

@@ -1,3 +1,4 @@
+// `Rally_Point`: where a group gathers and lands when it is sent back.
 #include "Source/Mission/RallyPoint.h"
 
 #include "SDK/GEN/Memman/Records.h"

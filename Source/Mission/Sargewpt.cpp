@@ -1,3 +1,4 @@
+// `Sargewpt`: a named place that squads march to.
 #include "Source/Mission/Sargewpt.h"
 
 #include "Source/Mission/Objectives.h"

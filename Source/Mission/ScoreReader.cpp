@@ -1,3 +1,4 @@
+// The score file is a flat run of strings and numbers in a text token file.
 #include "Source/Mission/ScoreReader.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// What the deploy and pick-up orders share: the stand-off point, the line-up and the end of the order.
 #include "Source/Mission/Transport.h"
 
 #include "Source/Audio/Radio.h"

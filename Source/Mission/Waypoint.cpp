@@ -1,3 +1,5 @@
+// Waypoints: the points of a group's route, each with its height band, speed, formation, reactions and the orders that
+// the group carries out there (docs/formats/groups.md).
 #include "Source/Mission/Waypoint.h"
 
 #include "SDK/GEN/Memman/Records.h"

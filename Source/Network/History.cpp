@@ -1,3 +1,4 @@
+// The last two places of an object that were sent to the other machines, or received from the one that drives it.
 #include "Source/Network/History.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The kills of each player of a head-to-head game, filled at the mission's set-up and read by the debrief.
 #include "Source/Network/KillSlots.h"
 
 #include "Source/Core/Reports.h"

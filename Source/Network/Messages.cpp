@@ -1,3 +1,4 @@
+// The messages of a network game.
 #include "Source/Network/Messages.h"
 
 void sNetGameSetup::fields(sNetWire& wire)

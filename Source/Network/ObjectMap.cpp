@@ -1,3 +1,4 @@
+// Which object of this machine is the copy of which object of another player's.
 #include "Source/Network/ObjectMap.h"
 
 #include <optional>

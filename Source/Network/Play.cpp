@@ -1,3 +1,5 @@
+// This machine's part in a network game: the layer's session, its own player, the three groups, the rules, and the step
+// of the connection, which each machine publishes as its player's data so that the others wait for it.
 #include "Source/Network/Play.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// All that the game knows of a network game: whether one is open, of which kind, who plays, and how to reach them.
 #include "Source/Network/Session.h"
 
 #include "SDK/GEN/Base/Bytes.h"

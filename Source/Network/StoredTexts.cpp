@@ -1,3 +1,4 @@
+// The lines of chat that a key sends whole: read from "netmsg.txt" when a session is set up, sent by their number.
 #include "Source/Network/StoredTexts.h"
 
 #include <array>

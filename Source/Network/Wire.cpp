@@ -1,3 +1,4 @@
+// How a message's fields travel: little-endian, unpadded, and coarse where that saves bytes.
 #include "Source/Network/Wire.h"
 
 #include "SDK/GEN/Maths/Scalar.h"

@@ -1,3 +1,5 @@
+// The barometer of the campaign screens: a needle whose height shows the average rating of the missions flown, from the
+// best at the top of its scale to the worst 200 pixels below, and which drifts up and down about that height.
 #include "Source/Screens/Barometer.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The combat screen's settings: each stepped through its choices, and the texts that show them.
 #include <array>
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// The debrief's lists: the objectives, the crews and, in a campaign, the campaign's own.
 #include <string>
 
 #include "Source/Campaign/Campaign.h"

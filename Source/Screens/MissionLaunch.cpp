@@ -1,3 +1,4 @@
+// Hands a mission of a set to the flight: what the game's start-up settings take from the entry.
 #include "Source/Screens/MissionLaunch.h"
 
 #include "Source/Core/Settings.h"

@@ -1,3 +1,4 @@
+// The GUI world-object lists of a mission that a screen looks at, with the flight roster that they give.
 #include "Source/Screens/MissionLists.h"
 
 #include "Source/Campaign/FlightRoster.h"

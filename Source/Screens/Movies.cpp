@@ -1,3 +1,4 @@
+// Which movie the movie mode plays when it is entered next: the front end's screens choose it (docs/formats/movies.md).
 #include "Source/Screens/Movies.h"
 
 #include "Source/Campaign/Campaign.h"

@@ -1,3 +1,4 @@
+// Small helpers that the screens share.
 #include "Source/Screens/ScreenParts.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A lesson's script: the records that the tutorial action file is read into, one per statement part, and the reader.
 #include "Source/Tutorial/Actions.h"
 
 #include "SDK/Sound/Sound.h"

@@ -1,3 +1,4 @@
+// Keysets: named groups of input actions that a lesson's script switches on and off together ("ENABLE Cyclic").
 #include "Source/Tutorial/Keysets.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The runner of a lesson's script: a little of it each frame.
 #include "Source/Tutorial/Runner.h"
 
 #include <algorithm>

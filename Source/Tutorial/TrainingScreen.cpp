@@ -1,3 +1,5 @@
+// The training screen: the lessons of "trn_miss.dat" in the GUI folder, each open once the one before is done, the
+// briefing of the chosen one, and its flight.
 #include "Source/Tutorial/TrainingScreen.h"
 
 #include "Shared/Token/Blocks.h"

@@ -1,3 +1,6 @@
+// The tutor: the one object of a lesson's mission that names its keyset and script files, runs the script while the
+// lesson is flown, answers the methods that scripts call, flashes the head-up display's elements and boxes the
+// cockpit's controls.
 #include "Source/Tutorial/Tutor.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// `Mobile_Camera`, the object that carries the game's eye.
 #include "Source/View/Camera.h"
 
 #include "SDK/GEN/Memman/Records.h"

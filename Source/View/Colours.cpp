@@ -1,3 +1,4 @@
+// Blending colours, and going between red, green and blue and hue, saturation and value.
 #include "Source/View/Colours.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The dents and scorch marks that explosions leave in the ground until the mission ends.
 #include "Source/View/Craters.h"
 
 #include "SDK/Render/Textures/TextureLoad.h"

@@ -1,3 +1,4 @@
+// Lines and outlines in the world, for the editor and for debugging.
 #include "Source/View/DebugDrawing.h"
 
 #include <numeric>

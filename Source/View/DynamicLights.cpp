@@ -1,3 +1,4 @@
+// The point lights of flashes, flares and missiles.
 #include "Source/View/DynamicLights.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// The display modes of the front end, the flight and the movies, and the shaders that every screen draws with.
 #include "Source/View/GameDisplay.h"
 
 #include "SDK/Render/Display/Camera.h"

@@ -1,3 +1,4 @@
+// The infrared view, in which everything is a shade of green.
 #include "Source/View/Infrared.h"
 
 #include "SDK/Environment/WorldEnv.h"

@@ -1,3 +1,4 @@
+// The mission's own camera, `main_camera`.
 #include "Source/View/MainCamera.h"
 
 #include "SDK/GEN/Memman/Records.h"

@@ -1,3 +1,5 @@
+// Text over the flight: one line of message at the foot of the screen, on a dark band, and a panel of labelled values
+// at the top.
 #include "Source/View/MessageLine.h"
 
 #include <cfloat>

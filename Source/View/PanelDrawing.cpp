@@ -1,3 +1,4 @@
+// Lines, shapes and text on a cockpit panel, which follow it when the pilot's head moves.
 #include "Source/View/PanelDrawing.h"
 
 #include "SDK/Render/Display/Camera.h"

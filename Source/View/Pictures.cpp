@@ -1,3 +1,4 @@
+// Pictures laid over the screen: still ones in its corners, and sets that are shown one after the other.
 #include "Source/View/Pictures.h"
 
 #include "SDK/Render/Display/DrawPrimitive.h"

@@ -1,3 +1,4 @@
+// The scene's ambient and main light.
 #include "Source/View/SceneLights.h"
 
 #include "SDK/GEN/Maths/Matrix.h"

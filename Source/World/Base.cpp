@@ -1,3 +1,4 @@
+// `Base`, the root of the game's and the GUI's forms: an object that files can hold and databases can list.
 #include "Source/World/Base.h"
 
 namespace {

@@ -1,3 +1,5 @@
+// The tree of common types that "classes.dat" describes (a tank is an armoured vehicle, which is a ground unit), and
+// `Common_Types`, the member in which every world object keeps its type and its side.
 #include "Source/World/Classes.h"
 
 #include "Source/World/Loading.h"

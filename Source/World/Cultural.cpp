@@ -1,3 +1,4 @@
+// `Cultural`, the form of buildings, trees and other scenery.
 #include "Source/World/Cultural.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// What the game knows of scenery by the name of its shape (docs/formats/world.md).
 #include "Source/World/CulturalData.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// Armour, damage and the end of a world object's life.
 #include "Source/World/Damage.h"
 
 #include "Source/Core/GameState.h"

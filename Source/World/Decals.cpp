@@ -1,3 +1,4 @@
+// The marks that hits leave on a building.
 #include "Source/World/Decals.h"
 
 #include <map>

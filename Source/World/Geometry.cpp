@@ -1,3 +1,4 @@
+// Small pieces of geometry and arithmetic that the game's forms share.
 #include "Source/World/Geometry.h"
 
 #include <algorithm>

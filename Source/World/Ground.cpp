@@ -1,3 +1,4 @@
+// What the game asks of the terrain.
 #include "Source/World/Ground.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The shadows that aircraft cast on the terrain.
 #include "Source/World/GroundShadow.h"
 
 #include "SDK/Environment/WorldEnv.h"

@@ -1,3 +1,4 @@
+// What the load and save handlers of all forms share.
 #include "Source/World/Loading.h"
 
 bool report_at(const sTokenFile& file, std::string_view problem)

@@ -1,3 +1,4 @@
+// The world's objects by place: cells of 500 metres over the middle 50 kilometres.
 #include "Source/World/LocationGrid.h"
 
 #include "Source/World/Geometry.h"

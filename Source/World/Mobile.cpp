@@ -1,3 +1,4 @@
+// `Mobile`, the form of whatever moves by itself.
 #include "Source/World/Mobile.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// Where the players of a network game are.
 #include "Source/World/NetPlayers.h"
 
 #include <fmt/core.h>

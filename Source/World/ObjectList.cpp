@@ -1,3 +1,4 @@
+// Handles in the order of their arrival.
 #include "Source/World/ObjectList.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The simulation's three streams of random numbers.
 #include "Source/World/Random.h"
 
 #include "Platform/Clock.h"

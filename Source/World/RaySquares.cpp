@@ -1,3 +1,5 @@
+// A view cell's shapes by squares of the ground, so that a search along a ray looks only at the shapes of the squares
+// that it passes over, or passes near enough for one of their shapes to reach it.
 #include "Source/World/RaySquares.h"
 
 #include <algorithm>

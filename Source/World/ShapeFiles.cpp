@@ -1,3 +1,4 @@
+// Shapes as the game loads them: without the levels of detail that the player has switched off.
 #include "Source/World/ShapeFiles.h"
 
 #include "Platform/Text.h"

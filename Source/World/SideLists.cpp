@@ -1,3 +1,4 @@
+// The world's objects by side.
 #include "Source/World/SideLists.h"
 
 #include "Source/World/World.h"

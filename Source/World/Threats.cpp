@@ -1,3 +1,4 @@
+// "threat.dat": how much each type of object cares about each other type.
 #include "Source/World/Threats.h"
 
 #include "Source/Core/Folders.h"

@@ -1,3 +1,4 @@
+// `World`, the form of everything that stands in the world: a name, a place, a shape, a side, armour and damage.
 #include "Source/World/World.h"
 
 #include "SDK/Render/Shapes/Instance.h"

@@ -1,3 +1,4 @@
+// The world database: the objects of the running world, their frame pass, and their files (docs/formats/world.md).
 #include "Source/World/WorldDb.h"
 
 #include "SDK/GEN/Memman/Records.h"

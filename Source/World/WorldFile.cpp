@@ -1,3 +1,4 @@
+// `World`'s handlers for loading, saving and copying.
 #include "Source/World/WorldFile.h"
 
 #include "Platform/Text.h"

@@ -1,3 +1,4 @@
+// The world's name table: files refer to objects by name, the running game by handle.
 #include "Source/World/WorldSymbols.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// `World`'s handlers for a network game, in which one machine drives an object and the others show a copy of it.
 #include "Source/World/WorldSync.h"
 
 #include "Source/Core/GameState.h"

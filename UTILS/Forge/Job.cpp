@@ -1,3 +1,4 @@
+// The making of one content source, as a maker sees it.
 #include "UTILS/Forge/Job.h"
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// The makers, each of which turns one kind of recipe into the game's files.
 #include "UTILS/Forge/Makers.h"
 
 #include <map>

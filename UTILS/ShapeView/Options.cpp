@@ -1,3 +1,4 @@
+// ShapeView's command line.
 #include "UTILS/ShapeView/Options.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Draws shapes into the open display, in daylight and from several sides.
 #include "UTILS/ShapeView/Studio.h"
 
 #include <fmt/core.h>

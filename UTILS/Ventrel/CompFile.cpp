@@ -1,3 +1,4 @@
+// The converter's container: a data file held whole in memory, decoded on opening and encoded on closing.
 #include "UTILS/Ventrel/CompFile.h"
 
 #include <zlib.h>

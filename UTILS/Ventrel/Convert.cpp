@@ -1,3 +1,4 @@
+// Turns the source of an input map into the map that the game loads (docs/formats/input-map-source.md).
 #include "UTILS/Ventrel/Convert.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// Huffman coding of a whole file, for the decoder of SDK/GEN/Streams/Huffman.h.
 #include "UTILS/Ventrel/HuffmanEncoder.h"
 
 #include <numeric>

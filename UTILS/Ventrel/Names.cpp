@@ -1,3 +1,4 @@
+// The words of an input map's source, and the numbers that stand for them in the game's map.
 #include "UTILS/Ventrel/Names.h"
 
 #include "Platform/Keys.h"

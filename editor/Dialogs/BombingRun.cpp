@@ -1,3 +1,5 @@
+// "Edit Bombing Run Details" and "Edit Rally Point Details": a flight of bombers with its target and routes, and a
+// helicopters' rally point with its re-arming and refuelling sites.
 #include "editor/Dialogs/BombingRun.h"
 
 #include <string>

@@ -1,3 +1,4 @@
+// "Create New Objects": what to place, how many, and how they stand.
 #include "editor/Dialogs/CreateObjects.h"
 
 #include <algorithm>

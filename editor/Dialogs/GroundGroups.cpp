@@ -1,3 +1,5 @@
+// The ground forces' squads: the "Group List" of them, and the group dialog of one squad's name, type, appearance,
+// members and orders.
 #include "editor/Dialogs/GroundGroups.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The mission's helicopter groups: their list, and one group's name, members, rally point, route and the squads that it
+// carries from the start.
 #include "editor/Dialogs/HeliGroups.h"
 
 #include <string>

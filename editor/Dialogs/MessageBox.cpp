@@ -1,3 +1,5 @@
+// The editor's message boxes, drawn in the game's window over whatever is open: an error, a warning or a piece of
+// information with OK, or a question with Yes and No.
 #include "editor/Dialogs/MessageBox.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// The list of world objects that the game hands over, by number, name and type, renamed one at a time; and the name
+// entry that renames one object, refusing a name that another object bears.
 #include "editor/Dialogs/ObjectList.h"
 
 #include <algorithm>

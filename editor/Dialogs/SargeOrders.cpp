@@ -1,3 +1,5 @@
+// A squad's orders: the dialog of its order sequence and contingency orders, the choice of a new order's type, and the
+// editors of one order and of one contingency with its trigger.
 #include "editor/Dialogs/SargeOrders.h"
 
 #include <algorithm>

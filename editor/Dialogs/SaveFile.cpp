@@ -1,3 +1,5 @@
+// "Save Editor File...": a name for the world or mission file to save, in the folder that the caller's buffer names or
+// in another that the user goes to from there.
 #include "editor/Dialogs/SaveFile.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The editors of a helicopter waypoint's orders, one for each kind: engage, deploy, pick up, patrol, wait and land.
 #include "editor/Dialogs/WaypointOrders.h"
 
 #include <string>

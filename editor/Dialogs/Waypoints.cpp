@@ -1,3 +1,5 @@
+// A helicopter group's route: the list of its waypoints, one waypoint with its responses and orders, and the choice of
+// a new order's kind.
 #include "editor/Dialogs/Waypoints.h"
 
 #include <string>

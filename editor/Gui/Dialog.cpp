@@ -1,3 +1,4 @@
+// The editor's blocking dialogs.
 #include "editor/Gui/Dialog.h"
 
 #include <chrono>

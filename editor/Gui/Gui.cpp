@@ -1,3 +1,5 @@
+// The editor's GUI in the game's window: one Dear ImGui context, fed from the game's window events and drawn through
+// the game's GPU layer, which the host table lends.
 #include "editor/Gui/Gui.h"
 
 #include <bitset>

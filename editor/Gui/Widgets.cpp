@@ -1,3 +1,4 @@
+// The controls of the editor's dialogs, drawn with Dear ImGui.
 #include "editor/Gui/Widgets.h"
 
 #include <algorithm>

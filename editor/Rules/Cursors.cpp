@@ -1,3 +1,4 @@
+// The cursor of each of the editor's tools and what it points at.
 #include "editor/Rules/Cursors.h"
 
 std::optional<EditorCursor> editor_cursor(i32 tool, i32 target)

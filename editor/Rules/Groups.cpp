@@ -1,3 +1,5 @@
+// The rules of the group dialogs: a squad's appearance, order limits, type and orders' labels, and the helicopter
+// groups' list, whose edits are made on copies that only OK commits.
 #include "editor/Rules/Groups.h"
 
 #include <algorithm>

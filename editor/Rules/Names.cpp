@@ -1,3 +1,4 @@
+// The names that the editor's lists give to new and unnamed things, and how the lists show what they hold.
 #include "editor/Rules/Names.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,5 @@
+// The rules of the helicopter order dialogs: the lists of deployments and pick-ups, and what OK takes from the engage,
+// wait, patrol and landing dialogs.
 #include "editor/Rules/Orders.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The rules of the rally point dialog: the rally point's re-arming and refuelling sites.
 #include "editor/Rules/RallyPoint.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// The rules of the bombing run dialog: the bombers' route and aircraft.
 #include "editor/Rules/Routes.h"
 
 #include <algorithm>

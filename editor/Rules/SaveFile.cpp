@@ -1,3 +1,4 @@
+// The rules of the save dialog: the folder that it shows, what its list holds, and what OK does with the typed name.
 #include "editor/Rules/SaveFile.h"
 
 #include <algorithm>

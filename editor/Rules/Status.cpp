@@ -1,3 +1,4 @@
+// What the editor's status window shows: the line of what is picked, and the camera's place and angles.
 #include "editor/Rules/Status.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// How the editor's dialogs read numbers and names from what the user typed, and write them back.
 #include "editor/Rules/Text.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// The plug-in's shell: the copy of the game's start-up record, the started modules, and the services that every dialog
+// uses: message boxes, the settings file and the game's state.
 #include "editor/Shell/Editor.h"
 
 #include <array>

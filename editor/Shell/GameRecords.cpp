@@ -1,3 +1,4 @@
+// The records and lists that the game makes for the dialogs.
 #include "editor/Shell/GameRecords.h"
 
 #include <string>

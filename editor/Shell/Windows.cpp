@@ -1,3 +1,5 @@
+// The editor's permanent windows beside the game's picture: the toolbar that chooses the tool, and the status window
+// that shows and moves the camera and says what is under the pointer; and the cursor of each tool and target.
 #include "editor/Shell/Windows.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The names of a joystick's and a gamepad's axes, and which of them steers.
 #include <gtest/gtest.h>
 
 #include "Platform/Input/Axes.h"

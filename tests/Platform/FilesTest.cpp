@@ -1,3 +1,4 @@
+// The one way to the file system.
 #include <csignal>
 #include <filesystem>
 

@@ -1,3 +1,4 @@
+// Messages to the user.
 #include <gtest/gtest.h>
 
 #include "Platform/Messages.h"

@@ -1,3 +1,4 @@
+// The mixer: loud sounds together turned down without clipping, and a quiet one kept in its shape.
 #include <algorithm>
 #include <cmath>
 #include <numbers>

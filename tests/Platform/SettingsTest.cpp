@@ -1,3 +1,4 @@
+// The installation's settings: lines of "Name = number" in settings.ini, in the user's folder.
 #include <gtest/gtest.h>
 
 #include "Platform/Settings.h"

@@ -1,3 +1,4 @@
+// Movies: an Ogg file of one Theora picture stream and perhaps one Vorbis sound stream (docs/formats/movies.md).
 #include <gtest/gtest.h>
 
 #include "Platform/Files.h"

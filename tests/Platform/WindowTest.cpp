@@ -1,3 +1,4 @@
+// The one window and its OpenGL context.
 #include <tuple>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// A virtual joystick, plugged in for as long as the object lives.
 #include "tests/Support/Joystick.h"
 
 #include <SDL.h>

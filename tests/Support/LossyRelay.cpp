@@ -1,3 +1,5 @@
+// A bad network between machines on the loopback: every datagram to one address goes through here, and some are lost,
+// all are late by a varying time (so that they also overtake each other), and a few arrive twice.
 #include "tests/Support/LossyRelay.h"
 
 #include <algorithm>

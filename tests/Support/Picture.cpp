@@ -1,3 +1,4 @@
+// Pictures for a person to look at.
 #include "tests/Support/Picture.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Where tests, fuzzers and benchmarks run: no display, no sound card, no dialogs, and an empty user folder.
 #include "tests/Support/Sandbox.h"
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// The main() of every test program: each test in a sandbox of its own.
 #include <gmock/gmock.h>
 
 #include "tests/Support/Sandbox.h"

@@ -1,3 +1,4 @@
+// Fuzzes the input map's loader with damaged map files.
 #include "SDK/Input/InputMap.h"
 #include "Shared/Token/Blocks.h"
 #include "tests/fuzz/Support.h"

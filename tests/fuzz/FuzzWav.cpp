@@ -1,3 +1,4 @@
+// Fuzzes the sound engine's reader of WAV files.
 #include "Platform/Clock.h"
 #include "SDK/Sound/Sound.h"
 #include "tests/fuzz/Support.h"

@@ -1,3 +1,4 @@
+// What a fuzz target defines.
 #include "tests/fuzz/Support.h"
 
 #include <cstdio>

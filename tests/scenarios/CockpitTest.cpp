@@ -1,3 +1,4 @@
+// The cockpit in flight: its needles and head-up display, snap views, the padlock, zoom and the weapons officer's look.
 #include "Platform/Files.h"
 #include "SDK/Environment/Precipitation.h"
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// A computer helicopter that starts by itself, with its own sound and rotors.
 #include <fmt/core.h>
 
 #include "SDK/Render/Shapes/Instance.h"

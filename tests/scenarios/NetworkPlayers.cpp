@@ -1,3 +1,5 @@
+// Players of a network test as real Quelm programs: each on an X display of its own, with its own user folder, kept to
+// the loopback and to ports that no other test's players use, driven by xdotool and heard through its log.
 #include "tests/scenarios/NetworkPlayers.h"
 
 #include <csignal>

@@ -1,3 +1,4 @@
+// A virtual joystick inside a real Quelm program.
 #include "tests/scenarios/ProcessJoystick.h"
 
 #include <chrono>

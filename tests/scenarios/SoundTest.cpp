@@ -1,3 +1,4 @@
+// The world's sounds in a running mission: ambient loops, destroyed objects, fires, engines and radio calls.
 #include "Source/App/FlightMode.h"
 #include "Source/App/Mission.h"
 #include "Source/Audio/GameSound.h"

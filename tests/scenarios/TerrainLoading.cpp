@@ -1,3 +1,4 @@
+// The terrain's files loaded by themselves, as the terrain's loader takes them.
 #include "tests/scenarios/TerrainLoading.h"
 
 #include <string>

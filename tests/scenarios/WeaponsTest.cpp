@@ -1,3 +1,4 @@
+// The player's weapons in a running mission: arming, picking a tank and destroying it, and a restart.
 #include <fmt/core.h>
 
 #include "Source/App/Mission.h"

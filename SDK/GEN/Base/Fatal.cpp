@@ -1,3 +1,4 @@
+// Ending the process early, and the stop functions with which modules give back what they hold when that happens.
 #include "SDK/GEN/Base/Fatal.h"
 
 #include <algorithm>

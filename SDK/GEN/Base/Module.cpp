@@ -1,3 +1,6 @@
+// The counted start and tidy-up that every engine module shares: only the first start and the last tidy-up do work.
+// constexpr sModuleStep STEPS[] = {{lists_init, lists_tidyup}, {create_table, free_table}}; constinit CountedModule
+// module(STEPS);  bool thing_init() { return module.init(); } void thing_tidyup() { module.tidyup(); }
 #include "SDK/GEN/Base/Module.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// A console module made of a table of commands and a table of variables.
 #include "SDK/GEN/Console/CommandModule.h"
 
 #include <fmt/core.h>

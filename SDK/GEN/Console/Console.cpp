@@ -1,3 +1,4 @@
+// The engine's text command channel.
 #include "SDK/GEN/Console/Console.h"
 
 #include <algorithm>

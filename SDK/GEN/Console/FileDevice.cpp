@@ -1,3 +1,4 @@
+// A console device that writes its output to a file, a line at a time.
 #include "SDK/GEN/Console/FileDevice.h"
 
 #include <fmt/core.h>

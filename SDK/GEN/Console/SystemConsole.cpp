@@ -1,3 +1,4 @@
+// The engine's own console: one file device and the system commands, mapped to each other.
 #include "SDK/GEN/Console/SystemConsole.h"
 
 #include <fmt/core.h>

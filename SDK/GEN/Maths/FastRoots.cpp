@@ -1,3 +1,4 @@
+// Square roots by table, good to about 0.1%.
 #include "SDK/GEN/Maths/FastRoots.h"
 
 namespace {

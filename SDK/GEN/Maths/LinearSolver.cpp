@@ -1,3 +1,4 @@
+// Four equations in four unknowns, and with them the inverse of a placement that may scale or shear.
 #include "SDK/GEN/Maths/LinearSolver.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Rotations and placements.
 #include "SDK/GEN/Maths/Matrix.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Unit quaternions, in which rotations are blended and sent.
 #include "SDK/GEN/Maths/Quaternion.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Vectors.
 #include "SDK/GEN/Maths/Vector.h"
 
 Vec3 vec3_normalize(const Vec3& v, const Vec3& fallback)

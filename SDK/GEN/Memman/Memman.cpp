@@ -1,3 +1,4 @@
+// The engine's heaps.
 #include "SDK/GEN/Memman/Memman.h"
 
 #include <algorithm>

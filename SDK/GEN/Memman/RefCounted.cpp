@@ -1,3 +1,5 @@
+// Engine objects that several users share (streams, surfaces, textures, cameras, lights, shapes): they live in the
+// engine's heap and go with their last reference.
 #include "SDK/GEN/Memman/RefCounted.h"
 
 u32 vtbl_release(sRefCounted* object)

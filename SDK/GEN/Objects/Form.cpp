@@ -1,3 +1,4 @@
+// Forms: the classes of the object system.
 #include "SDK/GEN/Objects/Form.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// All that the file of a form needs: its register function is one call of `form_define`.  return mobile_register() &&
+// form_define<sCargo>(form_Cargo, "Cargo", form_Mobile, {method<cargo_load>(MSG_LOAD)});
 #include "SDK/GEN/Objects/FormDefinition.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A small chained hash table in the engine's heap.
 #include "SDK/GEN/Objects/HashTable.h"
 
 u32 hash_string(std::string_view text)

@@ -1,3 +1,4 @@
+// Circular doubly linked lists of pointers, handles or numbers.
 #include "SDK/GEN/Objects/List.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Numbers for methods that are given by name.
 #include "SDK/GEN/Objects/MethodNames.h"
 
 #include <vector>

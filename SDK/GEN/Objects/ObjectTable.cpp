@@ -1,3 +1,4 @@
+// Handles: the numbers by which objects, forms included, name each other.
 #include "SDK/GEN/Objects/ObjectTable.h"
 
 #include "SDK/GEN/Memman/Records.h"

@@ -1,3 +1,4 @@
+// Sending a method to an object.
 #include "SDK/GEN/Objects/Send.h"
 
 Word form_super_dispatch(sObjectHeader& receiver, Handle ancestor, MethodId id, Word a, Word b, Word c, Word d)

@@ -1,3 +1,4 @@
+// Interned names: one record for each name, whatever its letter case, so that names compare by address.
 #include "SDK/GEN/Objects/Symbols.h"
 
 #include <array>

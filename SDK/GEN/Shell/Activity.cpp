@@ -1,3 +1,4 @@
+// Whether the application is active.
 #include "SDK/GEN/Shell/Activity.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The application shell.
 #include "SDK/GEN/Shell/App.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The application's main window: making it, sizing it, and handing out its events.
 #include "SDK/GEN/Shell/AppWindow.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The command line, as one text, and its options: -name:argument,argument.
 #include "SDK/GEN/Shell/CommandLine.h"
 
 #include <string>

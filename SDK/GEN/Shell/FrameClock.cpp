@@ -1,3 +1,4 @@
+// The time of the current frame.
 #include "SDK/GEN/Shell/FrameClock.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// A file stream behind a buffer that holds a window of the file.
 #include "SDK/GEN/Streams/BufferedStream.h"
 
 #include <algorithm>

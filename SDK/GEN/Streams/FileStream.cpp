@@ -1,3 +1,4 @@
+// The stream over one file, without a buffer.
 #include "SDK/GEN/Streams/FileStream.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Compression filters, which turn bytes into bytes a step at a time so that no stream holds a whole file.
 #include "SDK/GEN/Streams/Filter.h"
 
 #include <algorithm>

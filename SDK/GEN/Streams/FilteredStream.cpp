@@ -1,3 +1,4 @@
+// Streams that run a buffered file through a compression filter.
 #include "SDK/GEN/Streams/FilteredStream.h"
 
 #include <algorithm>

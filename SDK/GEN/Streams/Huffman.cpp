@@ -1,3 +1,4 @@
+// The engine's static Huffman coding: its table, its canonical codes and its decoder (docs/formats/streams.md).
 #include "SDK/GEN/Streams/Huffman.h"
 
 #include "SDK/GEN/Base/Bytes.h"

@@ -1,3 +1,5 @@
+// The replay journal: whatever makes a run differ from the next, recorded frame by frame on numbered channels and read
+// back to play the same run again.
 #include "SDK/GEN/Streams/Journal.h"
 
 #include "SDK/GEN/Base/Bytes.h"

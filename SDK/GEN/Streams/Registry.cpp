@@ -1,3 +1,4 @@
+// The resource registry: a second load of one file with the same options finds the object of the first.
 #include "SDK/GEN/Streams/Registry.h"
 
 #include <bit>

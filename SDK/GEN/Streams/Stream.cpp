@@ -1,3 +1,4 @@
+// Streams: how the engine reads and writes files.
 #include "SDK/GEN/Streams/Stream.h"
 
 std::optional<size_t> sStream::read(std::span<std::byte>)

@@ -1,3 +1,4 @@
+// The 16 bytes in front of every data file, which say how the rest is compressed (docs/formats/streams.md).
 #include "SDK/GEN/Streams/StreamHeader.h"
 
 #include "SDK/GEN/Base/Bytes.h"

@@ -1,3 +1,4 @@
+// The table of registered blend programs, as the render-state cache reads it.
 #include "SDK/Render/Display/BlendPrograms.h"
 
 #include <algorithm>

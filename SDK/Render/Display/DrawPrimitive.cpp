@@ -1,3 +1,4 @@
+// The one way by which primitives reach the device.
 #include "SDK/Render/Display/DrawPrimitive.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// What surrounds the drawing of a frame: the render target and the camera, clearing, the 3-D scene and the 2-D passes,
+// and presenting.
 #include "SDK/Render/Display/Frame.h"
 
 #include "SDK/Render/Display/Camera.h"

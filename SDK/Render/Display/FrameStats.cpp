@@ -1,3 +1,4 @@
+// What the renderer counts during a scene.
 #include "SDK/Render/Display/FrameStats.h"
 
 #include "SDK/GEN/Memman/Memman.h"

@@ -1,3 +1,4 @@
+// The colours of paletted surfaces.
 #include "SDK/Render/Display/Palette.h"
 
 #include "SDK/Render/Display/Device.h"

@@ -1,3 +1,4 @@
+// The catalogue of pixel formats, and single colours to and from them.
 #include "SDK/Render/Display/PixelFormat.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// The render-state cache.
 #include "SDK/Render/Display/RenderState.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Surfaces: the pixels of textures, pictures and render targets.
 #include "SDK/Render/Display/Surface.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// The shared texture record, which the texture loader hands out and the render-state cache binds.
 #include "SDK/Render/Display/Texture.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Arrays of vertices to draw from.
 #include "SDK/Render/Display/VertexBuffer.h"
 
 Ref<sVertexBuffer> vbuf_create(VertexType type, u32 capacity)

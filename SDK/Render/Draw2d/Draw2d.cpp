@@ -1,3 +1,4 @@
+// Lines, fills and pictures on the render target, cut to the clip rectangle.
 #include "SDK/Render/Draw2d/Draw2d.h"
 
 #include "SDK/Render/Display/Frame.h"

@@ -1,3 +1,4 @@
+// Bitmap fonts: loading, measuring, wrapping and drawing.
 #include "SDK/Render/Draw2d/Font.h"
 
 #include "SDK/GEN/Base/Bytes.h"

@@ -1,3 +1,4 @@
+// What a font file holds, shared by all the fonts that are made from it.
 #include "SDK/Render/Draw2d/FontData.h"
 
 #include <climits>

@@ -1,3 +1,4 @@
+// Plotting on the render target, without regard to the clip rectangle.
 #include "SDK/Render/Draw2d/Pixels.h"
 
 #include <climits>

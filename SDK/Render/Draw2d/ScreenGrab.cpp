@@ -1,3 +1,4 @@
+// Saving what a surface shows as a 24-bit PCX file.
 #include "SDK/Render/Draw2d/ScreenGrab.h"
 
 #include "SDK/GEN/Base/Bytes.h"

@@ -1,3 +1,4 @@
+// The six screen vertices (two triangles) of an upright rectangle, placed so that texels fall on pixels.
 #include "SDK/Render/Draw2d/ScreenQuad.h"
 
 #include <algorithm>

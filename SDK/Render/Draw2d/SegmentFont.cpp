@@ -1,3 +1,4 @@
+// Text made of straight strokes, which needs no file: for statistics, the editor and debugging.
 #include "SDK/Render/Draw2d/SegmentFont.h"
 
 #include <cstdarg>

@@ -1,3 +1,4 @@
+// How much memory shapes take, measured around their loading and destruction for the statistics overlay.
 #include "SDK/Render/Draw2d/ShapeStats.h"
 
 #include "SDK/GEN/Memman/Memman.h"

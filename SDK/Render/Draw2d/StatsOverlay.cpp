@@ -1,3 +1,4 @@
+// The renderer's counters, printed in the top right corner at the end of every scene.
 #include "SDK/Render/Draw2d/StatsOverlay.h"
 
 #include <string>

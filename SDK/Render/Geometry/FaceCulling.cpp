@@ -1,3 +1,4 @@
+// Drops a mesh's back faces before any vertex is transformed or lit.
 #include "SDK/Render/Geometry/FaceCulling.h"
 
 void FaceCuller::reset(const sMesh& mesh)

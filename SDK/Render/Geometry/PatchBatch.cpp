@@ -1,3 +1,4 @@
+// Ground patches are lit already.
 #include "SDK/Render/Geometry/PatchBatch.h"
 
 #include "SDK/Render/Geometry/Prim3d.h"

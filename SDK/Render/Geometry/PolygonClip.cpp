@@ -1,3 +1,4 @@
+// Cuts a convex polygon to a slab of space; first on x and then on z, to a rectangle.
 #include "SDK/Render/Geometry/PolygonClip.h"
 
 #include "SDK/Render/Geometry/Interpolate.h"

@@ -1,3 +1,4 @@
+// The geometry pipeline in front of the device: it culls, transforms, lights and clips, a batch of vertices at a time.
 #include "SDK/Render/Geometry/Prim3d.h"
 
 #include "SDK/Render/Display/Frame.h"

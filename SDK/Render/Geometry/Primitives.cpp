@@ -1,3 +1,4 @@
+// Sends primitives of the vertex batch to the device.
 #include "SDK/Render/Geometry/Primitives.h"
 
 #include "SDK/Render/Display/DrawPrimitive.h"

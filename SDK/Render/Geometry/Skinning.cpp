@@ -1,3 +1,4 @@
+// Bends a skinned mesh's vertices to follow its nodes.
 #include "SDK/Render/Geometry/Skinning.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// State records: the set-up and the draws of a mesh, a terrain shader or a sky layer, kept as a list and run in order.
 #include "SDK/Render/Geometry/StateRecords.h"
 
 #include "SDK/Render/Lights/Lighting.h"

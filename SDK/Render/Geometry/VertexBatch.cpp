@@ -1,3 +1,4 @@
+// The vertices that the pipeline is working on, twice under the same index: in view space, and as the device gets them.
 #include "SDK/Render/Geometry/VertexBatch.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The unit vectors that a one-byte normal stands for: straight up, then rings down to the horizontal.
 #include "SDK/Render/Lights/DirectionTable.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// The fog light: how much fog a point takes by its range, from a table worked out when the fog changes.
 #include <algorithm>
 
 #include "SDK/Render/Lights/LightKinds.h"

@@ -1,3 +1,4 @@
+// Lights of four kinds.
 #include "SDK/Render/Lights/Light.h"
 
 #include <vector>

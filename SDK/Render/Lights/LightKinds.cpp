@@ -1,3 +1,4 @@
+// The makers behind `light_create`.
 #include "SDK/Render/Lights/LightKinds.h"
 
 #include "SDK/Render/Display/Camera.h"

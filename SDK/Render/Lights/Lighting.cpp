@@ -1,3 +1,4 @@
+// The lighting state: the material, the ambient light and the mode by which the next vertices are coloured.
 #include <algorithm>
 #include <vector>
 

@@ -1,3 +1,4 @@
+// Light materials: how a surface answers vertex lighting.
 #include "SDK/Render/Lights/Material.h"
 
 #include <vector>

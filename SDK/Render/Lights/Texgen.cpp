@@ -1,3 +1,4 @@
+// How each texture set of a lit vertex is made: copied, transformed, or derived from the view or the sun.
 #include "SDK/Render/Lights/Texgen.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Particle emitters: made in their slots, given a texture, and their particles taken from and given back to the pools.
 #include <utility>
 
 #include "SDK/Render/Display/Texture.h"

@@ -1,3 +1,4 @@
+// Drawing the queued particles: each a billboard turned to the camera, cut to the viewport, in its own colour.
 #include <optional>
 
 #include "SDK/GEN/Maths/Rand.h"

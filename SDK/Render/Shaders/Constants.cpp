@@ -1,3 +1,4 @@
+// The names by which shader description files give blend factors, stage operations, filters and the like.
 #include "SDK/Render/Shaders/Constants.h"
 
 #include <algorithm>

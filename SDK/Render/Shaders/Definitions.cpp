@@ -1,3 +1,4 @@
+// The loading context: every definition of the files read so far that the device can draw.
 #include "SDK/Render/Shaders/Definitions.h"
 
 #include "SDK/GEN/Base/ScopeGuard.h"

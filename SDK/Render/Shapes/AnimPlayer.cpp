@@ -1,3 +1,4 @@
+// Turns an animation's keys at the current time into the local matrices of a shape's nodes.
 #include "SDK/Render/Shapes/AnimPlayer.h"
 
 namespace {

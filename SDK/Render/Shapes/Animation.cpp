@@ -1,3 +1,4 @@
+// A shape's animation: for each node, position keys and rotation keys in time order.
 #include "SDK/Render/Shapes/Animation.h"
 
 #include "SDK/GEN/Base/Module.h"

@@ -1,3 +1,4 @@
+// A group culls all its children with one sphere, and narrows the lights for them.
 #include "SDK/Render/Shapes/Group.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// A shape instance places a shape in the world, with its own node matrices, visible parts, lights and animation time.
 #include "SDK/Render/Shapes/Instance.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Drawing a shape instance: the level of detail for its distance, then its parts between the draw hooks.
 #include "SDK/Render/Geometry/Prim3d.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Pose.h"

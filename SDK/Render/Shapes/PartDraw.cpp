@@ -1,3 +1,4 @@
+// How a sub-object reaches the screen: at once or sorted by depth, and with the instance's clip code or its own.
 #include "SDK/Render/Shapes/PartDraw.h"
 
 #include "SDK/Render/Display/RenderState.h"

@@ -1,3 +1,4 @@
+// The node records with which one level of an instance is drawn.
 #include "SDK/Render/Shapes/Pose.h"
 
 Pose::Pose(const sShapeInstance& instance, const sShapeLevel& level, const Mat34& to_view)

@@ -1,3 +1,4 @@
+// Rays against shapes.
 #include "SDK/Render/Shapes/RayTests.h"
 
 #include "SDK/GEN/Maths/LinearSolver.h"

@@ -1,3 +1,4 @@
+// A shape is a loaded model (docs/formats/shapes.md): nodes, levels of detail and animations.
 #include "SDK/Render/Shapes/Shape.h"
 
 #include "Platform/Files.h"

@@ -1,3 +1,4 @@
+// Decoding block-compressed images, which the device cannot show as they are.
 #include "SDK/Render/Textures/Dxt.h"
 
 #include "SDK/GEN/Base/Bytes.h"

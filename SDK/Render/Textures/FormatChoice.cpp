@@ -1,3 +1,4 @@
+// Which of the device's formats an image of a given code is loaded into.
 #include "SDK/Render/Textures/FormatChoice.h"
 
 #include "SDK/GEN/Shell/DisplayOptions.h"

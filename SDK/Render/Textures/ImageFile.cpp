@@ -1,3 +1,4 @@
+// The steps by which an image file (".ace") is read, in the order of the file.
 #include "SDK/Render/Textures/ImageFile.h"
 
 #include "SDK/GEN/Base/Bytes.h"

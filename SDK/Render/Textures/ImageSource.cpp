@@ -1,3 +1,4 @@
+// An open image file, checked, and the filling of a surface from it.
 #include "SDK/Render/Textures/ImageSource.h"
 
 #include "SDK/GEN/Base/ScopeGuard.h"

@@ -1,3 +1,4 @@
+// Turning one row of an image file's planes into the pixels of a surface.
 #include "SDK/Render/Textures/RowConverter.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// The scratch pool: short-lived memory for the renderer's file loaders, taken from either end of one block and given
+// back all at once.
 #include "SDK/Render/Textures/Scratch.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The performance of each type of aeroplane, from "aircraft.dat" (docs/formats/aircraft.md).
 #include "Source/Object/Aircraft/AircraftTypes.h"
 
 #include <vector>

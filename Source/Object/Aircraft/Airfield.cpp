@@ -1,3 +1,4 @@
+// `Airfield`: brings an airfield to life.
 #include "Source/Object/Aircraft/Airfield.h"
 
 #include "Source/Core/GameState.h"

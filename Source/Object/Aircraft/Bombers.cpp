@@ -1,3 +1,5 @@
+// `Bombers`: a flight of one to eight aeroplanes that, at a time worked out back from the strike time, starts at the
+// first point of its way in, flies it, bombs the target where the object stands, and flies out along its way out.
 #include "Source/Object/Aircraft/Bombers.h"
 
 #include "SDK/GEN/Maths/FastRoots.h"

@@ -1,3 +1,4 @@
+// The steps that the flight modes share: turning, pitching, banking, moving, landing and dropping bombs.
 #include "Source/Object/Aircraft/Flight.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The flight modes of `Taxi_Plane`: each moves the aeroplane through one frame and says whether it is done.
 #include "Source/Object/Aircraft/FlightModes.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// `Taxi_Plane`: an aeroplane that nobody flies.
 #include "Source/Object/Aircraft/TaxiPlane.h"
 
 #include <cmath>

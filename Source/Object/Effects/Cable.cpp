@@ -1,3 +1,4 @@
+// `Cable`: one line from a helicopter's hook to its load.
 #include "Source/Object/Effects/Cable.h"
 
 #include "Source/Object/Effects/Effect.h"

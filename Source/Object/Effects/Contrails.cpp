@@ -1,3 +1,4 @@
+// The vapour that streams from the wing tips of aeroplanes in flight.
 #include "Source/Object/Effects/Contrails.h"
 
 #include <map>

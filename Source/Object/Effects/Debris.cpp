@@ -1,3 +1,5 @@
+// What flies off: the shards of "shatter.dat" (docs/formats/effects.md), which take no handles and are fewer at low
+// effects levels, and `Debris`, one large burning piece.
 #include "Source/Object/Effects/Debris.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

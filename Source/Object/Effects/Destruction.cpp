@@ -1,3 +1,4 @@
+// What is seen when a world object is damaged or destroyed.
 #include "Source/Object/Effects/Destruction.h"
 
 #include <map>

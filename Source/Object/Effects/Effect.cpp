@@ -1,3 +1,4 @@
+// What the effects share.
 #include "Source/Object/Effects/Effect.h"
 
 #include "Source/Core/Options.h"

@@ -1,3 +1,4 @@
+// All the effects together, as the application starts, runs and draws them.
 #include "Source/Object/Effects/Effects.h"
 
 #include "SDK/Render/Display/RenderState.h"

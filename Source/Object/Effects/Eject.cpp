@@ -1,3 +1,4 @@
+// `Eject`: the crew's escape.
 #include "Source/Object/Effects/Eject.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// Explosions and the other bursts that "boom.dat" describes (docs/formats/effects.md).
 #include "Source/Object/Effects/Explosion.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// What is seen of a gun: its flash, and `Shell Cases`.
 #include "Source/Object/Effects/Gunfire.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

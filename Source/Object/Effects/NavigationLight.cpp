@@ -1,3 +1,4 @@
+// `Navigation Light`: a lamp on an aircraft, which is dark until MSG_NAVIGATION_LIGHT_266 switches it on.
 #include "Source/Object/Effects/NavigationLight.h"
 
 #include "SDK/Render/Display/Frame.h"

@@ -1,3 +1,4 @@
+// Everything that an effect leaves in the air: smoke, fire, dust, spray and sparks.
 #include "Source/Object/Effects/Puffs.h"
 
 #include "SDK/Environment/Wind.h"

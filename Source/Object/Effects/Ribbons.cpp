@@ -1,3 +1,4 @@
+// Unbroken trails in the air, for whatever flies too fast to be followed by puffs.
 #include "Source/Object/Effects/Ribbons.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// Shattering: an object broken into the shards of its set, which fly, fall and are drawn until they are tidied up.
 #include <map>
 
 #include "SDK/GEN/Shell/FrameClock.h"

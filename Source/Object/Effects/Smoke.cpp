@@ -1,3 +1,4 @@
+// `Smoke`: it trails from its owner, or stands as a column.
 #include "Source/Object/Effects/Smoke.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

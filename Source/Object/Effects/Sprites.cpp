@@ -1,3 +1,4 @@
+// How effects reach the screen.
 #include "Source/Object/Effects/Sprites.h"
 
 #include <numeric>

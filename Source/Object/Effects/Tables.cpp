@@ -1,3 +1,4 @@
+// What the readers of the effects' three data files share.
 #include "Source/Object/Effects/Tables.h"
 
 #include "Source/Core/Folders.h"

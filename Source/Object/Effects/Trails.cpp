@@ -1,3 +1,4 @@
+// `Smoke_Trail` and `Rocket Glow`, for things that fly on a flame.
 #include "Source/Object/Effects/Trails.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// Effects that are set off later, by the simulation's clock.
 #include "Source/Object/Effects/Triggers.h"
 
 #include <map>

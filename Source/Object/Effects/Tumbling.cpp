@@ -1,3 +1,4 @@
+// How a loose piece flies, bounces and comes to rest.
 #include "Source/Object/Effects/Tumbling.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

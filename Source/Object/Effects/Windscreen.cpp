@@ -1,3 +1,4 @@
+// Rain and snow on the windscreen, which the wipers sweep away, and the sound of the rain.
 #include "Source/Object/Effects/Windscreen.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// `Dead`, the wreck that stands where something was destroyed.
 #include "Source/Object/Effects/Wreck.h"
 
 #include "Source/Object/Effects/Effect.h"

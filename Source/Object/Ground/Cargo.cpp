@@ -1,3 +1,4 @@
+// `Cargo`: a load that a helicopter hooks and carries under it on up to four cables.
 #include "Source/Object/Ground/Cargo.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// What each kind of ground unit can do, from "weaponry.dat" (docs/formats/ground-forces.md).
 #include "Source/Object/Ground/GroundClasses.h"
 
 #include <vector>

@@ -1,3 +1,5 @@
+// `Grunit`, a ground unit that drives over the terrain to its place in its squad; `Grall`, one that is armed and
+// fights; and `Man`, one on foot.
 #include "Source/Object/Ground/Grunit.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// `Sarge`, the leader of a squad of ground units: its members, its orders and the orders that it keeps for emergencies.
 #include "Source/Object/Ground/Sarge.h"
 
 #include "Source/Core/Settings.h"

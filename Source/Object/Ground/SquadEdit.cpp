@@ -1,3 +1,4 @@
+// What the editor's squad dialogs exchange with squads: a record of one squad, made, read and applied here.
 #include "Source/Object/Ground/SquadEdit.h"
 
 #include <fmt/core.h>

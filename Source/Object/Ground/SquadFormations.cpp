@@ -1,3 +1,4 @@
+// The squads' named formations, from "formatn.saf" (docs/formats/ground-forces.md).
 #include "Source/Object/Ground/SquadFormations.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// What the ground-unit view prints about the unit that it shows: its squad and the order that it is carrying out.
 #include "Source/Object/Ground/SquadView.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// `Gunner`: whoever decides, in a helicopter or a ground unit, which of the enemies in sight matters most.
 #include "Source/Object/Gunnery/Gunner.h"
 
 #include <tuple>

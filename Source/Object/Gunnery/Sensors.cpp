@@ -1,3 +1,4 @@
+// The eyes, optics and radars of "sensors.dat" (docs/formats/ground-forces.md), and what they can make out.
 #include "Source/Object/Gunnery/Sensors.h"
 
 #include <cmath>

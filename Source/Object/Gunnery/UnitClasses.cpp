@@ -1,3 +1,4 @@
+// The broad classes of unit that gunners, the radio and the score tell apart.
 #include "Source/Object/Gunnery/UnitClasses.h"
 
 #include <vector>

@@ -1,3 +1,4 @@
+// A helicopter's gunner: his regular look round, and, for the player, the target that he picks and calls out.
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 
 #include "Source/Audio/Radio.h"

@@ -1,3 +1,4 @@
+// The rush of air past the player's cabin, which rises with the speed and tells fast flight from a hover.
 #include "Source/Object/Heli/AirflowSound.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Keeps helicopters out of each other's way: those that are close, or soon will be, are stacked above one another.
 #include "Source/Object/Heli/Avoidance.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

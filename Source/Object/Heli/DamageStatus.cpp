@@ -1,3 +1,4 @@
+// The damage page that is shown while the camera orbits a helicopter.
 #include "Source/Object/Heli/DamageStatus.h"
 
 #include <fmt/core.h>

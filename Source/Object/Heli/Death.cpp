@@ -1,3 +1,4 @@
+// The end of a helicopter's life.
 #include "Source/Object/Heli/Death.h"
 
 #include "Source/Audio/Radio.h"

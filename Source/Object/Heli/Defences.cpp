@@ -1,3 +1,4 @@
+// A helicopter's flares, chaff and jammers.
 #include "Source/Object/Heli/Defences.h"
 
 #include "Source/Network/Session.h"

@@ -1,3 +1,4 @@
+// The sound of a helicopter's engines: from outside, and for the player's also from the cockpit.
 #include "Source/Object/Heli/EngineSound.h"
 
 #include "Source/Audio/Ambient.h"

@@ -1,3 +1,4 @@
+// A helicopter's engines and fuel.
 #include "Source/Object/Heli/Engines.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

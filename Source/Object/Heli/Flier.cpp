@@ -1,3 +1,4 @@
+// The registration of `Flier` (its record and methods: Source/Object/HeliRecords/Flier.h).
 #include "Source/Object/Heli/Flier.h"
 
 #include "SDK/GEN/Memman/Records.h"

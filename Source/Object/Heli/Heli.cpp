@@ -1,3 +1,4 @@
+// The registration of `Helis` (its record and methods: Source/Object/HeliRecords/Heli.h).
 #include "Source/Object/Heli/Heli.h"
 
 #include "Source/Core/Folders.h"

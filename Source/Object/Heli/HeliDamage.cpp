@@ -1,3 +1,4 @@
+// Damage to helicopters: the rating of their components, and the handlers (the records: HeliRecords/HeliDamage.h).
 #include "Source/Object/Heli/HeliDamage.h"
 
 #include "SDK/GEN/Memman/Records.h"

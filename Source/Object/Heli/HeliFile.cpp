@@ -1,3 +1,4 @@
+// Helicopters in world and mission files (docs/formats/helicopters.md), and their set-up once those have loaded.
 #include "Source/Object/Heli/HeliFile.h"
 
 #include "Source/Audio/Radio.h"

@@ -1,3 +1,4 @@
+// The helicopters' types: reading "helidata.dat" and finding a type (the records: HeliRecords/HeliType.h).
 #include "Source/Object/Heli/HeliType.h"
 
 #include "SDK/GEN/Maths/Scalar.h"

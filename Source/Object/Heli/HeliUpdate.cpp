@@ -1,3 +1,4 @@
+// A helicopter's frame.
 #include "Source/Object/Heli/HeliUpdate.h"
 
 #include "Source/Campaign/Crew.h"

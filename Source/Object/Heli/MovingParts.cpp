@@ -1,3 +1,4 @@
+// A helicopter's rotors and undercarriage, as its shape shows them.
 #include "Source/Object/Heli/MovingParts.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// What the player tells his helicopter, apart from flying it.
 #include "Source/Object/Heli/PlayerCommands.h"
 
 #include "SDK/GEN/Maths/Rand.h"

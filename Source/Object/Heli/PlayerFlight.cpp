@@ -1,3 +1,4 @@
+// The steps of a helicopter's frame that only the player's has.
 #include "Source/Object/Heli/PlayerFlight.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// How `Flier` turns wishes into motion, one frame at a time and within the helicopter's limits.
 #include "Source/Object/Heli/Steering.h"
 
 #include "SDK/GEN/Maths/Scalar.h"

@@ -1,3 +1,4 @@
+// The tasks' code: setting one, each frame of it, and its end (the records: Source/Object/HeliRecords/Task.h).
 #include "Source/Object/Heli/Task.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// A helicopter's engage task: it stands off, climbs to a firing height and steers for the attack.
 #include "Source/Audio/Radio.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Object/Heli/TaskSteps.h"

@@ -1,3 +1,5 @@
+// How `Flier` chooses its height: it scans the ground and the scenery as far ahead as it needs to stop, and climbs in
+// time for whatever is highest.
 #include "Source/Object/Heli/TerrainFollower.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// Where a helicopter's group route lies from it: what the tutorial's scripts ask about the player's way.
 #include "Source/Object/Heli/WaypointInfo.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The cargo on a helicopter's hook, and the cables that it hangs by.
 #include "Source/Object/Heli/Winch.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

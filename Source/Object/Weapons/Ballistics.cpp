@@ -1,3 +1,4 @@
+// Where to point a weapon.
 #include "Source/Object/Weapons/Ballistics.h"
 
 #include "SDK/Render/Shapes/Instance.h"

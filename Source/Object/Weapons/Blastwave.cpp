@@ -1,3 +1,4 @@
+// `Blastwave`: an explosion's pressure.
 #include "Source/Object/Weapons/Blastwave.h"
 
 #include "Source/Object/Effects/Effect.h"

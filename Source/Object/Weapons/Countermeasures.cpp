@@ -1,3 +1,4 @@
+// `Flare` and `Chaff`, and how they lead a missile astray.
 #include "Source/Object/Weapons/Countermeasures.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// A helicopter's burst, a shot at a time.
 #include "Source/Object/Weapons/Firing.h"
 
 #include "Source/Core/ForceFeedback.h"

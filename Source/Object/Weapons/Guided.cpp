@@ -1,3 +1,4 @@
+// `Guided`: a missile that turns after its target until it loses it.
 #include "Source/Object/Weapons/Guided.h"
 
 #include "Source/Core/GameState.h"

@@ -1,3 +1,4 @@
+// What a projectile meets on its way, and what comes of it.
 #include "Source/Object/Weapons/Impact.h"
 
 #include "Source/Audio/Voices.h"

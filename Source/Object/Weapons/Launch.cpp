@@ -1,3 +1,4 @@
+// Firing one projectile.
 #include "Source/Object/Weapons/Launch.h"
 
 #include "Source/Audio/Radio.h"

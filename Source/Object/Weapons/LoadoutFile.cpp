@@ -1,3 +1,4 @@
+// The helicopters' weapon loadouts and categories as their files give them, and their pylons laid out.
 #include "SDK/GEN/Base/Fatal.h"
 #include "Source/Core/Folders.h"
 #include "Source/Object/Weapons/Loadouts.h"

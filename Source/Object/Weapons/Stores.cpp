@@ -1,3 +1,4 @@
+// The shapes of what hangs on a helicopter's pylons.
 #include "Source/Object/Weapons/Stores.h"
 
 #include "SDK/Render/Shapes/Instance.h"

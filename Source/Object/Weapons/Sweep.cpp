@@ -1,3 +1,4 @@
+// What a moving projectile meets between two frames: the first solid object, scenery or the ground on its way.
 #include "SDK/Render/Shapes/Instance.h"
 #include "SDK/Render/Shapes/RayTests.h"
 #include "Source/Core/GameState.h"

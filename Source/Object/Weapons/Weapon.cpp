@@ -1,3 +1,4 @@
+// `Weapon`, the form of every projectile, and `Bullet`, `Rocket` and `Bomb`, which differ only in how they fly.
 #include "Source/Object/Weapons/Weapon.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// A helicopter's weapon slots: found by type, chosen by fullness, paired, cleared and limited in their bursts.
 #include "Source/Object/Weapons/Stores.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// `Weapon_System`: a helicopter's weapon stations, which of them is selected, and the burst that is being fired.
 #include "Source/Object/Weapons/WeaponSystem.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

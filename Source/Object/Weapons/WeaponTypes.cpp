@@ -1,3 +1,4 @@
+// The weapon table, from "weapons.dat" and "blast.dat" (docs/formats/weapons.md).
 #include "Source/Object/Weapons/WeaponTypes.h"
 
 #include "Source/Core/Folders.h"

@@ -1,3 +1,5 @@
+// What the stable's and the crew's screens share: rows of lists, greying and showing regions by name, and the
+// campaign's per-frame refresh that each of them runs.
 #include "Source/Screens/Campaign/CrewScreenParts.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// What the load and save screens share: two lists side by side, of the slots' names and of their clocks, in slot order,
+// that scroll and select together; and a load that keeps the running campaign when the slot is refused.
 #include "Source/Screens/Campaign/SlotLists.h"
 
 #include "Source/Campaign/Campaign.h"

@@ -1,3 +1,5 @@
+// The flight map screen, "flightmapscreen": the map over the paused flight, its controls and group switches, the
+// briefing in its place on demand, the elapsed time and the selected waypoint's data.
 #include "Source/Screens/Maps/FlightMapScreen.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// What the flight map screen and the mission planning screen share: regions by name, the selected waypoint, the texts
+// of the waypoint data panel, and the buttons that steer the map.
 #include "Source/Screens/Maps/MapScreenParts.h"
 
 #include <cmath>

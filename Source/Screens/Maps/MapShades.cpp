@@ -1,3 +1,5 @@
+// The maps' colours: each of the five group colours in three shades, the text on them, and the pulse of the selected
+// group's colour.
 #include "Source/Screens/Maps/MapShades.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The window of a map widget onto the 512-pixel picture of an area: zoom, scrolling and the transform between the
+// world's ground plane and the window.
 #include "Source/Screens/Maps/MapView.h"
 
 #include <algorithm>

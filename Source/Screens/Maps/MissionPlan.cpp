@@ -1,3 +1,5 @@
+// The mission planning screen: the chosen mission's map before the flight, where the player edits the selected
+// waypoint's height band, speed, actions and responses, and may drag a rally point.
 #include "Source/Screens/Maps/MissionPlan.h"
 
 #include <utility>

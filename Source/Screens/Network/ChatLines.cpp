@@ -1,3 +1,5 @@
+// The chat of the game's screens: lines of "NAME: text", joined by blank lines, in a box that scrolls to its end, and
+// the line that the player types them on.
 #include "Source/Screens/Network/ChatLines.h"
 
 #include "Platform/Messages.h"

@@ -1,3 +1,5 @@
+// While the front end shows a network screen, its frames run the connection steps: a running connection ends the front
+// end for the network game, a failed one sends the game's screen back to the lobby.
 #include "Source/Screens/Network/FrontEndSteps.h"
 
 #include "Source/Gui/Controller.h"

@@ -1,3 +1,5 @@
+// What the screens of the three kinds of network game share: whose screen it is, the list of the players, the mission's
+// briefing, and leaving the game for the lobby.
 #include "Source/Screens/Network/GameScreens.h"
 
 #include "Platform/Files.h"

@@ -1,3 +1,5 @@
+// The network game's session: set up and closed, hosted or joined, the eight connection steps of each role that bring
+// every machine to the same world with the same handles, the poll of a running game, another round, and leaving.
 #include "Source/Screens/Network/NetSession.h"
 
 #include "Platform/Messages.h"

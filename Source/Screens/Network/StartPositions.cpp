@@ -1,3 +1,4 @@
+// Which helicopter each player of a network game flies, and the world's objects that the host drives.
 #include "Source/Screens/Network/StartPositions.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,5 @@
+// The progress of hosting or joining from the command line, drawn over the game's window: the step, a Go button (Enter:
+// the host starts the game, a client joins the session chosen in its list) and Cancel (Escape).
 #include "Source/Screens/Network/StatusDialog.h"
 
 #include <algorithm>

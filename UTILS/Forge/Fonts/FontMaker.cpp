@@ -1,3 +1,4 @@
+// Makes bitmap fonts and their pages from ".font" recipes (docs/makers/textures.md).
 #include "UTILS/Forge/Fonts/FontMaker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A picture as the bytes of an image file (".ace").
 #include "UTILS/Forge/Image/AceWriter.h"
 
 #include "SDK/GEN/Base/Bytes.h"

@@ -1,3 +1,4 @@
+// Changes to a whole picture.
 #include "UTILS/Forge/Image/Filters.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A picture while Forge works on it: channels of 0 to 1 as the screen shows them, not multiplied by alpha.
 #include "UTILS/Forge/Image/Image.h"
 
 #include <algorithm>

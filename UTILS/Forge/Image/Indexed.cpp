@@ -1,3 +1,4 @@
+// Large opaque textures in 256 colours.
 #include "UTILS/Forge/Image/Indexed.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Preparing a picture for the way that the device samples it.
 #include "UTILS/Forge/Image/Mips.h"
 
 #include <algorithm>

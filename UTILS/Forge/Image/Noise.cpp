@@ -1,3 +1,4 @@
+// Patterns that are the same on every machine and repeat without a seam.
 #include "UTILS/Forge/Image/Noise.h"
 
 #include <algorithm>

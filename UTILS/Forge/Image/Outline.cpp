@@ -1,3 +1,4 @@
+// Flat shapes as closed polygons.
 #include "UTILS/Forge/Image/Outline.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Putting paint on a picture.
 #include "UTILS/Forge/Image/Painting.h"
 
 #include <algorithm>

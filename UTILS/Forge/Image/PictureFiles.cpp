@@ -1,3 +1,4 @@
+// A picture in the formats that other programs read.
 #include "UTILS/Forge/Image/PictureFiles.h"
 
 #include <zlib.h>

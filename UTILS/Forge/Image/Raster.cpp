@@ -1,3 +1,4 @@
+// How much of each pixel a shape covers.
 #include "UTILS/Forge/Image/Raster.h"
 
 #include <algorithm>

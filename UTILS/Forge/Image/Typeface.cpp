@@ -1,3 +1,4 @@
+// The system's DejaVu typefaces, read through FreeType.
 #include "UTILS/Forge/Image/Typeface.h"
 
 #include <bit>

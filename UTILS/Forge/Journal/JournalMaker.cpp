@@ -1,3 +1,4 @@
+// Recorded flights, which the demo plays.
 #include "UTILS/Forge/Journal/JournalMaker.h"
 
 #include <algorithm>

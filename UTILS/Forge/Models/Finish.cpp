@@ -1,3 +1,4 @@
+// From bare polygons to triangles: the words that every solid and sheet takes.
 #include "UTILS/Forge/Models/Finish.h"
 
 #include <algorithm>

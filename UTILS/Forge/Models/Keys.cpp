@@ -1,3 +1,4 @@
+// A model recipe's key frames, turned into its animations' channels of rotations.
 #include <algorithm>
 
 #include "Platform/Text.h"

@@ -1,3 +1,4 @@
+// Lofted solids: an outline carried through rings, rounded or curved, and mirrored.
 #include <algorithm>
 
 #include "UTILS/Forge/Models/Solids.h"

@@ -1,3 +1,4 @@
+// What a model's surface looks like, and how its texture lies on it.
 #include "UTILS/Forge/Models/Material.h"
 
 #include <algorithm>

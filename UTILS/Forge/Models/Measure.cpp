@@ -1,3 +1,4 @@
+// A model's measurements: the points of every node where it stands and how far the moving ones travel.
 #include <algorithm>
 
 #include "UTILS/Forge/Models/Model.h"

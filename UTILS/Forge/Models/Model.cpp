@@ -1,3 +1,4 @@
+// A model as its recipe describes it, ready to be written as a shape file.
 #include <algorithm>
 
 #include "Platform/Text.h"

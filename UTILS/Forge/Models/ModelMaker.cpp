@@ -1,3 +1,4 @@
+// Turns model recipes (docs/makers/models.md) into shape files.
 #include "UTILS/Forge/Models/ModelMaker.h"
 
 #include "Platform/Gpu/Pipeline.h"

@@ -1,3 +1,4 @@
+// The polygons of one solid or sheet, before they have a material.
 #include "UTILS/Forge/Models/Piece.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// A model in the terms of the shape file: tables without repeats, and sub-objects that index into them.
 #include "UTILS/Forge/Models/ShapeTables.h"
 
 #include <algorithm>

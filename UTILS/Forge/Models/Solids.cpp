@@ -1,3 +1,4 @@
+// The words of a model recipe that make polygons.
 #include "UTILS/Forge/Models/Solids.h"
 
 #include <algorithm>

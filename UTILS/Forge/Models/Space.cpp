@@ -1,3 +1,4 @@
+// Directions and placements as model recipes write them.
 #include "UTILS/Forge/Models/Space.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Makes movies from ".movie" recipes: pictures drawn as textures are, and a sound made as sounds are
+// (docs/makers/movies.md).
 #include "UTILS/Forge/Movies/MovieMaker.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Encodes pictures as Theora and a sound as Vorbis, and weaves both into one Ogg file, the same bytes every time.
 #include "UTILS/Forge/Movies/OggWriter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Works out the values of a recipe: arithmetic, lists, variables and functions.
 #include "UTILS/Forge/Recipe/Expression.h"
 
 #include <algorithm>

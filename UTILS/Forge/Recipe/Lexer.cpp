@@ -1,3 +1,4 @@
+// Cuts a recipe's text into its smallest pieces.
 #include "UTILS/Forge/Recipe/Lexer.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// The operators and functions of recipes.
 #include "UTILS/Forge/Recipe/Operations.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Recipes: the one syntax of all content sources (docs/content.md).
 #include "UTILS/Forge/Recipe/Recipe.h"
 
 #include <deque>

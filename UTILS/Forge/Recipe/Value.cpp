@@ -1,3 +1,4 @@
+// The values of a recipe.
 #include "UTILS/Forge/Recipe/Value.h"
 
 #include <climits>

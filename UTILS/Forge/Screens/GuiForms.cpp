@@ -1,3 +1,4 @@
+// The forms that a region statement may name, and the levels of blocks that each one's description nests.
 #include "UTILS/Forge/Screens/GuiForms.h"
 
 namespace {

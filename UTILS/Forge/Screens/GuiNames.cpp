@@ -1,3 +1,4 @@
+// The objects of the GUI's files by name.
 #include "UTILS/Forge/Screens/GuiNames.h"
 
 #include "UTILS/Forge/Screens/GuiTables.h"

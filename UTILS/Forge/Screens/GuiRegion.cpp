@@ -1,3 +1,4 @@
+// The fields of a region's own level, which every widget, screen, pop-up and cursor shares.
 #include "UTILS/Forge/Screens/GuiRegion.h"
 
 #include <algorithm>

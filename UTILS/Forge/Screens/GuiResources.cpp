@@ -1,3 +1,5 @@
+// The GUI's shared resources: its fonts ("gui_fnts.dat"), its sounds and their ambient groups ("gui_snds.dat") and the
+// navigation bar's icon sets ("icon_sets.dat").
 #include "UTILS/Forge/Screens/GuiResources.h"
 
 #include "UTILS/Forge/Screens/GuiTables.h"

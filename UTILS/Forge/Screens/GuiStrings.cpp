@@ -1,3 +1,4 @@
+// The GUI's string table, "gui_strs.dat": one list of all its slots.
 #include "UTILS/Forge/Screens/GuiStrings.h"
 
 #include "UTILS/Forge/Screens/GuiText.h"

@@ -1,3 +1,4 @@
+// Token text as the GUI's description files hold it: a block for each form level, a field block for each keyword.
 #include "UTILS/Forge/Screens/GuiText.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Makes the GUI's description files from a `.screens` source (docs/makers/screens.md): the screens and pop-ups with
+// their widget files, the bitmaps, cursors and navigation bar, the strings, fonts, sounds and icon sets.
 #include "UTILS/Forge/Screens/ScreenMaker.h"
 
 #include "Shared/Token/TokenFile.h"

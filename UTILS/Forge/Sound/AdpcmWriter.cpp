@@ -1,3 +1,4 @@
+// Writes the game's sound files.
 #include "UTILS/Forge/Sound/AdpcmWriter.h"
 
 #include <cstdlib>

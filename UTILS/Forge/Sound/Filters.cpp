@@ -1,3 +1,4 @@
+// What can be done to a signal.
 #include "UTILS/Forge/Sound/Filters.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Sound while it is being made.
 #include "UTILS/Forge/Sound/Signal.h"
 
 #include <algorithm>

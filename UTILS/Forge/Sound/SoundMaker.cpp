@@ -1,3 +1,4 @@
+// Makes sound files from .sounds recipes: see docs/makers/sounds.md.
 #include "UTILS/Forge/Sound/SoundMaker.h"
 
 #include <map>

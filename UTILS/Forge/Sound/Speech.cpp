@@ -1,3 +1,4 @@
+// Spoken lines, by espeak-ng.
 #include "UTILS/Forge/Sound/Speech.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// What a ".terrain" recipe asks for (docs/makers/terrain.md).
 #include "UTILS/Forge/Terrain/AreaPlan.h"
 
 #include <bit>

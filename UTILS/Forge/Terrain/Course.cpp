@@ -1,3 +1,4 @@
+// Winding lines on the map: rivers, roads, valleys and ridges.
 #include "UTILS/Forge/Terrain/Course.h"
 
 #include "SDK/GEN/Maths/Scalar.h"

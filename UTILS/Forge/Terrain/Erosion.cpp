@@ -1,3 +1,4 @@
+// Rain that runs off the hills and cuts branching valleys into them.
 #include "UTILS/Forge/Terrain/Erosion.h"
 
 #include <numbers>

@@ -1,3 +1,4 @@
+// The patchwork of fields: large plots, divided again and again as if among heirs.
 #include "UTILS/Forge/Terrain/Farmland.h"
 
 #include "UTILS/Forge/Image/Noise.h"

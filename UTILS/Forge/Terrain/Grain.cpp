@@ -1,3 +1,4 @@
+// Patterns finer than the height samples, worked out once and laid over the whole area.
 #include "UTILS/Forge/Terrain/Grain.h"
 
 #include "UTILS/Forge/Image/Noise.h"

@@ -1,3 +1,4 @@
+// Lets any recipe ask about the ground of an area (docs/makers/terrain.md).
 #include "UTILS/Forge/Terrain/GroundFunctions.h"
 
 #include <memory>

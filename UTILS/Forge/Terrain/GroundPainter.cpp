@@ -1,3 +1,4 @@
+// Paints the picture that is draped over a tile.
 #include "UTILS/Forge/Terrain/GroundPainter.h"
 
 #include "UTILS/Forge/Image/Painting.h"

@@ -1,3 +1,4 @@
+// A landscape given as functions of the map, and the terrain files that hold it (docs/formats/terrain.md).
 #include "UTILS/Forge/Terrain/Landscape.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// A value for every height sample of an area, and the arithmetic that the terrain maker's steps share.
 #include "UTILS/Forge/Terrain/Map.h"
 
 #include <atomic>

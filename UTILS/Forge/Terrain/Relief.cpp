@@ -1,3 +1,4 @@
+// The shape of an area: hills, cut by valleys and water, and levelled at the sites.
 #include "UTILS/Forge/Terrain/Relief.h"
 
 #include <fmt/core.h>

@@ -1,3 +1,4 @@
+// How much each sample matters to the drawn ground.
 #include "UTILS/Forge/Terrain/SampleErrors.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// What the land is like at each sample: all that decides what grows there and how it is painted.
 #include "UTILS/Forge/Terrain/Survey.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Makes an area's terrain files and ground textures from a ".terrain" recipe (docs/makers/terrain.md).
 #include "UTILS/Forge/Terrain/TerrainMaker.h"
 
 #include <bit>

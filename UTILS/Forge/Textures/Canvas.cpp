@@ -1,3 +1,4 @@
+// What the drawing statements of a recipe work on.
 #include "UTILS/Forge/Textures/Canvas.h"
 
 #include "UTILS/Forge/Image/Filters.h"

@@ -1,3 +1,4 @@
+// The statements that give every point a colour: fills, gradients and noise.
 #include "UTILS/Forge/Textures/Paints.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Pictures of the game's own shapes, drawn through the engine by ShapeView, for other pictures to place.
 #include "UTILS/Forge/Textures/Renders.h"
 
 #include <atomic>

@@ -1,3 +1,4 @@
+// The statements that describe a shape.
 #include "UTILS/Forge/Textures/Shapes.h"
 
 #include "UTILS/Forge/Textures/Paints.h"

@@ -1,3 +1,4 @@
+// Makes textures and pictures from ".texture" recipes (docs/makers/textures.md).
 #include "UTILS/Forge/Textures/TextureMaker.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Makes text token files from .tokens recipes.
 #include "UTILS/Forge/Tokens/TokenMaker.h"
 
 #include "Shared/Token/TokenFile.h"

@@ -1,3 +1,4 @@
+// The engine's start-up chain and its tidy-up.
 #include "SDK/Engine/Engine.h"
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/Render/Display/Display.h"

@@ -1,3 +1,4 @@
+// The sky: a horizon band, then domes one over the other, with the satellites somewhere among them.
 #include "SDK/Environment/Sky.h"
 #include "SDK/Render/Lights/Lighting.h"
 #include "tests/SDK/Environment/Samples.h"

@@ -1,3 +1,4 @@
+// The input map, between the devices and the game: inputs are bound to named actions, and actions call handlers.
 #include "tests/SDK/Input/InputFixture.h"
 
 TEST_F(InputTest, FlagsChooseWhichChangesCallAHandler)

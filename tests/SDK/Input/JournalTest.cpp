@@ -1,3 +1,4 @@
+// The input journal: a recording replayed, a damaged one, and its exact layout.
 #include "SDK/Input/JournalCodec.h"
 #include "tests/SDK/Input/InputFixture.h"
 

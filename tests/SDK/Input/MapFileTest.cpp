@@ -1,3 +1,4 @@
+// Input map files: loaded with or without their joystick, chosen by its identity, and refused when damaged.
 #include "SDK/GEN/Base/Bytes.h"
 #include "tests/SDK/Input/InputFixture.h"
 #include "tests/Support/Tokens.h"

@@ -1,3 +1,4 @@
+// A pointer on the screen with a short queue of what it did, and the controls that drive one from the mouse.
 #include "SDK/Input/Pointer.h"
 #include "SDK/Input/Typing.h"
 #include "tests/SDK/Input/InputFixture.h"

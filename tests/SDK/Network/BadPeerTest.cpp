@@ -1,3 +1,4 @@
+// A host among bad peers: random datagrams, and a client that speaks for players that are not its own.
 #include <chrono>
 #include <cstdlib>
 #include <random>

@@ -1,3 +1,5 @@
+// The layer's frames between machines (docs/formats/network.md): each packet of a link is one frame, and each discovery
+// datagram a probe or an answer.
 #include <gmock/gmock.h>
 
 #include "SDK/Network/Frames.h"

@@ -1,3 +1,5 @@
+// A machine of a network test: a layer of its own on a thread of its own, which dispatches what arrives while the test
+// waits, and notes every message and event that reaches it.
 #include "tests/SDK/Network/Machine.h"
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The network layer's refusals, each with its code.
 #include <gmock/gmock.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// Sessions between machines on the loopback: finding, joining, sending, groups, bad messages and leaving.
 #include <chrono>
 #include <numeric>
 

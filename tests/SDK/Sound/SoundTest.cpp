@@ -1,3 +1,4 @@
+// The sound system.
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 

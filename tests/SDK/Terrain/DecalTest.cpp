@@ -1,3 +1,4 @@
+// Decals on the ground: over slopes and tiles, at the map's edge, and while their tile loads.
 #include "SDK/Render/Textures/TextureLoad.h"
 #include "SDK/Terrain/Deformation.h"
 #include "tests/SDK/Terrain/Ground.h"

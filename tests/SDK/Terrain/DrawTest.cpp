@@ -1,3 +1,4 @@
+// Drawing the terrain: seams, tiles of different detail, caches, lighting and textures.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Terrain/PatchCache.h"
 #include "Shared/Token/TokenFile.h"

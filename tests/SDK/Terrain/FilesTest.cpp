@@ -1,3 +1,4 @@
+// The terrain's files: quadrants, damage, older patches, shared tiles, normals and the loading screen.
 #include <gmock/gmock.h>
 
 #include "SDK/Terrain/Errors.h"

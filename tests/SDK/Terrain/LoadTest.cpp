@@ -1,3 +1,4 @@
+// Brings tiles into memory and takes them out again: all at once, or by their distance from the camera.
 #include <thread>
 
 #include "SDK/GEN/Shell/FrameClock.h"

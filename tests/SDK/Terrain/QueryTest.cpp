@@ -1,3 +1,4 @@
+// What the ground is like at a point.
 #include "SDK/Terrain/Ray.h"
 #include "tests/SDK/Terrain/Ground.h"
 

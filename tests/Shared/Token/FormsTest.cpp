@@ -1,3 +1,4 @@
+// What the readers and writers of the two forms share.
 #include <gtest/gtest.h>
 
 #include "Platform/Text.h"

@@ -1,3 +1,4 @@
+// Token files saved and loaded again: large trees, raw blocks, cut files and failed saves.
 #include <gtest/gtest.h>
 
 #include "SDK/GEN/Base/Bytes.h"

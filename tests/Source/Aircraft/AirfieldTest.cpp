@@ -1,3 +1,4 @@
+// Airfields: waves of aeroplanes landed and sent off, saved and loaded, and bad data refused.
 #include "tests/Source/Aircraft/AircraftFixture.h"
 #include "tests/Support/Reports.h"
 

@@ -1,3 +1,4 @@
+// Bombers: their strike on the target square at its time, their spacing, saving and the editor's record.
 #include "tests/Source/Aircraft/AircraftFixture.h"
 #include "tests/Support/Reports.h"
 

@@ -1,3 +1,4 @@
+// Aeroplanes that nobody flies: take-off, their route, a parked one, and the types that may fly.
 #include "tests/Source/Aircraft/AircraftFixture.h"
 
 namespace {

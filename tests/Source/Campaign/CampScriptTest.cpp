@@ -1,3 +1,5 @@
+// The campaign missions' scripts: a small line language of sections, IF/DO/DOIF statements, integer expressions and
+// actions on counters, groups, units and the mission itself (docs/formats/campaign.md).
 #include <climits>
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// The campaign's save slots: whole after a kill, a full disk or a damaged slot, and deleting.
 #include <csignal>
 #include <random>
 #include <thread>

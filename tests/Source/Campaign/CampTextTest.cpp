@@ -1,3 +1,5 @@
+// The campaign's text files: lines of at most 1023 characters without carriage returns, and words between blanks that
+// may be quoted.
 #include <string>
 #include <vector>
 

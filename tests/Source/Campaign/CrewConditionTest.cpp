@@ -1,3 +1,5 @@
+// A crew member's condition between campaign missions as the personnel screen changes it: sleep and waking,
+// encouragement and discipline, awards and treats, and alertness that follows the campaign clock.
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/FlightRoster.h"

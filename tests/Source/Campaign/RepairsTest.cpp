@@ -1,3 +1,6 @@
+// The stable's repairs between campaign missions: each damaged component of a helicopter that flew becomes a job in one
+// ordered list, which the crew chiefs work off minute by minute of campaign time, by the player's assignment on the
+// crew chiefs screen or automatically.
 #include <map>
 
 #include "Source/Campaign/Campaign.h"

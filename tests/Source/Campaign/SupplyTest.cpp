@@ -1,3 +1,5 @@
+// The campaign's stock of weapons and fuel ("supply.dat", docs/formats/campaign-team.md), and the loadouts that the
+// stable's helicopters draw from it.
 #include <map>
 #include <random>
 

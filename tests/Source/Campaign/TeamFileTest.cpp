@@ -1,3 +1,4 @@
+// The team's file: the default team, a save cut short, bad files, names, the campaign copy and the killed list.
 #include <algorithm>
 #include <csignal>
 

@@ -1,3 +1,4 @@
+// The controls' mode hooks before anything fills them.
 #include <gtest/gtest.h>
 
 #include "Source/Controls/Controls.h"

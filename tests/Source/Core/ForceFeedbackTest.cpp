@@ -1,3 +1,4 @@
+// The forces on the joystick during a mission.
 #include <gtest/gtest.h>
 
 #include "SDK/GEN/Maths/Scalar.h"

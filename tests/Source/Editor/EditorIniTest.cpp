@@ -1,3 +1,4 @@
+// "Editor.ini", the editor's settings: lines of "key=value" under "[section]" headings.
 #include <gtest/gtest.h>
 
 #include "Source/Editor/EditorIni.h"

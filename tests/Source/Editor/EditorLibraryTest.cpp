@@ -1,3 +1,5 @@
+// The editor plug-in as the game holds it: loaded by its full path, its version and interface stamp checked, its six
+// functions bound, started with the game's start-up record; and tidied and really unloaded again.
 #include <string>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The plug-in's stamp of its records, compared part by part.
 #include <gtest/gtest.h>
 
 #include "Shared/Editor/Plugin.h"

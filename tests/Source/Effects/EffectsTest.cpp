@@ -1,3 +1,4 @@
+// Effects: wrecks and their smoke, a shape's own effects, bad looks and a field of wrecks.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Object/Effects/Debris.h"

@@ -1,3 +1,4 @@
+// `Listbox`: the scrolling list of the front end.
 #include "Source/Gui/Cursor.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"

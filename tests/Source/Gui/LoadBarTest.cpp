@@ -1,3 +1,4 @@
+// The bar that grows while a mission loads.
 #include "SDK/Terrain/Load.h"
 #include "Source/Gui/LoadBar.h"
 #include "tests/Support/Display.h"

@@ -1,3 +1,4 @@
+// GUI pictures: an image file cut into square textures of powers of two, at most 256 a side, drawn as screen quads.
 #include "Source/Core/Settings.h"
 #include "Source/Gui/Graphic.h"
 #include "tests/Support/Display.h"

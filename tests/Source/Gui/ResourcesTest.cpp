@@ -1,3 +1,4 @@
+// The GUI's resources: strings, fonts, colours and sounds.
 #include "Source/Core/GuiStrings.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/GuiSounds.h"

@@ -1,3 +1,4 @@
+// The front end that the game ships: its resources and object files load without a report.
 #include "Source/Core/Folders.h"
 #include "Source/Core/GuiStrings.h"
 #include "Source/Gui/Cursor.h"

@@ -1,3 +1,4 @@
+// `Slider`: a drag control whose area is the track and whose picture is the handle.
 #include <cmath>
 
 #include "Source/Gui/Slider.h"

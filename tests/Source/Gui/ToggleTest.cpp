@@ -1,3 +1,5 @@
+// The toggles: `OnOff`, a button that stays on or off (check boxes, radio buttons); `State3`, which adds a picture for
+// the pointer over a toggle that is on; and `LBoxItem`, the item of a list.
 #include "Source/Gui/Group.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Toggle.h"

@@ -1,3 +1,4 @@
+// Computer helicopters in flight: routes over ridges and towers, fuel, passing, neighbours and formations.
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Object/Ground/TransportMethods.h"
 #include "Source/Object/Heli/TaskSteps.h"

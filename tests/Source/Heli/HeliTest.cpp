@@ -1,3 +1,4 @@
+// Helicopters: saving, loading and copying, bad types, engines and damage.
 #include "SDK/GEN/Maths/Scalar.h"
 #include "Source/Core/Folders.h"
 #include "Source/Object/Heli/PlayerCommands.h"

@@ -1,3 +1,4 @@
+// The Vorlak on the ground and in the air: slopes, landings, rotor strikes and water.
 #include "SDK/Render/Lights/Light.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/Campaign/Crew.h"

@@ -1,3 +1,5 @@
+// `Vorlak_Data`, a group's formation focus: a point that trails the group's leader and smooths its path, so that the
+// wingmen keep station on it rather than on the leader himself.
 #include "Source/Mission/FormationFocus.h"
 #include "tests/Support/World.h"
 

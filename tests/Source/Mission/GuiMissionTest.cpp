@@ -1,3 +1,4 @@
+// The front end's view of a mission: its route, the player's start, and what the screens leave out.
 #include "Source/Core/GameState.h"
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Paragraphs.h"

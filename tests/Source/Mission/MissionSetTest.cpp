@@ -1,3 +1,5 @@
+// Mission sets: the lists of missions that a screen offers, one token file each in the GUI folder
+// (docs/formats/mission-sets.md).
 #include "Source/Campaign/CombatMissions.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Tutorial/TrainingScreen.h"

@@ -1,3 +1,4 @@
+// The score and the mission's objectives, criteria and ends.
 #include "Source/Core/GameState.h"
 #include "Source/Core/GuiStrings.h"
 #include "Source/Mission/CombatRecord.h"

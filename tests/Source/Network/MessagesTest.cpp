@@ -1,3 +1,4 @@
+// The messages of a network game.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 

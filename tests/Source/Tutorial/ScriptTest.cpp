@@ -1,3 +1,4 @@
+// The training's scripts: keyset and action files, and their waits, bands and switches.
 #include "SDK/GEN/Shell/AppWindow.h"
 #include "SDK/Input/InputMap.h"
 #include "Source/Tutorial/Keysets.h"

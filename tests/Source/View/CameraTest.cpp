@@ -1,3 +1,4 @@
+// `Mobile_Camera`, the object that carries the game's eye.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/Frame.h"

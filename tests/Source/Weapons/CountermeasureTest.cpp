@@ -1,3 +1,4 @@
+// Countermeasures: the player's flares, and what a computer crew chooses against a seeker.
 #include "Source/Object/Heli/Defences.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/Countermeasures.h"

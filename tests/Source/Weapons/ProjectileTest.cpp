@@ -1,3 +1,4 @@
+// Projectiles: hits at any frame time, armour, the first object or the ground, buildings, shells and blasts.
 #include "Source/Object/Weapons/Ballistics.h"
 #include "Source/Object/Weapons/Blastwave.h"
 #include "Source/Object/Weapons/Guided.h"

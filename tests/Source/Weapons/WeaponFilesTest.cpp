@@ -1,3 +1,4 @@
+// The weapons' files: head-to-head values, bad types and loadouts that do not fit.
 #include "tests/Support/Network.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Weapons.h"

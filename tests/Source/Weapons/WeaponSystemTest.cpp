@@ -1,3 +1,4 @@
+// A helicopter's weapon system: bursts, pylons, safety, the officer's missiles, targets and bombs.
 #include "Source/Core/ControlWords.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "tests/Support/Weapons.h"

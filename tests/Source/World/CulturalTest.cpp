@@ -1,3 +1,4 @@
+// `Cultural`, the form of buildings, trees and other scenery.
 #include "SDK/Render/Shapes/Instance.h"
 #include "Source/World/Cultural.h"
 #include "tests/Support/Maths.h"

@@ -1,3 +1,4 @@
+// The view database: the shapes of the world in cells of a kilometre, which are culled whole.
 #include <vector>
 
 #include "Source/World/Mobile.h"

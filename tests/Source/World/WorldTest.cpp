@@ -1,3 +1,4 @@
+// `World`, the form of everything that stands in the world: a name, a place, a shape, a side, armour and damage.
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/World/SideLists.h"
 #include "Source/World/Threats.h"

@@ -1,3 +1,4 @@
+// The model maker: solids, pictures, mirrored and spinning nodes, coarser levels and mistakes.
 #include "UTILS/Forge/Models/Model.h"
 #include "tests/Support/Maths.h"
 #include "tests/Support/Sandbox.h"

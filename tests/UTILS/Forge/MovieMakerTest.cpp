@@ -1,3 +1,4 @@
+// The movie maker: scenes in order with the same sound every time, and what it refuses.
 #include <gmock/gmock.h>
 
 #include "Platform/Files.h"

@@ -1,3 +1,4 @@
+// Picture files that other programs read: a PNG written and read back.
 #include <gtest/gtest.h>
 
 #include "UTILS/Forge/Image/PictureFiles.h"

@@ -1,3 +1,4 @@
+// Recipes: worked out to plain statements, mistakes with their lines, and token text.
 #include <gmock/gmock.h>
 
 #include "UTILS/Forge/Tokens/TokenMaker.h"

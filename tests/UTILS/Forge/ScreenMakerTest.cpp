@@ -1,3 +1,4 @@
+// The screen maker: the order of a form's levels, the string slots, and what it refuses.
 #include <gmock/gmock.h>
 
 #include "UTILS/Forge/Screens/GuiTables.h"

@@ -1,3 +1,4 @@
+// The shipped screens name each object that the code looks up, once.
 #include <filesystem>
 #include <map>
 #include <regex>

@@ -1,3 +1,4 @@
+// The sound maker: a tone that sox reads, and speech over the radio.
 #include <cmath>
 
 #include <gmock/gmock.h>

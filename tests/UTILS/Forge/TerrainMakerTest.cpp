@@ -1,3 +1,4 @@
+// The terrain maker: what recipes ask of the ground, refused sites and roads, and colours.
 #include <gmock/gmock.h>
 
 #include "UTILS/Forge/Image/Indexed.h"

@@ -1,3 +1,4 @@
+// The texture maker: shapes, noise and filters without seams, cut-outs, and pictures that other programs read.
 #include <gtest/gtest.h>
 
 #include "UTILS/Forge/Image/Mips.h"

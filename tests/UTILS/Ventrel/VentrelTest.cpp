@@ -1,3 +1,4 @@
+// The converter: every kind of source, faults, bad commands, Huffman containers and seeking.
 #include <gmock/gmock.h>
 
 #include "SDK/GEN/Base/Bytes.h"

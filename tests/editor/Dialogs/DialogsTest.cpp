@@ -1,3 +1,4 @@
+// The editor plug-in's dialogs, driven by keys and clicks in a game without a window.
 #include <gtest/gtest.h>
 
 #include "tests/editor/EditorHost.h"

@@ -1,3 +1,4 @@
+// The editor's bitmaps: rows from the bottom up, magenta as clear, soft edges, and bad files.
 #include <cmath>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The rules of the Create New Objects dialog: the answers it remembers, how they are kept in the "Query" section of
+// "Editor.ini", and how OK checks what the user gave.
 #include <fstream>
 #include <map>
 #include <sstream>

@@ -1,3 +1,4 @@
+// The cursor of each of the editor's tools and what it points at.
 #include <gtest/gtest.h>
 
 #include "editor/Rules/Cursors.h"

@@ -1,3 +1,4 @@
+// The rules of the rally point dialog: the rally point's re-arming and refuelling sites.
 #include <gtest/gtest.h>
 
 #include "editor/Rules/RallyPoint.h"

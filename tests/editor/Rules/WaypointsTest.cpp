@@ -1,3 +1,4 @@
+// The rules of the waypoint dialogs: what a new waypoint takes from the one before it, and the speed in km/h.
 #include <gtest/gtest.h>
 
 #include "editor/Rules/Waypoints.h"

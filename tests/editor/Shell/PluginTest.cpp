@@ -1,3 +1,4 @@
+// The plug-in as a library: only its exports show, it really unloads, and it needs the game's drawing.
 #include <gtest/gtest.h>
 
 #include "Platform/Library.h"

@@ -1,3 +1,4 @@
+// The editor's shell: its toolbar and status window, states, tidy-up, the game's window and message boxes.
 #include <filesystem>
 #include <fstream>
 #include <iterator>

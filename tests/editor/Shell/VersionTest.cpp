@@ -1,3 +1,4 @@
+// The plug-in's version against the game's.
 #include <gtest/gtest.h>
 
 #include "Shared/Editor/Plugin.h"

@@ -1,3 +1,4 @@
+// The optional ".dis" file beside a shape, which chooses the levels of detail to keep and their switch distances.
 #include "SDK/Render/Shapes/Loading/DistanceTable.h"
 
 #include "SDK/Render/Shapes/Loading/ShapeReader.h"

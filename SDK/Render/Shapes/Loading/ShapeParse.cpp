@@ -1,3 +1,4 @@
+// Builds a shape from its file.
 #include "SDK/Render/Shapes/Loading/ShapeParse.h"
 
 #include <string>

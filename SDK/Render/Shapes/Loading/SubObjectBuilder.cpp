@@ -1,3 +1,4 @@
+// Builds a sub-object's meshes as its file is read: face groups, passes, primitives, slots and states.
 #include "SDK/Render/Shapes/Loading/ShapeSource.h"
 #include "SDK/Render/Shapes/Loading/Tangents.h"
 

@@ -1,3 +1,4 @@
+// Reads a sub-object of a shape file: its header, points, indices and texture coordinates.
 #include "SDK/Render/Shapes/Loading/ShapeSource.h"
 
 namespace {

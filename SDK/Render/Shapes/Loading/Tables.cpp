@@ -1,3 +1,4 @@
+// Reads the tables at the head of a shape file: materials, colours, filters and configurations.
 #include "SDK/GEN/Objects/Symbols.h"
 #include "SDK/Render/Shapes/Loading/ShapeSource.h"
 

@@ -1,3 +1,4 @@
+// For emboss bump mapping: at each vertex, the direction along the surface in which u of the first texture set grows.
 #include "SDK/Render/Shapes/Loading/Tangents.h"
 
 namespace {

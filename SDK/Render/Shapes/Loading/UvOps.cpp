@@ -1,3 +1,4 @@
+// Reads the texture-coordinate operations of a shape file, its generators and callbacks, and its light configuration.
 #include "SDK/GEN/Shell/CallbackTable.h"
 #include "SDK/Render/Shapes/Loading/ShapeSource.h"
 

@@ -1,3 +1,4 @@
+// What becomes of a Vorlak that leaves the playing area.
 #include "Source/Object/Heli/Vorlak/AreaLimit.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

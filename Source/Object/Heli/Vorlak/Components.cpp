@@ -1,3 +1,4 @@
+// The Vorlak's components: how much each can take, and how much it has taken.
 #include "Source/Object/Heli/Vorlak/Components.h"
 
 #include "Source/Mission/GroupMethods.h"

@@ -1,3 +1,4 @@
+// The Vorlak's crew look at their target, or about them, and a sensor turns with each head.
 #include "Source/Object/Heli/Vorlak/CrewLooks.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// What a component's damage does to the Vorlak.
 #include "Source/Object/Heli/Vorlak/DamageRules.h"
 
 #include "Source/Audio/Radio.h"

@@ -1,3 +1,4 @@
+// The flares and the chaff that the player has released.
 #include "Source/Object/Heli/Vorlak/Decoys.h"
 
 #include "SDK/GEN/Memman/Records.h"

@@ -1,3 +1,4 @@
+// `Easy_Flight_Model`, the member of a `Vorlak` that flies it by the player's controls (docs/flight.md).
 #include "Source/Object/Heli/Vorlak/EasyFlightModel.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// From the joystick and the flight keys to what the flight model is asked to do.
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

@@ -1,3 +1,4 @@
+// The figures of the player's flight model, from "easyheli.dat" (docs/flight.md).
 #include "Source/Object/Heli/Vorlak/FlightData.h"
 
 #include "Source/World/Loading.h"

@@ -1,3 +1,5 @@
+// What the player hears of the helicopter and the air about it, besides its engines: the rotor shuddering, the blades
+// slapping in their own downwash, the wind buffeting the canopy, and the wind that blows outside.
 #include "Source/Object/Heli/Vorlak/FlightSounds.h"
 
 #include <algorithm>

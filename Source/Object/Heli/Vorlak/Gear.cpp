@@ -1,3 +1,4 @@
+// The Vorlak's undercarriage.
 #include "Source/Object/Heli/Vorlak/Gear.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

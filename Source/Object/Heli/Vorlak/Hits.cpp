@@ -1,3 +1,4 @@
+// How a hit on the Vorlak is shared out among its components.
 #include "Source/Object/Heli/Vorlak/Hits.h"
 
 #include "Source/Audio/Radio.h"

@@ -1,3 +1,4 @@
+// The parts of the Vorlak's shape that show its damage.
 #include "Source/Object/Heli/Vorlak/Parts.h"
 
 #include "SDK/Render/Shapes/Instance.h"

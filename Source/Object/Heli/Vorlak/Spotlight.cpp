@@ -1,3 +1,4 @@
+// The Vorlak's spotlight.
 #include "Source/Object/Heli/Vorlak/Spotlight.h"
 
 #include <set>

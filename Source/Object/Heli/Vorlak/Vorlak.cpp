@@ -1,3 +1,4 @@
+// `Vorlak`, the helicopter that the player and his wingmen fly.
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 
 #include "SDK/GEN/Shell/FrameClock.h"

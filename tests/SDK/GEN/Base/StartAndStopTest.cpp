@@ -1,3 +1,4 @@
+// Counted starts and stops, their stop functions, and a failed start undone.
 #include <string>
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The engine's text command channel.
 #include <algorithm>
 
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// Vectors, matrices and quaternions: exact bits, turns the same way, frames and round trips.
 #include "SDK/GEN/Maths/Quaternion.h"
 #include "tests/Support/Maths.h"
 

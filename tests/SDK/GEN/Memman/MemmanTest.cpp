@@ -1,3 +1,4 @@
+// The engine's heaps.
 #include <cstring>
 #include <random>
 

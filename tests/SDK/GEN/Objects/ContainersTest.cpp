@@ -1,3 +1,4 @@
+// The engine's lists, sorting, hash tables and symbols.
 #include <gmock/gmock.h>
 
 #include "SDK/GEN/Objects/HashTable.h"

@@ -1,3 +1,4 @@
+// Forms and their numbered methods: inherited calls, members, releases and handles.
 #include <algorithm>
 
 #include "SDK/GEN/Objects/FormDefinition.h"

@@ -1,3 +1,4 @@
+// The application shell.
 #include <csignal>
 
 #include <gmock/gmock.h>

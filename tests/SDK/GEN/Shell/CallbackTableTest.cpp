@@ -1,3 +1,4 @@
+// Functions that data files name by a number.
 #include <gtest/gtest.h>
 
 #include "SDK/GEN/Shell/CallbackTable.h"

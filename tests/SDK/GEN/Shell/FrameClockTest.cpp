@@ -1,3 +1,4 @@
+// The time of the current frame.
 #include <gtest/gtest.h>
 
 #include "Platform/Clock.h"

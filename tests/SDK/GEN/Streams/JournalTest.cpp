@@ -1,3 +1,5 @@
+// The replay journal: whatever makes a run differ from the next, recorded frame by frame on numbered channels and read
+// back to play the same run again.
 #include <gtest/gtest.h>
 
 #include "SDK/GEN/Base/Bytes.h"

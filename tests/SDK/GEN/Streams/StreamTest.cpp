@@ -1,3 +1,4 @@
+// Streams: how the engine reads and writes files.
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 

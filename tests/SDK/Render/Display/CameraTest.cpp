@@ -1,3 +1,4 @@
+// The engine's view: where it stands, the part of the screen that it fills, and its projection.
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/Frame.h"
 #include "tests/Support/Heap.h"

@@ -1,3 +1,4 @@
+// The display: choosing a device, opening a mode on it, and what that device can do.
 #include <gmock/gmock.h>
 
 #include "Platform/Window.h"

@@ -1,3 +1,4 @@
+// The one way by which primitives reach the device.
 #include <cstring>
 
 #include <gmock/gmock.h>

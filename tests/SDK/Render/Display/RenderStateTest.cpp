@@ -1,3 +1,4 @@
+// The render-state cache.
 #include "tests/SDK/Render/Display/Drawing.h"
 
 namespace {

@@ -1,3 +1,4 @@
+// Surfaces: the pixels of textures, pictures and render targets.
 #include <gmock/gmock.h>
 
 #include "tests/SDK/Render/Display/Drawing.h"

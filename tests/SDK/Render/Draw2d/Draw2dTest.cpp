@@ -1,3 +1,4 @@
+// Lines, fills and pictures on the render target, cut to the clip rectangle.
 #include <climits>
 
 #include "SDK/Render/Display/Camera.h"

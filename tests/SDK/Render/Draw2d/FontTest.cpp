@@ -1,3 +1,4 @@
+// Bitmap fonts: loading, measuring, wrapping and drawing.
 #include "Platform/Files.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/Font.h"

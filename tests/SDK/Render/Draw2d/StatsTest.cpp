@@ -1,3 +1,4 @@
+// The statistics overlay, and the shape counts that it shows.
 #include "SDK/GEN/Memman/Records.h"
 #include "SDK/Render/Draw2d/Draw2d.h"
 #include "SDK/Render/Draw2d/SegmentFont.h"

@@ -1,3 +1,5 @@
+// Cuts lines and triangles of the vertex batch to the view volume: by near and far, left and right, then top and
+// bottom.
 #include "SDK/GEN/Maths/Rand.h"
 #include "SDK/Render/Geometry/PolygonClip.h"
 #include "SDK/Render/Geometry/Projection.h"

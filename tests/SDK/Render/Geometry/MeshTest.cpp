@@ -1,3 +1,4 @@
+// A mesh: vertices, and the records that light and draw them.
 #include "SDK/Render/Display/FrameStats.h"
 #include "SDK/Render/Geometry/PatchBatch.h"
 #include "tests/SDK/Render/Display/Drawing.h"

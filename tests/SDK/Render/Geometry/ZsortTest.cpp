@@ -1,3 +1,4 @@
+// The depth-sorted draw list: translucent things wait here, and are drawn far to near after the opaque ones.
 #include "SDK/Render/Geometry/Zsort.h"
 #include "tests/Support/Heap.h"
 

@@ -1,3 +1,4 @@
+// The lights that vertices are lit by: rebuilt for each view, and narrowed to each group and object as it is drawn.
 #include <gmock/gmock.h>
 
 #include "SDK/Render/Lights/ActiveLights.h"

@@ -1,3 +1,4 @@
+// Light materials: how a surface answers vertex lighting.
 #include "SDK/Render/Lights/DirectionTable.h"
 #include "SDK/Render/Lights/Material.h"
 #include "tests/Support/Heap.h"

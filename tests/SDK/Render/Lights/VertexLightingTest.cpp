@@ -1,3 +1,4 @@
+// What the geometry pipeline calls to colour vertices and to make their texture coordinates.
 #include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Lights/ActiveLights.h"
 #include "SDK/Render/Lights/Texgen.h"

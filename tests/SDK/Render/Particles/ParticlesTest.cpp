@@ -1,3 +1,4 @@
+// Particle emitters: pools of textured quads.
 #include "SDK/GEN/Maths/Rand.h"
 #include "SDK/Render/Geometry/Zsort.h"
 #include "SDK/Render/Particles/Particles.h"

@@ -1,3 +1,4 @@
+// Shaders are named render-state descriptions: how to blend, in how many passes, with which texture in which stage.
 #include "SDK/Render/Display/DrawPrimitive.h"
 #include "SDK/Render/Display/RenderState.h"
 #include "SDK/Render/Textures/Scratch.h"

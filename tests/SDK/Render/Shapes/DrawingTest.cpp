@@ -1,3 +1,4 @@
+// Drawing shapes: levels of detail, nodes, animations, skinned meshes, translucent parts and shader passes.
 #include "SDK/Render/Lights/Lighting.h"
 #include "SDK/Render/Shapes/Group.h"
 #include "SDK/Render/Shapes/PartDraw.h"

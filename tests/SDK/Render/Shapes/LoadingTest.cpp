@@ -1,3 +1,4 @@
+// Loading shape files: levels, nodes, animations, companion files, damage and rays.
 #include "SDK/GEN/Streams/DataPaths.h"
 #include "SDK/Render/Shapes/Loading/ShapeErrors.h"
 #include "SDK/Render/Shapes/RayTests.h"

@@ -1,3 +1,4 @@
+// Loading image files (".ace") as textures and surfaces.
 #include <functional>
 
 #include "SDK/Render/Textures/TextureLoad.h"
