@@ -1,5 +1,8 @@
 // The main menu: the first screen of the front end. Its buttons lead to other screens by their descriptions; the
-// credits button alone has code, which ends the front end for the final credits.
+// credits button alone has code, which ends the front end for the final credits. The bar's way here from a running
+// campaign asks first, on the hub, whether to save and leave it.
+#include "Source/Campaign/Campaign.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Movies.h"
 #include "Source/Screens/ScreenParts.h"
 #include "Source/Screens/Screens.h"
@@ -15,6 +18,18 @@ bool main_menu_enter(sScreen& screen)
     for (const std::string_view name : PLAY_BUTTONS)
         set_region_flags_by_name(name, REGION_DISABLED, false);
     return entered;
+}
+
+// A campaign left for the main menu without its question would go on running under every other screen, which would
+// then take themselves for the campaign's own.
+void main_menu_show(sScreen& screen, i32 argument)
+{
+    if (!campaign_is_active() || campaign_save_load_is_quitting()) {
+        form_send(screen, form_Screen, CB_SCREEN_SHOW, argument);
+        return;
+    }
+    screen_show_by_name(HUB_SCREEN);
+    handle_send(find_region_handle(HUB_SCREEN), CB_QUIT_CAMPAIGN, 0);
 }
 
 void main_menu_inform(sScreen&, Handle region, GuiNotice notice)
@@ -36,7 +51,7 @@ void main_menu_grey_buttons()
 bool main_menu_register()
 {
     return screen_register()
-           && form_define<sScreen>(
-               form_Screen_Main_Menu, "Screen_Main_Menu", form_Screen,
-               {method<main_menu_enter>(MSG_SCREEN_ENTER), method<main_menu_inform>(CB_INFORM_SCREEN)});
+           && form_define<sScreen>(form_Screen_Main_Menu, "Screen_Main_Menu", form_Screen,
+                                   {method<main_menu_enter>(MSG_SCREEN_ENTER), method<main_menu_show>(CB_SCREEN_SHOW),
+                                    method<main_menu_inform>(CB_INFORM_SCREEN)});
 }

@@ -14,6 +14,7 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
+#include "Source/Screens/Maps/MapWidget.h"
 #include "tests/Support/Events.h"
 #include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
@@ -208,6 +209,39 @@ TEST_F(CampaignPages, TheCampaignsEndWaitsForItsNoticeToBeRead)
     EXPECT_FALSE(region_shown("campoverok"));
     EXPECT_FALSE(campaign_is_active());
     EXPECT_EQ(screen_name(), "campend");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The bar's way home from a campaign's page asks, on the hub, whether to leave the campaign; once it is left, the
+// single combat missions' planner shows their own flight again. Saving first, the way home ends the campaign too.
+TEST_F(CampaignPages, TheBarsWayHomeAsksBeforeTheCampaignIsLeft)
+{
+    begin_campaign();
+    ASSERT_TRUE(click_on("chubsupply") && click_on("navimain"));
+    EXPECT_EQ(screen_name(), "campaign");
+    EXPECT_TRUE(region_shown("quitcampdlg"));
+    ASSERT_TRUE(click_on("quitcampstay"));
+    EXPECT_TRUE(campaign_is_active());
+    EXPECT_FALSE(region_shown("quitcampdlg"));
+
+    ASSERT_TRUE(click_on("chubmaint") && click_on("navimain") && click_on("quitcampgo"));
+    EXPECT_EQ(screen_name(), "mainmenu");
+    EXPECT_FALSE(campaign_is_active());
+    ASSERT_TRUE(click_on("gocombat") && click_on("complan"));
+    ASSERT_EQ(screen_name(), "missplan");
+    const sMapState* map = map_widget_state(find_region_handle("ompmissmap"));
+    ASSERT_TRUE(map);
+    EXPECT_FALSE(map->groups.empty()) << "the mission's flight on the map";
+
+    ASSERT_TRUE(click_on("navimain") && click_on("gocamp") && click_on("claunchnew") && click_on("cncreatecamp"));
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
+    tap(Key::Space);
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd && screen_name() == "campaign"; }, 5.0));
+    ASSERT_TRUE(click_on("navimain") && click_on("quitcampsave"));
+    ASSERT_EQ(screen_name(), "campsvld");
+    ASSERT_TRUE(click_on("navimain"));
+    EXPECT_EQ(screen_name(), "mainmenu");
+    EXPECT_FALSE(campaign_is_active());
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -60,6 +60,8 @@ void campaign_debriefing_reached();
 void campaign_debrief_fill();
 // The save and load screen is the way out of the campaign: its back button leads to the main menu.
 void campaign_save_load_quitting();
+// Whether it is, so that the campaign ends as the screen is left.
+bool campaign_save_load_is_quitting();
 // What the campaign's state and the repairs ask of its screens: greying, the news, the end. Once at start-up.
 bool campaign_screens_connect();
 

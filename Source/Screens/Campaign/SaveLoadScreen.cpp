@@ -179,6 +179,11 @@ void campaign_save_load_quitting()
     save_load.campaign_quitting = true;
 }
 
+bool campaign_save_load_is_quitting()
+{
+    return save_load.campaign_quitting;
+}
+
 bool campaign_save_load_register()
 {
     return screen_register()
