@@ -1,6 +1,7 @@
 // Switching screens, going back, the navigation bar, the quit question and keys.
 #include "SDK/GEN/Shell/App.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CampaignGui.h"
 #include "Source/Core/GuiStrings.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/ControllerParts.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr i32 QUIT_QUESTION_STRING = 69;
 constexpr i32 QUIT_MISSION_STRING = 410;  // over a flight
 constexpr std::string_view BACK_ICON = "naviback";
-constexpr std::string_view CREWS_ICON = "goquelm";
+constexpr std::string_view CREWS_ICON = "goquelm", NEWS_ICON = "conewsbut";
 constexpr std::string_view CAMPAIGN_SCREEN = "campaign";
 
 enum class QuitAnswer : i32 { Ask, Yes, No };
@@ -88,9 +89,12 @@ void controller_refresh_navigation(sGuiController& controller)
     }
     flag_named(screen->inactive_icons, REGION_DISABLED);
     light_named(screen->lit_icons);
-    // The crews' screen is the player's only while he manages their rest.
-    if (campaign_is_active())
+    // The crews' screen is the player's only while he manages their rest, and the news opens only on news.
+    if (campaign_is_active()) {
         set_region_flags_by_name(CREWS_ICON, REGION_DISABLED, !campaign_get_team_mode());
+        if (!campaign_gui.news_available)
+            set_region_flags_by_name(NEWS_ICON, REGION_DISABLED, true);
+    }
 }
 
 void controller_show_screen(sGuiController& controller, Handle screen, i32)

@@ -14,6 +14,7 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/Screen.h"
 #include "Source/Screens/Campaign/CampaignHub.h"
+#include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Maps/MapWidget.h"
 #include "tests/Support/Events.h"
 #include "tests/Support/FrontEnd.h"
@@ -242,6 +243,29 @@ TEST_F(CampaignPages, TheBarsWayHomeAsksBeforeTheCampaignIsLeft)
     ASSERT_TRUE(click_on("navimain"));
     EXPECT_EQ(screen_name(), "mainmenu");
     EXPECT_FALSE(campaign_is_active());
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The news icon of the campaign's bar is greyed on every page while there is no news, and opens the news once some
+// has come.
+TEST_F(CampaignPages, TheNewsOpensFromThePagesOnlyOnceThereIsNews)
+{
+    begin_campaign();
+    const std::pair<const char*, const char*> pages[] = {
+        {"chubsupply", "suppleave"}, {"chubmaint", "mtnback"}, {"chubcrew", "prback"}};
+    for (const auto& [page, back] : pages) {
+        ASSERT_TRUE(click_on(page)) << page;
+        EXPECT_TRUE(region_disabled("conewsbut")) << page;
+        ASSERT_TRUE(click_on("conewsbut"));
+        EXPECT_NE(screen_name(), "campnews") << page;
+        ASSERT_TRUE(click_on(back)) << back;
+    }
+    set_news_text("THE CHINOR BRIDGE STANDS.");
+    ASSERT_TRUE(click_on("chubsupply"));
+    EXPECT_FALSE(region_disabled("conewsbut"));
+    ASSERT_TRUE(click_on("conewsbut"));
+    EXPECT_EQ(screen_name(), "campnews");
+    EXPECT_EQ(region_text("newspaper"), "THE CHINOR BRIDGE STANDS.");
     EXPECT_EQ(test_reports(), 0u);
 }
 
