@@ -354,6 +354,11 @@ void gpu_show_again()
     context.show_again = true;
 }
 
+void gpu_send()
+{
+    batch_flush();
+}
+
 void gpu_finish()
 {
     batch_flush();

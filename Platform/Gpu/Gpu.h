@@ -123,3 +123,6 @@ void gpu_show_again();
 
 // Returns when everything has been drawn.
 void gpu_finish();
+// Sends what has been drawn so far and returns at once. A renderer that fills pixels on threads of its own then works
+// on it while the rest of the frame is gathered, rather than only from the end of the frame's gathering.
+void gpu_send();

@@ -5,6 +5,7 @@
 #include "SDK/Environment/Sky.h"
 #include "SDK/Environment/Water.h"
 #include "SDK/Environment/Wind.h"
+#include "SDK/Render/Display/Frame.h"
 #include "SDK/Terrain/Render.h"
 
 namespace {
@@ -36,8 +37,10 @@ bool frame_render_world(sWorldEnv& env, const std::function<void()>& draw_object
         wind_update(*env.wind);
     if (env.sky)
         environment_draw(env, time_of_day);
+    render_send();  // the sky and the ground fill most of the screen
     if (env.terrain && !draw_ground(env, error_tolerance))
         return false;
+    render_send();
     if (draw_objects)
         draw_objects();
     if (env.sky && !env.sky->satellites.empty())

@@ -1,5 +1,5 @@
-// A mesh whose hidden faces were left out draws a few of its many vertices: those are sent once each, and every
-// triangle still gets its own corners.
+// How draws are gathered and sent: a mesh whose hidden faces were left out draws a few of its many vertices, which are
+// sent once each while every triangle still gets its own corners; and what is sent midway keeps its order.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -88,4 +88,31 @@ TEST_F(Batching, ScatteredCornersDrawTheirOwnTrianglesWithTheSharedOnesOnce)
         EXPECT_EQ(pixel(45, 30), BLACK) << c.what;                    // beside its long edge
         EXPECT_EQ(pixel(34, 20), BLACK) << c.what;                    // between them
     }
+}
+
+// What is sent while a frame is gathered keeps its place among the fills and draws before and after it.
+TEST_F(Batching, DrawsSentMidwayKeepTheirOrder)
+{
+    const sGpuState state{.target = target, .scissor = {0, 0, WIDTH, HEIGHT}};
+    const auto square = [&](float left, float right, u32 colour) {
+        const sGpuVertex corners[] = {{left, 0, 0, 1, colour, BLACK, 0, 0},
+                                      {right, 0, 0, 1, colour, BLACK, 0, 0},
+                                      {right, HEIGHT, 0, 1, colour, BLACK, 0, 0},
+                                      {left, HEIGHT, 0, 1, colour, BLACK, 0, 0}};
+        gpu_draw(state, Primitive::TriangleFan,
+                 {reinterpret_cast<const std::byte*>(corners), std::size(corners), sizeof corners[0]}, {});
+    };
+    gpu_fill(*target, {0, 0, WIDTH, HEIGHT}, BLACK);
+    square(0, 40, GREEN);
+    gpu_send();
+    gpu_fill(*target, {20, 0, 10, HEIGHT}, BLUE);  // a fill held open over the draw sent before it
+    gpu_send();
+    square(25, 50, GREEN);
+    pixels.assign(size_t{WIDTH} * HEIGHT, 0);
+    gpu_image_read(*target, pixels.data());
+    EXPECT_EQ(pixel(10, 20), GREEN);
+    EXPECT_EQ(pixel(22, 20), BLUE);
+    EXPECT_EQ(pixel(27, 20), GREEN);
+    EXPECT_EQ(pixel(45, 20), GREEN);
+    EXPECT_EQ(pixel(55, 20), BLACK);
 }

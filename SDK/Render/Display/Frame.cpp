@@ -179,6 +179,12 @@ void render_present(bool wait_for_refresh)
         gpu_present(surface_image(*back_buffer), wait_for_refresh);
 }
 
+void render_send()
+{
+    if (device_draws())
+        gpu_send();
+}
+
 u32 render_frame_number()
 {
     return frame.number;

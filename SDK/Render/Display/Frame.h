@@ -45,6 +45,9 @@ void render_begin_2d();
 void render_end_2d();
 // Without the wait, for pictures shown while something long runs.
 void render_present(bool wait_for_refresh = true);
+// Has the device begin on what has been drawn so far, while the scene goes on. For the passes that fill much of the
+// screen: in software, over a third of a large frame's time went by before the first pixel was filled.
+void render_send();
 
 enum class FramePhase { None, Drawing2d, Drawing3d };
 
