@@ -125,36 +125,46 @@ void LossyRelay::take(int from_socket, bool from_front)
         if (size < 0)
             return;
         std::vector<std::byte> bytes(buffer.begin(), buffer.begin() + size);
-        if (from_front) {
-            const sNetAddress sender = address_of(from);
-            auto machine = std::ranges::find(machines_, sender, &sMachine::address);
-            if (machine == machines_.end()) {
-                const int own = loopback_socket(nullptr);
-                if (own < 0)
-                    continue;
-                machines_.push_back({sender, own});
-                machine = machines_.end() - 1;
-            }
-            {
-                std::lock_guard lock(mutex_);
-                sRelayCount& count = counts_[sender.port];
-                count.out_bytes += bytes.size();
-                ++count.out_datagrams;
-            }
-            pass(machine->socket, target_, std::move(bytes));
-            continue;
-        }
-        const auto machine = std::ranges::find(machines_, from_socket, &sMachine::socket);
-        if (machine == machines_.end() || address_of(from) != target_ || cut_)
-            continue;
-        {
-            std::lock_guard lock(mutex_);
-            sRelayCount& count = counts_[machine->address.port];
-            count.back_bytes += bytes.size();
-            ++count.back_datagrams;
-        }
-        pass(front_, machine->address, std::move(bytes));
+        if (from_front)
+            from_machine(address_of(from), std::move(bytes));
+        else
+            from_target(from_socket, address_of(from), std::move(bytes));
     }
+}
+
+// A machine's datagram goes on to the target from that machine's own socket, which its first datagram opens.
+void LossyRelay::from_machine(sNetAddress sender, std::vector<std::byte> bytes)
+{
+    auto machine = std::ranges::find(machines_, sender, &sMachine::address);
+    if (machine == machines_.end()) {
+        const int own = loopback_socket(nullptr);
+        if (own < 0)
+            return;
+        machines_.push_back({sender, own});
+        machine = machines_.end() - 1;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        sRelayCount& count = counts_[sender.port];
+        count.out_bytes += bytes.size();
+        ++count.out_datagrams;
+    }
+    pass(machine->socket, target_, std::move(bytes));
+}
+
+// The target's answer goes back to the machine whose socket it came to, unless the link is cut.
+void LossyRelay::from_target(int from_socket, sNetAddress sender, std::vector<std::byte> bytes)
+{
+    const auto machine = std::ranges::find(machines_, from_socket, &sMachine::socket);
+    if (machine == machines_.end() || sender != target_ || cut_)
+        return;
+    {
+        std::lock_guard lock(mutex_);
+        sRelayCount& count = counts_[machine->address.port];
+        count.back_bytes += bytes.size();
+        ++count.back_datagrams;
+    }
+    pass(front_, machine->address, std::move(bytes));
 }
 
 // Loses it, or keeps it back for a while, once or twice.

@@ -61,6 +61,8 @@ private:
 
     void serve();
     void take(int from_socket, bool from_front);
+    void from_machine(sNetAddress sender, std::vector<std::byte> bytes);
+    void from_target(int from_socket, sNetAddress sender, std::vector<std::byte> bytes);
     void pass(int socket, sNetAddress to, std::vector<std::byte> bytes);
     void send_due(u64 now_us);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -335,23 +336,28 @@ struct sTestGame {
                 const int tx = std::clamp(static_cast<int>(u * static_cast<float>(tw)), 0, tw - 1);
                 const int ty = std::clamp(static_cast<int>(v * static_cast<float>(th)), 0, th - 1);
                 const u32 texel = texels[static_cast<size_t>(ty) * static_cast<size_t>(tw) + static_cast<size_t>(tx)];
-                const auto blend = [&](int shift) {
-                    return wa * channel(a.colour, shift) + wb * channel(b.colour, shift)
-                           + wc * channel(c.colour, shift);
-                };
-                const float alpha = blend(24) * channel(texel, 24);
                 u32& out = pixels[static_cast<size_t>(y) * WIDTH + static_cast<size_t>(x)];
-                u32 mixed = 0xFF000000;
-                // Vertex and texel colours are 0xAABBGGRR; the picture is 0xAARRGGBB.
-                const int from[3] = {0, 8, 16}, to[3] = {16, 8, 0};
-                for (int k = 0; k < 3; ++k) {
-                    const float source = blend(from[k]) * channel(texel, from[k]);
-                    const float target = channel(out, to[k]);
-                    mixed |= static_cast<u32>(std::lround((source * alpha + target * (1.0f - alpha)) * 255.0f))
-                             << to[k];
-                }
-                out = mixed;
+                out = blend_over(out, texel, {a.colour, b.colour, c.colour}, {wa, wb, wc});
             }
+    }
+
+    // The texel, times the corners' colours in the shares of the pixel's centre, laid over what the pixel held by the
+    // alpha of both. Vertex and texel colours are 0xAABBGGRR; the picture is 0xAARRGGBB.
+    static u32 blend_over(u32 out, u32 texel, const std::array<u32, 3>& corners, const std::array<float, 3>& shares)
+    {
+        const auto blend = [&](int shift) {
+            return shares[0] * channel(corners[0], shift) + shares[1] * channel(corners[1], shift)
+                   + shares[2] * channel(corners[2], shift);
+        };
+        const float alpha = blend(24) * channel(texel, 24);
+        u32 mixed = 0xFF000000;
+        const int from[3] = {0, 8, 16}, to[3] = {16, 8, 0};
+        for (int k = 0; k < 3; ++k) {
+            const float source = blend(from[k]) * channel(texel, from[k]);
+            const float target = channel(out, to[k]);
+            mixed |= static_cast<u32>(std::lround((source * alpha + target * (1.0f - alpha)) * 255.0f)) << to[k];
+        }
+        return mixed;
     }
 
     // For a person to look at, when QUELM_EDITOR_PICTURES names a folder.

@@ -81,9 +81,8 @@ void put_back()
     net_play.steps.index = NET_STEP_RUNNING;
 }
 
-}  // namespace
-
-std::vector<std::string> fuzz_start()
+// The mission, flown without a window, that the messages arrive in.
+void start_game()
 {
     clock_hold();
     if (!app_start(app_describe, "Quelm -dev:nul -noterrain -skipgui -nomovie -no_sound -area:sib -mission:death1")
@@ -93,6 +92,11 @@ std::vector<std::string> fuzz_start()
         net_session_close();
         app_finish();  // before the statics that the game's modules made go
     });
+}
+
+// A session that this machine hosts, with its own player and a joined peer in every group of the game.
+void host_with_peer()
+{
     net_configure(loopback_net_config(42000, false));
     if (!net_session_setup())
         std::abort();
@@ -115,15 +119,11 @@ std::vector<std::string> fuzz_start()
             member->add_ref();
         }
     }
-    net_play.role = NetRole::Client;
-    net_play.settings = {NetGameType::HeadToHead, 300.0f, 10, 0};
-    net_play.running = true;
-    // The peer has a copy of every object of the mission, under the same handle.
-    mission_objects = world_objects();
-    for (const Handle object : mission_objects)
-        net_map_add(peer->id, object, object);
-    put_back();
+}
 
+// One seed for each message, about one of the mission's objects.
+std::vector<std::string> message_seeds()
+{
     std::vector<std::string> seeds;
     for (size_t i = 0; i < std::size(MESSAGES); ++i) {
         std::string seed(1, static_cast<char>(i | (i % 3 == 0 ? FROM_HOST : 0)));
@@ -133,6 +133,23 @@ std::vector<std::string> fuzz_start()
         seeds.push_back(seed);
     }
     return seeds;
+}
+
+}  // namespace
+
+std::vector<std::string> fuzz_start()
+{
+    start_game();
+    host_with_peer();
+    net_play.role = NetRole::Client;
+    net_play.settings = {NetGameType::HeadToHead, 300.0f, 10, 0};
+    net_play.running = true;
+    // The peer has a copy of every object of the mission, under the same handle.
+    mission_objects = world_objects();
+    for (const Handle object : mission_objects)
+        net_map_add(peer->id, object, object);
+    put_back();
+    return message_seeds();
 }
 
 void fuzz_one(std::string_view input)

@@ -149,7 +149,15 @@ protected:
         return start("-nomovie -dev:nul -noterrain") && tutorial_is_complete(lesson);
     }
 
+    // Each lesson flown as its lines ask, from the pad where it starts.
     void fly_lesson(int lesson);
+    void climb_to_a_hover(const Vec3& pad);
+    void turn_on_the_pedals(const Vec3& pad);
+    void fly_forwards_and_turn(const Vec3& pad);
+    void land_on_the_gear(const Vec3& pad);
+    void fly_the_waypoints(const Vec3& pad);
+    void strike_the_targets();
+    void strike_with_the_gunner(const Vec3& pad);
 
     KeyboardPilot pilot;
     std::function<void()> keep_flying = [] {};
@@ -159,66 +167,85 @@ void Lessons::fly_lesson(int lesson)
 {
     const Vec3 pad = heli().position;
     switch (lesson) {
-    case 1:
-        ASSERT_TRUE(until_told("Press E to start the engines"));
-        tap(Key::E);
-        ASSERT_TRUE(until_told("Hold W: climb to 10 metres"));
-        // Three metres high on the display, within the four that the lesson allows.
-        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 13); }));
-        return;
-    case 2:
-        ASSERT_TRUE(take_off_after_the_engines());
-        ASSERT_TRUE(until_told("Pedals", [&] { hover(pad, 20); }));
-        ASSERT_TRUE(until_told("Now hold A", [&] { hover(pad, 20, pad + Vec3{1000, 0, 0}); }));
-        ASSERT_TRUE(until_told("Back to north", [&] { hover(pad, 20, pad + Vec3{-1000, 0, 0}); }));
-        ASSERT_TRUE(until_told("Ease the lever down", [&] { hover(pad, 20, pad + Vec3{0, 0, 1000}); }));
-        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 5, pad + Vec3{0, 0, 1000}); }));
-        return;
-    case 3: {
-        ASSERT_TRUE(take_off_after_the_engines());
-        ASSERT_TRUE(until_told("Up arrow", [&] { hover(pad, 30); }));
-        ASSERT_TRUE(until_told("Turn right", [&] { hover(ahead(0, 20), 30); }));
-        ASSERT_TRUE(until_told("Down arrow", [&] { hover(ahead(90, 20), 30); }));
-        const Vec3 stop_at = heli().position;
-        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(stop_at, 30); }));
-        return;
+    case 1: return climb_to_a_hover(pad);
+    case 2: return turn_on_the_pedals(pad);
+    case 3: return fly_forwards_and_turn(pad);
+    case 4: return land_on_the_gear(pad);
+    case 5: return fly_the_waypoints(pad);
+    case 6: return strike_the_targets();
+    default: return strike_with_the_gunner(pad);
     }
-    case 4: {
-        ASSERT_TRUE(take_off_after_the_engines());
-        const Vec3 spot = waypoint(1);
-        ASSERT_TRUE(run_until([&] { return hover(pad, 20), heli().position.y - heli().ground_height > 10; }, 60));
-        tap(Key::G);
-        ASSERT_TRUE(until_told("Lower the gear", [&] { hover(spot, TRANSIT_HEIGHT); }));
-        tap(Key::G);
-        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(spot, 0); }));
-        return;
-    }
-    case 5:
-        ASSERT_TRUE(take_off_after_the_engines());
-        ASSERT_TRUE(until_told("Fly to the first", [&] { hover(pad, 25, waypoint(1)); }));
-        ASSERT_TRUE(until_told("Now the second", [&] { hover(waypoint(1), TRANSIT_HEIGHT); }));
-        ASSERT_TRUE(until_told("And the third", [&] { hover(waypoint(2), TRANSIT_HEIGHT); }));
-        ASSERT_TRUE(until_told("Lesson complete", [&] { hover(waypoint(3), TRANSIT_HEIGHT); }));
-        return;
-    case 6:
-        ASSERT_TRUE(take_off_after_the_engines());
-        ASSERT_TRUE(until_told("Press Backspace", [&] { hover(waypoint(1), 40); }));
-        tap(Key::Backspace);
-        ASSERT_TRUE(until_told("Enter: gun or rockets", [&] { hover(waypoint(1), 40); }));
-        keep_flying = [this, at = heli().position] { hover(at, 40); };
-        for (const char* target : {"Target1", "Target2", "Target3"})
-            EXPECT_TRUE(strike(target)) << target;
-        ASSERT_TRUE(until_told("Lesson complete", keep_flying));
-        return;
-    default:
-        ASSERT_TRUE(take_off_after_the_engines());
-        ASSERT_TRUE(until_told("T: the gunner", [&] { hover(pad, 40, place_of("Tank1")); }));
-        keep_flying = [this, pad] { hover(pad, 40); };
-        for (const char* target : {"Tank1", "Tank2"})
-            EXPECT_TRUE(strike(target)) << target;
-        ASSERT_TRUE(until_told("Both tanks are burning", keep_flying));
-        return;
-    }
+}
+
+void Lessons::climb_to_a_hover(const Vec3& pad)
+{
+    ASSERT_TRUE(until_told("Press E to start the engines"));
+    tap(Key::E);
+    ASSERT_TRUE(until_told("Hold W: climb to 10 metres"));
+    // Three metres high on the display, within the four that the lesson allows.
+    ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 13); }));
+}
+
+void Lessons::turn_on_the_pedals(const Vec3& pad)
+{
+    ASSERT_TRUE(take_off_after_the_engines());
+    ASSERT_TRUE(until_told("Pedals", [&] { hover(pad, 20); }));
+    ASSERT_TRUE(until_told("Now hold A", [&] { hover(pad, 20, pad + Vec3{1000, 0, 0}); }));
+    ASSERT_TRUE(until_told("Back to north", [&] { hover(pad, 20, pad + Vec3{-1000, 0, 0}); }));
+    ASSERT_TRUE(until_told("Ease the lever down", [&] { hover(pad, 20, pad + Vec3{0, 0, 1000}); }));
+    ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 5, pad + Vec3{0, 0, 1000}); }));
+}
+
+void Lessons::fly_forwards_and_turn(const Vec3& pad)
+{
+    ASSERT_TRUE(take_off_after_the_engines());
+    ASSERT_TRUE(until_told("Up arrow", [&] { hover(pad, 30); }));
+    ASSERT_TRUE(until_told("Turn right", [&] { hover(ahead(0, 20), 30); }));
+    ASSERT_TRUE(until_told("Down arrow", [&] { hover(ahead(90, 20), 30); }));
+    const Vec3 stop_at = heli().position;
+    ASSERT_TRUE(until_told("Lesson complete", [&] { hover(stop_at, 30); }));
+}
+
+void Lessons::land_on_the_gear(const Vec3& pad)
+{
+    ASSERT_TRUE(take_off_after_the_engines());
+    const Vec3 spot = waypoint(1);
+    ASSERT_TRUE(run_until([&] { return hover(pad, 20), heli().position.y - heli().ground_height > 10; }, 60));
+    tap(Key::G);
+    ASSERT_TRUE(until_told("Lower the gear", [&] { hover(spot, TRANSIT_HEIGHT); }));
+    tap(Key::G);
+    ASSERT_TRUE(until_told("Lesson complete", [&] { hover(spot, 0); }));
+}
+
+void Lessons::fly_the_waypoints(const Vec3& pad)
+{
+    ASSERT_TRUE(take_off_after_the_engines());
+    ASSERT_TRUE(until_told("Fly to the first", [&] { hover(pad, 25, waypoint(1)); }));
+    ASSERT_TRUE(until_told("Now the second", [&] { hover(waypoint(1), TRANSIT_HEIGHT); }));
+    ASSERT_TRUE(until_told("And the third", [&] { hover(waypoint(2), TRANSIT_HEIGHT); }));
+    ASSERT_TRUE(until_told("Lesson complete", [&] { hover(waypoint(3), TRANSIT_HEIGHT); }));
+}
+
+void Lessons::strike_the_targets()
+{
+    ASSERT_TRUE(take_off_after_the_engines());
+    ASSERT_TRUE(until_told("Press Backspace", [&] { hover(waypoint(1), 40); }));
+    tap(Key::Backspace);
+    ASSERT_TRUE(until_told("Enter: gun or rockets", [&] { hover(waypoint(1), 40); }));
+    keep_flying = [this, at = heli().position] { hover(at, 40); };
+    for (const char* target : {"Target1", "Target2", "Target3"})
+        EXPECT_TRUE(strike(target)) << target;
+    ASSERT_TRUE(until_told("Lesson complete", keep_flying));
+}
+
+void Lessons::strike_with_the_gunner(const Vec3& pad)
+{
+    ASSERT_TRUE(take_off_after_the_engines());
+    ASSERT_TRUE(until_told("T: the gunner", [&] { hover(pad, 40, place_of("Tank1")); }));
+    keep_flying = [this, pad] { hover(pad, 40); };
+    for (const char* target : {"Tank1", "Tank2"})
+        EXPECT_TRUE(strike(target)) << target;
+    ASSERT_TRUE(until_told("Both tanks are burning", keep_flying));
 }
 
 }  // namespace

@@ -129,9 +129,8 @@ protected:
         });
     }
 
-    // A host and its clients, each client through the relay, all in the group "GAME". The clients ask the relay
-    // alone, so that they find the session through it too.
-    void meet(size_t count)
+    // The host's session and its player in the group "GAME"; the address where it hosts.
+    sNetAddress host_game()
     {
         add_machine(config);
         NetMachine& host = *players[0].machine;
@@ -144,6 +143,36 @@ protected:
             session->create_group("GAME", 0, {});
             return me && net_group_named(*session, "GAME")->add_player(*me) ? me : nullptr;
         });
+        return host_address;
+    }
+
+    // Client `i` finds the session through the relay, joins it there and puts its player in "GAME".
+    sNetPlayerEntry* join_through_relay(NetMachine& client, size_t i)
+    {
+        return client.run([&]() -> sNetPlayerEntry* {
+            sNetSessionEntry* found = nullptr;
+            for (int tries = 0; tries < SEARCHES && !found; ++tries)  // a probe or its answer may be lost
+                found = client.connection().enum_sessions(0, SEARCH_WAIT_MS, 0);
+            if (!found) {
+                ADD_FAILURE() << "the session is not found";
+                return nullptr;
+            }
+            EXPECT_EQ(found->address, relay->address()) << "it is joined where its answer came from";
+            if (!found->join()) {
+                ADD_FAILURE() << "the join fails with " << std::hex << engine_last_error;
+                return nullptr;
+            }
+            sNetPlayerEntry* me = found->create_player("PILOT" + std::to_string(i), 0, {});
+            sNetGroup* game = net_group_named(*found, "GAME");
+            return me && game && game->add_player(*me) ? me : nullptr;
+        });
+    }
+
+    // A host and its clients, each client through the relay, all in the group "GAME". The clients ask the relay
+    // alone, so that they find the session through it too.
+    void meet(size_t count)
+    {
+        const sNetAddress host_address = host_game();
         ASSERT_TRUE(players[0].me);
         relay = std::make_unique<LossyRelay>(host_address, sLinkFaults{});
         sNetConfig through_relay = config;
@@ -151,24 +180,7 @@ protected:
         through_relay.search_addresses = {relay->address()};
         for (size_t i = 1; i < count; ++i) {
             add_machine(through_relay);
-            NetMachine& client = *players[i].machine;
-            players[i].me = client.run([&]() -> sNetPlayerEntry* {
-                sNetSessionEntry* found = nullptr;
-                for (int tries = 0; tries < SEARCHES && !found; ++tries)  // a probe or its answer may be lost
-                    found = client.connection().enum_sessions(0, SEARCH_WAIT_MS, 0);
-                if (!found) {
-                    ADD_FAILURE() << "the session is not found";
-                    return nullptr;
-                }
-                EXPECT_EQ(found->address, relay->address()) << "it is joined where its answer came from";
-                if (!found->join()) {
-                    ADD_FAILURE() << "the join fails with " << std::hex << engine_last_error;
-                    return nullptr;
-                }
-                sNetPlayerEntry* me = found->create_player("PILOT" + std::to_string(i), 0, {});
-                sNetGroup* game = net_group_named(*found, "GAME");
-                return me && game && game->add_player(*me) ? me : nullptr;
-            });
+            players[i].me = join_through_relay(*players[i].machine, i);
             ASSERT_TRUE(players[i].me) << "client " << i << " joins through the relay";
         }
         // Everybody knows everybody in "GAME" before the flight begins.
