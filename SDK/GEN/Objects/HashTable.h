@@ -43,9 +43,6 @@ struct sHashTable {
     }
 };
 
-template <class Value>
-using sNameTable = sHashTable<std::string_view, Value>;
-
 template <class Key>
 bool keys_identical(Key a, Key b)
 {
