@@ -1,4 +1,5 @@
 // `State3`, a toggle with a picture for the pointer over it while it is on, and `LBoxItem`, the item of a list.
+#include "Source/Gui/Graphic.h"
 #include "Source/Gui/GuiFonts.h"
 #include "Source/Gui/Toggle.h"
 #include "Source/Gui/WidgetRead.h"
@@ -59,6 +60,26 @@ void state3_draw(sState3& toggle)
     button_draw_picture(toggle, picture, toggle.highlight.mode != HighlightMode::Off);
 }
 
+// A row's pictures reach across the row, whatever its width, so that one highlight serves the lists of every width
+// and none runs out of its list into the panel beside it.
+void fit_to_row(Handle surface, const sRect& row)
+{
+    sGuiBitmap* bitmap = bitmap_get(surface);
+    const sGuiPosition corner = {static_cast<float>(row.x), static_cast<float>(row.y)};
+    if (!bitmap || (!bitmap->picture.loaded && !bitmap_place(*bitmap, corner)) || bitmap->picture.count != 1)
+        return;
+    bitmap->picture.width = static_cast<float>(row.width);
+    bitmap->picture.height = static_cast<float>(row.height);
+}
+
+void lboxitem_draw(sLBoxItem& item)
+{
+    for (const Handle surface :
+         {item.surface, item.highlight_surface, item.on_surface, item.on_highlight_surface, item.disabled_surface})
+        fit_to_row(surface, item.area);
+    state3_draw(item);
+}
+
 }  // namespace
 
 void state3_copy(sState3& toggle, Handle target)
@@ -89,5 +110,6 @@ bool lboxitem_register()
 {
     return state3_register()
            && form_define<sLBoxItem>(form_LBoxItem, "LBoxItem", form_State3,
-                                     {method<state3_copy>(MSG_REGION_COPY_TO), method<state3_destroy>(MSG_DESTROY)});
+                                     {method<state3_copy>(MSG_REGION_COPY_TO), method<lboxitem_draw>(MSG_DRAW),
+                                      method<state3_destroy>(MSG_DESTROY)});
 }

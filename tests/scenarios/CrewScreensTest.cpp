@@ -358,6 +358,26 @@ TEST_F(CrewScreens, TheScoreListNamesThePlacesInOrderAndTheChosenOnesKills)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// The highlight of the row under the pointer reaches to the end of its row and no further: the crew scores' names
+// lie in a list narrower than the highlight's picture, beside the panel of the kills.
+TEST_F(CrewScreens, TheRowUnderThePointerIsLitToItsEndAndNoFurther)
+{
+    ASSERT_TRUE(start_campaign());
+    ASSERT_TRUE(show("crewlist"));
+    const sListbox* list = listbox_get(find_region_handle("cscrewlist"));
+    ASSERT_TRUE(list);
+    const i32 y = list->area.y + list->slot_height + list->slot_height / 2;  // the second row
+    const i32 end = list->area.x + list->area.width - 6, beyond = list->area.x + list->area.width + 12;
+    point_at(20, 470);
+    ASSERT_TRUE(run_seconds(0.5));
+    const sBitmap resting = grab();
+    point_at(list->area.x + 20, y);
+    ASSERT_TRUE(run_seconds(0.5));
+    const sBitmap lit = grab();
+    EXPECT_FALSE(colour_near(lit.at(end, y), resting.at(end, y), 8)) << "the row is lit to its end";
+    EXPECT_TRUE(colour_near(lit.at(beyond, y), resting.at(beyond, y), 8)) << "and no further";
+}
+
 TEST_F(CrewScreens, TheCrewRoomRecruitsOnlyIntoAFreePlace)
 {
     ASSERT_TRUE(start_campaign());
