@@ -78,6 +78,9 @@ bool combat_screen_enter(sScreen& screen)
     combat_mission_set_active(true);  // instant action clears it
     if (std::exchange(combat_missions.refill, false))
         rebuild_lists();
+    // A campaign played since the mission was chosen has freed its flights: they are made again.
+    if (const sMissionSetEntry* entry = combat_missions_selected(); entry && !flight_roster.flights)
+        mission_lists_load(*entry);
     update_fly_button();
     return entered;
 }

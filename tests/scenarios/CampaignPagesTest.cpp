@@ -269,4 +269,26 @@ TEST_F(CampaignPages, TheNewsOpensFromThePagesOnlyOnceThereIsNews)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// A combat mission chosen before a campaign was played and left has its flights again: the campaign had freed them.
+TEST_F(CampaignPages, ACombatMissionChosenBeforeACampaignHasItsFlightsAfterIt)
+{
+    ASSERT_TRUE(start("-appstop -nomovie -noterrain") && run_frames(2));
+    ASSERT_TRUE(click_on("gocombat") && click_on("flycom"));
+    ASSERT_EQ(screen_name(), "ogroups");
+    const std::string first = region_text("ogrheli00");
+    ASSERT_FALSE(first.empty());
+    ASSERT_TRUE(click_on("navimain") && click_on("gocamp") && click_on("claunchnew") && click_on("cncreatecamp"));
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::Movie; }, 2.0));
+    tap(Key::Space);
+    ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd && screen_name() == "campaign"; }, 5.0));
+    ASSERT_TRUE(click_on("cquitcamp") && click_on("quitcampgo"));
+    ASSERT_EQ(screen_name(), "mainmenu");
+
+    ASSERT_TRUE(click_on("gocombat") && click_on("flycom"));
+    ASSERT_EQ(screen_name(), "ogroups");
+    EXPECT_EQ(region_text("ogrheli00"), first);
+    EXPECT_FALSE(region_disabled("ogrflybutton")) << "every seat is filled";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 }  // namespace
