@@ -87,6 +87,31 @@ std::string picture_after(const sNetPlayerProcess& game, const std::string& befo
     return "";
 }
 
+// A picture of the display once two taken one after the other show the same ground, in a file of that name in the
+// player's folder; empty when it never stood still. A busy machine draws late, so the pictures are taken until then.
+std::string still_picture(const sNetPlayerProcess& game, const std::string& name)
+{
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    std::string previous = game.picture(name + "-0.png");
+    for (int poll = 1; std::chrono::steady_clock::now() < end; ++poll) {
+        const std::string now = game.picture(name + "-" + std::to_string(poll % 2) + ".png");
+        if (pixels_changed(previous, now, GROUND) == 0)
+            return now;
+        previous = now;
+    }
+    return "";
+}
+
+// Whether the display's ground comes to differ from that picture's in more than that many pixels.
+bool ground_changes(const sNetPlayerProcess& game, const std::string& from, long least)
+{
+    for (const auto end = std::chrono::steady_clock::now() + 30s; std::chrono::steady_clock::now() < end;) {
+        if (pixels_changed(from, game.picture("changing.png"), GROUND) > least)
+            return true;
+    }
+    return false;
+}
+
 class EditorProgram : public testing::Test {
 protected:
     void SetUp() override
@@ -130,30 +155,30 @@ TEST_F(EditorProgram, AJoystickFliesTheHelicopterAndTheEditorsCamera)
     ASSERT_FALSE(on_the_pad.empty()) << game.log_end();
     ASSERT_TRUE(leave(game)) << game.log_end();
 
-    game.key("e");  // the engines, whose rotor comes up to speed in the time that a busy machine gives it
-    std::this_thread::sleep_for(20s);
+    // The engines, whose rotor is up to speed once they run; then the lever up, until it has climbed well clear.
+    ASSERT_TRUE(game.traces_after([&] { game.key("e"); }, "The player's engines start")) << game.log_end();
+    ASSERT_TRUE(game.traces("The player's engines run")) << game.log_end();
     game.joystick().set_axis(THROTTLE, LEVER_CLIMB);
-    std::this_thread::sleep_for(12s);
+    ASSERT_TRUE(game.traces("The player's helicopter climbs through 20 m", 120s)) << game.log_end();
     game.joystick().set_axis(THROTTLE, LEVER_DOWN);
     ASSERT_TRUE(enter(game)) << game.log_end();
     const std::string climbed = save_mission(game, "climbed");
     ASSERT_FALSE(climbed.empty()) << game.log_end();
     EXPECT_GT(saved_height(climbed, "Player"), saved_height(on_the_pad, "Player") + 5) << "the lever lifted it";
 
-    // The world stands still, and so does the camera until the throttle moves it.
+    // The world stands still, and so does the camera until the throttle moves it; once the throttle is shut, the
+    // camera stops.
     game.point(OUT_OF_THE_WAY);
-    std::this_thread::sleep_for(500ms);
-    const std::string resting = game.picture("resting.png");
-    std::this_thread::sleep_for(1s);
+    const std::string resting = still_picture(game, "resting");
+    ASSERT_FALSE(resting.empty()) << "the world stands still";
     EXPECT_EQ(pixels_changed(resting, game.picture("still.png"), GROUND), 0);
     game.joystick().set_axis(THROTTLE, THROTTLE_FULL);
-    std::this_thread::sleep_for(1s);
+    const bool flew = ground_changes(game, resting, 10000);
     game.joystick().set_axis(THROTTLE, THROTTLE_SHUT);
-    std::this_thread::sleep_for(500ms);
-    const std::string moved = game.picture("moved.png");
-    EXPECT_GT(pixels_changed(resting, moved, GROUND), 10000) << "the camera flew";
-    std::this_thread::sleep_for(1s);
-    EXPECT_EQ(pixels_changed(moved, game.picture("stopped.png"), GROUND), 0) << "and stopped";
+    EXPECT_TRUE(flew) << "the camera flew";
+    const std::string stopped = still_picture(game, "stopped");
+    EXPECT_FALSE(stopped.empty()) << "and stopped";
+    EXPECT_GT(pixels_changed(resting, stopped, GROUND), 10000);
     EXPECT_TRUE(game.running()) << game.log_end();
 }
 

@@ -6,6 +6,7 @@
 #include "tests/Support/Game.h"
 #include "tests/Support/KeyboardPilot.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/Sandbox.h"
 
 namespace {
 
@@ -66,10 +67,34 @@ protected:
 
 class FlightAtRate : public Flight, public testing::WithParamInterface<int> {};
 
+size_t occurrences(const std::string& text, const std::string& part)
+{
+    size_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
+        ++count;
+    return count;
+}
+
+// The world log follows it: the engines, the lift, each flying height climbed through once, and the landing.
+void expect_flight_traced(const std::string& log)
+{
+    size_t at = 0;
+    for (const char* step : {"The player's engines start", "The player's engines run",
+                             "The player's helicopter leaves the ground", "climbs through 5 m", "climbs through 10 m",
+                             "climbs through 20 m", "The player's helicopter is on the ground"}) {
+        at = log.find(step, at);
+        ASSERT_NE(at, std::string::npos) << step << " in\n" << log;
+    }
+    EXPECT_EQ(log.rfind("The player's helicopter"), log.rfind("The player's helicopter is on the ground"))
+        << "it ends on the ground";
+    for (const char* height : {"climbs through 5 m", "climbs through 10 m", "climbs through 20 m"})
+        EXPECT_EQ(occurrences(log, height), 1u) << height;
+}
+
 TEST_P(FlightAtRate, StartsLiftsFliesACircuitAndLandsOnThePad)
 {
     frame_time = 1.0 / GetParam();
-    ASSERT_NO_FATAL_FAILURE(start_engines());
+    ASSERT_NO_FATAL_FAILURE(start_engines("-worldlog"));
     EXPECT_LT(flat_distance(heli().position, pad), 0.5f);
     ASSERT_NO_FATAL_FAILURE(fly_circuit());
     ASSERT_NO_FATAL_FAILURE(land());
@@ -81,6 +106,7 @@ TEST_P(FlightAtRate, StartsLiftsFliesACircuitAndLandsOnThePad)
     run_seconds(5);
     EXPECT_LT(vec3_length(heli().position - landed), 0.2f);
     EXPECT_EQ(test_reports(), 0u);
+    expect_flight_traced(read_user_file("world.log"));
 }
 
 INSTANTIATE_TEST_SUITE_P(FramesASecond, FlightAtRate, testing::Values(30, 200), testing::PrintToStringParamName());

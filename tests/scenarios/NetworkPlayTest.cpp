@@ -55,6 +55,20 @@ sWorldHandles read_world_log(const std::string& file)
     return handles;
 }
 
+// How many games the lobby's last search listed, by the world log; -1 before the first.
+int games_listed(const sNetPlayerProcess& player)
+{
+    static const std::regex LISTED(R"(The lobby lists (\d+) games)");
+    int count = -1;
+    std::ifstream log(player.file("world.log"));
+    std::smatch match;
+    for (std::string line; std::getline(log, line);) {
+        if (std::regex_search(line, match, LISTED))
+            count = std::stoi(match[1]);
+    }
+    return count;
+}
+
 class NetworkPlay : public testing::Test {
 protected:
     void SetUp() override
@@ -82,11 +96,15 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     host.click(LOBBY_H2H);
     ASSERT_TRUE(host.click_until(LOBBY_CREATE, "Hosting ANNA as ANNA"));
     ASSERT_TRUE(host.traces("The front end shows the screen <head2head>")) << host.log_end();
-    for (int i = 0; i < 10 && !client.says("Joined ANNA as BORIS", 1s); ++i) {
-        client.click(LOBBY_REFRESH);
-        std::this_thread::sleep_for(4s);
+    // Each search lists the games that answered it, and the join shows the game's screen; a search that missed the
+    // host's game, or a join that missed the choice of it, is made again.
+    for (int i = 0; i < 10; ++i) {
+        if (!client.traces_after([&] { client.click(LOBBY_REFRESH); }, "The lobby lists ", 30s)
+            || games_listed(client) == 0)
+            continue;
         client.click(LOBBY_FIRST_GAME);
-        client.click(LOBBY_JOIN);
+        if (client.traces_after([&] { client.click(LOBBY_JOIN); }, "The front end shows the screen <head2head>", 20s))
+            break;
     }
     ASSERT_TRUE(client.says("Joined ANNA as BORIS"));
     ASSERT_TRUE(host.says("Players: ANNA, BORIS"));

@@ -3,6 +3,7 @@
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Audio/Radio.h"
+#include "Source/Core/Reports.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/EngineSound.h"
@@ -17,6 +18,8 @@ constexpr float POWER_CHANGE = 0.125f;  // a second
 constexpr float ROTOR_DRAG = 0.2f;      // of its speed, a second
 constexpr float FUEL_TO_START = 10.0f;
 constexpr u32 FUEL_CHECK_FRAMES = 64, FUEL_CHECK_PHASE = 42;
+// By EngineState, in the world log's line of the player's engines.
+constexpr const char* STATE_WORDS[] = {"are off", "start", "run", "stop"};
 
 bool command_fits(EngineState state, EngineState command)
 {
@@ -79,6 +82,8 @@ void heli_engine_command(sHelis& heli, EngineState command)
     heli_play_engine_sound(heli, command);
 
     heli.engines.state = command;
+    if (heli.is_player())
+        world_log("The player's engines {}", STATE_WORDS[static_cast<size_t>(command)]);
     if (command == Running)
         heli.engines.power = 1.0f;
     if (command == Off) {

@@ -306,6 +306,7 @@ void netlobby_list_sessions()
         }
     }
     handle_send(find_region_handle(GAMES), MSG_WIDGET_INIT);
+    world_log("The lobby lists {} games", lobby.sessions.size());
 }
 
 void netlobby_show_game_screen()

@@ -5,6 +5,7 @@
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
 #include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/Object/Heli/CockpitFeed.h"
 #include "Source/Object/Heli/Vorlak/FlightStep.h"
 #include "Source/World/Ground.h"
@@ -88,6 +89,23 @@ void sound_touchdown(const sEasyFlightModel& model, const sVorlak& heli, bool wa
     sound_play({.object = heli.handle, .sample = sound_effect(thump), .position = heli.position});
 }
 
+// The world log's trace of the player's flight: each time it leaves the ground or comes down on it, and each of the
+// flying heights that it climbs through in between, once.
+void trace_flight(sEasyFlightModel& model, const sVorlak& heli, bool was_touching)
+{
+    if (!heli.is_player())
+        return;
+    const bool touching = model.contact_count > 0;
+    if (touching != was_touching) {
+        world_log("The player's helicopter {}", touching ? "is on the ground" : "leaves the ground");
+        model.climb_traced = !touching;
+        model.heights_climbed = 0;
+    }
+    for (u32& next = model.heights_climbed;
+         model.climb_traced && next < FLYING_HEIGHTS.size() && heli.height() > FLYING_HEIGHTS[next]; ++next)
+        world_log("The player's helicopter climbs through {} m", FLYING_HEIGHTS[next]);
+}
+
 void easyheli_step(sEasyFlightModel& model, sVorlak& heli)
 {
     if (!model.levelled)
@@ -106,6 +124,7 @@ void easyheli_step(sEasyFlightModel& model, sVorlak& heli)
     heli.position = work.position();
     heli.velocity = model.velocity;
     heli.angular_velocity = model.rates;
+    trace_flight(model, heli, was_touching);
     flight_check_rotor_strike(work);
     flight_push_stick(work);
 }

@@ -37,6 +37,9 @@ struct sEasyFlightModel : sObjectHeader {
 
     Vec3 felt_velocity;    // what the joystick was last told of
     Vec3 stick_remainder;  // the part of its force that is still to come
+
+    bool climb_traced;    // since it left the ground, in the world log
+    u32 heights_climbed;  // of FLYING_HEIGHTS, since then
 };
 
 // MSG_FLIGHT_MODEL_STEP, as the helicopter passes it on.
