@@ -60,10 +60,10 @@ bool specular_wanted(bool primary_specular)
            && std::any_of(lights.begin(), lights.end(), [&](const sLight* light) { return !(light->flags & matt); });
 }
 
-// The view ray mirrored in the normal. It equals a light's direction of travel where the highlight is brightest.
-Vec3 reflection_of(const Vec3& from_eye, const Vec3& normal)
+// The view ray, of unit length, mirrored in the normal. It equals a light's direction of travel where the highlight is
+// brightest.
+Vec3 mirror_in(const Vec3& ray, const Vec3& normal)
 {
-    const Vec3 ray = vec3_normalize_fast(from_eye);
     return vec3_normalize_fast(normal * (2.0f * vec3_dotf(ray, normal)) - ray);
 }
 
@@ -143,10 +143,12 @@ void VertexLighter::prepare(std::span<const u32> indices)
         return;
     if (lighting.reflections.size() < source_.vertices.size())
         lighting.reflections.resize(source_.vertices.size());
-    for (const u32 index : indices) {
-        const sMeshVertex& vertex = source_.vertices[index];
-        lighting.reflections[index] = reflection_of(vertex.position - sample_.eye, vertex.normal);
-    }
+    // In two passes, so that the long chains of arithmetic of many vertices overlap.
+    Vec3* reflections = lighting.reflections.data();
+    for (const u32 index : indices)
+        reflections[index] = vec3_normalize_fast(source_.vertices[index].position - sample_.eye);
+    for (const u32 index : indices)
+        reflections[index] = mirror_in(reflections[index], source_.vertices[index].normal);
 }
 
 void VertexLighter::start_sample(size_t index, const sMeshVertex& vertex, float depth)
