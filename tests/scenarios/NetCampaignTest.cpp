@@ -278,14 +278,14 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     ASSERT_EQ(screen_name(), "ncmpsvld");
     std::filesystem::create_directories(user_path("save/BROKEN.ncs"));
     ASSERT_TRUE(click(SAVE_NAME));
-    type_text("broken\r");  // typed in capitals, and Enter ends it
+    type_text("broken");  // typed in capitals
     ASSERT_TRUE(run_frames(2));
-    ASSERT_TRUE(click(SAVE));
+    ASSERT_TRUE(click(SAVE));  // which ends the name, and saves with the one click
     EXPECT_EQ(screen_name(), "ncmpsvld");
     EXPECT_EQ(region_text("netOKdlg"), "THE CAMPAIGN COULD NOT BE SAVED.");
     ASSERT_TRUE(click(MESSAGE_OK));
     ASSERT_TRUE(click(SAVE_NAME));
-    type_text(std::string(6, static_cast<char>(CHAR_BACKSPACE)) + "night raid\r");
+    type_text(std::string(6, static_cast<char>(CHAR_BACKSPACE)) + "night raid\r");  // Enter ends it
     ASSERT_TRUE(run_frames(2));
     ASSERT_TRUE(click(SAVE));
     ASSERT_EQ(screen_name(), "netcamp");

@@ -96,11 +96,17 @@ bool save_load_enter(sScreen& screen)
     return entered;
 }
 
+// Save opens with the first letter of the name, not once the name is ended: the click on it that ends the name then
+// saves at once.
+void save_load_update(sScreen& screen)
+{
+    set_region_flags_by_name(SAVE_BUTTON, REGION_DISABLED, typed_name().empty());
+    form_send(screen, form_Screen, MSG_UPDATE);
+}
+
 void save_load_inform(sScreen&, Handle region, GuiNotice notice)
 {
-    if (notice == GuiNotice::EditEnded && screens_region_is(region, NAME))
-        set_region_flags_by_name(SAVE_BUTTON, REGION_DISABLED, typed_name().empty());
-    else if (notice == GuiNotice::SelectionChanged && screens_region_is(region, SAVES) && selected_save())
+    if (notice == GuiNotice::SelectionChanged && screens_region_is(region, SAVES) && selected_save())
         enable_choice(true);
     else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, LOAD_BUTTON))
         load();
@@ -125,8 +131,8 @@ bool save_load_leave(sScreen& screen)
 bool netcamp_save_load_register()
 {
     return screen_register()
-           && form_define<sScreen>(
-               form_Screen_Net_Campaign_Save_Load, "Screen_Net_Campaign_Save_Load", form_Screen,
-               {method<save_load_enter>(MSG_SCREEN_ENTER), method<save_load_leave>(MSG_SCREEN_LEAVE),
-                method<screen_destroy_own>(MSG_DESTROY), method<save_load_inform>(CB_INFORM_SCREEN)});
+           && form_define<sScreen>(form_Screen_Net_Campaign_Save_Load, "Screen_Net_Campaign_Save_Load", form_Screen,
+                                   {method<save_load_enter>(MSG_SCREEN_ENTER), method<save_load_update>(MSG_UPDATE),
+                                    method<save_load_leave>(MSG_SCREEN_LEAVE), method<screen_destroy_own>(MSG_DESTROY),
+                                    method<save_load_inform>(CB_INFORM_SCREEN)});
 }
