@@ -263,6 +263,36 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
     EXPECT_TRUE(other.says("DORA HAS LEFT THE GAME", 5s)) << "the other client hears that she has gone";
 }
 
+// Each helicopter that a player of a network game flies waits for its player to start its engines, here and on its
+// own machine: had they started by themselves, the player's key for the engines would have stopped them.
+TEST_F(NetworkGameHere, AHelicopterStartsItsEnginesOnlyWhenItsPlayerDoes)
+{
+    ASSERT_TRUE(start(joined(net_h2h_host_options("PAULA"))));
+    sNetPlayerProcess client("QUIN", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(client.shows_window());
+    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 90s,
+                               [&] {
+                                   tap(Key::Enter);
+                                   client.key("Return");
+                               }))
+        << client.log_end();
+    ASSERT_TRUE(client.says("The network game begins", 30s)) << client.log_end();
+    const sNetPlayerEntry* quin = player_named("QUIN");
+    ASSERT_TRUE(quin && vorlak_object(quin->object));
+    const Handle copy = quin->object;
+
+    tap(Key::E);
+    ASSERT_TRUE(run_until_real([] { return player_heli_object()->engines_running(); }, 60s));
+    const float running_since = game_state.sim_time;
+    constexpr float LONGER_THAN_ANY_WAIT_TO_START = 12.0f;  // seconds
+    run_until_real([&] { return game_state.sim_time > running_since + LONGER_THAN_ANY_WAIT_TO_START; }, 60s);
+    EXPECT_TRUE(player_heli_object()->engines_running()) << "the host's engines did not keep running";
+    EXPECT_EQ(vorlak_object(copy)->engines.state, EngineState::Off) << "the client's helicopter started by itself";
+    EXPECT_FALSE(client.traces("The player's engines", 0s)) << "the client's own helicopter started by itself";
+    EXPECT_FALSE(player_heli_object()->automatic_countermeasures || vorlak_object(copy)->automatic_countermeasures)
+        << "a player's flares are the player's to fire";
+}
+
 TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
 {
     ASSERT_TRUE(start(joined(net_h2h_host_options("HELGA", 20))));

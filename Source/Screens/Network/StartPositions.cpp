@@ -48,6 +48,12 @@ Handle net_bind_player_object(u32 player_id, std::string_view position_name)
     if (!object || !player)
         return 0;
     player->object = object->handle;
+    // The mission made the helicopter a crew's of the computer. A player's starts its engines and fires its flares
+    // when the player does.
+    if (sHelis* heli = heli_object(object->handle)) {
+        heli->engines.start_delay = 0.0f;
+        heli->automatic_countermeasures = false;
+    }
     if (player->local) {
         make_player_heli(*object);
     } else {
