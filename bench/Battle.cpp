@@ -14,33 +14,42 @@
 
 namespace {
 
-constexpr Vec3 CENTRE = {-4200.0f, 0.0f, -4800.0f};
+// On a line between two of the location grid's columns, so that a front of twice the length fills twice as many
+// cells as full as before: the grid's work for each shell then stays the same.
+constexpr Vec3 CENTRE = {-4000.0f, 0.0f, -4800.0f};
 constexpr float FRONT = 700.0f;  // metres from the middle to either army
 constexpr int SQUAD_SIZE = 25;
-constexpr float SPACING = 8.0f;  // metres between two units of a side
+constexpr float SPACING = 10.0f;  // metres between two units of a side: a front of 1,000 metres
 constexpr const char* KINDS[] = {"BATTLE_TANK", "FLAK_VEHICLE", "FIGHTING_VEHICLE", "RIFLEMAN"};
 
-// Each squad advances on the other side's waypoint. Nothing dies, so that the numbers stay.
-// Twice as many stand along twice the front.
+// Metres along the front, east of the middle, of a side's unit of this rank.
+float along_front(int rank, int units)
+{
+    return CENTRE.x + (static_cast<float>(rank) - static_cast<float>(units) / 4.0f) * SPACING;
+}
+
+// Each squad advances on a waypoint of the other side's, straight across, so that a longer front does not crowd into
+// its middle. Nothing dies, so that the numbers stay. Twice as many stand along twice the front.
 std::string armies(int units)
 {
     std::string text = "KR_WorldFile (";
     for (const int side : {-1, 1}) {
-        text += fmt::format(" KR_Sargewpt ( KR_World ( KR_ObjName ( goal{} ) KR_Position ( {} 0 {} ) ) )", side,
-                            CENTRE.x, CENTRE.z - side * FRONT);
-        for (int squad = 0; squad < units / 2 / SQUAD_SIZE; ++squad)
+        for (int squad = 0; squad < units / 2 / SQUAD_SIZE; ++squad) {
+            text +=
+                fmt::format(" KR_Sargewpt ( KR_World ( KR_ObjName ( goal{}_{} ) KR_Position ( {} 0 {} ) ) )", side,
+                            squad, along_front(squad * SQUAD_SIZE + SQUAD_SIZE / 2, units), CENTRE.z - side * FRONT);
             text += fmt::format(" KR_Sarge ( KR_World ( KR_ObjName ( squad{}_{} ) ) KR_Order ( 5 on "
-                                "KR_WayPoint_Marker ( goal{} ) KR_Formation ( Line 0 ) ) )",
-                                side, squad, side);
+                                "KR_WayPoint_Marker ( goal{}_{} ) KR_Formation ( Line 0 ) ) )",
+                                side, squad, side, squad);
+        }
     }
     for (int i = 0; i < units; ++i) {
         const int side = i % 2 ? 1 : -1, rank = i / 2;
         text += fmt::format(" KR_Grall ( KR_Grunit ( KR_Mobile ( KR_World ( KR_Shape ( tank.s ) KR_Position ( {} 0 {} )"
                             " KR_Damage ( 1e9 1e9 1e9 ) KR_Common ( KR_Common_Category ( {} ) KR_Side ( {} ) ) ) )"
                             " KR_GroupName ( squad{}_{} ) ) )",
-                            CENTRE.x + (static_cast<float>(rank) - static_cast<float>(units) / 4.0f) * SPACING,
-                            CENTRE.z + side * FRONT, KINDS[rank % 4], side < 0 ? "FRIENDLY" : "ENEMY", side,
-                            rank / SQUAD_SIZE);
+                            along_front(rank, units), CENTRE.z + side * FRONT, KINDS[rank % 4],
+                            side < 0 ? "FRIENDLY" : "ENEMY", side, rank / SQUAD_SIZE);
     }
     return stoken_wrap_text(text + " )", 'w', '1');
 }
@@ -53,14 +62,15 @@ size_t projectiles_in_flight()
     return count;
 }
 
-// High shells from along the middle of the valley, which fly for half a minute.
+// High shells from along the middle of the valley, which fly for half a minute across it, so that twice as many along
+// twice the front are as dense as before.
 void keep_in_the_air(size_t wanted, float front_width)
 {
     static u32 next = 0;
     const WeaponType shell = find_weapon_type("HOWITZER");
     for (size_t count = projectiles_in_flight(); count < wanted; ++count) {
         const float along = (static_cast<float>(next++ % 64) / 63.0f - 0.5f) * front_width;
-        const Mat34 upward = {mat3_look_along({0.3f, 1.0f, 0.1f}), CENTRE + Vec3{along, 300.0f, 0.0f}};
+        const Mat34 upward = {mat3_look_along({0.0f, 1.0f, 0.1f}), CENTRE + Vec3{along, 300.0f, 0.0f}};
         bullet_launch(0, upward.position, upward, 0, shell, false, 40.0f);
     }
 }
