@@ -10,6 +10,7 @@
 
 #include <gmock/gmock.h>
 
+#include "Platform/Clock.h"
 #include "Source/App/Modes.h"
 #include "Source/Core/ControlWords.h"
 #include "Source/Core/GameState.h"
@@ -318,6 +319,18 @@ TEST_F(NetworkGameHere, AHostThatLeavesBeforeAnyoneJoinsKeepsNothingOfTheSession
     game_request_mode(GameMode::FrontEnd);
     ASSERT_TRUE(run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 20s));
     EXPECT_EQ(debug_text_set_line("ANYONE?", 0, 1.0f), 0u) << "the message line is closed";
+}
+
+// The client's status panel offers the host's game as soon as the host answers, not at the next search, which comes
+// 20 s later.
+TEST_F(NetworkGameHere, AClientOffersTheHostsGameAsSoonAsTheHostAnswers)
+{
+    sNetPlayerProcess host("OLGA", net_h2h_host_options("OLGA"));
+    ASSERT_TRUE(host.shows_window());
+    ASSERT_TRUE(start("-nomovie -no_sound -netclient:127.0.0.1"));
+    const u64 begun = clock_read();
+    ASSERT_TRUE(run_until_real([] { return net_play.session_name == "OLGA"; }, 60s)) << host.log_end();
+    EXPECT_LT(static_cast<double>(clock_elapsed(begun)) / clock_frequency(), 5.0) << "seconds of the game's frames";
 }
 
 TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)

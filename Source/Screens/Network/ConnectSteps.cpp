@@ -217,6 +217,7 @@ NetStepResult client_begin()
     return Done;
 }
 
+// The list shows each game as its answer comes in, rather than what the search before this one heard.
 NetStepResult client_find()
 {
     if (!status(0))
@@ -224,9 +225,10 @@ NetStepResult client_find()
     if (count_down()) {
         net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, NET_SEARCH_ASYNC);
         net_play.steps.timer = SEARCH_INTERVAL;
-        if (!status(1))
-            return Failed;
     }
+    net_play.connection->next_session(nullptr);  // which takes in the answers that have come
+    if (!status(1))
+        return Failed;
     return net_play.steps.go ? Done : Waiting;
 }
 
