@@ -1,5 +1,6 @@
 // Actions, and the calling of their handlers.
 #include <algorithm>
+#include <iterator>
 
 #include "SDK/Input/MapState.h"
 
@@ -20,12 +21,20 @@ i32 value_of(const sInputAction& action)
     return action.digital ? action.value != 0 : static_cast<i32>(action.value);
 }
 
+// A press that a slow frame sees come and go before its held handlers run still gets its one call from them.
+void keep_uncalled(const sInputAction& action)
+{
+    const auto of_action = [&](const sHeldEntry& entry) { return entry.action == &action; };
+    for (const auto* list : {&input_map.newly_held, &input_map.uncalled})
+        std::ranges::copy_if(*list, std::back_inserter(input_map.let_go), of_action);
+}
+
 void count_button(sInputAction& action, bool pressed)
 {
     if (pressed && ++action.value == 1)
         action_hold(action);
-    if (!pressed && action.value > 0)
-        --action.value;
+    if (!pressed && action.value > 0 && --action.value == 0)
+        keep_uncalled(action);
     if (action.value == 0)
         action_let_go(action);
 }
@@ -78,13 +87,15 @@ void action_hold(const sInputAction& action)
 
 void action_let_go(const sInputAction& action)
 {
-    for (auto* list : {&input_map.held, &input_map.newly_held})
-        std::erase_if(*list, [&](const sHeldEntry& entry) { return entry.action == &action; });
+    const auto of_action = [&](const sHeldEntry& entry) { return entry.action == &action; };
+    for (auto* list : {&input_map.held, &input_map.newly_held, &input_map.uncalled})
+        std::erase_if(*list, of_action);
 }
 
 void admit_newly_held()
 {
     input_map.held.insert(input_map.held.end(), input_map.newly_held.begin(), input_map.newly_held.end());
+    input_map.uncalled.insert(input_map.uncalled.end(), input_map.newly_held.begin(), input_map.newly_held.end());
     input_map.newly_held.clear();
 }
 

@@ -44,7 +44,7 @@ bool remove_handler(std::string_view name, InputHandler function, const i32* var
     if (handler == action->handlers.end())
         return fail(IOM_ERR_NOT_FOUND);
 
-    for (auto* list : {&input_map.held, &input_map.newly_held})
+    for (auto* list : {&input_map.held, &input_map.newly_held, &input_map.uncalled, &input_map.let_go})
         std::erase(*list, sHeldEntry{&*handler, action});
     action->handlers.erase(handler);
     return true;

@@ -116,14 +116,22 @@ void update_device(const sInputDeviceEntry& entry)
     }
 }
 
-// By index, as a handler that ends the playback empties the list.
-void call_held_handlers()
+// By index, as a handler that ends the playback empties the lists.
+void call_held_handlers(const std::vector<sHeldEntry>& entries)
 {
-    for (size_t i = 0; i < input_map.held.size(); ++i) {
-        const auto [handler, action] = input_map.held[i];
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto [handler, action] = entries[i];
         if (!action->disabled)
             handler->function({.value = INPUT_HELD, .symbol = action->symbol}, handler->user);
     }
+}
+
+void call_held_handlers()
+{
+    call_held_handlers(input_map.held);
+    call_held_handlers(input_map.let_go);
+    input_map.let_go.clear();
+    input_map.uncalled.clear();
 }
 
 bool create_map()

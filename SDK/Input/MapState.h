@@ -52,6 +52,8 @@ struct sInputMap {
     std::list<sInputDeviceEntry> devices;  // newest first
     std::vector<sHeldEntry> held;
     std::vector<sHeldEntry> newly_held;  // these join the others when the frame's update ends
+    std::vector<sHeldEntry> uncalled;    // those of `held` that joined as the last update ended
+    std::vector<sHeldEntry> let_go;      // let go before their first call, which the frame's update still makes
     bool locked = false;                 // handlers are being called
     JournalState journal = JournalState::Idle;
 };

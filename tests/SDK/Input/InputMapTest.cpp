@@ -87,6 +87,28 @@ TEST_F(InputTest, HeldCallsFollowBindingsAndHandlersThatComeAndGo)
     EXPECT_EQ(frame(), "");
 }
 
+// A slow frame may see a quick press come and go before the held calls begin, whether in its own events or in the
+// frame after: the handler is still called once for it, as it would be for a press held a little longer.
+TEST_F(InputTest, APressLetGoBeforeItsFirstHeldCallGetsOne)
+{
+    iom_add_key_action(Key::A, "fire", WHILE_HELD, note);
+    tap(Key::A);
+    EXPECT_EQ(frame(), "fire=2");
+    EXPECT_EQ(frame(), "");
+
+    press(Key::A);
+    EXPECT_EQ(frame(), "");
+    release(Key::A);
+    EXPECT_EQ(frame(), "fire=2");
+    EXPECT_EQ(frame(), "");
+
+    press(Key::A);
+    frame();
+    EXPECT_EQ(frame(), "fire=2");
+    release(Key::A);
+    EXPECT_EQ(frame(), "") << "a press that has had its calls gets no more";
+}
+
 TEST_F(InputTest, RefusesWhatIsAbsentOrBusyAndLeavesNoDeviceOpen)
 {
     const auto refusal = [](bool succeeded) { return succeeded ? 0 : engine_last_error; };
