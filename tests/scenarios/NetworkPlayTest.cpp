@@ -15,6 +15,7 @@
 #include "Source/Core/ControlWords.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/View/MessageLine.h"
@@ -292,6 +293,28 @@ TEST_F(NetworkGameHere, AHelicopterStartsItsEnginesOnlyWhenItsPlayerDoes)
     EXPECT_FALSE(client.traces("The player's engines", 0s)) << "the client's own helicopter started by itself";
     EXPECT_FALSE(player_heli_object()->automatic_countermeasures || vorlak_object(copy)->automatic_countermeasures)
         << "a player's flares are the player's to fire";
+}
+
+// A head-to-head player who is down is told that fire brings him back, and the line goes once it has.
+TEST_F(NetworkGameHere, ADownedHeadToHeadPlayerIsToldThatFireBringsHimBack)
+{
+    ASSERT_TRUE(start(joined(net_h2h_host_options("RITA"))));
+    sNetPlayerProcess client("SAM", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(client.shows_window());
+    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running && game_state.mission_live; }, 90s,
+                               [&] {
+                                   tap(Key::Enter);
+                                   client.key("Return");
+                               }))
+        << client.log_end();
+    kill_player_heli();
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_FALSE(player_heli_object()->is_alive());
+    EXPECT_EQ(message_line_text(), "Press fire to fly again");
+    tap(Key::Space);
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_TRUE(player_heli_object()->is_alive());
+    EXPECT_EQ(message_line_text(), "");
 }
 
 TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)

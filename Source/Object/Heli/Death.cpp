@@ -9,12 +9,15 @@
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Heli/Avoidance.h"
 #include "Source/Object/Weapons/WeaponMethods.h"
+#include "Source/View/MessageLine.h"
 #include "Source/World/SideLists.h"
 #include "Source/World/WorldDb.h"
 
 namespace {
 
 constexpr float OTHERS_DEATH_VOLUME = 0.5f;
+// Fire brings a head-to-head player back, and nothing else on the screen says so.
+constexpr std::string_view COME_BACK_TEXT = "Press fire to fly again";
 
 void stop_dead(sHelis& heli)
 {
@@ -85,6 +88,8 @@ void heli_killed(sHelis& heli, DeathKind kind)
         side_list_remove(heli.handle);
     if (heli.is_player())
         handle_send(tutor_object, Player_Killed);
+    if (heli.is_player() && net_get_game_type() == NetGameType::HeadToHead)
+        debug_text_set_line(COME_BACK_TEXT, 0, MESSAGE_FOR_GOOD);
     tell_network(heli, kind);
 }
 
@@ -110,6 +115,8 @@ void heli_come_back_to_life(sHelis& heli)
 {
     heli.state_of_life = StateOfLife::Alive;
     heli.crashed = false;
+    if (heli.is_player() && message_line_text() == COME_BACK_TEXT)
+        debug_text_set_line("", 0, 0.0f);
     give_heli_to_avoidance_handler(heli);
     if (!(heli.world_flags & WORLD_OUT_OF_SIDE_LISTS) && !side_list_get(heli.common.side).contains(heli.handle))
         side_list_add(heli.handle, heli.common.side);
