@@ -106,7 +106,7 @@ struct sNetSessionDesc {
     std::array<u32, 4> user{};
 };
 
-struct sNetLive;  // what an open session needs: its link and what waits to be dispatched
+struct sNetLive;  // what an open session, or one being joined, needs: its link and what waits to be dispatched
 
 struct sNetSessionEntry {
     u32 state = 0;

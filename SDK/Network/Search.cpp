@@ -99,9 +99,11 @@ void net_end_search_if_due(sNetConnection& connection)
     if (!connection.search_ends || net_now_ms() < connection.search_ends)
         return;
     connection.search_ends = 0;
+    // One that is open stays, and so does one that is being joined: the search's answer may have been lost, and the
+    // join, which waits for the host while the search ends, still needs it.
     std::vector<sNetSessionEntry*> vanished;
     for (sNetSessionEntry* session : connection.sessions) {
-        if (session->heard_in != connection.search && !session->is_open())
+        if (session->heard_in != connection.search && !session->is_open() && !session->live)
             vanished.push_back(session);
     }
     for (sNetSessionEntry* session : vanished)

@@ -1,6 +1,7 @@
 // Sessions between machines on the loopback: finding, joining, sending, groups, bad messages and leaving.
 #include <chrono>
 #include <numeric>
+#include <thread>
 
 #include <gmock/gmock.h>
 #include <unistd.h>
@@ -164,6 +165,34 @@ TEST(NetSession, IsFoundBeforeJoiningAndKnownWholeAfter)
         u32 size = 0;
         const std::byte* data = net_find_player(hosted, boris->id)->get_data(&size);
         EXPECT_EQ(text_of({data, size}), "step 4");
+    });
+}
+
+// A player joins the game that the last search listed while the next search, which has not heard it (its answer lost
+// on the way), ends: the join goes on and the session stays listed.
+TEST(NetSession, IsJoinedWhileASearchThatMissedItEnds)
+{
+    constexpr u32 SEARCH_MS = 50;
+    Lan lan;
+    auto host = lan.machine();
+    auto client = lan.machine();
+    ASSERT_TRUE(host_with_player(*host, "Alpha", "ANNA"));
+    sNetSessionEntry* found = find_session(*client, "Alpha");
+    ASSERT_TRUE(found);
+    const bool joined = client->run([&] {
+        sNetConfig elsewhere = net_config();
+        elsewhere.first_port = static_cast<u16>(elsewhere.first_port + elsewhere.port_count);  // where no host is
+        net_configure(elsewhere);
+        client->connection().enum_sessions(0, SEARCH_MS, NET_SEARCH_ASYNC);
+        std::this_thread::sleep_for(milliseconds(2 * SEARCH_MS));  // the join's first wait ends the search
+        return found->join();
+    });
+    ASSERT_TRUE(joined);
+    client->run([&] {
+        EXPECT_THAT(client->connection().sessions, testing::Contains(found));
+        EXPECT_TRUE(found->is_open());
+        EXPECT_THAT(names_of(*found), ElementsAre("ANNA"));
+        EXPECT_TRUE(found->create_player("BORIS", 0, {}));
     });
 }
 
