@@ -132,6 +132,7 @@ void netsession_mode_frame()
     sound_frame_update();
     mission_end_check();
     check_game_end();
+    net_trace_h2h_clock();
     net_session_poll();
     game_render_frame(nullptr, render_scene_3d, render_overlay_2d);
     worlddb_flush_deleted(world_db);

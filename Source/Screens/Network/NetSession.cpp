@@ -2,6 +2,8 @@
 // every machine to the same world with the same handles, the poll of a running game, another round, and leaving.
 #include "Source/Screens/Network/NetSession.h"
 
+#include <cmath>
+
 #include "Platform/Messages.h"
 #include "Platform/Settings.h"
 #include "Source/Core/Reports.h"
@@ -17,6 +19,8 @@
 namespace {
 
 NetStatusCallback status_callback = net_status_dialog_update;
+constexpr i32 CLOCK_TRACE_STEP = 5;  // seconds
+i32 traced_seconds_left = -1;        // by the world log's count-down
 
 void configure_layer()
 {
@@ -260,4 +264,14 @@ bool net_send_campaign_progress(u32 missions_flown, u32 total_score)
     if (sNetGroup* lobby = net_play_group(NetAudience::Lobby))
         lobby->flush(false);
     return sent;
+}
+
+void net_trace_h2h_clock()
+{
+    const sNetGameSettings& rules = net_play.settings;
+    if (!net_play.running || rules.type != NetGameType::HeadToHead || rules.time_limit <= 0.0f)
+        return;
+    const auto left = static_cast<i32>(std::ceil(std::max(rules.time_limit - game_state.sim_time, 0.0f)));
+    if (left % CLOCK_TRACE_STEP == 0 && std::exchange(traced_seconds_left, left) != left)
+        world_log("The head-to-head's clock has {} seconds left", left);
 }

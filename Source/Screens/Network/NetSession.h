@@ -69,6 +69,9 @@ constexpr float NET_H2H_CLOCKS_APART = 5.0f;  // seconds
 // head-to-head is as good as over by this machine's clock. A host that closes then has ended the game, whether or not
 // its word of the end has arrived.
 bool net_game_has_ended();
+// Once a frame of a timed head-to-head, on every machine: the world log's count-down of this machine's clock, each
+// five seconds, once that many or fewer are left.
+void net_trace_h2h_clock();
 bool net_set_h2h_settings(float time_limit, u32 kills_to_win, u32 options);
 bool net_send_campaign_progress(u32 missions_flown, u32 total_score);
 // Registers the game's receivers with the layer.
