@@ -23,6 +23,9 @@ using namespace std::chrono_literals;
 constexpr int SHORTEST_FLIGHT = 30;  // seconds
 constexpr auto CHAT_EVERY = 1s;      // one player after another says a numbered line
 constexpr auto CHAT_LAST = 10s;      // before a timed game's end, so that no line is cut off by it
+// Of a key whose line the world log has not traced ten seconds later, as a busy machine misses one now and then.
+constexpr int KEY_TRIES = 6, CHAT_TRIES = 3;
+const std::string CLIMBED = "The player's helicopter climbs through 20 m";
 const std::vector<std::string> NAMES = {"ANNA", "BORIS", "CARL", "DORA"};
 // A host's options for a co-operative game of the combat mission of Bel.
 std::vector<std::string> coop_host_options()
@@ -30,6 +33,11 @@ std::vector<std::string> coop_host_options()
     return {"-world:belworld", "-mission:bel_c01", "-area:bel", "-nethost:" + NAMES[0]};
 }
 const std::string DEBRIEF = "Head to head:";
+// The world log's count-down of a head-to-head's clock, once that many seconds or fewer are left.
+std::string clock_shows(seconds left)
+{
+    return "The head-to-head's clock has " + std::to_string(left.count()) + " seconds left";
+}
 // What a machine says when a player or its host goes before the game's end.
 const std::vector<std::string> DISCONNECTS = {"HAS LEFT THE GAME", "The host has left", "network connection failed"};
 
@@ -114,7 +122,6 @@ protected:
             std::this_thread::sleep_for(1s);
         }
         ASSERT_TRUE(everyone_says("The network game begins")) << logs();
-        std::this_thread::sleep_for(2s);  // the cockpit takes the keys once it is up
     }
 
     bool everyone_says(const std::string& line, milliseconds within = 0s)
@@ -130,32 +137,51 @@ protected:
         return all;
     }
 
-    // In turn, until then: each player's next numbered line of chat.
-    void chat_until(steady_clock::time_point until)
+    // In turn, until the game ends within CHAT_LAST: each player's next numbered line of chat. A line is typed once
+    // the chat line is open, as a player who waits to see it, unless the game ends within half that by then; a line
+    // that a busy machine opened that late is sent empty, which says nothing.
+    void chat_until(const std::function<bool(seconds)>& ends_within)
     {
-        for (size_t turn = 0; steady_clock::now() < until; ++turn) {
-            const size_t speaker = turn % players.size();
-            players[speaker]->hold("a", 500ms);  // and turns, so that its state is sent
-            // Typed once the chat line is open, as a player who waits to see it.
-            players[speaker]->traces_after([&] { players[speaker]->hold("ctrl+Return", 600ms); }, "The chat line opens",
-                                           10s);
-            players[speaker]->type("SAYS " + std::to_string(++said[NAMES[speaker]]), "grave");
+        for (size_t turn = 0; !ends_within(CHAT_LAST); ++turn) {
+            sNetPlayerProcess& speaker = *players[turn % players.size()];
+            const std::string& name = NAMES[turn % players.size()];
+            // A busy machine's flight raises the lever by less in the same time: while its engines run and it has not
+            // lifted the helicopter, each turn raises it further.
+            if (speaker.traces("The player's engines run", 0s)
+                && !speaker.traces("The player's helicopter leaves the ground", 0s))
+                speaker.hold("w", 2s);
+            speaker.hold("a", 500ms);  // and turns, so that its state is sent
+            ASSERT_TRUE(speaker.traces_after_tries([&] { speaker.hold("ctrl+Return", 600ms); }, "The chat line opens",
+                                                   CHAT_TRIES))
+                << speaker.log_end();
+            if (!ends_within(CHAT_LAST / 2))
+                speaker.type("SAYS " + std::to_string(++said[name]), "grave");
+            else
+                speaker.key("grave");
             std::this_thread::sleep_for(CHAT_EVERY);
         }
     }
 
-    // The host's gunner aims at whoever stands nearest and fires, and then every player starts the engines and climbs.
+    // Every player starts the engines, once the cockpit takes the keys, and raises the lever, which stays where it is
+    // left, while the host's gunner aims at whoever stands nearest and fires. The helicopters leave the ground as the
+    // rotors come up to speed, while the chat begins.
     void take_off() const
     {
+        for (const auto& player : players)
+            ASSERT_TRUE(player->traces_after_tries([&] { player->key("e"); }, "The player's engines start", KEY_TRIES))
+                << player->log_end();
+        for (const auto& player : players)
+            player->press("w");
         players[0]->key("t");
         players[0]->hold("space", 2s);
-        for (const auto& player : players) {
-            player->key("e");
-            player->press("w");
-        }
-        std::this_thread::sleep_for(2s);
         for (const auto& player : players)
             player->release("w");
+    }
+
+    void expect_everyone_climbed() const
+    {
+        for (const auto& player : players)
+            EXPECT_TRUE(player->traces(CLIMBED, 0s)) << player->log_end();
     }
 
     // A line whose keys a busy machine missed is never sent; every line that was sent reaches each other player once,
@@ -223,8 +249,10 @@ TEST_F(HostileLinkPlay, FourPlayersHeadToHeadFlyToTheEndAndKeepToTheirTraffic)
     ASSERT_FALSE(HasFatalFailure());
     relay->reset_counts();
     const auto start = steady_clock::now();
-    take_off();
-    chat_until(start + seconds(seconds_to_fly) - CHAT_LAST);
+    ASSERT_NO_FATAL_FAILURE(take_off());
+    // By the host's clock, which is the game's: a busy machine's runs slow, since the flight takes a frame's time as
+    // a third of a second at the most.
+    ASSERT_NO_FATAL_FAILURE(chat_until([&](seconds left) { return players[0]->traces(clock_shows(left), 0s); }));
     ASSERT_TRUE(players[0]->says(DEBRIEF, 60s)) << "the time is up" << logs();
     const double flown = duration<double>(steady_clock::now() - start).count();
     const std::map<u16, sRelayCount> counts = relay->counts();
@@ -239,6 +267,7 @@ TEST_F(HostileLinkPlay, FourPlayersHeadToHeadFlyToTheEndAndKeepToTheirTraffic)
         EXPECT_EQ(debrief_of(player->log()), results) << "the debriefs agree";
     expect_every_line_once_and_in_order();
     expect_nobody_lost();
+    expect_everyone_climbed();
     expect_a_bad_link();
     EXPECT_EQ(counts.size(), 3u) << "each client is counted apart";
     for (const auto& [port, count] : counts) {
@@ -251,10 +280,12 @@ TEST_F(HostileLinkPlay, ThreePlayersCooperativeFlyUntilTheHostEndsTheGame)
 {
     meet(3, coop_host_options());
     ASSERT_FALSE(HasFatalFailure());
-    take_off();
-    chat_until(steady_clock::now() + seconds(flight_seconds()));
+    ASSERT_NO_FATAL_FAILURE(take_off());
+    const auto end = steady_clock::now() + seconds(flight_seconds()) + CHAT_LAST;  // which the host brings
+    ASSERT_NO_FATAL_FAILURE(chat_until([&](seconds left) { return steady_clock::now() + left >= end; }));
     print_traffic(flight_seconds());
     expect_nobody_lost();  // before the end, which the host's leaving brings to every client
+    expect_everyone_climbed();
     players[0]->key("Escape");
     EXPECT_TRUE(everyone_says("The network game ends", 60s)) << logs();
     expect_every_line_once_and_in_order();
@@ -268,11 +299,11 @@ TEST_F(HostileLinkPlay, AClientEndsATimedGameWithTheDebriefWhenTheHostsWordOfThe
     constexpr int TIME_LIMIT = 30;  // seconds
     meet(2, net_h2h_host_options(NAMES[0], TIME_LIMIT), {.lost = 0.0, .delay_ms = 20, .jitter_ms = 0, .doubled = 0.0});
     ASSERT_FALSE(HasFatalFailure());
-    // The clocks began a few seconds before now, and the client notices the silence five seconds after it begins at
-    // the earliest: by then its own clock is at the end too.
-    std::this_thread::sleep_for(seconds(TIME_LIMIT - 9));
+    // Cut once the client's clock has five seconds left: the client notices the silence five seconds after it begins
+    // at the earliest, when by its own clock the game is as good as over, however slowly a busy machine runs it.
+    ASSERT_TRUE(players[1]->traces(clock_shows(5s), 120s)) << logs();
     relay->cut(true);
-    ASSERT_TRUE(players[0]->says(DEBRIEF, 30s)) << "the host's time is up" << logs();
+    ASSERT_TRUE(players[0]->says(DEBRIEF, 60s)) << "the host's time is up" << logs();
     ASSERT_TRUE(players[1]->says(DEBRIEF, 60s)) << logs();
     EXPECT_EQ(debrief_of(players[1]->log()), debrief_of(players[0]->log()));
     EXPECT_THAT(players[1]->log(), testing::Not(testing::HasSubstr("The host has left")));

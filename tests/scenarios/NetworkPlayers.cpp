@@ -280,6 +280,18 @@ bool sNetPlayerProcess::traces_after(const std::function<void()>& act, const std
     return traces(line, within, before + 1);
 }
 
+bool sNetPlayerProcess::traces_after_tries(const std::function<void()>& act, const std::string& line, int tries,
+                                           std::chrono::milliseconds each) const
+{
+    const size_t before = occurrences(read_file(file("world.log")), line);
+    for (int i = 0; i < tries; ++i) {
+        act();
+        if (traces(line, each, before + 1))
+            return true;
+    }
+    return false;
+}
+
 bool sNetPlayerProcess::click_to(sScreenPoint at, const std::string& screen) const
 {
     return traces_after([&] { click(at); }, "The front end shows the screen <" + screen + ">");

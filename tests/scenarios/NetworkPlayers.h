@@ -68,6 +68,10 @@ public:
                 size_t count = 1) const;
     bool traces_after(const std::function<void()>& act, const std::string& line,
                       std::chrono::milliseconds within = std::chrono::seconds(60)) const;
+    // The same, acting again each time that the line has not come within `each`, `tries` times in all: a flight takes
+    // no keys until its cockpit is up, and a busy machine's comes up late.
+    bool traces_after_tries(const std::function<void()>& act, const std::string& line, int tries,
+                            std::chrono::milliseconds each = std::chrono::seconds(10)) const;
     // A click there, and the front end showing that screen after it.
     bool click_to(sScreenPoint at, const std::string& screen) const;
 
