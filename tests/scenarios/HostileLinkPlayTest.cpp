@@ -2,7 +2,7 @@
 // search, and each client is told only the address of the tests' relay on the loopback, which loses, delays, reorders
 // and doubles every datagram between them, the search's too. Whole games fly to their end; every player's numbered
 // lines of chat, which are guaranteed, must reach every other player once each and in order, and the debriefs must
-// agree. QUELM_HOSTILE_LINK_SECONDS sets how long each game flies: 300 for five minutes; the default and least is 30.
+// agree. QUELM_HOSTILE_LINK_SECONDS sets how long each game flies: 300 for five minutes; the default and least is 40.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-constexpr int SHORTEST_FLIGHT = 30;  // seconds
+constexpr int SHORTEST_FLIGHT = 40;  // seconds
 constexpr auto CHAT_EVERY = 1s;      // one player after another says a numbered line
 constexpr auto CHAT_LAST = 10s;      // before a timed game's end, so that no line is cut off by it
 // Of a key whose line the world log has not traced ten seconds later, as a busy machine misses one now and then.
@@ -145,11 +145,6 @@ protected:
         for (size_t turn = 0; !ends_within(CHAT_LAST); ++turn) {
             sNetPlayerProcess& speaker = *players[turn % players.size()];
             const std::string& name = NAMES[turn % players.size()];
-            // A busy machine's flight raises the lever by less in the same time: while its engines run and it has not
-            // lifted the helicopter, each turn raises it further.
-            if (speaker.traces("The player's engines run", 0s)
-                && !speaker.traces("The player's helicopter leaves the ground", 0s))
-                speaker.hold("w", 2s);
             speaker.hold("a", 500ms);  // and turns, so that its state is sent
             ASSERT_TRUE(speaker.traces_after_tries([&] { speaker.hold("ctrl+Return", 600ms); }, "The chat line opens",
                                                    CHAT_TRIES))
@@ -162,9 +157,9 @@ protected:
         }
     }
 
-    // Every player starts the engines, once the cockpit takes the keys, and raises the lever, which stays where it is
-    // left, while the host's gunner aims at whoever stands nearest and fires. The helicopters leave the ground as the
-    // rotors come up to speed, while the chat begins.
+    // Every player starts the engines, once the cockpit takes the keys, and holds the lever up until the helicopter
+    // has climbed clear of the ground, for as long as a busy machine's flight takes; the lever stays where it is left,
+    // and it climbs on. Meanwhile the host's gunner aims at whoever stands nearest and fires.
     void take_off() const
     {
         for (const auto& player : players)
@@ -174,8 +169,10 @@ protected:
             player->press("w");
         players[0]->key("t");
         players[0]->hold("space", 2s);
-        for (const auto& player : players)
+        for (const auto& player : players) {
+            ASSERT_TRUE(player->traces("The player's helicopter climbs through 5 m", 180s)) << player->log_end();
             player->release("w");
+        }
     }
 
     void expect_everyone_climbed() const

@@ -125,8 +125,10 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     EXPECT_THAT(host_world.names, testing::Contains(testing::Key("Player2")));
     EXPECT_EQ(host_world.names, client_world.names);
 
-    // Typed once the chat line is open, as a player who waits to see it.
-    ASSERT_TRUE(client.traces_after([&] { client.key("ctrl+Return"); }, "The chat line opens")) << client.log_end();
+    // Typed once the chat line is open, as a player who waits to see it; a busy machine's flight takes the key once its
+    // cockpit is up.
+    ASSERT_TRUE(client.traces_after_tries([&] { client.key("ctrl+Return"); }, "The chat line opens", 6))
+        << client.log_end();
     client.type("SEE YOU", "grave");  // which sends a line of chat in flight
     EXPECT_TRUE(host.says("BORIS: SEE YOU")) << host.log_end() << client.log_end();
 
@@ -227,8 +229,11 @@ TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachi
     const Handle copy = dora->object;
     EXPECT_EQ(vorlak_object(copy)->net_link.net_id, copy) << "the client names its helicopter by the same handle";
 
-    // The client starts its engines and climbs; every frame here, its copy is where it last said it was.
-    client.key("e");
+    // The client starts its engines, once its cockpit takes the key, and climbs; every frame here, its copy is where
+    // it last said it was.
+    ASSERT_TRUE(
+        run_until_real([&] { return client.traces("The player's engines start", 0s); }, 60s, [&] { client.key("e"); }))
+        << client.log_end();
     float farthest = 0.0f, widest = 0.0f;
     std::set<float> states;
     const auto follow = [&] {
