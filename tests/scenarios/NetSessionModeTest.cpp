@@ -2,6 +2,7 @@
 // while it still waits for the others, and where the front end comes back once a game is over.
 #include "Source/App/Modes.h"
 #include "Source/Network/Play.h"
+#include "Source/Screens/Network/GameScreens.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/View/MessageLine.h"
 #include "tests/Support/FrontEnd.h"
@@ -41,6 +42,16 @@ TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
     EXPECT_EQ(screen_name(), "network");
     EXPECT_EQ(net_play.role, NetRole::None);
     EXPECT_EQ(test_reports(), 0u);
+}
+
+// Each player of a co-operative game flies a helicopter of the mission's flight, and the host's Fly counts them.
+TEST_F(NetSessionMode, ACooperativeMissionSeatsTheHelicoptersOfThePlayersFlight)
+{
+    ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain") && run_frames(2));
+    const std::pair<std::string_view, u32> missions[] = {{"taj_c01", 2}, {"taj_c03", 2}, {"bel_c01", 6}, {"no_such_mission", 0}};
+    for (const auto& [mission, seats] : missions)
+        EXPECT_EQ(net_mission_seats(mission), seats) << mission;
+    EXPECT_EQ(test_reports(), 1u) << "the missing mission's";
 }
 
 // The chat line keeps the keys while the player clicks: his first click on Back or Fly is the click on it, whether or

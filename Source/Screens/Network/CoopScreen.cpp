@@ -19,7 +19,8 @@ namespace {
 
 constexpr i32 WEATHER_LABEL = 16, TIME_LABEL = 17, LEAVE_QUESTION = 386;
 constexpr std::string_view CHAT_LINE = "ncooptypechat", CHAT = "ncoopchat", MISSIONS = "ncoopmisslb",
-                           PLAYERS = "ncoopplayerlb", FLY = "ncoopfly";
+                           PLAYERS = "ncoopplayerlb", FLY = "ncoopfly", MESSAGE_POPUP = "netOKdlg";
+constexpr std::string_view TOO_MANY_PLAYERS = "THIS MISSION'S FLIGHT HAS HELICOPTERS FOR {} PLAYERS";
 constexpr std::array<CombatArea, 2> AREA_ORDER = {CombatArea::Taj, CombatArea::Bel};
 
 // The game starts on this machine (the host's fly, or the client's connection running); or the player leaves for the
@@ -132,6 +133,12 @@ void coop_fly(sScreen&, i32)
     const auto [entry, area] = netcoop_mission_by_index(list ? list->selected : -1);
     if (!entry) {
         app_error_text("Error in getting selected mission");
+        return;
+    }
+    // A player for whom the flight has no helicopter would wait for his start for ever, and the others with him.
+    const u32 seats = net_mission_seats(entry->mission_file);
+    if (net_play.session && net_play.session->players.size() > seats) {
+        netlobby_show_popup(MESSAGE_POPUP, fmt::format(TOO_MANY_PLAYERS, seats));
         return;
     }
     game_settings.area = area == CombatArea::Bel ? Area::Bel : Area::Taj;

@@ -2,11 +2,14 @@
 // briefing, and leaving the game for the lobby.
 #include "Source/Screens/Network/GameScreens.h"
 
+#include <algorithm>
+
 #include "Platform/Files.h"
 #include "Platform/Messages.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Listbox.h"
+#include "Source/Mission/GuiWorld.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 
@@ -42,6 +45,18 @@ std::string net_briefing_text(std::string_view mission_file)
     for (char& c : shown)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return shown;
+}
+
+u32 net_mission_seats(std::string_view mission_file)
+{
+    gui_mission_load(mission_file);
+    const std::vector<sGuiPlayerHeli*> helis = gui_world_list_collect<sGuiPlayerHeli>();
+    const auto player = std::ranges::find(helis, GUI_PLAYER_NAME, &sGuiPlayerHeli::object_name);
+    const auto seats = player == helis.end()
+                           ? 0
+                           : std::ranges::count(helis, (*player)->group_name, &sGuiPlayerHeli::group_name);
+    gui_world_lists_free();
+    return static_cast<u32>(seats);
 }
 
 void net_screen_leave_session(std::string_view no_role_report)

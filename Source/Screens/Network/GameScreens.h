@@ -19,6 +19,10 @@ void net_log_players();
 // A mission's briefing, as the network screens show it: in capitals, or a line that says that there is none.
 std::string net_briefing_text(std::string_view mission_file);
 
+// The helicopters of the player's flight in a mission, one for each player of a co-operative game: there is no other
+// place for a player to start.
+u32 net_mission_seats(std::string_view mission_file);
+
 // Leaves the game for good, whichever the role, and closes the session. A machine that has no role is reported with
 // `no_role_report`, unless that is empty.
 void net_screen_leave_session(std::string_view no_role_report);
