@@ -48,7 +48,8 @@ TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
 TEST_F(NetSessionMode, ACooperativeMissionSeatsTheHelicoptersOfThePlayersFlight)
 {
     ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain") && run_frames(2));
-    const std::pair<std::string_view, u32> missions[] = {{"taj_c01", 2}, {"taj_c03", 2}, {"bel_c01", 6}, {"no_such_mission", 0}};
+    const std::pair<std::string_view, u32> missions[] = {
+        {"taj_c01", 2}, {"taj_c03", 2}, {"bel_c01", 6}, {"no_such_mission", 0}};
     for (const auto& [mission, seats] : missions)
         EXPECT_EQ(net_mission_seats(mission), seats) << mission;
     EXPECT_EQ(test_reports(), 1u) << "the missing mission's";

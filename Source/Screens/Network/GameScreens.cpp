@@ -52,9 +52,8 @@ u32 net_mission_seats(std::string_view mission_file)
     gui_mission_load(mission_file);
     const std::vector<sGuiPlayerHeli*> helis = gui_world_list_collect<sGuiPlayerHeli>();
     const auto player = std::ranges::find(helis, GUI_PLAYER_NAME, &sGuiPlayerHeli::object_name);
-    const auto seats = player == helis.end()
-                           ? 0
-                           : std::ranges::count(helis, (*player)->group_name, &sGuiPlayerHeli::group_name);
+    const auto seats =
+        player == helis.end() ? 0 : std::ranges::count(helis, (*player)->group_name, &sGuiPlayerHeli::group_name);
     gui_world_lists_free();
     return static_cast<u32>(seats);
 }
