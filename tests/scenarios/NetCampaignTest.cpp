@@ -283,6 +283,7 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     ASSERT_TRUE(click(SAVE));  // which ends the name, and saves with the one click
     EXPECT_EQ(screen_name(), "ncmpsvld");
     EXPECT_EQ(region_text("netOKdlg"), "THE CAMPAIGN COULD NOT BE SAVED.");
+    EXPECT_EQ(region_text("netokdlgok"), "OK");
     ASSERT_TRUE(click(MESSAGE_OK));
     ASSERT_TRUE(click(SAVE_NAME));
     type_text(std::string(6, static_cast<char>(CHAR_BACKSPACE)) + "night raid\r");  // Enter ends it
