@@ -181,6 +181,18 @@ protected:
         return true;
     }
 
+    // Each machine presses Go on its status panel, once a second, until the game runs here, and with `live` until
+    // its mission has begun too.
+    bool both_go(sNetPlayerProcess& client, std::chrono::seconds limit, bool live = false)
+    {
+        return run_until_real(
+            [live] { return net_connect_status == NetConnect::Running && (!live || game_state.mission_live); }, limit,
+            [&] {
+                tap(Key::Enter);
+                client.key("Return");
+            });
+    }
+
     static const sNetPlayerEntry* player_named(std::string_view name)
     {
         for (const sNetPlayerEntry* player :
@@ -277,12 +289,7 @@ TEST_F(NetworkGameHere, AHelicopterStartsItsEnginesOnlyWhenItsPlayerDoes)
     ASSERT_TRUE(start(joined(net_h2h_host_options("PAULA"))));
     sNetPlayerProcess client("QUIN", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
-    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 90s,
-                               [&] {
-                                   tap(Key::Enter);
-                                   client.key("Return");
-                               }))
-        << client.log_end();
+    ASSERT_TRUE(both_go(client, 90s)) << client.log_end();
     ASSERT_TRUE(client.says("The network game begins", 30s)) << client.log_end();
     const sNetPlayerEntry* quin = player_named("QUIN");
     ASSERT_TRUE(quin && vorlak_object(quin->object));
@@ -306,12 +313,7 @@ TEST_F(NetworkGameHere, ADownedHeadToHeadPlayerIsToldThatFireBringsHimBack)
     ASSERT_TRUE(start(joined(net_h2h_host_options("RITA"))));
     sNetPlayerProcess client("SAM", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
-    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running && game_state.mission_live; }, 90s,
-                               [&] {
-                                   tap(Key::Enter);
-                                   client.key("Return");
-                               }))
-        << client.log_end();
+    ASSERT_TRUE(both_go(client, 90s, true)) << client.log_end();
     kill_player_heli();
     ASSERT_TRUE(run_frames(2));
     ASSERT_FALSE(player_heli_object()->is_alive());
@@ -327,12 +329,7 @@ TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
     ASSERT_TRUE(start(joined(net_h2h_host_options("HELGA", 20))));
     sNetPlayerProcess client("IDA", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
-    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running; }, 60s,
-                               [&] {
-                                   tap(Key::Enter);
-                                   client.key("Return");
-                               }))
-        << client.log_end();
+    ASSERT_TRUE(both_go(client, 60s)) << client.log_end();
     EXPECT_TRUE(run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 60s));
     EXPECT_GE(game_state.sim_time, 20.0f);
 }
@@ -391,12 +388,7 @@ TEST_F(NetworkGameHere, TheKeysThatWouldStopTheSharedWorldDoNothingAndChatReache
     ASSERT_TRUE(start(joined(net_h2h_host_options("KARL"))));
     sNetPlayerProcess client("LENA", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
-    ASSERT_TRUE(run_until_real([] { return net_connect_status == NetConnect::Running && game_state.mission_live; }, 60s,
-                               [&] {
-                                   tap(Key::Enter);
-                                   client.key("Return");
-                               }))
-        << client.log_end();
+    ASSERT_TRUE(both_go(client, 60s, true)) << client.log_end();
     const auto keys = [&](std::vector<Key> chord) {
         for (const Key key : chord)
             press(key);
