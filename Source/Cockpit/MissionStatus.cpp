@@ -27,7 +27,10 @@ constexpr Colour CATEGORY_COLOURS[] = {0xFF000000, 0xFFFF0000, 0xFFFF8000, 0xFF8
 constexpr std::array<Colour, NET_KILL_SLOTS> PLAYER_COLOURS = {0xFFFFD040, 0xFF40C0FF, 0xFFFF6060, 0xFF80FF80,
                                                                0xFFFF80FF, 0xFFC0A0FF, 0xFF60FFE0, 0xFFFFFFFF};
 
-constexpr sMissionStatusLayout PAGE_LAYOUT = {true, 0.75f, 10.0f, 530.0f, 20.0f, 50.0f, {400, 420, 440, 460}};
+// The page is some 150 pixels wide on the smallest screen. Its lines start under the title; the values' column takes
+// "Successful", and eight players fit above the leader's row.
+constexpr sMissionStatusLayout PAGE_LAYOUT = {
+    true, MFD_SMALLEST_TEXT, PAGE_LEFT, 430.0f, 34.0f, 54.0f, {334.0f, 368.0f, 402.0f, 436.0f}};
 
 constexpr i32 LAST_CATEGORY = static_cast<i32>(MissionCategory::Victory);
 

@@ -13,6 +13,8 @@ constexpr Colour MFD_FRIENDLY = 0xFF6AB4FF, MFD_GRID = 0xFF2E7A48, MFD_FAINT = 0
 // A display is some 150 pixels wide on the smallest screen, so its text is large.
 constexpr sPen MFD_PEN = {MFD_TEXT_COLOUR, 1.9f};
 constexpr sPen MFD_SMALL_PEN = {MFD_TEXT_COLOUR, 1.55f};
+// The smallest print that can still be read there: some 6 pixels to a capital.
+constexpr float MFD_SMALLEST_TEXT = 1.45f;
 
 constexpr float PAGE_LEFT = 14.0f, PAGE_RIGHT = 626.0f;
 constexpr float PAGE_TITLE_LINE = 34.0f, PAGE_LAST_LINE = 450.0f;

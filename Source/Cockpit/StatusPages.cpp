@@ -94,11 +94,10 @@ void mfd_system_page_draw(const sHelis& heli, const sMfdSelection&)
 {
     constexpr size_t ROWS = 10;
     constexpr Vec2 CORNER = {10.0f, 66.0f}, CELL = {156.0f, 41.0f}, GAP = {6.0f, 3.0f};
-    constexpr float TEXT_SCALE = 1.45f;
     for (size_t index = 0; index < COMPONENT_COUNT; ++index) {
         const DamageLevel damage = heli_component_damage(heli, static_cast<Component>(index));
         const Vec2 corner = CORNER + Vec2{CELL.x * (index / ROWS), CELL.y * (index % ROWS)};
-        sPen pen = {DAMAGE_COLOURS[static_cast<size_t>(damage)], TEXT_SCALE};
+        sPen pen = {DAMAGE_COLOURS[static_cast<size_t>(damage)], MFD_SMALLEST_TEXT};
         if (damage != DamageLevel::None) {
             pen.fill(corner, CELL - GAP);
             pen.colour = COLOUR_BLACK;

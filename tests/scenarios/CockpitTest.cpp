@@ -64,6 +64,27 @@ protected:
     }
 
     static int hud_pixels(const sBitmap& picture) { return count_near(picture, WINDSCREEN, HUD_DEFAULT_COLOUR); }
+
+    static int brightest(Colour seen) { return std::max({colour_red(seen), colour_green(seen), colour_blue(seen)}); }
+
+    // The heights of the lines of text in that part of the picture, from the top: runs of rows that hold a pixel
+    // brighter than `ink` in red, green or blue.
+    static std::vector<int> text_line_heights(const sBitmap& picture, const sRect& area, int ink)
+    {
+        std::vector<int> lines;
+        bool in_line = false;
+        for (i32 y = area.y; y < area.y + area.height; ++y) {
+            const bool text = count_in(picture, {area.x, y, area.width, 1},
+                                       [&](Colour seen, i32, i32) { return brightest(seen) > ink; })
+                              > 0;
+            if (text && !in_line)
+                lines.push_back(0);
+            if (text)
+                ++lines.back();
+            in_line = text;
+        }
+        return lines;
+    }
 };
 
 constexpr sRect GAUGES = {240, 340, 200, 135}, LAMPS = {4, 336, 64, 140};
@@ -370,6 +391,18 @@ TEST_F(Cockpit, TheHeadUpDisplayAndThePagesFollowTheMission)
     EXPECT_GT(count_near(look(), RIGHT_DISPLAY, ACHIEVED, 40), 10) << "the objective shows as achieved";
 }
 
+// On the smallest screen each line of the mission page is as tall as the small print of the other pages, and stands
+// apart from the next.
+TEST_F(Cockpit, EveryLineOfTheMissionPageCanBeReadOnTheSmallestScreen)
+{
+    begin();
+    ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_MISSION, 0));
+    const std::vector<int> lines = text_line_heights(look(), RIGHT_DISPLAY, 110);
+    ASSERT_GE(lines.size(), 1 + mission_score.objectives.size() + 4) << "the title, the objectives and four rows";
+    for (size_t line = 1; line < lines.size(); ++line)
+        EXPECT_GE(lines[line], 5) << "pixels in line " << line;
+}
+
 TEST_F(Cockpit, TheWipersClearTheRainThatTheySweepFromTheWindscreen)
 {
     begin("-env:env_rain");
@@ -497,25 +530,7 @@ struct sScreenSize {
     i32 width, height;
 };
 
-class ScoreTable : public Cockpit, public testing::WithParamInterface<sScreenSize> {
-protected:
-    static int brightest(Colour seen) { return std::max({colour_red(seen), colour_green(seen), colour_blue(seen)}); }
-
-    // The rows of the table's panel that hold text, gathered into its lines.
-    static int text_lines(const sBitmap& picture, const sRect& panel)
-    {
-        int lines = 0;
-        bool in_line = false;
-        for (i32 y = panel.y; y < panel.y + panel.height; ++y) {
-            const bool text = count_in(picture, {panel.x, y, panel.width, 1},
-                                       [](Colour seen, i32, i32) { return brightest(seen) > 150; })
-                              > 0;
-            lines += text && !in_line;
-            in_line = text;
-        }
-        return lines;
-    }
-};
+class ScoreTable : public Cockpit, public testing::WithParamInterface<sScreenSize> {};
 
 // Held, the table of how the mission stands shows each objective on a line of its own, the longest that our missions
 // give included, on a dark panel across the middle of the glass through which the pitch ladder and the sky do not show.
@@ -554,7 +569,8 @@ TEST_P(ScoreTable, ShowsEachObjectiveOnOneLineOnADarkPanel)
     ASSERT_GT(panel.width, 0);
     EXPECT_GT(panel.width, width / 2) << "wide enough for the longest objective";
     EXPECT_LT(panel.y + panel.height, glass_bottom * 2 / 3) << "on the glass, above the helicopter's nose";
-    EXPECT_EQ(text_lines(with_table, panel), 6) << "the four rows and the two objectives, each on one line";
+    EXPECT_EQ(text_line_heights(with_table, panel, 150).size(), 6u)
+        << "the four rows and the two objectives, each on one line";
     const int lit = count_in(with_table, panel, [](Colour seen, i32, i32) { return brightest(seen) >= 40; });
     EXPECT_LT(lit, panel.width * panel.height / 4) << "only the text is light";
 }
