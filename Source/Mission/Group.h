@@ -131,6 +131,9 @@ void set_next_waypoint(sGroupAI& group);
 void set_prev_waypoint(sGroupAI& group, bool echo);
 void set_final_waypoint(sGroupAI& group);
 void group_next_order(sGroupAI& group);
+// In a network game: another machine flies its first member, or the group itself. That machine moves it along its
+// route, and this one follows.
+bool group_led_elsewhere(const sGroupAI& group);
 // 0 before the route, past its end, or before the first order of the waypoint.
 Handle group_current_order(const sGroupAI& group);
 

@@ -12,10 +12,19 @@ sWaypoint* waypoint_at(const sListNode* node, const sGroupAI& group)
     return group.waypoints->item_of(node);
 }
 
+void trace_arrival(const sGroupAI& group)
+{
+    if (const sWaypoint* waypoint = group.waypoint())
+        world_log("The group {} heads for waypoint {}", group.name(), waypoint->number);
+    else
+        world_log("The group {} has passed its last waypoint", group.name());
+}
+
 // Points the new waypoint's cursor at its first order, enters that, and sends every member its task.
 void arrive(sGroupAI& group, sListNode* node)
 {
     group.current_waypoint = node;
+    trace_arrival(group);
     if (sWaypoint* waypoint = group.waypoint()) {
         waypoint->current_order = waypoint->orders->next;
         handle_send(waypoint_current_order(*waypoint), MSG_ORDER_ENTER, group);
@@ -47,10 +56,16 @@ bool has_route(const sGroupAI& group, const char* who)
 // The other machines step their copy of the group too, unless this one is a copy.
 void echo_step_back(const sGroupAI& group)
 {
-    const sHelis* first = group.member_count ? heli_object(group.members[0].heli) : nullptr;
-    if ((first && first->is_remote_copy()) || group.is_remote_copy())
-        return;
-    net_send(sNetWaypointStep{.group = group.handle, .forwards = 0});
+    if (!group_led_elsewhere(group))
+        net_send(sNetWaypointStep{.group = group.handle, .forwards = 0});
+}
+
+// The players of the other machines fly in the player's flight, and their cockpits and autopilots follow its route.
+// Each machine starts the route by itself, so only the steps on from a waypoint are told.
+void echo_step_on(const sGroupAI& group, const sListNode* from)
+{
+    if (from && from != group.waypoints && group.is_player_group && !group_led_elsewhere(group))
+        net_send(sNetWaypointStep{.group = group.handle, .forwards = 1});
 }
 
 // The selector of Set_Waypoint: -4 back one, -3 on one, -2 the first, -1 the last, else a number.
@@ -76,8 +91,11 @@ sListNode* chosen_node(const sGroupAI& group, i32 selector)
 
 void set_next_waypoint(sGroupAI& group)
 {
-    if (has_route(group, "set_next_waypoint"))
-        arrive(group, step_node(group, Stepping::Next));
+    if (!has_route(group, "set_next_waypoint"))
+        return;
+    const sListNode* from = group.current_waypoint;
+    arrive(group, step_node(group, Stepping::Next));
+    echo_step_on(group, from);
 }
 
 void set_prev_waypoint(sGroupAI& group, bool echo)
@@ -102,11 +120,20 @@ void group_next_order(sGroupAI& group)
     sWaypoint* waypoint = group.waypoint();
     if (!waypoint)
         return;
+    // The machine that flies the leader moves the group on, and tells this one: a step here too would be a second.
+    if (waypoint->current_order->next == waypoint->orders && group_led_elsewhere(group))
+        return;
     waypoint->current_order = waypoint->current_order->next;
     if (waypoint->current_order == waypoint->orders)
         return set_next_waypoint(group);
     handle_send(waypoint_current_order(*waypoint), MSG_ORDER_ENTER, group);
     group_issue_orders(group, 0, false);
+}
+
+bool group_led_elsewhere(const sGroupAI& group)
+{
+    const sHelis* first = group.member_count ? heli_object(group.members[0].heli) : nullptr;
+    return (first && first->is_remote_copy()) || group.is_remote_copy();
 }
 
 Handle group_current_order(const sGroupAI& group)

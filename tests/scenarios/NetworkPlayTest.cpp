@@ -1,6 +1,7 @@
 // Real Quelm programs on one machine, each with its own user folder and its own X display, kept to the loopback: two
 // players find each other in the lobby by clicks, chat, fly head to head, and one shoots the other down. Every
 // process that a test starts is ended by its number, however the test ends.
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -8,6 +9,7 @@
 #include <set>
 #include <thread>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "Platform/Clock.h"
@@ -15,6 +17,7 @@
 #include "Source/Core/ControlWords.h"
 #include "Source/Core/GameState.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Mission/Group.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Screens/Network/NetScreens.h"
@@ -379,6 +382,62 @@ TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
     EXPECT_FALSE(net_play.open) << "the lost session is closed, so that the lobby starts afresh";
     const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
     EXPECT_EQ(screen ? screen->name.view() : "", "mainmenu");
+}
+
+// A flight of two at the base of Bel, with nothing to fight: two waypoints a few hundred metres apart, and a third far
+// enough away that the leader is still on his way to it when the test looks. The mission's files, by name.
+std::map<std::string, std::string> short_route_mission()
+{
+    const auto vorlak = [](std::string_view name, int x) {
+        return fmt::format("KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( {} ) KR_Shape ( skarn.s ) "
+                           "KR_Position ( {} 30 -4800 ) KR_Common ( KR_Common_Category ( VORLAK ) "
+                           "KR_Side ( FRIENDLY ) ) ) ) KR_Weapon_System ( Anti-Armor ) KR_GroupName ( Falcon ) ) ) ",
+                           name, x);
+    };
+    const auto waypoint = [](int x, int z) {
+        return fmt::format("KR_WayPoint ( KR_Position ( {} 30 {} ) KR_Height ( KR_Low ) KR_Speed ( 200 ) ) ", x, z);
+    };
+    const std::string world = vorlak("Player", -4200) + vorlak("Falcon2", -4155)
+                              + "KR_Rally_Point ( KR_World ( KR_ObjName ( FARP ) KR_Position ( -4300 30 -4800 ) ) ) "
+                              + "KR_HeliGroup ( KR_World ( KR_ObjName ( Falcon ) KR_Position ( -4180 30 -4740 ) ) "
+                              + "KR_Rally_Point_Name ( FARP ) " + waypoint(-4200, -4550) + waypoint(-4000, -4400)
+                              + waypoint(-1000, -1500) + ")";
+    const std::string scores = R"("NUM OBJECTIVES" 1 "Disaster Score" -100 0 "Failure Score" 0 1 "Success Score" 100 2
+        "Victory Score" 200 3 "Experience Threshold" 0 "DESCRIPTION" "Fly the route"
+        "Succ Objective type:" "No Condition" "End string:" "" "Score" 0
+        "Fail Objective type:" "No Condition" "End string:" "" "Score" 0)";
+    return {{"hops.mis", stoken_wrap_text("KR_WorldFile ( " + world + " )", 'w', '1')},
+            {"hops.sco", stoken_wrap_text(scores)}};
+}
+
+// The host leads the flight on its autopilot, and steps on at each waypoint without an objective there: the client's
+// flight steps with it, once for each step, so that its cockpit and its autopilot head for the same waypoint.
+TEST_F(NetworkGameHere, AClientsFlightHeadsForTheWaypointThatItsLeaderHeadsFor)
+{
+    const std::map<std::string, std::string> mission = short_route_mission();
+    for (const auto& [name, bytes] : mission)
+        write_user_file("data/eng/" + name, bytes);
+    ASSERT_TRUE(start(joined({"-world:belworld", "-mission:hops", "-area:bel", "-nethost:MAREK", "-dev:nul"})));
+    sNetPlayerProcess client("NINA", {"-netclient:127.0.0.1"});
+    std::filesystem::create_directories(client.file("data/eng"));
+    for (const auto& [name, bytes] : mission)
+        std::ofstream(client.file("data/eng/" + name), std::ios::binary) << bytes;
+    ASSERT_TRUE(client.shows_window());
+    ASSERT_TRUE(both_go(client, 90s, true)) << client.log_end();
+    ASSERT_TRUE(client.traces("The group Falcon heads for waypoint 1")) << client.log_end();
+
+    tap(Key::E);
+    ASSERT_TRUE(run_until_real([] { return player_heli_object()->engines_running(); }, 60s));
+    tap(Key::U);
+    const auto leader_heads_for = [](u32 number) {
+        const sWaypoint* waypoint = group_current_waypoint(player_heli_object()->group);
+        return waypoint && waypoint->number == number;
+    };
+    ASSERT_TRUE(run_until_real([&] { return leader_heads_for(3); }, 120s)) << "the host's autopilot did not fly";
+    EXPECT_TRUE(run_until_real([&] { return client.traces("The group Falcon heads for waypoint 3", 0s); }, 30s))
+        << client.log_end();
+    EXPECT_TRUE(leader_heads_for(3));
+    EXPECT_FALSE(client.traces("The group Falcon has passed its last waypoint", 0s)) << "a step came twice";
 }
 
 // In a network game the keys that would stop, leave or edit the world that the others share do nothing; chat and the

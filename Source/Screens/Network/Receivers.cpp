@@ -285,9 +285,10 @@ void destroy_own(const sNetReceived&, const sNetDestroyOwn& message)
         handle_send(message.heli, MSG_APPLY_FULL_DAMAGE);
 }
 
-void waypoint_step(const sNetReceived& received, const sNetWaypointStep& message)
+// Groups load with the same handles everywhere, and have no copies of their own: the message names ours.
+void waypoint_step(const sNetReceived&, const sNetWaypointStep& message)
 {
-    sGroupAI* group = group_copy(received, message.group);
+    sGroupAI* group = group_object(message.group);
     if (group && message.forwards)
         set_next_waypoint(*group);
     else if (group)
