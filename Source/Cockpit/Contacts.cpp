@@ -1,6 +1,8 @@
 // What the radar finds, and plans that show it around the helicopter, nose up.
 #include "Source/Cockpit/Contacts.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Source/Object/Heli/Heli.h"
@@ -72,4 +74,19 @@ void sPlan::mark(const sPen& pen, const sWorld& object, float size) const
         pen.path({{-size, size}, {0.0f, -size}, {size, size}, {0.0f, size * 0.4f}, {-size, size}}, at);
     else
         pen.fill(at - Vec2{size, size} * 0.6f, Vec2{size, size} * 1.2f);
+}
+
+std::optional<Vec2> PlanLabels::place(Vec2 mark, Vec2 size)
+{
+    const bool on_the_right = mark.x + gap_ + size.x <= right_edge_;
+    const Vec2 at = {on_the_right ? mark.x + gap_ : mark.x - gap_ - size.x, mark.y};
+    const sBox box = {at - Vec2{0.0f, size.y * 0.5f}, at + Vec2{size.x, size.y * 0.5f}};
+    const auto covered = [&](const sBox& other) {
+        return box.top_left.x < other.bottom_right.x && other.top_left.x < box.bottom_right.x
+               && box.top_left.y < other.bottom_right.y && other.top_left.y < box.bottom_right.y;
+    };
+    if (std::ranges::any_of(placed_, covered))
+        return std::nullopt;
+    placed_.push_back(box);
+    return at;
 }

@@ -1,6 +1,7 @@
 // What the radar finds, and plans that show it around the helicopter, nose up.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,23 @@ struct sPlan {
     Vec2 place(const Vec3& point) const;
     // An aircraft is a chevron, anything else a square.
     void mark(const sPen& pen, const sWorld& object, float size) const;
+};
+
+// The labels of a plan's marks, each beside its mark: on its right, or on its left where the page would cut it off.
+// One that would cover a label already placed is left out: where contacts crowd, their marks show where they are.
+class PlanLabels {
+public:
+    PlanLabels(float gap, float right_edge) : gap_(gap), right_edge_(right_edge) {}
+
+    // Where a label of that size begins, its `y` the middle of the line as sPen::text takes it; none when it is left
+    // out.
+    std::optional<Vec2> place(Vec2 mark, Vec2 size);
+
+private:
+    struct sBox {
+        Vec2 top_left, bottom_right;
+    };
+
+    float gap_, right_edge_;
+    std::vector<sBox> placed_;
 };

@@ -41,17 +41,24 @@ sPlan draw_plan(const sHelis& heli, float first_range, i32 mode)
     return plan;
 }
 
-void draw_contact(const sPlan& plan, const sWorld& contact, Colour colour, bool labelled)
+// Without labels, only its mark.
+void draw_contact(const sPlan& plan, const sWorld& contact, Colour colour, PlanLabels* labels)
 {
     plan.mark(MFD_PEN.in(colour), contact, MARK_SIZE);
-    if (labelled)
-        MFD_SMALL_PEN.in(colour).text(plan.place(contact.position) + Vec2{MARK_SIZE, 0.0f}, contact_label(contact));
+    if (!labels)
+        return;
+    const sPen pen = MFD_SMALL_PEN.in(colour);
+    const std::string label = contact_label(contact);
+    if (const std::optional<Vec2> at =
+            labels->place(plan.place(contact.position), {pen.text_width(label), pen.line_height()}))
+        pen.text(*at, label);
 }
 
-void draw_contacts(const sPlan& plan, const sHelis& heli, Side side, ContactKind kind, Colour colour)
+void draw_contacts(const sPlan& plan, const sHelis& heli, Side side, ContactKind kind, Colour colour,
+                   PlanLabels* labels)
 {
     for (const sWorld* contact : radar_contacts(heli, side, kind, plan.range)) {
-        draw_contact(plan, *contact, colour, radar_shows_labels);
+        draw_contact(plan, *contact, colour, labels);
         if (contact->handle == heli.gun_target)
             MFD_PEN.box(plan.place(contact->position), {TARGET_MARK_SIZE, TARGET_MARK_SIZE});
     }
@@ -111,11 +118,12 @@ void mfd_threat_page_draw(const sHelis& heli, const sMfdSelection& selection)
     if (is_destroyed(heli, Component::EcmRwr))
         return page_draw_failure();
     const sPlan plan = draw_plan(heli, THREAT_RANGE, selection.mode);
+    PlanLabels labels(MARK_SIZE, PAGE_RIGHT);
     for (const sWorld* contact : radar_contacts(heli, side_opposite(heli.common.side), ContactKind::Any, plan.range)) {
         if (is_ranked_threat(heli, *contact))
-            draw_contact(plan, *contact, MFD_ALARM, true);
+            draw_contact(plan, *contact, MFD_ALARM, &labels);
         else if (threat_lookup(contact->common.type, heli.common.type))
-            draw_contact(plan, *contact, MFD_CAUTION, true);
+            draw_contact(plan, *contact, MFD_CAUTION, &labels);
     }
 }
 
@@ -143,7 +151,10 @@ void mfd_radar_page_draw(const sHelis& heli, const sMfdSelection& selection)
     const sPlan plan = draw_plan(heli, RADAR_RANGE, selection.mode);
     const ContactKind kind = selection.state == RADAR_AIR ? ContactKind::Air : ContactKind::Ground;
     draw_view_sector();
+    // The enemy's labels first, which the friendlies' then give way to.
+    PlanLabels labels(MARK_SIZE, PAGE_RIGHT);
+    PlanLabels* shown_labels = radar_shows_labels ? &labels : nullptr;
+    draw_contacts(plan, heli, side_opposite(heli.common.side), kind, MFD_ALARM, shown_labels);
     if (radar_shows_friendlies)
-        draw_contacts(plan, heli, heli.common.side, kind, MFD_FRIENDLY);
-    draw_contacts(plan, heli, side_opposite(heli.common.side), kind, MFD_ALARM);
+        draw_contacts(plan, heli, heli.common.side, kind, MFD_FRIENDLY, shown_labels);
 }
