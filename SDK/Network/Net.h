@@ -85,7 +85,11 @@ struct sNetConfig {
     std::vector<u32> search_hosts;              // probe these too
     std::vector<sNetAddress> search_addresses;  // and these at their own port alone
     u32 peer_timeout_ms = 0;                    // 0: the transport's own
-    u32 wait_ms = 5000;                         // how long a join, or creating a player on a client, waits for the host
+    // How long a join, or creating a player on a client, waits for the host's answer: as long as the transport takes at
+    // most to give up on a silent peer, so that the loss of the link, not this wait, tells a host that has gone from
+    // one that is late. A join over a bad network is late when its handshake is lost and sent again after 0.5, 1, 2
+    // and 4 s, and one to a busy host when the host answers at its next frame.
+    u32 wait_ms = 30000;
 };
 // Takes effect for the links made afterwards.
 void net_configure(const sNetConfig& config);

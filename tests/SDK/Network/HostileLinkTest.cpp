@@ -113,8 +113,7 @@ protected:
 
     void SetUp() override
     {
-        config.peer_timeout_ms = 0;  // the transport's own, as in the game
-        config.wait_ms = 15000;      // a join's handshake may be lost several times over
+        config.peer_timeout_ms = 0;  // the transport's own, as in the game; and the game's wait for a join
     }
 
     void add_machine(const sNetConfig& its_config)

@@ -6,8 +6,11 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include "Platform/Net/Transport.h"
+#include "SDK/Network/Layer.h"
 #include "tests/SDK/Network/Machine.h"
 #include "tests/Support/LoopbackNet.h"
+#include "tests/Support/LossyRelay.h"
 
 namespace {
 
@@ -194,6 +197,82 @@ TEST(NetSession, IsJoinedWhileASearchThatMissedItEnds)
         EXPECT_THAT(names_of(*found), ElementsAre("ANNA"));
         EXPECT_TRUE(found->create_player("BORIS", 0, {}));
     });
+}
+
+// A host that answers late is still joined, with the game's own wait: one that is busy answers at its next frame,
+// seconds later, and over a link whose way back is cut for a while the handshake is sent again until it gets through.
+// One that has gone fails the join once the link is lost, long before that wait is over.
+struct LateHost : testing::Test {
+    static constexpr auto LATE = seconds(8);  // as late as a join over a bad network has been seen to be
+
+    Lan lan;
+    std::unique_ptr<NetMachine> host, client;
+    sNetSessionEntry* found = nullptr;
+
+    void SetUp() override { lan.config.wait_ms = sNetConfig{}.wait_ms; }
+
+    // The host's session found by the client; through a relay to the host, when there is one.
+    void meet(std::unique_ptr<LossyRelay>* relay = nullptr)
+    {
+        host = lan.machine();
+        sNetPlayerEntry* anna = host_with_player(*host, "Late", "ANNA");
+        ASSERT_TRUE(anna);
+        sNetConfig config = lan.config;
+        if (relay) {
+            *relay =
+                std::make_unique<LossyRelay>(host->run([&] { return transport_address(*anna->session->live->link); }),
+                                             sLinkFaults{.lost = 0.0, .delay_ms = 0, .jitter_ms = 0, .doubled = 0.0});
+            config.search_hosts.clear();
+            config.search_addresses = {(*relay)->address()};
+        }
+        client = std::make_unique<NetMachine>(config, lan.application);
+        found = find_session(*client, "Late");
+        ASSERT_TRUE(found);
+    }
+
+    // The join and a player made in it, and how long they took.
+    std::pair<bool, steady_clock::duration> join()
+    {
+        const auto started = steady_clock::now();
+        const bool joined = client->run([&] { return found->join() && found->create_player("BORIS", 0, {}); });
+        return {joined, steady_clock::now() - started};
+    }
+};
+
+TEST_F(LateHost, ThatIsBusyIsJoinedOnceItAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    std::thread busy([&] { host->run([] { std::this_thread::sleep_for(LATE); }); });
+    std::this_thread::sleep_for(milliseconds(100));  // the host's frame has begun
+    const auto [joined, took] = join();
+    busy.join();
+    EXPECT_TRUE(joined);
+    EXPECT_GE(took, LATE - milliseconds(200));
+}
+
+TEST_F(LateHost, BehindALinkCutForAWhileIsJoinedOnceTheHandshakeGetsThrough)
+{
+    lan.config.peer_timeout_ms = 0;  // the transport's own, as in the game
+    std::unique_ptr<LossyRelay> relay;
+    ASSERT_NO_FATAL_FAILURE(meet(&relay));
+    relay->cut(true);
+    std::thread mend([&] {
+        std::this_thread::sleep_for(LATE - seconds(2));
+        relay->cut(false);
+    });
+    const auto [joined, took] = join();
+    mend.join();
+    EXPECT_TRUE(joined);
+    EXPECT_GE(took, LATE - seconds(2));
+}
+
+TEST_F(LateHost, ThatHasGoneFailsTheJoinWhenTheLinkIsLost)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    host.reset();
+    const auto [joined, took] = join();
+    EXPECT_FALSE(joined);
+    EXPECT_LT(took, LATE) << "by the link's time-out (" << lan.config.peer_timeout_ms << " ms)";
 }
 
 // Three machines, each with a player in "GAME": who gets what, and in which order.
