@@ -28,3 +28,5 @@ bool controller_key(sGuiController& controller, i32 key);
 void controller_capture_input(sGuiController& controller, Handle widget);
 void controller_release_input(sGuiController& controller);
 void controller_refresh_navigation(sGuiController& controller);
+// The world log's word of a screen that the front end shows: each one, the first of a visit too.
+void controller_trace_screen(Handle screen);

@@ -97,6 +97,12 @@ void controller_refresh_navigation(sGuiController& controller)
     }
 }
 
+void controller_trace_screen(Handle screen)
+{
+    if (const sScreen* shown = screen_of(screen))
+        world_log("The front end shows the screen <{}>", shown->name.view());
+}
+
 void controller_show_screen(sGuiController& controller, Handle screen, i32)
 {
     if (!screen || screen == controller.current_screen
@@ -108,10 +114,9 @@ void controller_show_screen(sGuiController& controller, Handle screen, i32)
     gui_mouse_drop_events();
     controller_refresh_navigation(controller);
     handle_send(screen, MSG_SCREEN_ENTER);
-    if (const sScreen* entered = screen_of(screen)) {
+    if (const sScreen* entered = screen_of(screen))
         gui_ambient_start(entered->ambient_group);
-        world_log("The front end shows the screen <{}>", entered->name.view());
-    }
+    controller_trace_screen(screen);
     controller_hit_test(controller, gui_mouse);
     controller_state.suppress_sounds = true;
     handle_send(controller.hover, MSG_MOUSE_EVENT, GuiEvent::Focus);

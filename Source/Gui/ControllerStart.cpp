@@ -238,6 +238,7 @@ void controller_start(sGuiController& controller)
         controller_quit_game(controller, 0);
     } else {
         handle_send(controller.current_screen, MSG_SCREEN_ENTER);
+        controller_trace_screen(controller.current_screen);
     }
     set_renderer_up(display_bounds());
     const sScreen* screen = obj_as<sScreen>(controller.current_screen, form_Screen);

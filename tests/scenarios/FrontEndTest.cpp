@@ -1,9 +1,25 @@
-// The front end in the running game: opening on the main menu, clicks and keys, and the question over a flight.
+// The front end in the running game: opening on the main menu, clicks and keys, the trace of its screens, and the
+// question over a flight.
+#include <regex>
+
+#include <gmock/gmock.h>
+
 #include "Source/Core/GameState.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Gui.h"
+#include "tests/Support/Sandbox.h"
 
 namespace {
+
+// The screens that the world log says the front end showed, in their order.
+std::vector<std::string> screens_traced(const std::string& log)
+{
+    static const std::regex SHOWN(R"(The front end shows the screen <(\w+)>)");
+    std::vector<std::string> screens;
+    for (auto match = std::sregex_iterator(log.begin(), log.end(), SHOWN); match != std::sregex_iterator(); ++match)
+        screens.push_back((*match)[1]);
+    return screens;
+}
 
 class FrontEnd : public GameTest {
 protected:
@@ -23,9 +39,10 @@ protected:
     static Handle current_screen() { return gui_get_controller()->current_screen; }
 };
 
+// The world log traces each screen that the front end shows, the one that it opens on too.
 TEST_F(FrontEnd, TheGameOpensOnTheMainMenuWhereClicksAndEscapeLeadFromScreenToScreen)
 {
-    ASSERT_TRUE(start("-nomovie -noterrain -dev:nul") && run_frames(2));
+    ASSERT_TRUE(start("-nomovie -noterrain -dev:nul -worldlog") && run_frames(2));
     ASSERT_EQ(game_get_mode(), GameMode::FrontEnd);
     EXPECT_EQ(current_screen(), find_region_handle("mainmenu"));
 
@@ -36,6 +53,7 @@ TEST_F(FrontEnd, TheGameOpensOnTheMainMenuWhereClicksAndEscapeLeadFromScreenToSc
     tap(Key::Escape);
     ASSERT_TRUE(run_frames(2));
     EXPECT_EQ(current_screen(), find_region_handle("mainmenu"));
+    EXPECT_THAT(screens_traced(read_user_file("world.log")), testing::ElementsAre("mainmenu", "second", "mainmenu"));
 }
 
 TEST_F(FrontEnd, TheQuestionOverAFlightKeepsItsAnswerFromTheFlight)
