@@ -12,17 +12,23 @@
 namespace {
 
 std::optional<u32> last_fire_frame;
+bool trigger_spent = false;  // on bringing the helicopter back: it fires again only after the trigger is let go
 
-// In a head-to-head game the trigger also brings a dead player back.
+// In a head-to-head game the trigger also brings a dead player back; that press fires nothing.
 void control_fire_weapon(const sInputEvent&, Word)
 {
     const u32 frame = frame_clock.frame_number;
-    fire_request = true;
-    if (last_fire_frame != frame - 1 && last_fire_frame != frame)  // key and button may both be held
-        fire_new_press = true;
+    const bool new_press = last_fire_frame != frame - 1 && last_fire_frame != frame;  // key and button may both be held
     last_fire_frame = frame;
-    if (net_is_open())
-        revive_player_heli();
+    if (new_press)
+        trigger_spent = false;
+    if (net_is_open() && revive_player_heli())
+        trigger_spent = true;
+    if (trigger_spent)
+        return;
+    fire_request = true;
+    if (new_press)
+        fire_new_press = true;
 }
 
 void control_master_arm(const sInputEvent&, Word)

@@ -6,11 +6,13 @@
 #include "Source/Object/Effects/Smoke.h"
 #include "Source/Object/Effects/Wreck.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Weapons/Countermeasures.h"
 #include "Source/Object/Weapons/Guided.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/View/Camera.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/Network.h"
 #include "tests/Support/Reports.h"
 
 namespace {
@@ -39,6 +41,8 @@ protected:
         release(key);
         run_frames(2);
     }
+
+    static int shots_in_the_air() { return count_of(form_Bullet) + count_of(form_Rocket) + count_of(form_Guided); }
 
     static int count_of(Handle form)
     {
@@ -94,6 +98,25 @@ TEST_F(Weapons, LeavingTheAreaDrawsAMissileAndARestartLeavesNothingInTheAir)
     ASSERT_TRUE(game_restart_mission() && run_frames());
     EXPECT_EQ(obj_table_highest_handle(), handles_at_start);
     EXPECT_EQ(test_reports(), 0u);
+}
+
+// A downed head-to-head player comes back with a press of fire, which fires nothing however long it is held: only the
+// next press does.
+TEST_F(Weapons, ThePressOfFireThatBringsADownedPlayerBackFiresNothing)
+{
+    ASSERT_TRUE(start_at(0.0f));
+    StandInSession session(NetGameType::HeadToHead);
+    hit(Key::Backspace);
+    kill_player_heli();
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_FALSE(player_heli_object()->is_alive());
+    press(Key::Space);
+    ASSERT_TRUE(run_seconds(1.0));
+    EXPECT_TRUE(player_heli_object()->is_alive());
+    EXPECT_EQ(shots_in_the_air(), 0);
+    release(Key::Space);
+    hit(Key::Space);
+    EXPECT_GT(shots_in_the_air(), 0) << "the next press fires";
 }
 
 }  // namespace

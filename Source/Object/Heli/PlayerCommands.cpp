@@ -111,11 +111,11 @@ void heli_toggle_engines()
         obj_send(*heli, Set_Engines, heli->engines_running() ? EngineState::Stopping : EngineState::Starting);
 }
 
-void revive_player_heli()
+bool revive_player_heli()
 {
     sHelis* heli = dead_player();
     if (!heli || net_get_game_type() != NetGameType::HeadToHead)
-        return;
+        return false;
     Vec3 position = heli->position;
     if (const std::optional<Mat34> point = net_choose_respawn_point()) {
         position = point->position;
@@ -123,6 +123,7 @@ void revive_player_heli()
     }
     bring_back(*heli, {MAT3_IDENTITY, position});
     handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
+    return true;
 }
 
 void restore_player_heli()

@@ -16,8 +16,9 @@ void autopilot_reset();
 
 void heli_toggle_engines();
 
-// For a dead helicopter. The first is for head-to-head games, the second for debugging.
-void revive_player_heli();
+// For a dead helicopter. The first is for head-to-head games, and answers whether it brought the helicopter back; the
+// second is for debugging.
+bool revive_player_heli();
 void restore_player_heli();
 
 // For debugging: a hit from a random side that no armour stops, as a cannon shell's would be, and a hit that wrecks it.
