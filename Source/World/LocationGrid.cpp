@@ -1,7 +1,9 @@
 // The world's objects by place: cells of 500 metres over the middle 50 kilometres.
 #include "Source/World/LocationGrid.h"
 
+#include "SDK/Render/Shapes/Instance.h"
 #include "Source/World/Geometry.h"
+#include "Source/World/Ground.h"
 #include "Source/World/World.h"
 
 namespace {
@@ -44,6 +46,19 @@ void visit_objects(const std::vector<GridCell>& chosen, Handle skip, Visit visit
                 visit(*object);
         }
     }
+}
+
+// How far the shape reaches from the object's place, seen from above, however it is turned; and how high.
+float footprint_radius(const sBoundingBox& box)
+{
+    const float x = std::max(std::abs(box.min.x), std::abs(box.max.x));
+    const float z = std::max(std::abs(box.min.z), std::abs(box.max.z));
+    return std::hypot(x, z);
+}
+
+float top_of(const sWorld& object, const sBoundingBox& box)
+{
+    return std::max(object.position.y, ground_height_at(object.position.x, object.position.z)) + box.max.y;
 }
 
 }  // namespace
@@ -148,4 +163,18 @@ sClosestObject get_vector_closest(const Vec3& from, const Vec3& to, Handle skip)
             closest = {object.handle, distance};
     });
     return closest;
+}
+
+float locgrid_highest_near(const Vec3& point, float reach, Handle skip)
+{
+    float highest = ground_height_at(point.x, point.z);
+    visit_objects(locgrid_cells_in_box(point, reach + LARGEST_OBJECT_RADIUS), skip, [&](const sWorld& object) {
+        if (!object.shape || !object.shape->shape)
+            return;
+        const sBoundingBox& box = object.shape->shape->box;
+        const Vec3 offset = object.position - point;
+        if (std::hypot(offset.x, offset.z) < reach + footprint_radius(box))
+            highest = std::max(highest, top_of(object, box));
+    });
+    return highest;
 }

@@ -30,6 +30,10 @@ std::vector<Handle> locgrid_collect_near(const Vec3& point, float radius, Handle
 // Whatever has a shape that reaches to about 10 metres from the object.
 std::vector<Handle> locgrid_collect_around_object(Handle object);
 
+// The height of the highest shape that stands within that reach of the point, seen from above, or the ground's there;
+// a shape that stands on the terrain is measured from the ground under it.
+float locgrid_highest_near(const Vec3& point, float reach, Handle skip);
+
 struct sClosestObject {
     Handle object;  // 0 when none is within 1000 metres
     float distance;

@@ -11,6 +11,7 @@
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/View/Camera.h"
 #include "Source/World/Ground.h"
+#include "Source/World/LocationGrid.h"
 #include "Source/World/NetPlayers.h"
 
 namespace {
@@ -20,7 +21,8 @@ constexpr float STEEPEST_ROLL = radians(40.0f);
 constexpr float FASTEST_SINK = 5.0f;
 constexpr float FASTEST_HOVER_ENTRY = 20.0f;
 constexpr float LOWEST_HOVER_ENTRY = 7.0f;
-constexpr float LOWEST_RESPAWN = 10.0f;
+constexpr float LOWEST_RESPAWN = 10.0f;     // metres above the ground, and above whatever stands under the rotor
+constexpr float RESPAWN_CLEARANCE = 15.0f;  // metres about the place: the rotor's disc and a margin
 constexpr float DEBUG_HIT_DAMAGE = 60.0f;
 constexpr float PIERCES_ANY_ARMOUR = 1000.0f;
 
@@ -119,7 +121,8 @@ bool revive_player_heli()
     Vec3 position = heli->position;
     if (const std::optional<Mat34> point = net_choose_respawn_point()) {
         position = point->position;
-        position.y = std::max(position.y, ground_height_at(position.x, position.z) + LOWEST_RESPAWN);
+        position.y =
+            std::max(position.y, locgrid_highest_near(position, RESPAWN_CLEARANCE, heli->handle) + LOWEST_RESPAWN);
     }
     bring_back(*heli, {MAT3_IDENTITY, position});
     handle_send(main_camera, Set_Mode, ViewMode::Inside, 0);
