@@ -130,6 +130,25 @@ TEST_F(GroupTest, FourTakeOffFlyTheRouteInFormationAndLandOnTheirOwnPlaces)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// In a network game the machine that flies a flight's first member moves the flight on: this machine's copy finishes a
+// waypoint's orders and waits there, and each step that it is told moves it once.
+TEST_F(GroupTest, AFlightLedFromAnotherMachineWaitsToBeToldEachStep)
+{
+    frame_time = 0.1;
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", ROUTE) + four_helis(), OPTIONS));
+    sGroupAI& flight = group_named("Flight");
+    heli_named("One").flags |= OBJECT_REMOTE_COPY;
+    const auto regroups = [&] { return obj_as<sBase>(group_current_order(flight), form_Regroup_Order) != nullptr; };
+    for (const u32 number : {1u, 2u}) {
+        ASSERT_TRUE(run_until(regroups, 300)) << "the flight never waited at waypoint " << number;
+        ASSERT_TRUE(run_seconds(20));
+        ASSERT_TRUE(flight.waypoint());
+        EXPECT_EQ(flight.waypoint()->number, number) << "the flight moved on by itself";
+        set_next_waypoint(flight);
+        EXPECT_EQ(flight.waypoint()->number, number + 1);
+    }
+}
+
 namespace {
 
 size_t count_of(const std::string& text, const std::string& word)
