@@ -134,7 +134,7 @@ struct sEditorFileEntry {
     bool folder;
 };
 
-constexpr u32 EDITOR_HOST_REVISION = 3;
+constexpr u32 EDITOR_HOST_REVISION = 4;
 
 struct sEditorHost {
     u32 revision;  // EDITOR_HOST_REVISION
@@ -173,6 +173,8 @@ struct sEditorHost {
 
     // A line of the game's message log, and standard error.
     void (*log)(const char* text);
+    // A line of the game's trace of what it does ("world.log", under -worldlog), which is never shown to the player.
+    void (*trace)(const char* text);
 };
 
 // ---- The callbacks ----------------------------------------------------------------------------------------------

@@ -1,5 +1,5 @@
 // The game's services that the editor plug-in is lent in its start-up record: its settings file, the files of the
-// game's and the user's folders, the clock and the message log.
+// game's and the user's folders, the clock, the message log and the trace.
 #include "Source/Editor/EditorHost.h"
 
 #include <cstring>
@@ -9,6 +9,7 @@
 #include "Platform/Files.h"
 #include "Platform/Messages.h"
 #include "Platform/Window.h"
+#include "Source/Core/Reports.h"
 #include "Source/Editor/EditorCursors.h"
 #include "Source/Editor/EditorGui.h"
 #include "Source/Editor/EditorIni.h"
@@ -84,6 +85,12 @@ void host_log(const char* text)
         message_log(text);
 }
 
+void host_trace(const char* text)
+{
+    if (text)
+        world_log("{}", text);
+}
+
 sEditorHost make_host()
 {
     sEditorHost host{};
@@ -98,6 +105,7 @@ sEditorHost make_host()
     host.window_position = host_window_position;
     host.move_window = window_move;
     host.log = host_log;
+    host.trace = host_trace;
     editor_gui_lend(host);
     return host;
 }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr auto FRAME_TIME = std::chrono::microseconds(16667);  // the dialogs' own pace
 constexpr int CENTRING_FRAMES = 3;
+constexpr int SHOWN_FRAMES = CENTRING_FRAMES + 1;  // in its place, with the focus that its first frame asked for
 
 struct sDialogs {
     std::vector<sDialog*> stack;
@@ -147,6 +148,13 @@ void take_events()
         host.service_sound();
 }
 
+// Once it stands in its place and takes the keys: what a test that types into it waits for.
+void trace_shown(const sDialog& dialog)
+{
+    if (const auto trace = gui_host().trace)
+        trace(("The editor shows the dialog <" + dialog.title + ">").c_str());
+}
+
 }  // namespace
 
 // Both run after the frame, since a refusal may show a message box.
@@ -174,6 +182,7 @@ int dialog_run(sDialog& dialog)
         return 0;
     const sOnStack on_stack(dialog);
     auto next = std::chrono::steady_clock::now();
+    int drawn = 0;
     while (dialog.result < 0) {
         take_events();
         if (dialogs.window_closed) {
@@ -182,6 +191,8 @@ int dialog_run(sDialog& dialog)
             break;
         }
         draw_frame();
+        if (++drawn == SHOWN_FRAMES)
+            trace_shown(dialog);
         if (dialog.pending) {
             const std::function<void()> action = std::move(dialog.pending);
             dialog.pending = nullptr;

@@ -102,6 +102,13 @@ std::string still_picture(const sNetPlayerProcess& game, const std::string& name
     return "";
 }
 
+// The trace's word that the dialog of that title stands open and takes the keys: before it, what is typed or clicked
+// for the dialog goes to whatever stands there.
+std::string dialog_shown(const std::string& title)
+{
+    return "The editor shows the dialog <" + title + ">";
+}
+
 // Whether the display's ground comes to differ from that picture's in more than that many pixels.
 bool ground_changes(const sNetPlayerProcess& game, const std::string& from, long least)
 {
@@ -131,11 +138,10 @@ protected:
         return game.traces_after([&] { game.key("ctrl+shift+F12"); }, "The flight mode has begun");
     }
 
-    // Ctrl+S in the editor, the name typed into the dialog once it shows; the file's path, once it is there.
+    // Ctrl+S in the editor, the name typed into the dialog once it is open; the file's path, once it is there.
     static std::string save_mission(const sNetPlayerProcess& game, const std::string& name)
     {
-        const std::string editor = game.picture("editor.png");
-        if (picture_after(game, editor, [&] { game.key("ctrl+s"); }).empty())
+        if (!game.traces_after([&] { game.key("ctrl+s"); }, dialog_shown("Save Editor File...")))
             return "";
         game.type(name);
         const std::string file = game.file("data/eng/" + name + ".mis");
@@ -285,6 +291,13 @@ public:
         return !seen.empty();
     }
 
+    // The same, once the dialog of that title has opened: what is typed or clicked for it then reaches it.
+    bool opens(const std::string& step, const std::string& dialog, const std::function<void()>& act)
+    {
+        bool opened = false;
+        return see(step, [&] { opened = game_.traces_after(act, dialog_shown(dialog)); }) && opened;
+    }
+
     // A picture of the step as it stands, without waiting for a change.
     void look(const std::string& step) { keep(game_.picture("look.png"), step); }
 
@@ -359,7 +372,8 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
         game.key("F2");  // the chase view, from which the editor's camera looks down on the pad
         std::this_thread::sleep_for(PARKED_FLIGHT);
         Hands hands(game);
-        ASSERT_TRUE(hands.see("editor", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
+        bool entered = false;
+        ASSERT_TRUE(hands.see("editor", [&] { entered = enter(game); }) && entered) << game.log_end();
         // Forwards a little on the joystick's throttle, and stopped, still above the ground that it looks down on.
         ASSERT_TRUE(hands.see("camera-flown", [&] {
             game.point(OUT_OF_THE_WAY);
@@ -373,7 +387,7 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
             hands.key("F2");
             hands.key("F1");  // the select tool, which empties the selection
             hands.key("F5");
-            return hands.see("create-dialog", [&] { game.click(VIEW_MIDDLE); })
+            return hands.opens("create-dialog", "Create New Objects", [&] { game.click(VIEW_MIDDLE); })
                    && hands.see("type-list", [&] { game.click(TYPE_COMBO); })
                    && hands.see("type-chosen", [&] { game.click(type_item(TYPE_ITEM[static_cast<int>(kind)])); })
                    && hands.see("placed", [&] {
@@ -384,14 +398,14 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
         };
         // Names each of the selected objects in the list, in its order.
         const auto name = [&](const std::vector<std::string>& names) {
-            if (!hands.see("object-list", [&] { hands.key("c"); }))
+            if (!hands.opens("object-list", "Dialog", [&] { hands.key("c"); }))
                 return false;
             for (size_t row = 0; row < names.size(); ++row) {
-                if (!hands.see("name-entry",
-                               [&] {
-                                   game.click(object_row(static_cast<int>(row)));
-                                   hands.key("alt+e");
-                               })
+                if (!hands.opens("name-entry", "Name",
+                                 [&] {
+                                     game.click(object_row(static_cast<int>(row)));
+                                     hands.key("alt+e");
+                                 })
                     || !hands.see("name-typed", [&] {
                            hands.key("ctrl+a");
                            game.type(names[row]);
@@ -403,10 +417,10 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
 
         ASSERT_TRUE(place(Kind::Gralls, "2"));
         ASSERT_TRUE(name({"Alpha", "Bravo"}));
-        ASSERT_TRUE(hands.see("squad", [&] { hands.key("g"); }));
-        ASSERT_TRUE(hands.see("squad-orders", [&] { hands.key("alt+o"); }));
-        ASSERT_TRUE(hands.see("order-types", [&] { hands.key("alt+a"); }));
-        ASSERT_TRUE(hands.see("halt-order", [&] {
+        ASSERT_TRUE(hands.opens("squad", "Dialog", [&] { hands.key("g"); }));
+        ASSERT_TRUE(hands.opens("squad-orders", "Dialog", [&] { hands.key("alt+o"); }));
+        ASSERT_TRUE(hands.opens("order-types", "Orders", [&] { hands.key("alt+a"); }));
+        ASSERT_TRUE(hands.opens("halt-order", "Sarge Order", [&] {
             game.click(order_type(HALT));
             hands.key("Return");
         }));
@@ -422,13 +436,13 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
 
         ASSERT_TRUE(place(Kind::Helicopter, "1"));
         ASSERT_TRUE(name({"Hawk"}));
-        ASSERT_TRUE(hands.see("heli-group", [&] { hands.key("h"); }));
-        ASSERT_TRUE(hands.see("route", [&] { hands.key("alt+w"); }));
+        ASSERT_TRUE(hands.opens("heli-group", "Edit Heli Group", [&] { hands.key("h"); }));
+        ASSERT_TRUE(hands.opens("route", "Edit Waypoints", [&] { hands.key("alt+w"); }));
         for (int waypoint = 0; waypoint < 2; ++waypoint) {
-            ASSERT_TRUE(hands.see("waypoint", [&] { hands.key("alt+a"); }));
+            ASSERT_TRUE(hands.opens("waypoint", "Edit Waypoint", [&] { hands.key("alt+a"); }));
             if (waypoint == 1) {
-                ASSERT_TRUE(hands.see("order-types", [&] { hands.key("alt+a"); }));
-                ASSERT_TRUE(hands.see("wait-order", [&] {
+                ASSERT_TRUE(hands.opens("order-types", "Select New Order Type", [&] { hands.key("alt+a"); }));
+                ASSERT_TRUE(hands.opens("wait-order", "Edit Wait Order", [&] {
                     game.click(order_type(WAIT));
                     hands.key("Return");
                 }));
@@ -485,7 +499,8 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
     sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-noupdate", "-mission:made"});
     ASSERT_TRUE(game.shows_window()) << game.log_end();
     Hands hands(game);
-    ASSERT_TRUE(hands.see("editor-again", [&] { game.key("ctrl+shift+F11"); })) << game.log_end();
+    bool entered = false;
+    ASSERT_TRUE(hands.see("editor-again", [&] { entered = enter(game); }) && entered) << game.log_end();
     const std::string again = save_mission(game, "again");
     hands.look("saved-again");
     ASSERT_FALSE(again.empty()) << game.log_end();
