@@ -41,27 +41,44 @@ sPlan draw_plan(const sHelis& heli, float first_range, i32 mode)
     return plan;
 }
 
-// Without labels, only its mark.
-void draw_contact(const sPlan& plan, const sWorld& contact, Colour colour, PlanLabels* labels)
-{
-    plan.mark(MFD_PEN.in(colour), contact, MARK_SIZE);
-    if (!labels)
-        return;
-    const sPen pen = MFD_SMALL_PEN.in(colour);
-    const std::string label = contact_label(contact);
-    if (const std::optional<Vec2> at =
-            labels->place(plan.place(contact.position), {pen.text_width(label), pen.line_height()}))
-        pen.text(*at, label);
-}
+// Contacts of one kind, and their colour.
+struct sContactSet {
+    std::vector<const sWorld*> contacts;
+    Colour colour;
+};
 
-void draw_contacts(const sPlan& plan, const sHelis& heli, Side side, ContactKind kind, Colour colour,
-                   PlanLabels* labels)
+void draw_marks(const sPlan& plan, const sHelis& heli, const sContactSet& set)
 {
-    for (const sWorld* contact : radar_contacts(heli, side, kind, plan.range)) {
-        draw_contact(plan, *contact, colour, labels);
+    for (const sWorld* contact : set.contacts) {
+        plan.mark(MFD_PEN.in(set.colour), *contact, MARK_SIZE);
         if (contact->handle == heli.gun_target)
             MFD_PEN.box(plan.place(contact->position), {TARGET_MARK_SIZE, TARGET_MARK_SIZE});
     }
+}
+
+void draw_labels(const sPlan& plan, const sContactSet& set, PlanLabels& labels)
+{
+    const sPen pen = MFD_SMALL_PEN.in(set.colour);
+    for (const sWorld* contact : set.contacts) {
+        const std::string label = contact_label(*contact);
+        if (const std::optional<Vec2> at =
+                labels.place(plan.place(contact->position), {pen.text_width(label), pen.line_height()}))
+            pen.text(*at, label);
+    }
+}
+
+// Where they crowd, the marks that matter more stand over the others, and their labels are placed first, which the
+// others' then give way to.
+void draw_contacts(const sPlan& plan, const sHelis& heli, const sContactSet& more, const sContactSet& less,
+                   bool labelled)
+{
+    draw_marks(plan, heli, less);
+    draw_marks(plan, heli, more);
+    if (!labelled)
+        return;
+    PlanLabels labels(MARK_SIZE, PAGE_RIGHT);
+    draw_labels(plan, more, labels);
+    draw_labels(plan, less, labels);
 }
 
 bool is_ranked_threat(const sHelis& heli, const sWorld& contact)
@@ -118,13 +135,14 @@ void mfd_threat_page_draw(const sHelis& heli, const sMfdSelection& selection)
     if (is_destroyed(heli, Component::EcmRwr))
         return page_draw_failure();
     const sPlan plan = draw_plan(heli, THREAT_RANGE, selection.mode);
-    PlanLabels labels(MARK_SIZE, PAGE_RIGHT);
+    sContactSet in_sight = {{}, MFD_ALARM}, others = {{}, MFD_CAUTION};
     for (const sWorld* contact : radar_contacts(heli, side_opposite(heli.common.side), ContactKind::Any, plan.range)) {
         if (is_ranked_threat(heli, *contact))
-            draw_contact(plan, *contact, MFD_ALARM, &labels);
+            in_sight.contacts.push_back(contact);
         else if (threat_lookup(contact->common.type, heli.common.type))
-            draw_contact(plan, *contact, MFD_CAUTION, &labels);
+            others.contacts.push_back(contact);
     }
+    draw_contacts(plan, heli, in_sight, others, true);
 }
 
 void mfd_navigation_page_draw(const sHelis& heli, const sMfdSelection& selection)
@@ -151,10 +169,9 @@ void mfd_radar_page_draw(const sHelis& heli, const sMfdSelection& selection)
     const sPlan plan = draw_plan(heli, RADAR_RANGE, selection.mode);
     const ContactKind kind = selection.state == RADAR_AIR ? ContactKind::Air : ContactKind::Ground;
     draw_view_sector();
-    // The enemy's labels first, which the friendlies' then give way to.
-    PlanLabels labels(MARK_SIZE, PAGE_RIGHT);
-    PlanLabels* shown_labels = radar_shows_labels ? &labels : nullptr;
-    draw_contacts(plan, heli, side_opposite(heli.common.side), kind, MFD_ALARM, shown_labels);
+    const sContactSet enemies = {radar_contacts(heli, side_opposite(heli.common.side), kind, plan.range), MFD_ALARM};
+    sContactSet friendlies = {{}, MFD_FRIENDLY};
     if (radar_shows_friendlies)
-        draw_contacts(plan, heli, heli.common.side, kind, MFD_FRIENDLY, shown_labels);
+        friendlies.contacts = radar_contacts(heli, heli.common.side, kind, plan.range);
+    draw_contacts(plan, heli, enemies, friendlies, radar_shows_labels);
 }

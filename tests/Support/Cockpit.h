@@ -33,10 +33,17 @@ protected:
     // Something that stands still, so far from the helicopter.
     static sWorld& add_enemy(std::string_view name, const Vec3& offset, std::string_view type = "BATTLE_TANK")
     {
+        return add_unit(name, offset, "ENEMY", type);
+    }
+
+    // The same on that side: ENEMY or FRIENDLY.
+    static sWorld& add_unit(std::string_view name, const Vec3& offset, std::string_view side,
+                            std::string_view type = "BATTLE_TANK")
+    {
         const Vec3 at = heli().position + offset;
         write_world("more.dat", fmt::format("KR_World ( KR_ObjName ( {} ) KR_Shape ( tank.s ) KR_Position ( {} {} {} ) "
-                                            "KR_Common ( KR_Common_Category ( {} ) KR_Side ( ENEMY ) ) )",
-                                            name, at.x, at.y, at.z, type));
+                                            "KR_Common ( KR_Common_Category ( {} ) KR_Side ( {} ) ) )",
+                                            name, at.x, at.y, at.z, type, side));
         EXPECT_TRUE(worlddb_load(*world_db, "data/eng/more.dat"));
         return *world_object(world_find_object(name));
     }

@@ -296,6 +296,29 @@ TEST_F(Cockpit, ARadarFindsAGroundUnitOnlyWithinItsRangeAndTwoDisplaysShowBoth)
     EXPECT_GT(red_on(both, RIGHT_DISPLAY), 10);
 }
 
+// Where an enemy and a friendly stand together, the enemy's mark stands over the friendly's, and its label is the one
+// that shows.
+TEST_F(Cockpit, WhereContactsCrowdTheRadarShowsTheEnemyOverTheFriendly)
+{
+    begin();
+    ASSERT_TRUE(mfd_set_page(1, MFD_PAGE_RADAR, RADAR_GROUND) && mfd_set_page_mode(1, MFD_PAGE_RADAR, 2));
+    radar_shows_friendlies = true;
+    const auto coloured = [](const sBitmap& picture, Colour colour) {
+        return count_near(picture, RIGHT_DISPLAY, colour, 40);
+    };
+    const int friendly_elsewhere = coloured(look(), MFD_FRIENDLY);
+    add_unit("Friend", ahead(3000.0f), "FRIENDLY");
+    add_enemy("Tank", ahead(3000.0f));
+
+    const sBitmap marks = look();
+    EXPECT_GT(coloured(marks, MFD_ALARM), 10) << "the enemy's mark";
+    EXPECT_LE(coloured(marks, MFD_FRIENDLY), friendly_elsewhere) << "over the friendly's";
+    radar_shows_labels = true;
+    const sBitmap labelled = look();
+    EXPECT_GT(coloured(labelled, MFD_ALARM), coloured(marks, MFD_ALARM) + 10) << "the enemy's label";
+    EXPECT_LE(coloured(labelled, MFD_FRIENDLY), friendly_elsewhere) << "without the friendly's";
+}
+
 TEST_F(Cockpit, AnExplosionAtTheTargetShowsOnTheOpticsPageAndOutsideInTheSameFrame)
 {
     begin();
