@@ -48,7 +48,7 @@ bool player_is_alive()
     return player_heli && handle_send(player_heli, MSG_WORLD_75);
 }
 
-// A client moves only along the route, which the host then follows.
+// A client gives only the steps along the route, which it asks of the machine that leads the flight.
 bool network_allows(u32 code)
 {
     if (!net_is_open())

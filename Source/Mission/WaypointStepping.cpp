@@ -2,6 +2,7 @@
 #include "Source/Core/Reports.h"
 #include "Source/Mission/GroupDispatch.h"
 #include "Source/Network/Messages.h"
+#include "Source/Network/Play.h"
 
 namespace {
 
@@ -68,6 +69,49 @@ void echo_step_on(const sGroupAI& group, const sListNode* from)
         net_send(sNetWaypointStep{.group = group.handle, .forwards = 1});
 }
 
+// How far along its route the group stands at that node: 0 before the route, 1 at the first waypoint, and one more
+// than the waypoints at its end.
+u32 route_place(const sGroupAI& group, const sListNode* node)
+{
+    if (!node)
+        return 0;
+    u32 place = 1;
+    for (const sListNode* at = group.waypoints->next; at != node && at != group.waypoints; at = at->next)
+        ++place;
+    return place;
+}
+
+// The others know only single steps: a move from `from` to where the group stands now is told as that many steps on,
+// or back, which take a copy that stood where the group stood to where it stands.
+void tell_move(const sGroupAI& group, const sListNode* from)
+{
+    const u32 was = route_place(group, from), now = route_place(group, group.current_waypoint);
+    const sNetWaypointStep step{.group = group.handle, .forwards = now > was ? 1u : 0u};
+    for (u32 count = now > was ? now - was : was - now; count > 0; --count)
+        net_send(step);
+}
+
+// A jump of the players' flight, to the last waypoint or to one chosen, by the machine that leads it.
+void echo_jump(const sGroupAI& group, const sListNode* from)
+{
+    if (group.is_player_group && !group_led_elsewhere(group))
+        tell_move(group, from);
+}
+
+// The machine that flies the group's first member.
+u32 leading_player(const sGroupAI& group)
+{
+    const sHelis* first = group.member_count ? heli_object(group.members[0].heli) : nullptr;
+    return first && first->is_remote_copy() ? first->net_link.player_id : net_play.host_player_id;
+}
+
+// A group led from another machine moves along its route only as that machine tells it, so a step that is wanted
+// here is asked of that machine, which tells every machine, this one too.
+void ask_step(const sGroupAI& group, bool forwards)
+{
+    net_send_to_player(leading_player(group), sNetWaypointStep{.group = group.handle, .forwards = forwards ? 1u : 0u});
+}
+
 // The selector of Set_Waypoint: -4 back one, -3 on one, -2 the first, -1 the last, else a number.
 sListNode* chosen_node(const sGroupAI& group, i32 selector)
 {
@@ -109,8 +153,11 @@ void set_prev_waypoint(sGroupAI& group, bool echo)
 
 void set_final_waypoint(sGroupAI& group)
 {
-    if (has_route(group, "set_final_waypoint"))
-        arrive(group, group.waypoints->previous);
+    if (!has_route(group, "set_final_waypoint"))
+        return;
+    const sListNode* from = group.current_waypoint;
+    arrive(group, group.waypoints->previous);
+    echo_jump(group, from);
 }
 
 void group_next_order(sGroupAI& group)
@@ -142,15 +189,36 @@ Handle group_current_order(const sGroupAI& group)
     return waypoint ? waypoint_current_order(*waypoint) : 0;
 }
 
+void group_follow_step(sGroupAI& group, bool forwards)
+{
+    if (group.waypoints)
+        arrive(group, step_node(group, forwards ? Stepping::Next : Stepping::Previous));
+}
+
+void group_take_asked_step(sGroupAI& group, bool forwards)
+{
+    if (group_led_elsewhere(group) || !group.waypoints || group.waypoints->empty()
+        || (forwards && group.current_waypoint == group.waypoints->previous))
+        return;
+    const sListNode* from = group.current_waypoint;
+    arrive(group, step_node(group, forwards ? Stepping::Next : Stepping::Previous));
+    tell_move(group, from);
+}
+
 void group_ai_next_waypoint(sGroupAI& group)
 {
-    if (group.waypoints && group.current_waypoint != group.waypoints->previous)
+    if (group_led_elsewhere(group))
+        ask_step(group, true);
+    else if (group.waypoints && group.current_waypoint != group.waypoints->previous)
         set_next_waypoint(group);
 }
 
 void group_ai_set_prev_waypoint(sGroupAI& group)
 {
-    set_prev_waypoint(group, true);
+    if (group_led_elsewhere(group))
+        ask_step(group, false);
+    else
+        set_prev_waypoint(group, true);
 }
 
 i32 group_ai_set_waypoint(sGroupAI& group, i32 selector)
@@ -160,6 +228,8 @@ i32 group_ai_set_waypoint(sGroupAI& group, i32 selector)
     sListNode* node = chosen_node(group, selector);
     if (!node || node == group.waypoints)
         return 0;
+    const sListNode* from = group.current_waypoint;
     arrive(group, node);
+    echo_jump(group, from);
     return static_cast<i32>(waypoint_at(node, group)->number);
 }

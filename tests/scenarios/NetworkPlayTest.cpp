@@ -384,8 +384,9 @@ TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
     EXPECT_EQ(screen ? screen->name.view() : "", "mainmenu");
 }
 
-// A flight of two at the base of Bel, with nothing to fight: two waypoints a few hundred metres apart, and a third far
-// enough away that the leader is still on his way to it when the test looks. The mission's files, by name.
+// A flight of two at the base of Bel, which takes the player's orders, with nothing to fight: two waypoints a few
+// hundred metres apart, and a third far enough away that the leader is still on his way to it when the test looks.
+// The mission's files, by name.
 std::map<std::string, std::string> short_route_mission()
 {
     const auto vorlak = [](std::string_view name, int x) {
@@ -400,8 +401,8 @@ std::map<std::string, std::string> short_route_mission()
     const std::string world = vorlak("Player", -4200) + vorlak("Falcon2", -4155)
                               + "KR_Rally_Point ( KR_World ( KR_ObjName ( FARP ) KR_Position ( -4300 30 -4800 ) ) ) "
                               + "KR_HeliGroup ( KR_World ( KR_ObjName ( Falcon ) KR_Position ( -4180 30 -4740 ) ) "
-                              + "KR_Rally_Point_Name ( FARP ) " + waypoint(-4200, -4550) + waypoint(-4000, -4400)
-                              + waypoint(-1000, -1500) + ")";
+                              + "KR_Rally_Point_Name ( FARP ) KR_Editable_Group ( ) " + waypoint(-4200, -4550)
+                              + waypoint(-4000, -4400) + waypoint(-1000, -1500) + ")";
     const std::string scores = R"("NUM OBJECTIVES" 1 "Disaster Score" -100 0 "Failure Score" 0 1 "Success Score" 100 2
         "Victory Score" 200 3 "Experience Threshold" 0 "DESCRIPTION" "Fly the route"
         "Succ Objective type:" "No Condition" "End string:" "" "Score" 0
@@ -410,34 +411,86 @@ std::map<std::string, std::string> short_route_mission()
             {"hops.sco", stoken_wrap_text(scores)}};
 }
 
+// Both machines fly the short route's mission, and its flight has begun on both: this one hosts, the client
+// flies the flight's second helicopter.
+class CoOperativeRoute : public NetworkGameHere {
+protected:
+    bool start_both(const std::string& client_name)
+    {
+        const std::map<std::string, std::string> mission = short_route_mission();
+        for (const auto& [name, bytes] : mission)
+            write_user_file("data/eng/" + name, bytes);
+        if (!start(joined({"-world:belworld", "-mission:hops", "-area:bel", "-nethost:MAREK", "-dev:nul"})))
+            return false;
+        client = std::make_unique<sNetPlayerProcess>(client_name, std::vector<std::string>{"-netclient:127.0.0.1"});
+        std::filesystem::create_directories(client->file("data/eng"));
+        for (const auto& [name, bytes] : mission)
+            std::ofstream(client->file("data/eng/" + name), std::ios::binary) << bytes;
+        return client->shows_window() && both_go(*client, 90s, true)
+               && client->traces("The group Falcon heads for waypoint 1");
+    }
+
+    std::string client_log() const { return client ? client->log_end() : ""; }
+
+    static bool leader_heads_for(u32 number)
+    {
+        const sWaypoint* waypoint = group_current_waypoint(player_heli_object()->group);
+        return waypoint && waypoint->number == number;
+    }
+
+    std::unique_ptr<sNetPlayerProcess> client;
+};
+
 // The host leads the flight on its autopilot, and steps on at each waypoint without an objective there: the client's
 // flight steps with it, once for each step, so that its cockpit and its autopilot head for the same waypoint.
-TEST_F(NetworkGameHere, AClientsFlightHeadsForTheWaypointThatItsLeaderHeadsFor)
+TEST_F(CoOperativeRoute, AClientsFlightHeadsForTheWaypointThatItsLeaderHeadsFor)
 {
-    const std::map<std::string, std::string> mission = short_route_mission();
-    for (const auto& [name, bytes] : mission)
-        write_user_file("data/eng/" + name, bytes);
-    ASSERT_TRUE(start(joined({"-world:belworld", "-mission:hops", "-area:bel", "-nethost:MAREK", "-dev:nul"})));
-    sNetPlayerProcess client("NINA", {"-netclient:127.0.0.1"});
-    std::filesystem::create_directories(client.file("data/eng"));
-    for (const auto& [name, bytes] : mission)
-        std::ofstream(client.file("data/eng/" + name), std::ios::binary) << bytes;
-    ASSERT_TRUE(client.shows_window());
-    ASSERT_TRUE(both_go(client, 90s, true)) << client.log_end();
-    ASSERT_TRUE(client.traces("The group Falcon heads for waypoint 1")) << client.log_end();
+    ASSERT_TRUE(start_both("NINA")) << client_log();
 
     tap(Key::E);
     ASSERT_TRUE(run_until_real([] { return player_heli_object()->engines_running(); }, 60s));
     tap(Key::U);
-    const auto leader_heads_for = [](u32 number) {
-        const sWaypoint* waypoint = group_current_waypoint(player_heli_object()->group);
-        return waypoint && waypoint->number == number;
-    };
     ASSERT_TRUE(run_until_real([&] { return leader_heads_for(3); }, 120s)) << "the host's autopilot did not fly";
-    EXPECT_TRUE(run_until_real([&] { return client.traces("The group Falcon heads for waypoint 3", 0s); }, 30s))
-        << client.log_end();
+    EXPECT_TRUE(run_until_real([&] { return client->traces("The group Falcon heads for waypoint 3", 0s); }, 30s))
+        << client->log_end();
     EXPECT_TRUE(leader_heads_for(3));
-    EXPECT_FALSE(client.traces("The group Falcon has passed its last waypoint", 0s)) << "a step came twice";
+    EXPECT_FALSE(client->traces("The group Falcon has passed its last waypoint", 0s)) << "a step came twice";
+}
+
+// The flight waits on the ground at its first waypoint. The host's return to base jumps both machines' flights to the
+// last waypoint, by way of the second on the client; the client's keys for the previous waypoint and the next ask the
+// host, and the flight steps once for each on both machines.
+TEST_F(CoOperativeRoute, TheHostsReturnToBaseAndAClientsWaypointKeysMoveTheFlightOnBothMachines)
+{
+    ASSERT_TRUE(start_both("OLGA")) << client_log();
+    const auto both_head_for = [&](u32 number, size_t times) {
+        return run_until_real(
+            [&] {
+                return leader_heads_for(number)
+                       && client->traces(fmt::format("The group Falcon heads for waypoint {}", number), 0s, times);
+            },
+            30s);
+    };
+
+    press(Key::LeftShift);
+    press(Key::F10);
+    ASSERT_TRUE(run_frames(2));
+    release(Key::F10);
+    release(Key::LeftShift);
+    ASSERT_TRUE(both_head_for(3, 1)) << client->log_end();
+    // Once its cockpit takes the keys.
+    ASSERT_TRUE(run_until_real([&] { return client->traces("The player's engines start", 0s); }, 60s,
+                               [&] { client->key("e"); }))
+        << client->log_end();
+    client->key("shift+n");
+    EXPECT_TRUE(both_head_for(2, 2)) << client->log_end();
+    client->key("n");
+    EXPECT_TRUE(both_head_for(3, 2)) << client->log_end();
+
+    run_until_real([] { return false; }, 3s);  // time for a step that came twice
+    EXPECT_TRUE(leader_heads_for(3));
+    EXPECT_FALSE(client->traces("The group Falcon heads for waypoint 3", 0s, 3)) << client->log_end();
+    EXPECT_FALSE(client->traces("The group Falcon has passed its last waypoint", 0s)) << client->log_end();
 }
 
 // In a network game the keys that would stop, leave or edit the world that the others share do nothing; chat and the

@@ -285,14 +285,16 @@ void destroy_own(const sNetReceived&, const sNetDestroyOwn& message)
         handle_send(message.heli, MSG_APPLY_FULL_DAMAGE);
 }
 
-// Groups load with the same handles everywhere, and have no copies of their own: the message names ours.
-void waypoint_step(const sNetReceived&, const sNetWaypointStep& message)
+// Groups load with the same handles everywhere, and have no copies of their own: the message names ours. The host's
+// steps are followed. Another machine's is its leader's step, or one that it asks of the machine that leads the
+// group, which takes it and tells every machine; a step that is followed is told to nobody, so none comes back.
+void waypoint_step(const sNetReceived& received, const sNetWaypointStep& message)
 {
     sGroupAI* group = group_object(message.group);
-    if (group && message.forwards)
-        set_next_waypoint(*group);
+    if (group && !from_host(received) && !group_led_elsewhere(*group))
+        group_take_asked_step(*group, message.forwards != 0);
     else if (group)
-        set_prev_waypoint(*group, false);
+        group_follow_step(*group, message.forwards != 0);
 }
 
 // A player's helicopter leaves with the player.
