@@ -1,5 +1,6 @@
 // Arrivals, pick-ups and drop-offs reported by the orders, the squads and the other machines of a network game.
 #include "Platform/Text.h"
+#include "Source/Mission/Group.h"
 #include "Source/Mission/ObjectiveRules.h"
 #include "Source/Mission/ObjectiveTargets.h"
 #include "Source/Network/Messages.h"
@@ -75,6 +76,13 @@ bool reported_here(Handle object)
     return net_is_open() && world && !world->is_remote_copy();
 }
 
+// A group is a copy nowhere: the machine that leads it reports its arrivals.
+bool arrival_reported_here(Handle group)
+{
+    const sGroupAI* object = group_object(group);
+    return net_is_open() && object && !group_led_elsewhere(*object);
+}
+
 }  // namespace
 
 void objectives_check_reach(Handle group, std::string_view waypoint_name, u32 waypoint_number)
@@ -92,7 +100,7 @@ void objectives_check_reach(Handle group, std::string_view waypoint_name, u32 wa
         if (changed)
             break;
     }
-    if (changed && reported_here(group))
+    if (changed && arrival_reported_here(group))
         net_send(sNetWaypointReached{.group = group, .waypoint = waypoint_number & 0xFF});
 }
 

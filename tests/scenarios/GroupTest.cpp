@@ -5,16 +5,20 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "SDK/GEN/Base/ScopeGuard.h"
 #include "SDK/Render/Shapes/Instance.h"
 #include "Shared/Editor/Interchange.h"
 #include "Source/App/Mission.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/GuiWorld.h"
+#include "Source/Mission/Objectives.h"
 #include "Source/Mission/OrderForms.h"
 #include "Source/Mission/RallyPoint.h"
+#include "Source/Network/Messages.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Heli/Flier.h"
+#include "Source/Screens/Network/NetSession.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
@@ -147,6 +151,59 @@ TEST_F(GroupTest, AFlightLedFromAnotherMachineWaitsToBeToldEachStep)
         set_next_waypoint(flight);
         EXPECT_EQ(flight.waypoint()->number, number + 1);
     }
+}
+
+namespace {
+
+// As the session's dispatcher hands it on, from the host, who flies.
+template <class Message>
+bool deliver_from_host(const Message& message)
+{
+    constexpr u32 HOST = 9;
+    net_play.host_player_id = HOST;
+    const std::vector<std::byte> bytes = net_encode(message);
+    const auto size = static_cast<u32>(bytes.size());
+    const NetHandler handler = net_register_message(Message::ROUTE.id, size, nullptr);
+    net_register_message(Message::ROUTE.id, size, handler);
+    sNetPlayerEntry host{.id = HOST, .object = 1};
+    return handler && handler({.sender = &host, .type = Message::ROUTE.id, .message = bytes});
+}
+
+}  // namespace
+
+// The machine that leads a flight says when it reached a waypoint that an objective names: the objective is met on
+// this machine too. The word moves this machine's copy no further than the leader went: the copy waits at the
+// waypoint's last order for the step, and a word about a waypoint that it has left moves it no more.
+TEST_F(GroupTest, AFlightLedFromAnotherMachineMeetsItsArrivalWhenItsLeaderSaysSoAndMovesOnlyWithTheStep)
+{
+    frame_time = 0.1;
+    write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", ROUTE) + four_helis(), OPTIONS));
+    ASSERT_TRUE(net_session_setup());
+    const ScopeGuard close([] {
+        net_session_close();
+        mission_score.objectives.clear();
+    });
+    sGroupAI& flight = group_named("Flight");
+    heli_named("One").flags |= OBJECT_REMOTE_COPY;
+    sObjective objective{.state = ObjectiveState::Open};
+    objective.sides[0] = {.kind = ObjectiveKind::ReachDestHeliGroup, .target = flight.handle};
+    objective.sides[0].waypoint_name = (*flight.waypoints->begin())->marker_name;
+    mission_score.objectives = {objective};
+    const auto regroups = [&] { return obj_as<sBase>(group_current_order(flight), form_Regroup_Order) != nullptr; };
+    ASSERT_TRUE(run_until(regroups, 300));
+    const Handle order = group_current_order(flight);
+
+    ASSERT_TRUE(deliver_from_host(sNetWaypointReached{flight.handle, 1}));
+    EXPECT_NE(mission_score.objectives[0].state, ObjectiveState::Open);
+    EXPECT_EQ(group_current_order(flight), order) << "the copy left the waypoint's last order by itself";
+    ASSERT_TRUE(deliver_from_host(sNetWaypointStep{flight.handle, 1}));
+    ASSERT_TRUE(flight.waypoint());
+    EXPECT_EQ(flight.waypoint()->number, 2u);
+    const Handle next = group_current_order(flight);
+    ASSERT_TRUE(deliver_from_host(sNetWaypointReached{flight.handle, 1}));
+    EXPECT_EQ(flight.waypoint()->number, 2u);
+    EXPECT_EQ(group_current_order(flight), next) << "a late word moved the copy a second time";
 }
 
 namespace {

@@ -162,21 +162,20 @@ void heli_die(const sNetReceived& received, const sNetHeliDie& message)
         handle_send(copy, MSG_HELIS_27, static_cast<DeathKind>(message.value));
 }
 
-sGroupAI* group_copy(const sNetReceived& received, Handle net_id)
+// The machine that leads a group says when it reached a waypoint there, before it goes on to the next order; a copy
+// that waits at the waypoint's last order waits on for the step. Groups load with the same handles everywhere, and
+// the leader is told nothing of its own group's arrivals.
+void waypoint_reached(const sNetReceived&, const sNetWaypointReached& message)
 {
-    return obj_as<sGroupAI>(copy_of(received, net_id), form_Group_AI);
-}
-
-void waypoint_reached(const sNetReceived& received, const sNetWaypointReached& message)
-{
-    sGroupAI* group = group_copy(received, message.group);
-    if (!group || !group->waypoints)
+    sGroupAI* group = group_object(message.group);
+    if (!group || !group->waypoints || !group_led_elsewhere(*group))
         return;
     u32 number = 1;
     for (sWaypoint* waypoint : *group->waypoints) {
         if (number++ >= std::max<u32>(message.waypoint, 1)) {
             objectives_check_reach(group->handle, waypoint->marker_name, message.waypoint);
-            group_next_order(*group);
+            if (group->waypoint() == waypoint)
+                group_next_order(*group);
             return;
         }
     }
