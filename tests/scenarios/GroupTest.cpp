@@ -22,6 +22,7 @@
 #include "Source/World/Geometry.h"
 #include "Source/World/WorldDb.h"
 #include "tests/Support/Game.h"
+#include "tests/Support/NetReceive.h"
 #include "tests/Support/Reports.h"
 #include "tests/Support/Sandbox.h"
 #include "tests/Support/ShippedMissions.h"
@@ -155,18 +156,13 @@ TEST_F(GroupTest, AFlightLedFromAnotherMachineWaitsToBeToldEachStep)
 
 namespace {
 
-// As the session's dispatcher hands it on, from the host, who flies.
+// From the host, who flies.
 template <class Message>
 bool deliver_from_host(const Message& message)
 {
     constexpr u32 HOST = 9;
     net_play.host_player_id = HOST;
-    const std::vector<std::byte> bytes = net_encode(message);
-    const auto size = static_cast<u32>(bytes.size());
-    const NetHandler handler = net_register_message(Message::ROUTE.id, size, nullptr);
-    net_register_message(Message::ROUTE.id, size, handler);
-    sNetPlayerEntry host{.id = HOST, .object = 1};
-    return handler && handler({.sender = &host, .type = Message::ROUTE.id, .message = bytes});
+    return net_receive_from(HOST, message);
 }
 
 }  // namespace

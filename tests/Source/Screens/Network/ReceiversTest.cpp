@@ -10,6 +10,7 @@
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/Screens/Network/NetSession.h"
+#include "tests/Support/NetReceive.h"
 #include "tests/Support/Sandbox.h"
 #include "tests/Support/Weapons.h"
 
@@ -51,16 +52,11 @@ protected:
         return vorlak;
     }
 
-    // As the layer hands it on: from a peer that flies.
+    // From a peer that flies.
     template <class Message>
-    bool deliver(const Message& message)
+    static bool deliver(const Message& message)
     {
-        const std::vector<std::byte> bytes = net_encode(message);
-        const auto size = static_cast<u32>(bytes.size());
-        const NetHandler handler = net_register_message(Message::ROUTE.id, size, nullptr);
-        net_register_message(Message::ROUTE.id, size, handler);
-        sNetPlayerEntry peer{.id = PEER, .object = 1};
-        return handler && handler({.sender = &peer, .type = Message::ROUTE.id, .message = bytes});
+        return net_receive_from(PEER, message);
     }
 
     std::vector<i32> shots() const
