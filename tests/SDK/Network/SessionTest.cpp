@@ -1,4 +1,5 @@
 // Sessions between machines on the loopback: finding, joining, sending, groups, bad messages and leaving.
+#include <atomic>
 #include <chrono>
 #include <numeric>
 #include <thread>
@@ -242,12 +243,22 @@ struct LateHost : testing::Test {
 TEST_F(LateHost, ThatIsBusyIsJoinedOnceItAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(meet());
-    std::thread busy([&] { host->run([] { std::this_thread::sleep_for(LATE); }); });
-    std::this_thread::sleep_for(milliseconds(100));  // the host's frame has begun
-    const auto [joined, took] = join();
+    std::atomic<bool> busy_now = false;
+    steady_clock::time_point answers_from;
+    std::thread busy([&] {
+        host->run([&] {
+            answers_from = steady_clock::now() + LATE;
+            busy_now = true;
+            std::this_thread::sleep_for(LATE);
+        });
+    });
+    while (!busy_now)  // the join begins once the host's frame has
+        std::this_thread::yield();
+    const bool joined = join().first;
+    const auto ended = steady_clock::now();
     busy.join();
     EXPECT_TRUE(joined);
-    EXPECT_GE(took, LATE - milliseconds(200));
+    EXPECT_GE(ended, answers_from) << "joined before the host could answer";
 }
 
 TEST_F(LateHost, BehindALinkCutForAWhileIsJoinedOnceTheHandshakeGetsThrough)
