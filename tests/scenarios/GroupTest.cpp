@@ -169,12 +169,18 @@ bool deliver_from_host(const Message& message)
 
 // The machine that leads a flight says when it reached a waypoint that an objective names: the objective is met on
 // this machine too. The word moves this machine's copy no further than the leader went: the copy waits at the
-// waypoint's last order for the step, and a word about a waypoint that it has left moves it no more.
+// waypoint's last order for the step, a word about a waypoint that it has left moves it no more, and neither does a
+// word that comes once the copy's own arrival has moved it on.
 TEST_F(GroupTest, AFlightLedFromAnotherMachineMeetsItsArrivalWhenItsLeaderSaysSoAndMovesOnlyWithTheStep)
 {
+    const std::string route = fmt::format("KR_WayPoint ( KR_Position ( {0} 0 {1} ) KR_Speed ( 150 ) "
+                                          "KR_Height ( KR_Medium ) KR_Formation ( Wedge ) ) "
+                                          "KR_WayPoint ( KR_Position ( {2} 0 {1} ) KR_Order ( KR_Transit ( ) "
+                                          "KR_Wait ( KR_Wait_For_Period ( 600 ) ) ) ) ",
+                                          BASE_X, BASE_Z + 1200, BASE_X + 1200);
     frame_time = 0.1;
     write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
-    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", ROUTE) + four_helis(), OPTIONS));
+    ASSERT_TRUE(start_flight(PLAYER + RALLY_POINT + group("Flight", route) + four_helis(), OPTIONS));
     ASSERT_TRUE(net_session_setup());
     const ScopeGuard close([] {
         net_session_close();
@@ -200,6 +206,12 @@ TEST_F(GroupTest, AFlightLedFromAnotherMachineMeetsItsArrivalWhenItsLeaderSaysSo
     ASSERT_TRUE(deliver_from_host(sNetWaypointReached{flight.handle, 1}));
     EXPECT_EQ(flight.waypoint()->number, 2u);
     EXPECT_EQ(group_current_order(flight), next) << "a late word moved the copy a second time";
+
+    const auto waits = [&] { return obj_as<sBase>(group_current_order(flight), form_Wait_Order) != nullptr; };
+    ASSERT_TRUE(run_until(waits, 300)) << "the copy never reached waypoint 2 by itself";
+    const Handle wait = group_current_order(flight);
+    ASSERT_TRUE(deliver_from_host(sNetWaypointReached{flight.handle, 2}));
+    EXPECT_EQ(group_current_order(flight), wait) << "the leader's arrival moved the copy past the wait";
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Mission/OrderForms.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/ObjectMap.h"
@@ -162,9 +163,17 @@ void heli_die(const sNetReceived& received, const sNetHeliDie& message)
         handle_send(copy, MSG_HELIS_27, static_cast<DeathKind>(message.value));
 }
 
+// The copy still stands at the order that flies it to the waypoint: once that order has seen the arrival here, the
+// copy has gone on by itself.
+bool still_arriving(const sGroupAI& group, const sWaypoint& waypoint)
+{
+    const Handle order = group.waypoint() == &waypoint ? group_current_order(group) : 0;
+    return obj_as<sBase>(order, form_Transit_Order) || obj_as<sBase>(order, form_Land_Order);
+}
+
 // The machine that leads a group says when it reached a waypoint there, before it goes on to the next order; a copy
-// that waits at the waypoint's last order waits on for the step. Groups load with the same handles everywhere, and
-// the leader is told nothing of its own group's arrivals.
+// that waits at the waypoint's last order waits on for the step, and one that its own arrival moved on is moved no
+// more. Groups load with the same handles everywhere, and the leader is told nothing of its own group's arrivals.
 void waypoint_reached(const sNetReceived&, const sNetWaypointReached& message)
 {
     sGroupAI* group = group_object(message.group);
@@ -174,7 +183,7 @@ void waypoint_reached(const sNetReceived&, const sNetWaypointReached& message)
     for (sWaypoint* waypoint : *group->waypoints) {
         if (number++ >= std::max<u32>(message.waypoint, 1)) {
             objectives_check_reach(group->handle, waypoint->marker_name, message.waypoint);
-            if (group->waypoint() == waypoint)
+            if (still_arriving(*group, *waypoint))
                 group_next_order(*group);
             return;
         }
