@@ -26,19 +26,35 @@ bool session_usable(sNetSessionEntry& session)
            || fail(NET_ERR_WRONG_SESSION);
 }
 
-// Where the first thing that `match` takes (or the loss of the link) waits in the queue; waits for it until the
-// deadline.
+// Where the first thing that `match` takes (or the loss of the link) waits in the queue, if it has come.
+template <class Match>
+std::optional<size_t> find_index(sNetSessionEntry& session, Match match)
+{
+    const std::deque<sNetInbound>& inbound = session.live->inbound;
+    for (size_t i = 0; i < inbound.size(); ++i) {
+        if (inbound[i].kind == sNetInbound::Kind::Disconnected || match(inbound[i]))
+            return i;
+    }
+    return std::nullopt;
+}
+
+// The same, waiting for it until the deadline.
 template <class Match>
 std::optional<size_t> wait_for_index(sNetSessionEntry& session, u64 deadline, Match match)
 {
     do {
-        const std::deque<sNetInbound>& inbound = session.live->inbound;
-        for (size_t i = 0; i < inbound.size(); ++i) {
-            if (inbound[i].kind == sNetInbound::Kind::Disconnected || match(inbound[i]))
-                return i;
-        }
+        if (const std::optional<size_t> index = find_index(session, match))
+            return index;
     } while (net_wait_until(deadline, session.live->link));
     return std::nullopt;
+}
+
+sNetInbound take_at(sNetSessionEntry& session, size_t index)
+{
+    std::deque<sNetInbound>& inbound = session.live->inbound;
+    sNetInbound found = std::move(inbound[index]);
+    inbound.erase(inbound.begin() + static_cast<std::ptrdiff_t>(index));
+    return found;
 }
 
 // The same, taken out of the queue.
@@ -48,10 +64,7 @@ std::optional<sNetInbound> wait_for(sNetSessionEntry& session, u64 deadline, Mat
     const std::optional<size_t> index = wait_for_index(session, deadline, match);
     if (!index)
         return std::nullopt;
-    std::deque<sNetInbound>& inbound = session.live->inbound;
-    sNetInbound found = std::move(inbound[*index]);
-    inbound.erase(inbound.begin() + static_cast<std::ptrdiff_t>(*index));
-    return found;
+    return take_at(session, *index);
 }
 
 bool is_frame(const sNetInbound& item, NetFrame type)
@@ -77,14 +90,17 @@ void apply_picture(sNetSessionEntry& session, const sNetFrame& frame)
     }
 }
 
-// The host's picture of the session: Welcome, the players, groups and members, Ready. They come before anything else.
-bool take_picture(sNetSessionEntry& session, u64 deadline)
+bool is_picture_end(const sNetInbound& item)
 {
-    const std::optional<size_t> ready = wait_for_index(session, deadline, [](const sNetInbound& item) {
-        return is_frame(item, NetFrame::Ready) || is_frame(item, NetFrame::Refused);
-    });
+    return is_frame(item, NetFrame::Ready) || is_frame(item, NetFrame::Refused);
+}
+
+// The host's picture of the session: Welcome, the players, groups and members, Ready at `ready`. They come before
+// anything else.
+bool take_picture(sNetSessionEntry& session, size_t ready)
+{
     std::deque<sNetInbound>& inbound = session.live->inbound;
-    if (!ready || !is_frame(inbound[*ready], NetFrame::Ready) || !is_frame(inbound.front(), NetFrame::Welcome)
+    if (!is_frame(inbound[ready], NetFrame::Ready) || !is_frame(inbound.front(), NetFrame::Welcome)
         || inbound.front().frame.instance != session.desc.instance)
         return false;
     const sNetFrame& welcome = inbound.front().frame;
@@ -93,12 +109,34 @@ bool take_picture(sNetSessionEntry& session, u64 deadline)
     session.desc.flags = welcome.flags;
     session.desc.user = welcome.user;
     session.desc.name = welcome.name;
-    for (size_t i = 1; i < *ready; ++i)
+    for (size_t i = 1; i < ready; ++i)
         apply_picture(session, inbound[i].frame);
     std::ranges::stable_sort(session.players, {}, &sNetPlayerEntry::name);
     std::ranges::stable_sort(session.groups, {}, &sNetGroup::name);
-    inbound.erase(inbound.begin(), inbound.begin() + static_cast<std::ptrdiff_t>(*ready + 1));
+    inbound.erase(inbound.begin(), inbound.begin() + static_cast<std::ptrdiff_t>(ready + 1));
     return true;
+}
+
+// The host's answer to the handshake, then to the join, as far as they have come.
+NetJoin join_step(sNetSessionEntry& session)
+{
+    sNetLive& live = *session.live;
+    if (!live.join_asked) {
+        const std::optional<size_t> connected =
+            find_index(session, [](const sNetInbound& item) { return item.kind == sNetInbound::Kind::Connected; });
+        if (!connected)
+            return NetJoin::Waiting;
+        if (take_at(session, *connected).kind != sNetInbound::Kind::Connected)
+            return NetJoin::Failed;
+        net_send_frame(
+            session, live.host_peer,
+            {.type = NetFrame::Join, .application = session.desc.application, .instance = session.desc.instance});
+        live.join_asked = true;
+    }
+    const std::optional<size_t> ready = find_index(session, is_picture_end);
+    if (!ready)
+        return NetJoin::Waiting;
+    return take_picture(session, *ready) ? NetJoin::Joined : NetJoin::Failed;
 }
 
 }  // namespace
@@ -152,35 +190,60 @@ sNetSessionEntry* sNetConnection::host(std::string_view session_name, u32 max_pl
     return session;
 }
 
-bool sNetSessionEntry::join()
+bool sNetSessionEntry::join_begin()
 {
     if (!net_check_started())
         return false;
-    if (net_layer().current)
+    if (net_layer().current || joining())
         return fail(NET_ERR_WRONG_SESSION);
     if (!connection || !connection->link || is_host())
         return fail(NET_ERR_JOIN_FAILED);
     live = std::make_unique<sNetLive>();
     live->link = connection->link;
     live->host_peer = transport_connect(*connection->link, address);
-    const u64 deadline = net_now_ms() + net_config().wait_ms;
-    const auto connected =
-        wait_for(*this, deadline, [](const sNetInbound& item) { return item.kind == sNetInbound::Kind::Connected; });
-    bool joined = false;
-    if (live->host_peer && connected && connected->kind == sNetInbound::Kind::Connected) {
-        net_send_frame(*this, live->host_peer,
-                       {.type = NetFrame::Join, .application = desc.application, .instance = desc.instance});
-        joined = take_picture(*this, deadline);
+    live->join_ends = net_now_ms() + net_config().wait_ms;
+    if (live->host_peer)
+        return true;
+    live.reset();
+    return fail(NET_ERR_JOIN_FAILED);
+}
+
+NetJoin sNetSessionEntry::join_poll()
+{
+    if (!joining())
+        return is_open() && net_layer().current == this ? NetJoin::Joined : NetJoin::Failed;
+    net_pump();
+    NetJoin result = join_step(*this);
+    if (result == NetJoin::Waiting && net_now_ms() >= live->join_ends)
+        result = NetJoin::Failed;
+    if (result == NetJoin::Failed) {
+        join_cancel();
+        fail(NET_ERR_JOIN_FAILED);
+    } else if (result == NetJoin::Joined) {
+        state |= NET_RECORD_VALID | NET_SESSION_OPEN;
+        net_layer().current = this;
     }
-    if (!joined) {
-        if (live->host_peer)
-            transport_drop(*live->link, live->host_peer);
-        live.reset();
-        return fail(NET_ERR_JOIN_FAILED);
+    return result;
+}
+
+void sNetSessionEntry::join_cancel()
+{
+    if (!joining())
+        return;
+    transport_drop(*live->link, live->host_peer);
+    live.reset();
+}
+
+bool sNetSessionEntry::join()
+{
+    if (!join_begin())
+        return false;
+    NetJoin result = join_poll();
+    while (result == NetJoin::Waiting) {
+        net_wait_until(live->join_ends, live->link);
+        result = join_poll();
     }
-    state |= NET_RECORD_VALID | NET_SESSION_OPEN;
-    net_layer().current = this;
-    return true;
+    return result == NetJoin::Joined;
 }
 
 bool sNetSessionEntry::allow_new_players(bool allow)

@@ -49,8 +49,10 @@ struct sNetLive {
     u32 host_peer = 0;              // a client's link to its host
     std::map<u32, sNetPeer> peers;  // on the host: the machines that joined or are joining
     std::deque<sNetInbound> inbound;
-    u32 next_id = 1;       // on the host: the next player's or group's id
-    u32 next_request = 1;  // on a client
+    u32 next_id = 1;          // on the host: the next player's or group's id
+    u32 next_request = 1;     // on a client
+    bool join_asked = false;  // a client's: the link is up and the join was sent
+    u64 join_ends = 0;        // when a join gives up waiting, in the layer's milliseconds
     bool lost = false;
 };
 

@@ -106,6 +106,9 @@ struct sNetSessionDesc {
     std::array<u32, 4> user{};
 };
 
+// Where a join that has begun stands.
+enum class NetJoin { Waiting, Joined, Failed };
+
 struct sNetLive;  // what an open session, or one being joined, needs: its link and what waits to be dispatched
 
 struct sNetSessionEntry {
@@ -136,6 +139,12 @@ struct sNetSessionEntry {
     sNetGroup* next_group(const sNetGroup* previous);
     // Waits until the players, groups, memberships and data are known, or net_config().wait_ms.
     bool join();
+    // The same in parts, for a caller that must go on drawing meanwhile: the handshake is asked for at once, and each
+    // poll takes in what has come and answers whether the session is open yet. Past net_config().wait_ms, or once the
+    // host is lost, the join fails as join() does; a cancel drops the half-made link to the host.
+    bool join_begin();
+    NetJoin join_poll();
+    void join_cancel();
     bool close();
     // Dispatches whatever has arrived (from `sender` only, when given). On the host this relays too.
     bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
@@ -151,6 +160,7 @@ struct sNetSessionEntry {
 
     bool valid() const { return state & NET_RECORD_VALID; }
     bool is_open() const { return state & NET_SESSION_OPEN; }
+    bool joining() const { return live && !is_open(); }
     bool is_host() const { return state & NET_SESSION_HOST; }
     bool closed_to_new_players() const { return desc.flags & NET_DESC_CLOSED; }
 };

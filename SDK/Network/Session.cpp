@@ -83,6 +83,7 @@ u32 sNetSessionEntry::release()
     ++refs;  // closing takes and gives back references of its own
     if (is_open())
         close();
+    join_cancel();
     net_drop_all(*this);
     net_pack_set(pack, 0);
     if (connection) {

@@ -107,6 +107,14 @@ u32 net_play_group_count(NetAudience audience)
     return group ? static_cast<u32>(group->members.size()) : 0;
 }
 
+void net_play_end_join()
+{
+    if (sNetSessionEntry* joining = std::exchange(net_play.steps.joining, nullptr)) {
+        joining->join_cancel();
+        joining->release();
+    }
+}
+
 void net_play_flush()
 {
     if (!net_play_usable())

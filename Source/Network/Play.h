@@ -28,7 +28,8 @@ struct sNetSteps {
     float timer;       // seconds
     u32 player_count;  // of the lobby, at the last count
     bool setup_sent, starts_sent;
-    bool go, cancel;  // the status's buttons, or a screen's
+    bool go, cancel;            // the status's buttons, or a screen's
+    sNetSessionEntry* joining;  // a client's join that has begun and not yet ended; referenced
 };
 
 // What the chat of the lobby and of the flight hands on: the sender's name, which may be empty, and the text.
@@ -66,6 +67,9 @@ sNetGroup* net_play_group(NetAudience audience);
 // Moves this machine's player; false when the add fails.
 bool net_play_move_local(NetAudience from, NetAudience to);
 u32 net_play_group_count(NetAudience audience);
+
+// Gives up a client's join that has begun and not ended, if there is one.
+void net_play_end_join();
 
 // What waits in the layer's buffers goes out: once a frame, and before a step waits for the others.
 void net_play_flush();

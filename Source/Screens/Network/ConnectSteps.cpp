@@ -243,38 +243,64 @@ sNetSessionEntry* chosen_session()
     return nullptr;
 }
 
-NetStepResult client_join()
+NetStepResult begin_join()
 {
-    if (!status())
-        return Failed;
     sNetSessionEntry* session = chosen_session();
     if (!session) {  // a search that has only begun: wait for its answers
         net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, 0);
         session = chosen_session();
     }
-    if (!session || !session->join())
+    if (!session || !session->join_begin())
         return Failed;
     session->add_ref();
-    net_play.session = session;
+    net_play.steps.joining = session;
+    return Waiting;
+}
+
+// The host's groups and this machine's player in its lobby, once the session is open.
+NetStepResult enter_joined(sNetSessionEntry& session)
+{
+    session.add_ref();
+    net_play.session = &session;
     pump();
     net_play.host_player_id = 0;
-    for (const sNetPlayerEntry* player : session->players)
+    for (const sNetPlayerEntry* player : session.players)
         net_play.host_player_id = net_play.host_player_id ? std::min(net_play.host_player_id, player->id) : player->id;
-    for (sNetGroup* group : session->groups) {
+    for (sNetGroup* group : session.groups) {
         const auto named = std::ranges::find(NET_GROUP_NAMES, group->name);
         if (named != NET_GROUP_NAMES.end() && !net_play.groups[named - NET_GROUP_NAMES.begin()]) {
             group->add_ref();
             net_play.groups[named - NET_GROUP_NAMES.begin()] = group;
         }
     }
-    net_play.local = session->create_player(net_play.player_name, 0, {});
+    net_play.local = session.create_player(net_play.player_name, 0, {});
     if (!net_play.local || !net_play_group(NetAudience::Lobby)
         || !net_play_group(NetAudience::Lobby)->add_player(*net_play.local))
         return Failed;
     game_settings.world_file.clear();
     game_settings.area = Area{};
-    message_log(fmt::format("Joined {} as {}", session->desc.name, net_play.player_name));
+    message_log(fmt::format("Joined {} as {}", session.desc.name, net_play.player_name));
     return Done;
+}
+
+// The join goes on over frames, so that the status stays drawn and Cancel acts while the host is slow to answer.
+NetStepResult client_join()
+{
+    if (!status()) {
+        net_play_end_join();
+        return Failed;
+    }
+    if (!net_play.steps.joining && begin_join() == Failed)
+        return Failed;
+    sNetSessionEntry& session = *net_play.steps.joining;
+    const NetJoin joined = session.join_poll();
+    if (joined == NetJoin::Waiting)
+        return Waiting;
+    session.add_ref();  // kept past the end of the join
+    net_play_end_join();
+    const NetStepResult result = joined == NetJoin::Joined ? enter_joined(session) : Failed;
+    session.release();
+    return result;
 }
 
 NetStepResult client_wait_for_game()

@@ -39,6 +39,7 @@ void configure_layer()
 
 void release_records()
 {
+    net_play_end_join();
     for (sNetGroup*& group : net_play.groups) {
         if (group)
             group->release();

@@ -1,6 +1,7 @@
 // Sessions between machines on the loopback: finding, joining, sending, groups, bad messages and leaving.
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <numeric>
 #include <thread>
 
@@ -231,6 +232,43 @@ struct LateHost : testing::Test {
         ASSERT_TRUE(found);
     }
 
+    // Keeps the host's machine in one long frame from now on, in which it answers nobody; when that frame ends.
+    steady_clock::time_point keep_host_busy(std::thread& busy, steady_clock::duration how_long)
+    {
+        std::atomic<bool> busy_now = false;
+        steady_clock::time_point answers_from;
+        busy = std::thread([&, how_long] {
+            host->run([&] {
+                answers_from = steady_clock::now() + how_long;
+                busy_now = true;
+                std::this_thread::sleep_for(how_long);
+            });
+        });
+        while (!busy_now)  // the join begins once the host's frame has
+            std::this_thread::yield();
+        return answers_from;
+    }
+
+    // A join polled once a frame, as the game's connection steps poll it, for at most `frames` frames: the frames that
+    // went by while it waited, and where it stands.
+    std::pair<int, NetJoin> poll_join(int frames)
+    {
+        return client->run([&]() -> std::pair<int, NetJoin> {
+            if (!found->join_begin())
+                return {0, NetJoin::Failed};
+            int waited = 0;
+            NetJoin result = found->join_poll();
+            while (result == NetJoin::Waiting && waited < frames) {
+                ++waited;
+                std::this_thread::sleep_for(FRAME);
+                result = found->join_poll();
+            }
+            return {waited, result};
+        });
+    }
+
+    static constexpr auto FRAME = milliseconds(10);
+
     // The join and a player made in it, and how long they took.
     std::pair<bool, steady_clock::duration> join()
     {
@@ -243,22 +281,47 @@ struct LateHost : testing::Test {
 TEST_F(LateHost, ThatIsBusyIsJoinedOnceItAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(meet());
-    std::atomic<bool> busy_now = false;
-    steady_clock::time_point answers_from;
-    std::thread busy([&] {
-        host->run([&] {
-            answers_from = steady_clock::now() + LATE;
-            busy_now = true;
-            std::this_thread::sleep_for(LATE);
-        });
-    });
-    while (!busy_now)  // the join begins once the host's frame has
-        std::this_thread::yield();
+    std::thread busy;
+    const steady_clock::time_point answers_from = keep_host_busy(busy, LATE);
     const bool joined = join().first;
     const auto ended = steady_clock::now();
     busy.join();
     EXPECT_TRUE(joined);
     EXPECT_GE(ended, answers_from) << "joined before the host could answer";
+}
+
+// A join polled once a frame lets the frames go on while the host says nothing: the game keeps drawing its status and
+// hearing Cancel. The join still ends once the host answers, and a cancelled one leaves nothing behind.
+TEST_F(LateHost, ThatIsBusyLetsAPolledJoinsFramesGoOnUntilItAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    std::thread busy;
+    const steady_clock::time_point answers_from = keep_host_busy(busy, LATE);
+    const auto [frames, result] = poll_join(std::numeric_limits<int>::max());
+    const auto ended = steady_clock::now();
+    busy.join();
+    EXPECT_EQ(result, NetJoin::Joined);
+    EXPECT_GE(ended, answers_from) << "joined before the host could answer";
+    EXPECT_GT(frames, LATE / FRAME / 4) << "the frames stopped while the join waited";
+    EXPECT_TRUE(client->run([&] { return found->create_player("BORIS", 0, {}) != nullptr; }));
+}
+
+TEST_F(LateHost, ThatIsBusyCanBeGivenUpOnInTheMiddleOfAPolledJoin)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    std::thread busy;
+    keep_host_busy(busy, seconds(2));
+    const auto [frames, result] = poll_join(20);
+    EXPECT_EQ(result, NetJoin::Waiting);
+    EXPECT_EQ(frames, 20);
+    client->run([&] {
+        found->join_cancel();
+        EXPECT_FALSE(found->joining());
+        EXPECT_FALSE(found->is_open());
+        EXPECT_EQ(net_get_current_session(), nullptr);
+    });
+    busy.join();
+    EXPECT_TRUE(join().first) << "a cancelled join kept the session from being joined again";
 }
 
 TEST_F(LateHost, BehindALinkCutForAWhileIsJoinedOnceTheHandshakeGetsThrough)
