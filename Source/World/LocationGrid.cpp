@@ -2,6 +2,7 @@
 #include "Source/World/LocationGrid.h"
 
 #include "SDK/Render/Shapes/Instance.h"
+#include "Source/World/Classes.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 #include "Source/World/World.h"
@@ -48,7 +49,7 @@ void visit_objects(const std::vector<GridCell>& chosen, Handle skip, Visit visit
     }
 }
 
-// How far the shape reaches from the object's place, seen from above, however it is turned; and how high.
+// How far the shape reaches from the object's place, seen from above, however it is turned.
 float footprint_radius(const sBoundingBox& box)
 {
     const float x = std::max(std::abs(box.min.x), std::abs(box.max.x));
@@ -56,6 +57,7 @@ float footprint_radius(const sBoundingBox& box)
     return std::hypot(x, z);
 }
 
+// How high the shape stands above the ground under it, or above its place when that is higher.
 float top_of(const sWorld& object, const sBoundingBox& box)
 {
     return std::max(object.position.y, ground_height_at(object.position.x, object.position.z)) + box.max.y;
@@ -168,8 +170,9 @@ sClosestObject get_vector_closest(const Vec3& from, const Vec3& to, Handle skip)
 float locgrid_highest_near(const Vec3& point, float reach, Handle skip)
 {
     float highest = ground_height_at(point.x, point.z);
+    const CommonType aircraft = classes_find_type("AIRCRAFT");
     visit_objects(locgrid_cells_in_box(point, reach + LARGEST_OBJECT_RADIUS), skip, [&](const sWorld& object) {
-        if (!object.shape || !object.shape->shape)
+        if (!object.shape || !object.shape->shape || classes_type_is_a(object.common.type, aircraft))
             return;
         const sBoundingBox& box = object.shape->shape->box;
         const Vec3 offset = object.position - point;

@@ -31,7 +31,7 @@ std::vector<Handle> locgrid_collect_near(const Vec3& point, float radius, Handle
 std::vector<Handle> locgrid_collect_around_object(Handle object);
 
 // The height of the highest shape that stands within that reach of the point, seen from above, or the ground's there;
-// a shape that stands on the terrain is measured from the ground under it.
+// a shape that stands on the terrain is measured from the ground under it. Aircraft pass over, and do not count.
 float locgrid_highest_near(const Vec3& point, float reach, Handle skip);
 
 struct sClosestObject {

@@ -21,8 +21,6 @@ constexpr float STEEPEST_ROLL = radians(40.0f);
 constexpr float FASTEST_SINK = 5.0f;
 constexpr float FASTEST_HOVER_ENTRY = 20.0f;
 constexpr float LOWEST_HOVER_ENTRY = 7.0f;
-constexpr float LOWEST_RESPAWN = 10.0f;     // metres above the ground, and above whatever stands under the rotor
-constexpr float RESPAWN_CLEARANCE = 15.0f;  // metres about the place: the rotor's disc and a margin
 constexpr float DEBUG_HIT_DAMAGE = 60.0f;
 constexpr float PIERCES_ANY_ARMOUR = 1000.0f;
 

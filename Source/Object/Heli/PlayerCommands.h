@@ -16,6 +16,11 @@ void autopilot_reset();
 
 void heli_toggle_engines();
 
+// A helicopter that comes back in a head-to-head game flies at least so high above the ground, and above whatever
+// stands within the clearance of its place.
+constexpr float LOWEST_RESPAWN = 10.0f;     // metres
+constexpr float RESPAWN_CLEARANCE = 15.0f;  // metres about the place: the rotor's disc and a margin
+
 // For a dead helicopter. The first is for head-to-head games, and answers whether it brought the helicopter back; the
 // second is for debugging.
 bool revive_player_heli();
