@@ -137,7 +137,7 @@ bool group_led_elsewhere(const sGroupAI& group);
 // A step on or back that the machine that leads the group told: taken, and told to nobody.
 void group_follow_step(sGroupAI& group, bool forwards);
 // On the machine that leads the group: a step that another machine asks for (on, never past the last waypoint, or
-// back), told to every machine. Elsewhere nothing.
+// back, which at the first waypoint enters it again), told to every machine. Elsewhere nothing.
 void group_take_asked_step(sGroupAI& group, bool forwards);
 // 0 before the route, past its end, or before the first order of the waypoint.
 Handle group_current_order(const sGroupAI& group);

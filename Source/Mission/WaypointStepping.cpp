@@ -202,7 +202,12 @@ void group_take_asked_step(sGroupAI& group, bool forwards)
         return;
     const sListNode* from = group.current_waypoint;
     arrive(group, step_node(group, forwards ? Stepping::Next : Stepping::Previous));
-    tell_move(group, from);
+    // A step back is told as one, as this machine's own key tells it: from the first waypoint it moves nowhere, yet
+    // every machine starts that waypoint's orders again.
+    if (forwards)
+        tell_move(group, from);
+    else
+        echo_step_back(group);
 }
 
 void group_ai_next_waypoint(sGroupAI& group)

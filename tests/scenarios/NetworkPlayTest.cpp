@@ -459,7 +459,8 @@ TEST_F(CoOperativeRoute, AClientsFlightHeadsForTheWaypointThatItsLeaderHeadsFor)
 
 // The flight waits on the ground at its first waypoint. The host's return to base jumps both machines' flights to the
 // last waypoint, by way of the second on the client; the client's keys for the previous waypoint and the next ask the
-// host, and the flight steps once for each on both machines.
+// host, and the flight steps once for each on both machines. A step back from the first waypoint enters it again on
+// both.
 TEST_F(CoOperativeRoute, TheHostsReturnToBaseAndAClientsWaypointKeysMoveTheFlightOnBothMachines)
 {
     ASSERT_TRUE(start_both("OLGA")) << client_log();
@@ -487,10 +488,16 @@ TEST_F(CoOperativeRoute, TheHostsReturnToBaseAndAClientsWaypointKeysMoveTheFligh
     client->key("n");
     EXPECT_TRUE(both_head_for(3, 2)) << client->log_end();
 
-    run_until_real([] { return false; }, 3s);  // time for a step that came twice
-    EXPECT_TRUE(leader_heads_for(3));
+    // The host tells the steps in order: a step that came twice would have come before the next.
+    client->key("shift+n");
+    EXPECT_TRUE(both_head_for(2, 3)) << client->log_end();
     EXPECT_FALSE(client->traces("The group Falcon heads for waypoint 3", 0s, 3)) << client->log_end();
     EXPECT_FALSE(client->traces("The group Falcon has passed its last waypoint", 0s)) << client->log_end();
+
+    client->key("shift+n");
+    EXPECT_TRUE(both_head_for(1, 2)) << client->log_end();
+    client->key("shift+n");
+    EXPECT_TRUE(both_head_for(1, 3)) << client->log_end();
 }
 
 // In a network game the keys that would stop, leave or edit the world that the others share do nothing; chat and the
