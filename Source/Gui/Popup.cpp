@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "Source/Core/Folders.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/FrameTime.h"
 #include "Source/Gui/Graphic.h"
@@ -83,6 +84,7 @@ void popup_show(sPopup& popup, i32)
     }
     popup.showing = true;
     obj_send(popup, MSG_WIDGET_INIT);
+    world_log("The front end shows the pop-up <{}>: {}", popup.name.view(), popup.text ? popup.text : "");
 }
 
 // Its screen was left under it.

@@ -95,6 +95,8 @@ size_t debug_text_set_line(std::string_view text, int line, float seconds)
         return 0;
     message.text = text.substr(0, MAX_MESSAGE_LENGTH);
     message.time_left = seconds < 0.0f ? FLT_MAX : seconds;
+    if (!message.text.empty())
+        world_log("The message line says <{}>", message.text);
     return message.text.size();
 }
 

@@ -27,6 +27,7 @@
 #include "tests/Support/FullDisk.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
+#include "tests/Support/Sandbox.h"
 
 namespace {
 
@@ -215,9 +216,11 @@ protected:
     }
 };
 
+// The world log tells what a player reads on the way, so that a run can be followed from outside: the hub's notices
+// and the line at the foot of the flight.
 TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart)
 {
-    ASSERT_TRUE(start_menus());
+    ASSERT_TRUE(start("-appstop -nomovie -dev:nul -noterrain -worldlog") && run_frames(2));
     begin_campaign(true);
     const double started = camp_get_clock();
     EXPECT_NEAR(started, CAMPAIGN_DAWN, 60.0) << "the campaign begins at dawn";
@@ -229,6 +232,10 @@ TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart
     EXPECT_FALSE(find_region("flycampicon")->is_disabled());
     EXPECT_NE(region_text("chubbrief").find("OLSHA"), std::string::npos) << region_text("chubbrief");
     fly_and_win();
+    const std::string log = read_user_file("world.log");
+    EXPECT_NE(log.find("The front end shows the pop-up <popup1>: NEW ORDERS: A MISSION IS READY TO FLY.\n"),
+              std::string::npos);
+    EXPECT_NE(log.find("The message line says <MISSION ACCOMPLISHED"), std::string::npos);
     EXPECT_GE(game_settings.time_of_day, 7 * 3600.0f) << "flown by day";
     EXPECT_LT(game_settings.time_of_day, 19 * 3600.0f);
     EXPECT_EQ(region_text("cdbmissionstatus"), "ACHIEVED");
