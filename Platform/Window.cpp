@@ -184,6 +184,14 @@ void window_set_size(sSize client)
     place_window(place);
 }
 
+sSize window_size()
+{
+    sSize size = {};
+    if (window.handle)
+        SDL_GetWindowSize(window.handle, &size.width, &size.height);
+    return size;
+}
+
 bool window_is_full_screen()
 {
     return window.handle && (SDL_GetWindowFlags(window.handle) & SDL_WINDOW_FULLSCREEN);

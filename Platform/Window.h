@@ -36,6 +36,7 @@ void window_move(int x, int y);
 
 void window_set_full_screen(bool full_screen);  // borderless, at the desktop's resolution
 void window_set_size(sSize client);
+sSize window_size();  // of the client area, however it came to it; zero without a window
 bool window_is_full_screen();
 
 // The resolution of the game's picture: pointer positions are given in its pixels.

@@ -17,6 +17,7 @@ constexpr int MARGIN_SHARE = 3;  // a third of the free space lies left of the w
 struct sAppWindow {
     bool exists = false;
     sSize client = {};  // as last asked for; the user may have dragged it to another since
+    sSize placed = {};  // the size that the window took when it was last given one
 } app_window;
 
 sWindowSetup default_setup(std::string_view name)
@@ -67,7 +68,7 @@ bool app_window_create(std::string_view name, bool (*on_window_setup)(sWindowSet
         return false;
     if (!window_open(setup.title, {setup.x, setup.y, setup.width, setup.height}, setup.full_screen))
         return false;
-    app_window = {.exists = true, .client = {setup.width, setup.height}};
+    app_window = {.exists = true, .client = {setup.width, setup.height}, .placed = window_size()};
     app_activity_start({.show_cursor = setup.show_cursor, .run_inactive = setup.run_inactive});
     return true;
 }
@@ -84,13 +85,16 @@ void app_window_set_full_screen(bool full_screen, int width, int height)
     app_window_set_client_size(width, height);
 }
 
-// The game sets its mode afresh at every change of scene, which must not undo the user's own sizing of the window.
+// The game sets its mode afresh at every change of scene, which must not undo the user's own sizing of the window: a
+// window that is no longer the size that it was given has been sized by the user, and keeps that size.
 void app_window_set_client_size(int width, int height)
 {
     const sSize size = {width, height};
     window_set_picture_size(size);
-    if (!window_is_full_screen() && std::exchange(app_window.client, size) != size)
-        window_set_size(size);
+    if (window_is_full_screen() || std::exchange(app_window.client, size) == size || window_size() != app_window.placed)
+        return;
+    window_set_size(size);
+    app_window.placed = window_size();
 }
 
 bool app_single_instance(std::string_view name)
