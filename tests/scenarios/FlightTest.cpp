@@ -199,3 +199,20 @@ TEST_F(Flight, TheReadmesClimbAndAHoverStayUnderTheTorqueLimitAndOnlyTheLeversLa
     EXPECT_TRUE(full.lamp);
     EXPECT_LT(full.climb, climb.climb * 1.6f) << "little more climb for it";
 }
+
+// On the autopilot, along a combat mission's route, the torque reads what holds the helicopter up, not the keys' lever
+// left down on the pad, and the keys take over at about the same reading.
+TEST_F(Flight, TheAutopilotsTorqueIsTheOneThatTheKeysTakeOver)
+{
+    ASSERT_NO_FATAL_FAILURE(start_engines("-area:taj -world:tajworld -mission:taj_c01"));
+    tap(Key::U);
+    ASSERT_TRUE(run_until([] { return height() > 20.0f && vec3_length(heli().velocity) > 20.0f; }, 60));
+    ASSERT_TRUE(run_seconds(5));
+    const float flying = heli().engines.torque;
+    EXPECT_GT(flying, 50.0f);
+    EXPECT_LT(flying, 100.0f);
+    tap(Key::U);
+    ASSERT_TRUE(run_seconds(0.5));
+    EXPECT_NEAR(heli().engines.torque, flying, 10.0f);
+    EXPECT_EQ(test_reports(), 0u);
+}

@@ -13,6 +13,7 @@
 #include "Source/Object/Heli/Steering.h"
 #include "Source/Object/Heli/TaskSteps.h"
 #include "Source/Object/Heli/Vorlak/FlightControls.h"
+#include "Source/Object/Heli/Vorlak/FlightData.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Ground.h"
 
@@ -53,10 +54,20 @@ bool is_at_h2h_rearm_point(const sHelis& heli)
     return point && flat_distance(heli.position, point->position) < H2H_REARM_RADIUS;
 }
 
+// While the autopilot or the hover flies, the lever that holds the helicopter up is in use at least: the one that
+// the keys take over when it is switched off.
+float lever_in_use()
+{
+    const float lever = collective_setting();
+    if (get_autopilot_mode() == AutopilotMode::Off || easyheli_data.max_thrust <= 0.0f)
+        return lever;
+    return std::max(lever, HELI_WEIGHT / easyheli_data.max_thrust);
+}
+
 // The lever's last few percent take it from 100 to 110.
 float torque_reading(const sHelis& heli)
 {
-    const float lever = collective_setting();
+    const float lever = lever_in_use();
     const float demand = lever < 0.97f ? 0.937f * lever : 0.9091f + 3.03f * (lever - 0.97f);
     const float driven = heli.engines_running() ? 110.0f * demand : 0.0f;
     return std::min(driven + std::abs(heli.velocity.y) * (0.25f * demand + 0.05f), GREATEST_TORQUE);
