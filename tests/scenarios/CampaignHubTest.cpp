@@ -240,6 +240,7 @@ TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart
     EXPECT_LT(game_settings.time_of_day, 19 * 3600.0f);
     EXPECT_EQ(region_text("cdbmissionstatus"), "ACHIEVED");
     EXPECT_EQ(list_texts("cdbhelilb").size(), 2u);
+    EXPECT_EQ(list_texts("cdbhstatlb"), (std::vector<std::string>{"NO DAMAGE", "NO DAMAGE"})) << "never hit";
     EXPECT_EQ(list_texts("cdbcrewlb").size(), 4u) << "a pilot and a gunner in each";
     EXPECT_EQ(list_texts("cdbcstatlb").size(), 4u);
     leave_debriefing();

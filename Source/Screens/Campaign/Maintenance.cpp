@@ -1,6 +1,8 @@
 // The maintenance screen: one of the stable's six helicopters at a time, its name and state, its damaged components
 // with their damage, and its picture with a mark on each damaged component. Repairs that finish while it is open show
 // at once.
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Source/Campaign/CampGroups.h"
@@ -48,6 +50,12 @@ void set_component_picture(size_t row, Handle picture)
 {
     if (sRegion* region = obj_as<sRegion>(regions.components[row], form_Region))
         region->surface = picture;
+}
+
+bool is_undamaged(size_t heli)
+{
+    return std::ranges::all_of(repairs.helis[heli].jobs,
+                               [](const sRepairJob& job) { return job.level == RepairLevel::None; });
 }
 
 i32 status_string(size_t heli)
@@ -137,6 +145,7 @@ std::string_view heli_component_name(size_t row)
     return row < REPAIR_ROWS ? screens_string(COMPONENT_NAME_FIRST + static_cast<i32>(row)) : std::string_view();
 }
 
+// A helicopter that came back without a scratch has no damage to tell of, not a light one.
 std::string_view maintenance_state_text(size_t heli, i32 kind)
 {
     if (heli >= STABLE_SIZE || (kind != 0 && kind != 1))
@@ -144,7 +153,9 @@ std::string_view maintenance_state_text(size_t heli, i32 kind)
     const auto fitness = static_cast<size_t>(flight_roster.stable[heli].damage_score);
     if (fitness >= FITNESS_TEXT.size())
         return {};
-    return screens_string(kind == 1 ? FITNESS_TEXT[fitness] : FITNESS_DAMAGE_TEXT[fitness]);
+    if (kind == 1)
+        return screens_string(FITNESS_TEXT[fitness]);
+    return screens_string(is_undamaged(heli) ? NO_DAMAGE : FITNESS_DAMAGE_TEXT[fitness]);
 }
 
 void maintenance_show_heli(size_t heli)
