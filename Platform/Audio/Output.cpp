@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include <SDL.h>
+#include <dlfcn.h>
 
 #include "Platform/Audio/Audio.h"
 #include "Platform/Audio/Mixer.h"
@@ -23,8 +24,25 @@ void fill_device_buffer(void*, Uint8* bytes, int size)
     mixer_mix({reinterpret_cast<i16*>(bytes), static_cast<size_t>(size) / sizeof(i16)}, output.rate);
 }
 
+void drop_sound_library_line(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the system's sound library writes lines of its own on standard error while
+// SDL looks for a device, although no device is no error here. SDL loads that library by name, so loading it first
+// and handing it a report handler that drops the lines keeps them off the terminal; SDL's load then finds this copy.
+void quiet_sound_library()
+{
+    using ReportHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetReportHandler = int (*)(ReportHandler);
+    static void* const library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);  // kept for the process's life
+    if (!library)
+        return;
+    if (const auto set_handler = reinterpret_cast<SetReportHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set_handler(drop_sound_library_line);
+}
+
 SDL_AudioDeviceID open_device(u32 rate)
 {
+    quiet_sound_library();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return 0;
     const SDL_AudioSpec wanted = {.freq = static_cast<int>(rate),
