@@ -145,6 +145,12 @@ void controller_quit_game(sGuiController& controller, i32 answer)
     const bool over_flight = gui_entry_kind() == FlightRequest::Quit;
     switch (static_cast<QuitAnswer>(answer)) {
     case QuitAnswer::Ask: {
+        // On the campaign's hub the question is the campaign's, which offers to save it first.
+        const sScreen* current = screen_of(controller.current_screen);
+        if (!over_flight && campaign_is_active() && current && current->name.view() == CAMPAIGN_SCREEN) {
+            handle_send(controller.current_screen, CB_QUIT_CAMPAIGN, QUIT_CAMPAIGN_AND_QUELM);
+            break;
+        }
         const char* question = get_gui_string(over_flight ? QUIT_MISSION_STRING : QUIT_QUESTION_STRING);
         handle_send(popup, MSG_SET_TEXT, question ? question : "");
         handle_send(popup, CB_POPUP_SHOW, 0);

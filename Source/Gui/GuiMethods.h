@@ -52,7 +52,10 @@ constexpr Method<bool(i32 code)> MSG_GUI_KEY{176};
 
 // The callbacks that descriptions name. Each takes the event's argument.
 constexpr Method<void(i32 answer)> CB_QUIT_GAME{146};  // 0 ask, 1 yes, 2 no
+// 0 asks, 1 saves first, 2 leaves, 3 after the court martial, 4 at the campaign's end; QUIT_CAMPAIGN_AND_QUELM asks
+// on the way out of Quelm, which then ends once the campaign has.
 constexpr Method<void(i32 argument)> CB_QUIT_CAMPAIGN{148};
+constexpr i32 QUIT_CAMPAIGN_AND_QUELM = 5;
 constexpr Method<Handle(i32 argument)> CB_SHOW_LAST_SCREEN{153};  // a screen may answer the one to go to
 constexpr Method<Word(i32 argument)> CB_SHOW_OLD_SCREEN{154};
 constexpr Method<void(i32 argument)> CB_ON_OK{155};

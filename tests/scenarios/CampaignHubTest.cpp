@@ -1,6 +1,7 @@
 // The campaign by clicks, as the game ships it: a new campaign and its opening movie, the hub with its clock, the
 // missions that it offers flown and won, the debriefing, the news, a save, a restart and a load; missions left to
 // lapse and the court martial; and the campaign's end with its closing movie and text.
+#include "SDK/GEN/Shell/App.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
 #include "Source/Campaign/CampGroups.h"
@@ -44,6 +45,7 @@ constexpr sPoint FIRST_SLOT = {140, 130}, LOAD_BUTTON = {540, 460}, QUIT_CAMPAIG
 constexpr sPoint QUIT_SAVING_FIRST = {320, 254}, QUIT_WITHOUT_SAVING = {320, 294}, COURT_MARTIAL_OK = {320, 333};
 constexpr sPoint FIRST_SAVE_ROW = {436, 94}, SECOND_TIME_ROW = {548, 110}, DELETE_BUTTON = {330, 460};
 constexpr sPoint ANSWER_YES = {320, 294}, ANSWER_NO = {320, 334}, BACK_BUTTON = {100, 460};
+constexpr sPoint QUIT_ICON = {622, 20}, QUIT_STAYING = {320, 334};
 constexpr float STRIKE_RANGE = 400, STRIKE_HEIGHT = 60;  // metres from the target, and above it
 constexpr double SHOT_TIME = 30;                         // seconds, the longest that a shot may fly
 constexpr double CAMPAIGN_DAWN = 6 * 3600.0;             // the campaign's clock when it begins
@@ -511,6 +513,33 @@ TEST_F(CampaignHub, QuittingWithASaveFirstEndsTheCampaignOnTheWayBack)
     ASSERT_TRUE(click(BACK_BUTTON));
     EXPECT_EQ(screen_name(), "mainmenu");
     EXPECT_FALSE(campaign_is_active());
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The quit icon on the hub asks the campaign's question. Staying asks nothing more, and the campaign's own quit after
+// it still leaves only the campaign; saving first keeps the campaign in a slot, and then Quelm ends.
+TEST_F(CampaignHub, LeavingQuelmFromTheHubOffersToSaveTheCampaignFirst)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(false);
+    ASSERT_TRUE(click(QUIT_ICON));
+    EXPECT_TRUE(popup_showing("quitcampdlg"));
+    EXPECT_FALSE(popup_showing("quitpopup"));
+    ASSERT_TRUE(click(QUIT_STAYING));
+    ASSERT_TRUE(click(QUIT_CAMPAIGN));
+    ASSERT_TRUE(click(QUIT_WITHOUT_SAVING));
+    EXPECT_EQ(screen_name(), "mainmenu");
+    EXPECT_FALSE(app.quit);
+
+    begin_campaign(false);
+    ASSERT_TRUE(click(QUIT_ICON));
+    ASSERT_TRUE(click(QUIT_SAVING_FIRST));
+    ASSERT_EQ(screen_name(), "campsvld");
+    ASSERT_TRUE(click(SAVE_BUTTON));
+    EXPECT_FALSE(app.quit) << "not before the notice has told of the save";
+    EXPECT_FALSE(run_seconds(3.0));
+    EXPECT_TRUE(app.quit);
+    EXPECT_EQ(camp_slot_count(), 1u);
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -11,6 +11,7 @@ struct sHubState {
     std::string end_text;   // "cend<n>.brf", which outlives the campaign for its end screen
     bool end_movie;         // the closing movie follows the end's notice
     bool tired_crews_told;  // the fast clock has stopped for tired crews, who have not all rested since
+    bool leaving_quelm;     // the quit question was asked on the way out of Quelm, which ends with the campaign
 };
 inline sHubState hub_state{};
 

@@ -89,7 +89,11 @@ void greenroom_slow_time(sScreen&, i32) {}
 void greenroom_quit(sScreen&, i32 argument)
 {
     switch (argument) {
-    case 0: handle_send(find_region_handle(QUIT_DIALOG), CB_POPUP_SHOW, 0); break;
+    case 0:
+    case QUIT_CAMPAIGN_AND_QUELM:
+        hub_state.leaving_quelm = argument == QUIT_CAMPAIGN_AND_QUELM;
+        handle_send(find_region_handle(QUIT_DIALOG), CB_POPUP_SHOW, 0);
+        break;
     case 1:
         close_popup(QUIT_DIALOG);
         forget_new_campaign_choices();
@@ -102,6 +106,8 @@ void greenroom_quit(sScreen&, i32 argument)
         forget_new_campaign_choices();
         handle_send(gui_controller, CB_SHOW_LAST_SCREEN, 0);
         campaign_read_default_team();
+        if (std::exchange(hub_state.leaving_quelm, false))
+            handle_send(gui_controller, CB_QUIT_GAME, 1);
         break;
     case 3:
         close_popup(COURT_MARTIAL_DIALOG);

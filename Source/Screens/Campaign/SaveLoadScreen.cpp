@@ -6,6 +6,7 @@
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Editbox.h"
 #include "Source/Gui/Listbox.h"
+#include "Source/Screens/Campaign/CampaignHub.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
 #include "Source/Screens/Campaign/SlotLists.h"
 #include "Source/Screens/ScreenParts.h"
@@ -167,6 +168,8 @@ bool save_load_leave(sScreen& screen)
     if (std::exchange(save_load.campaign_quitting, false)) {
         campaign_gui_reset();
         campaign_read_default_team();
+        if (std::exchange(hub_state.leaving_quelm, false))
+            handle_send(gui_controller, CB_QUIT_GAME, 1);
     }
     slot_lists_clear(LISTS);
     return screen_leave(screen);
