@@ -38,17 +38,6 @@ std::optional<size_t> find_index(sNetSessionEntry& session, Match match)
     return std::nullopt;
 }
 
-// The same, waiting for it until the deadline.
-template <class Match>
-std::optional<size_t> wait_for_index(sNetSessionEntry& session, u64 deadline, Match match)
-{
-    do {
-        if (const std::optional<size_t> index = find_index(session, match))
-            return index;
-    } while (net_wait_until(deadline, session.live->link));
-    return std::nullopt;
-}
-
 sNetInbound take_at(sNetSessionEntry& session, size_t index)
 {
     std::deque<sNetInbound>& inbound = session.live->inbound;
@@ -57,19 +46,32 @@ sNetInbound take_at(sNetSessionEntry& session, size_t index)
     return found;
 }
 
-// The same, taken out of the queue.
-template <class Match>
-std::optional<sNetInbound> wait_for(sNetSessionEntry& session, u64 deadline, Match match)
-{
-    const std::optional<size_t> index = wait_for_index(session, deadline, match);
-    if (!index)
-        return std::nullopt;
-    return take_at(session, *index);
-}
-
 bool is_frame(const sNetInbound& item, NetFrame type)
 {
     return item.kind == sNetInbound::Kind::Frame && item.frame.type == type;
+}
+
+// The host's answer to the creation of a player that waits, once it has come; nothing while it waits or once the link
+// is lost before it, whose loss stays queued for the receive to tell the game.
+std::optional<sNetFrame> take_player_answer(sNetSessionEntry& session)
+{
+    sNetLive& live = *session.live;
+    if (live.player_answer)
+        return std::exchange(live.player_answer, std::nullopt);
+    const std::optional<size_t> index = find_index(session, [&](const sNetInbound& item) {
+        return (is_frame(item, NetFrame::Player) || is_frame(item, NetFrame::Refused))
+               && item.frame.request == live.player_request;
+    });
+    if (!index || live.inbound[*index].kind != sNetInbound::Kind::Frame)
+        return std::nullopt;
+    return take_at(session, *index).frame;
+}
+
+bool host_lost(const sNetSessionEntry& session)
+{
+    return session.live->lost || std::ranges::any_of(session.live->inbound, [](const sNetInbound& item) {
+               return item.kind == sNetInbound::Kind::Disconnected;
+           });
 }
 
 void apply_picture(sNetSessionEntry& session, const sNetFrame& frame)
@@ -292,21 +294,60 @@ sNetPlayerEntry* sNetSessionEntry::create_player(std::string_view name, u32 flag
         net_refresh_answer(*this);
         return player;
     }
-    const u32 request = live->next_request++;
-    net_send_frame(*this, live->host_peer,
-                   {.type = NetFrame::CreatePlayer,
-                    .request = request,
-                    .flags = flags,
-                    .name = std::string(name.substr(0, NET_MAX_NAME)),
-                    .data = {data.begin(), data.end()}});
-    const auto answer = wait_for(*this, net_now_ms() + net_config().wait_ms, [&](const sNetInbound& item) {
-        return (is_frame(item, NetFrame::Player) || is_frame(item, NetFrame::Refused)) && item.frame.request == request;
-    });
-    if (!answer || answer->kind != sNetInbound::Kind::Frame || answer->frame.type != NetFrame::Player) {
-        if (answer && answer->kind == sNetInbound::Kind::Disconnected)
-            live->inbound.push_front(*answer);  // the receive tells the game
-        return fail(NET_ERR_PLAYER_FAILED);
+    if (!create_player_begin(name, flags, data))
+        return nullptr;
+    sNetPlayerEntry* made = create_player_poll();
+    while (!made && creating_player()) {
+        net_wait_until(live->player_ends, live->link);
+        made = create_player_poll();
     }
-    const sNetFrame& made = answer->frame;
-    return net_add_player(*this, made.id, made.name, made.flags, made.data, true);
+    return made;
+}
+
+bool sNetSessionEntry::create_player_begin(std::string_view name, u32 flags, std::span<const std::byte> data)
+{
+    if (!session_usable(*this))
+        return false;
+    if (is_host() || creating_player() || data.size() > NET_MAX_DATA)
+        return fail(NET_ERR_PLAYER_FAILED);
+    live->player_request = live->next_request++;
+    live->player_ends = net_now_ms() + net_config().wait_ms;
+    live->player_answer.reset();
+    const bool sent = net_send_frame(*this, live->host_peer,
+                                     {.type = NetFrame::CreatePlayer,
+                                      .request = live->player_request,
+                                      .flags = flags,
+                                      .name = std::string(name.substr(0, NET_MAX_NAME)),
+                                      .data = {data.begin(), data.end()}});
+    if (sent)
+        return true;
+    live->player_request = 0;
+    return fail(NET_ERR_PLAYER_FAILED);
+}
+
+sNetPlayerEntry* sNetSessionEntry::create_player_poll()
+{
+    if (!creating_player())
+        return nullptr;
+    net_pump();
+    const std::optional<sNetFrame> answer = take_player_answer(*this);
+    if (!answer && !host_lost(*this) && net_now_ms() < live->player_ends)
+        return nullptr;
+    live->player_request = 0;
+    if (!answer || answer->type != NetFrame::Player)
+        return fail(NET_ERR_PLAYER_FAILED);
+    return net_add_player(*this, answer->id, answer->name, answer->flags, answer->data, true);
+}
+
+void sNetSessionEntry::create_player_cancel()
+{
+    if (!creating_player())
+        return;
+    live->player_request = 0;
+    live->player_answer.reset();
+}
+
+bool sNetSessionEntry::creating_player() const
+{
+    return live && live->player_request != 0;
 }

@@ -53,6 +53,9 @@ struct sNetLive {
     u32 next_request = 1;     // on a client
     bool join_asked = false;  // a client's: the link is up and the join was sent
     u64 join_ends = 0;        // when a join gives up waiting, in the layer's milliseconds
+    u32 player_request = 0;   // a client's creation of a player that waits for the host's answer; 0 for none
+    u64 player_ends = 0;      // when it gives up waiting, in the layer's milliseconds
+    std::optional<sNetFrame> player_answer;  // the host's answer, when a receive came upon it before the poll did
     bool lost = false;
 };
 

@@ -135,6 +135,15 @@ struct sNetSessionEntry {
     sNetGroup* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);
     // On a client it waits for the host's answer (net_config().wait_ms).
     sNetPlayerEntry* create_player(std::string_view name, u32 flags, std::span<const std::byte> data);
+    // A client's creation in parts, for a caller that must go on drawing meanwhile: the host is asked at once, and each
+    // poll takes in what has come and answers the new player once the host has made it. While the answer is awaited a
+    // poll answers null and creating_player() holds; past net_config().wait_ms, when the host refuses, or once it is
+    // lost, the creation fails as create_player() does. A cancel forgets the request, and the host's late answer with
+    // it. The host makes its players at once, with create_player().
+    bool create_player_begin(std::string_view name, u32 flags, std::span<const std::byte> data);
+    sNetPlayerEntry* create_player_poll();
+    void create_player_cancel();
+    bool creating_player() const;
     sNetPlayerEntry* next_player(const sNetPlayerEntry* previous);
     sNetGroup* next_group(const sNetGroup* previous);
     // Waits until the players, groups, memberships and data are known, or net_config().wait_ms.

@@ -230,6 +230,13 @@ std::optional<sClientEvent> record_event(const sNetFrame& frame)
     }
 }
 
+// The host's answer to this machine's creation of a player that is still awaited: it waits for the creation's poll.
+bool is_awaited_answer(const sNetSessionEntry& session, const sNetFrame& frame)
+{
+    return (frame.type == NetFrame::Player || frame.type == NetFrame::Refused) && frame.request
+           && frame.request == session.live->player_request;
+}
+
 bool take_message(sNetSessionEntry& session, const sNetFrame& frame, u32* counter, uintptr_t extra)
 {
     sNetPlayerEntry* sender = net_find_player(session, frame.from);
@@ -251,9 +258,13 @@ bool net_client_take(sNetSessionEntry& session, sNetInbound& item, u32* counter,
     }
     if (item.kind != sNetInbound::Kind::Frame)
         return true;
-    const sNetFrame& frame = item.frame;
+    sNetFrame& frame = item.frame;
     if (frame.type == NetFrame::Message)
         return take_message(session, frame, counter, extra);
+    if (is_awaited_answer(session, frame)) {
+        session.live->player_answer = std::move(frame);
+        return true;
+    }
     if (frame.type == NetFrame::Description) {
         session.desc.flags = frame.flags;
         session.desc.max_players = frame.max_players;

@@ -113,6 +113,8 @@ void net_play_end_join()
         joining->join_cancel();
         joining->release();
     }
+    if (net_play.session)
+        net_play.session->create_player_cancel();
 }
 
 void net_play_flush()

@@ -29,6 +29,7 @@ struct sNetSteps {
     u32 player_count;  // of the lobby, at the last count
     bool setup_sent, starts_sent;
     bool go, cancel;            // the status's buttons, or a screen's
+    bool searched;              // a client's join has made a search of its own
     sNetSessionEntry* joining;  // a client's join that has begun and not yet ended; referenced
 };
 
@@ -68,7 +69,8 @@ sNetGroup* net_play_group(NetAudience audience);
 bool net_play_move_local(NetAudience from, NetAudience to);
 u32 net_play_group_count(NetAudience audience);
 
-// Gives up a client's join that has begun and not ended, if there is one.
+// Gives up a client's join that has begun and not ended, if there is one, and the creation of its player that waits for
+// the host.
 void net_play_end_join();
 
 // What waits in the layer's buffers goes out: once a frame, and before a step waits for the others.

@@ -243,21 +243,43 @@ sNetSessionEntry* chosen_session()
     return nullptr;
 }
 
+// Once a search has heard the chosen session: a search that has begun is waited for over frames, and one more is made
+// when it ends without the session, whose answer to the first may have been lost.
 NetStepResult begin_join()
 {
+    net_play.connection->next_session(nullptr);  // which takes in the answers that have come
     sNetSessionEntry* session = chosen_session();
-    if (!session) {  // a search that has only begun: wait for its answers
-        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, 0);
-        session = chosen_session();
+    if (!session) {
+        if (net_play.connection->search_ends)
+            return Waiting;
+        if (std::exchange(net_play.steps.searched, true))
+            return Failed;
+        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, NET_SEARCH_ASYNC);
+        return Waiting;
     }
-    if (!session || !session->join_begin())
+    if (!session->join_begin())
         return Failed;
     session->add_ref();
     net_play.steps.joining = session;
-    return Waiting;
+    return Done;
 }
 
-// The host's groups and this machine's player in its lobby, once the session is open.
+// This machine's player in the host's lobby, once the host has made it.
+NetStepResult make_local_player()
+{
+    sNetSessionEntry& session = *net_play.session;
+    net_play.local = session.create_player_poll();
+    if (!net_play.local)
+        return session.creating_player() ? Waiting : Failed;
+    if (!net_play_group(NetAudience::Lobby) || !net_play_group(NetAudience::Lobby)->add_player(*net_play.local))
+        return Failed;
+    game_settings.world_file.clear();
+    game_settings.area = Area{};
+    message_log(fmt::format("Joined {} as {}", session.desc.name, net_play.player_name));
+    return Done;
+}
+
+// The host's groups, once the session is open, and the host asked for this machine's player.
 NetStepResult enter_joined(sNetSessionEntry& session)
 {
     session.add_ref();
@@ -273,25 +295,24 @@ NetStepResult enter_joined(sNetSessionEntry& session)
             net_play.groups[named - NET_GROUP_NAMES.begin()] = group;
         }
     }
-    net_play.local = session.create_player(net_play.player_name, 0, {});
-    if (!net_play.local || !net_play_group(NetAudience::Lobby)
-        || !net_play_group(NetAudience::Lobby)->add_player(*net_play.local))
-        return Failed;
-    game_settings.world_file.clear();
-    game_settings.area = Area{};
-    message_log(fmt::format("Joined {} as {}", session.desc.name, net_play.player_name));
-    return Done;
+    return session.create_player_begin(net_play.player_name, 0, {}) ? make_local_player() : Failed;
 }
 
-// The join goes on over frames, so that the status stays drawn and Cancel acts while the host is slow to answer.
+// The search, the join and the player's creation go on over frames, so that the status stays drawn and Cancel acts
+// while the host is slow to answer.
 NetStepResult client_join()
 {
     if (!status()) {
         net_play_end_join();
         return Failed;
     }
-    if (!net_play.steps.joining && begin_join() == Failed)
-        return Failed;
+    if (net_play.session)
+        return make_local_player();
+    if (!net_play.steps.joining) {
+        const NetStepResult begun = begin_join();
+        if (begun != Done)
+            return begun;
+    }
     sNetSessionEntry& session = *net_play.steps.joining;
     const NetJoin joined = session.join_poll();
     if (joined == NetJoin::Waiting)

@@ -267,6 +267,24 @@ struct LateHost : testing::Test {
         });
     }
 
+    // A player's creation polled once a frame, each frame on its own, so that the machine dispatches what arrives
+    // between them as a game does: the frames that went by while it waited, and the player once made.
+    std::pair<int, sNetPlayerEntry*> poll_creation(int frames)
+    {
+        if (!client->run([&] { return found->create_player_begin("BORIS", 0, {}); }))
+            return {0, nullptr};
+        int waited = 0;
+        for (;;) {
+            const auto [made, waiting] = client->run([&] {
+                return std::pair{found->create_player_poll(), found->creating_player()};
+            });
+            if (made || !waiting || waited == frames)
+                return {waited, made};
+            ++waited;
+            std::this_thread::sleep_for(FRAME);
+        }
+    }
+
     static constexpr auto FRAME = milliseconds(10);
 
     // The join and a player made in it, and how long they took.
@@ -322,6 +340,53 @@ TEST_F(LateHost, ThatIsBusyCanBeGivenUpOnInTheMiddleOfAPolledJoin)
     });
     busy.join();
     EXPECT_TRUE(join().first) << "a cancelled join kept the session from being joined again";
+}
+
+// The same for the player that a client makes once it has joined: the frames go on while the host says nothing, the
+// player comes once the host answers, and a creation given up leaves no player behind when the answer comes after all.
+TEST_F(LateHost, ThatIsBusyLetsAPolledPlayersCreationsFramesGoOnUntilItAnswers)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    ASSERT_TRUE(client->run([&] { return found->join(); }));
+    std::thread busy;
+    const steady_clock::time_point answers_from = keep_host_busy(busy, seconds(3));
+    const auto [frames, made] = poll_creation(std::numeric_limits<int>::max());
+    const auto ended = steady_clock::now();
+    busy.join();
+    ASSERT_TRUE(made);
+    EXPECT_GE(ended, answers_from) << "made before the host could answer";
+    EXPECT_GT(frames, seconds(3) / FRAME / 4) << "the frames stopped while the creation waited";
+    client->run([&] {
+        EXPECT_EQ(found->find_local_player(), made);
+        EXPECT_THAT(names_of(*found), ElementsAre("ANNA", "BORIS"));
+    });
+}
+
+TEST_F(LateHost, ThatIsBusyCanBeGivenUpOnInTheMiddleOfAPlayersCreation)
+{
+    ASSERT_NO_FATAL_FAILURE(meet());
+    ASSERT_TRUE(client->run([&] { return found->join(); }));
+    std::thread busy;
+    keep_host_busy(busy, seconds(2));
+    const auto [frames, made] = poll_creation(20);
+    EXPECT_EQ(made, nullptr);
+    EXPECT_EQ(frames, 20);
+    client->run([&] {
+        EXPECT_TRUE(found->creating_player());
+        found->create_player_cancel();
+        EXPECT_FALSE(found->creating_player());
+        EXPECT_EQ(found->create_player_poll(), nullptr);
+    });
+    busy.join();
+    // The host makes the player that was asked for and tells this machine, which drops it: the answer to the next
+    // creation comes after it on the same guaranteed link.
+    ASSERT_TRUE(host->wait_until(count_of(NET_EVENT_PLAYER_CREATED, 1)));
+    sNetPlayerEntry* again = client->run([&] { return found->create_player("CARL", 0, {}); });
+    ASSERT_TRUE(again);
+    client->run([&] {
+        EXPECT_EQ(found->find_local_player(), again);
+        EXPECT_THAT(names_of(*found), ElementsAre("ANNA", "CARL")) << "a creation given up still made a player here";
+    });
 }
 
 TEST_F(LateHost, BehindALinkCutForAWhileIsJoinedOnceTheHandshakeGetsThrough)
