@@ -115,6 +115,17 @@ NetStepResult host_create()
     return Done;
 }
 
+// A player whom the host has made but who is in none of the groups is still on its way into the lobby: its machine's
+// word of that comes after the player's creation, over a slow link late enough to miss the game's set-up, which goes to
+// the lobby alone.
+bool someone_on_the_way()
+{
+    return std::ranges::any_of(net_play.session->players, [](const sNetPlayerEntry* player) {
+        return std::ranges::none_of(net_play.groups,
+                                    [&](const sNetGroup* group) { return group && group->has(*player); });
+    });
+}
+
 NetStepResult host_wait_for_players()
 {
     pump();
@@ -124,7 +135,7 @@ NetStepResult host_wait_for_players()
     }
     if (!status(net_play.steps.player_count, &net_play.steps.go))
         return Failed;
-    if (!net_play.steps.go)
+    if (!net_play.steps.go || someone_on_the_way())
         return Waiting;
     net_play.session->allow_new_players(false);
     net_play.steps.timer = 0.0f;
