@@ -19,11 +19,18 @@ constexpr int SIGNALLED = 128;
 
 fs::path user_folder;
 
+// Where this process makes its sandboxes: the temporary folder as it found it, before it pointed TMPDIR at one.
+const fs::path& temporary_folder()
+{
+    static const fs::path folder = fs::temp_directory_path();
+    return folder;
+}
+
 }  // namespace
 
 void sandbox_enter(const std::string& game_folder)
 {
-    std::string folder = fs::temp_directory_path() / "quelm-test-XXXXXX";
+    std::string folder = temporary_folder() / "quelm-test-XXXXXX";
     if (!mkdtemp(folder.data()))
         std::abort();
     user_folder = folder;
@@ -34,6 +41,9 @@ void sandbox_enter(const std::string& game_folder)
     setenv("SDL_VIDEODRIVER", "offscreen", true);
     setenv("SDL_GAMECONTROLLER_IGNORE_DEVICES_EXCEPT", "0x0000/0x0000", true);  // hides the machine's own joysticks
     setenv("SDL_AUDIODRIVER", "none", true);
+    // A test program that this one starts, such as a network peer, makes its sandbox in here, so that one ended by a
+    // signal, which never tidies up, leaves nothing behind once this folder goes.
+    setenv("TMPDIR", folder.c_str(), true);
 }
 
 void sandbox_leave()
