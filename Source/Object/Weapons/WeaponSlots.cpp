@@ -136,7 +136,11 @@ void weapons_request_fire(Handle handle, std::optional<WeaponType> type)
     sWeaponSystem* system = weapon_system_object(handle);
     if (!system || system->slot_count == 0 || system->timer >= 0.0f || system->burst_requested)
         return;
-    const auto slot = type ? fullest_slot_of(*system, *type) : system->current_slot;
+    auto slot = type ? fullest_slot_of(*system, *type) : system->current_slot;
+    // A spent pair gives way to the fullest other of its weapon, whose shots the weapons page still counts.
+    if (const auto other = fullest_slot_of(*system, system->current_type());
+        !type && other && weapons_pair_shots(*system, system->current_slot) == 0)
+        slot = select_slot(*system, *other);
     if (!slot)
         return;
     system->requested_slot = *slot;

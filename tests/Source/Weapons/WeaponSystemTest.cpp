@@ -150,6 +150,32 @@ TEST_F(WeaponSystem, ALostWingLeavesTheOtherAndTheFullestWeaponIsChosen)
     EXPECT_EQ(std::pair(carried.at(ROCKETS).name, carried.at(ROCKETS).count), std::pair(std::string("ROCKET80"), 18));
 }
 
+// The trigger, once the chosen pair of missiles is spent, fires on from the other pair, as the weapons page's count
+// says it can.
+TEST_F(WeaponSystem, ASpentPairGivesWayToTheOtherOfItsWeapon)
+{
+    constexpr u32 FIRST_PAIR = 2, SECOND_PAIR = 3;  // of the shipped "Tank Hunter" loadout
+    ASSERT_TRUE(load_world(heli_block("hunter", 50.0f, 0.0f, "VORLAK", "KR_Weapon_System ( \"Tank Hunter\" )")));
+    heli = &named<sHelis>("hunter");
+    player_heli = heli->handle;
+    obj_send(*heli, MSG_RESOLVE_REFS);
+    obj_send(*heli, MSG_SET_MATRIX, Mat34{MAT3_IDENTITY, Vec3{50.0f, PLAIN_HEIGHT + 30.0f, 0.0f}});
+    system = weapon_system_object(heli->weapon_system);
+    obj_send(*heli, Master_Arm, MASTER_ARM_ON);
+    ASSERT_EQ(system->slot_array[FIRST_PAIR].type, system->slot_array[SECOND_PAIR].type);
+    select(FIRST_PAIR);
+    heli->gun_target = add_tank(50.0f, 1000.0f).handle;
+    for (int shot = 0; shot < 20 && weapons_pair_shots(*system, FIRST_PAIR) > 0; ++shot)
+        pull_trigger(60);
+    ASSERT_EQ(weapons_pair_shots(*system, FIRST_PAIR), 0);
+    ASSERT_EQ(system->current_slot, FIRST_PAIR);
+    const i32 second = weapons_pair_shots(*system, SECOND_PAIR);
+    ASSERT_GT(second, 0);
+    pull_trigger(60);
+    EXPECT_EQ(system->current_slot, SECOND_PAIR);
+    EXPECT_EQ(weapons_pair_shots(*system, SECOND_PAIR), second - 1);
+}
+
 using ComputerCrew = WeaponTest;
 
 TEST_F(ComputerCrew, FliesIntoRangeAndDestroysATankWithOneMissile)
