@@ -543,6 +543,21 @@ TEST_F(CampaignHub, LeavingQuelmFromTheHubOffersToSaveTheCampaignFirst)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// With both of the stable's first helicopters in the workshop the flight has none: the hub's Fly says so, and not that
+// a crew is missing.
+TEST_F(CampaignHub, AFlightWhoseHelicoptersCannotFlyIsToldSoAtTheHubsFly)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(true);
+    for (const size_t heli : {0u, 1u})
+        flight_roster.stable[heli].damage_score = HeliFitness::NotCapable;
+    ASSERT_EQ(wait_for_orders(), "bmis1_1");
+    ASSERT_TRUE(click(FLY));
+    EXPECT_EQ(screen_name(), "campaign");
+    EXPECT_EQ(region_text("popup1"), "THE FLIGHT HAS NO HELICOPTER FIT TO FLY: SEE CREWS.");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // A save that fails on the way out keeps the player on the save screen with the campaign still running, so that
 // nothing ends unsaved without the player knowing.
 TEST_F(CampaignHub, ASaveThatFailsWhileQuittingStaysOnTheScreenAndKeepsTheCampaign)
@@ -615,7 +630,7 @@ TEST_F(CampaignHub, EveryNoticeFitsItsPopUp)
     ASSERT_TRUE(start_menus());
     const std::string court_martial(screens_string(324));
     std::vector<std::pair<std::string_view, std::string>> notices = {{"campoverok", region_text("campoverok")}};
-    for (const i32 number : {3, 4, 5, 9, 68, 153, 414})
+    for (const i32 number : {3, 4, 5, 9, 68, 153, 414, 415})
         notices.emplace_back("popup1", screens_string(number));
     for (const i32 reason : {325, 326, 327})
         notices.emplace_back("courtsmartialdlg", court_martial + std::string(screens_string(reason)));

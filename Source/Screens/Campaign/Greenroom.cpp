@@ -29,7 +29,7 @@ constexpr std::string_view FLIGHT_ROOM = "greenroom", CAMPAIGN_PLANNER_SCREEN = 
 constexpr i32 HUB_OPEN_BRIEFING = 1;  // the briefing button's argument
 constexpr std::string_view BRIEFING_TEXT = "chubbrief", RATE_FIELD = "chubrate", FLY_BUTTON = "chubfly";
 constexpr std::string_view DEFAULT_ENVIRONMENT = "env_nrm.w";
-constexpr i32 CREW_MISSING_STRING = 414;
+constexpr i32 CREW_MISSING_STRING = 414, NO_HELICOPTER_STRING = 415;
 
 void close_popup(std::string_view name)
 {
@@ -40,6 +40,13 @@ void forget_new_campaign_choices()
 {
     if (sScreen* screen = obj_as<sScreen>(find_region_handle(NEW_CAMPAIGN_SCREEN), form_Screen))
         screen->first_entry_done = false;
+}
+
+// Its helicopters are all in the workshop: the mission's places for them fell to ones that cannot fly.
+bool lead_flight_is_empty()
+{
+    const auto& flights = flight_roster.flights;
+    return flights && !flights->empty() && flights->front().members.empty();
 }
 
 void show_rate()
@@ -71,7 +78,9 @@ void greenroom_fly(sScreen&, i32 argument)
     if (argument == 0) {
         campaign_fly_mission();
     } else if (argument == 1) {
-        if (!flight_roster_set_player())
+        if (lead_flight_is_empty())
+            campaign_show_popup(screens_string(NO_HELICOPTER_STRING));
+        else if (!flight_roster_set_player())
             campaign_show_popup(screens_string(CREW_MISSING_STRING));
         else
             screen_show_by_name(FLIGHT_ROOM);
