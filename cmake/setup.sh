@@ -25,14 +25,16 @@ install_packages() {
         as_root=(sudo)
         command -v sudo >/dev/null || { echo "There is no sudo here: have root install" "${missing[@]}" >&2; exit 1; }
     fi
-    # apt's report runs to hundreds of lines: it goes to a file, and only a failure shows its end.
+    # apt's report runs to hundreds of lines: it goes to a file, after the reports of earlier installs, and only a
+    # failure shows its end.
     local log=$PWD/build/packages.log
     mkdir -p build
     echo "Installing ${#missing[@]} Debian packages: ${missing[*]}" >&2
     echo "apt's report goes to $log" >&2
+    echo "== $(date -u '+%F %T') installing ${missing[*]}" >>"$log"
     if ! { "${as_root[@]}" apt-get update -qq &&
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-    } >"$log" 2>&1; then
+    } >>"$log" 2>&1; then
         tail -n 15 "$log" >&2
         echo "The packages could not be installed; $log has apt's whole report." >&2
         exit 1
