@@ -11,9 +11,10 @@
 
 namespace {
 
-constexpr float LEFT_EDGE = 146.0f, RIGHT_EDGE = 494.0f, UPPER_ROW = 288.0f, LOWER_ROW = 303.0f;
+constexpr float LEFT_EDGE = 146.0f, RIGHT_EDGE = 494.0f, UPPER_ROW = 288.0f, LOWER_ROW = HUD_LOWER_ROW;
 constexpr float TARGET_BOX = 11.0f;
 constexpr float SMALL_TEXT = 0.5f;
+constexpr Vec2 POINTER_REACH = {70.0f, 44.0f};  // the oval's half-axes
 
 // By Engagement.
 constexpr std::string_view CUES[] = {"IN RANGE",       "TOO CLOSE",       "TOO FAR",      "",
@@ -39,9 +40,9 @@ void draw_weapon(const sWeaponSystem& system)
 // Which way to turn for a target that is not ahead.
 void draw_target_pointer(const sPen& pen, const Vec3& seen)
 {
-    constexpr float DISTANCE = 70.0f;
     const Vec2 out = page_direction(std::atan2(seen.x, seen.y)), across = {-out.y, out.x};
-    pen.path({out * -9.0f + across * 5.0f, {}, out * -9.0f - across * 5.0f}, PAGE_CENTRE + out * DISTANCE);
+    pen.path({out * -HUD_POINTER_LENGTH + across * 5.0f, {}, out * -HUD_POINTER_LENGTH - across * 5.0f},
+             hud_target_pointer_tip(out));
 }
 
 // On a page of its own that faces the target, so that it keeps its shape wherever the head turns.
@@ -73,6 +74,11 @@ void draw_target(const sHelis& heli, const sWorld& target)
 }
 
 }  // namespace
+
+Vec2 hud_target_pointer_tip(Vec2 direction)
+{
+    return PAGE_CENTRE + Vec2{direction.x * POINTER_REACH.x, direction.y * POINTER_REACH.y};
+}
 
 void hud_draw_weapon_symbols(const sHelis& heli)
 {
