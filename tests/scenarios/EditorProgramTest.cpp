@@ -109,6 +109,14 @@ std::string dialog_shown(const std::string& title)
     return "The editor shows the dialog <" + title + ">";
 }
 
+// Into the dialog that has the keyboard, then the key that ends it, pressed and let go at once as a hand types it: a
+// dialog takes a key that stays down for one that the user holds to repeat, and a busy machine lets a held key up late.
+void type_into_dialog(const sNetPlayerProcess& game, const std::string& text, const std::string& end = "Return")
+{
+    game.type(text, "");
+    game.tap(end);
+}
+
 // Whether the display's ground comes to differ from that picture's in more than that many pixels.
 bool ground_changes(const sNetPlayerProcess& game, const std::string& from, long least)
 {
@@ -143,7 +151,7 @@ protected:
     {
         if (!game.traces_after([&] { game.key("ctrl+s"); }, dialog_shown("Save Editor File...")))
             return "";
-        game.type(name);
+        type_into_dialog(game, name);
         const std::string file = game.file("data/eng/" + name + ".mis");
         return appears(file) ? file : "";
     }
@@ -301,17 +309,16 @@ public:
     // A picture of the step as it stands, without waiting for a change.
     void look(const std::string& step) { keep(game_.picture("look.png"), step); }
 
-    void key(const std::string& keys, int times = 1) const
-    {
-        for (int i = 0; i < times; ++i)
-            game_.key(keys);
-    }
+    // One of the editor's own keys, which the game reads.
+    void key(const std::string& keys) const { game_.key(keys); }
+    // A key for the dialog that has the keyboard.
+    void tap(const std::string& keys) const { game_.tap(keys); }
     // Puts the focus in the field of the access key and types over what it held.
     void retype(const std::string& access, const std::string& text) const
     {
-        game_.key("alt+" + access);
-        game_.key("ctrl+a");
-        game_.type(text, "Tab");
+        tap("alt+" + access);
+        tap("ctrl+a");
+        type_into_dialog(game_, text, "Tab");
     }
     // With the left button held, in five steps; with that key held too when one is named.
     void drag(sScreenPoint from, sScreenPoint by, const std::string& held = "") const
@@ -382,19 +389,22 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
             game.joystick().set_axis(THROTTLE, THROTTLE_SHUT);
         }));
 
-        // The type from its list by clicks, whose first template the dialog then offers; the count and spacing typed.
+        // The type from its list by clicks, whose first template the dialog then offers; the count typed, and 20 m
+        // for the spacing of several, or for one, whose spacing is disabled, its distance from the camera.
         const auto place = [&](Kind kind, const std::string& count) {
             hands.key("F2");
             hands.key("F1");  // the select tool, which empties the selection
             hands.key("F5");
-            return hands.opens("create-dialog", "Create New Objects", [&] { game.click(VIEW_MIDDLE); })
-                   && hands.see("type-list", [&] { game.click(TYPE_COMBO); })
-                   && hands.see("type-chosen", [&] { game.click(type_item(TYPE_ITEM[static_cast<int>(kind)])); })
-                   && hands.see("placed", [&] {
-                          hands.retype("n", count);
-                          hands.retype("d", "20");
-                          hands.key("Return");
-                      });
+            const bool placed =
+                hands.opens("create-dialog", "Create New Objects", [&] { game.click(VIEW_MIDDLE); })
+                && hands.see("type-list", [&] { game.click(TYPE_COMBO); })
+                && hands.see("type-chosen", [&] { game.click(type_item(TYPE_ITEM[static_cast<int>(kind)])); })
+                && hands.see("placed", [&] {
+                       hands.retype("n", count);
+                       hands.retype(count == "1" ? "i" : "d", "20");
+                       hands.tap("Return");
+                   });
+            return placed && !game.traces(dialog_shown("Editor Error"), 0ms);  // which refuses a count or a distance
         };
         // Names each of the selected objects in the list, in its order.
         const auto name = [&](const std::vector<std::string>& names) {
@@ -404,28 +414,28 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
                 if (!hands.opens("name-entry", "Name",
                                  [&] {
                                      game.click(object_row(static_cast<int>(row)));
-                                     hands.key("alt+e");
+                                     hands.tap("alt+e");
                                  })
                     || !hands.see("name-typed", [&] {
-                           hands.key("ctrl+a");
-                           game.type(names[row]);
+                           hands.tap("ctrl+a");
+                           type_into_dialog(game, names[row]);
                        }))
                     return false;
             }
-            return hands.see("named", [&] { hands.key("Return"); });
+            return hands.see("named", [&] { hands.tap("Return"); });
         };
 
         ASSERT_TRUE(place(Kind::Gralls, "2"));
         ASSERT_TRUE(name({"Alpha", "Bravo"}));
         ASSERT_TRUE(hands.opens("squad", "Dialog", [&] { hands.key("g"); }));
-        ASSERT_TRUE(hands.opens("squad-orders", "Dialog", [&] { hands.key("alt+o"); }));
-        ASSERT_TRUE(hands.opens("order-types", "Orders", [&] { hands.key("alt+a"); }));
+        ASSERT_TRUE(hands.opens("squad-orders", "Dialog", [&] { hands.tap("alt+o"); }));
+        ASSERT_TRUE(hands.opens("order-types", "Orders", [&] { hands.tap("alt+a"); }));
         ASSERT_TRUE(hands.opens("halt-order", "Sarge Order", [&] {
             game.click(order_type(HALT));
-            hands.key("Return");
+            hands.tap("Return");
         }));
         for (const char* level : {"squad-orders-done", "squad-done", "squad-made"})
-            ASSERT_TRUE(hands.see(level, [&] { hands.key("Return"); })) << level;
+            ASSERT_TRUE(hands.see(level, [&] { hands.tap("Return"); })) << level;
         // The squad's tanks, still selected, slid aside on the ground and turned about their middle.
         hands.key("F2");
         hands.drag(VIEW_MIDDLE, DRAG_BY, "ctrl");
@@ -437,24 +447,24 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
         ASSERT_TRUE(place(Kind::Helicopter, "1"));
         ASSERT_TRUE(name({"Hawk"}));
         ASSERT_TRUE(hands.opens("heli-group", "Edit Heli Group", [&] { hands.key("h"); }));
-        ASSERT_TRUE(hands.opens("route", "Edit Waypoints", [&] { hands.key("alt+w"); }));
+        ASSERT_TRUE(hands.opens("route", "Edit Waypoints", [&] { hands.tap("alt+w"); }));
         for (int waypoint = 0; waypoint < 2; ++waypoint) {
-            ASSERT_TRUE(hands.opens("waypoint", "Edit Waypoint", [&] { hands.key("alt+a"); }));
+            ASSERT_TRUE(hands.opens("waypoint", "Edit Waypoint", [&] { hands.tap("alt+a"); }));
             if (waypoint == 1) {
-                ASSERT_TRUE(hands.opens("order-types", "Select New Order Type", [&] { hands.key("alt+a"); }));
+                ASSERT_TRUE(hands.opens("order-types", "Select New Order Type", [&] { hands.tap("alt+a"); }));
                 ASSERT_TRUE(hands.opens("wait-order", "Edit Wait Order", [&] {
                     game.click(order_type(WAIT));
-                    hands.key("Return");
+                    hands.tap("Return");
                 }));
                 ASSERT_TRUE(hands.see("wait-done", [&] {
                     hands.retype("t", "30");
-                    hands.key("Return");
+                    hands.tap("Return");
                 }));
             }
-            ASSERT_TRUE(hands.see("waypoint-done", [&] { hands.key("Return"); }));
+            ASSERT_TRUE(hands.see("waypoint-done", [&] { hands.tap("Return"); }));
         }
         for (const char* level : {"route-done", "group-made"})
-            ASSERT_TRUE(hands.see(level, [&] { hands.key("Return"); })) << level;
+            ASSERT_TRUE(hands.see(level, [&] { hands.tap("Return"); })) << level;
 
         ASSERT_TRUE(place(Kind::World, "1"));
         ASSERT_TRUE(name({"Beacon"}));

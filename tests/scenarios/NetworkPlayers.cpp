@@ -232,7 +232,8 @@ void sNetPlayerProcess::hold(const std::string& key, std::chrono::milliseconds t
 void sNetPlayerProcess::type(const std::string& text, const std::string& end) const
 {
     xdotool("type --delay 60 '" + text + "'");
-    key(end);
+    if (!end.empty())
+        key(end);
 }
 
 bool sNetPlayerProcess::click_until(sScreenPoint at, const std::string& line, int tries) const

@@ -53,10 +53,14 @@ public:
     void point(sScreenPoint at) const;
     void click(sScreenPoint at) const;
     void key(const std::string& keys) const;
+    // Pressed and let go at once, as a hand types: for the editor's dialogs, which see every key that goes down however
+    // few frames a busy machine draws, and which take a key that stays down for about a third of a second for one that
+    // the user holds to repeat.
+    void tap(const std::string& keys) const { xdotool("key " + keys); }
     void hold(const std::string& key, std::chrono::milliseconds time) const;
     void press(const std::string& key) const { xdotool("keydown " + key); }
     void release(const std::string& key) const { xdotool("keyup " + key); }
-    // Then the key that ends the line.
+    // Then the key that ends the line, held as `key` holds it; none when `end` is empty.
     void type(const std::string& text, const std::string& end = "Return") const;
     // Clicks there until the log says so: a busy machine may not have shown the screen yet.
     bool click_until(sScreenPoint at, const std::string& line, int tries = 20) const;
