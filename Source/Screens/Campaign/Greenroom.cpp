@@ -95,6 +95,19 @@ void greenroom_fast_time(sScreen&, i32 argument)
 
 void greenroom_slow_time(sScreen&, i32) {}
 
+// The quit question's "leave without saving": back to the screen before the hub, and out of Quelm when the question
+// was asked on the way out.
+void quit_without_saving()
+{
+    close_popup(QUIT_DIALOG);
+    campaign_gui_reset();
+    forget_new_campaign_choices();
+    handle_send(gui_controller, CB_SHOW_LAST_SCREEN, 0);
+    campaign_read_default_team();
+    if (std::exchange(hub_state.leaving_quelm, false))
+        handle_send(gui_controller, CB_QUIT_GAME, 1);
+}
+
 void greenroom_quit(sScreen&, i32 argument)
 {
     switch (argument) {
@@ -109,15 +122,7 @@ void greenroom_quit(sScreen&, i32 argument)
         campaign_save_load_quitting();
         screen_show_by_name(SAVE_LOAD_SCREEN);
         break;
-    case 2:
-        close_popup(QUIT_DIALOG);
-        campaign_gui_reset();
-        forget_new_campaign_choices();
-        handle_send(gui_controller, CB_SHOW_LAST_SCREEN, 0);
-        campaign_read_default_team();
-        if (std::exchange(hub_state.leaving_quelm, false))
-            handle_send(gui_controller, CB_QUIT_GAME, 1);
-        break;
+    case 2: quit_without_saving(); break;
     case 3:
         close_popup(COURT_MARTIAL_DIALOG);
         campaign_gui_reset();
