@@ -29,6 +29,7 @@ struct sNetSteps {
     u32 player_count;  // of the lobby, at the last count
     bool setup_sent, starts_sent;
     bool go, cancel;            // the status's buttons, or a screen's
+    float go_waited;            // seconds since the Go, while a player was on the way into the lobby
     bool searched;              // a client's join has made a search of its own
     sNetSessionEntry* joining;  // a client's join that has begun and not yet ended; referenced
 };

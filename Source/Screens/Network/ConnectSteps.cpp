@@ -24,6 +24,9 @@ using enum NetStepResult;
 
 constexpr float LOBBY_COUNT_INTERVAL = 5.0f;  // seconds
 constexpr float SEARCH_INTERVAL = 20.0f;      // seconds
+// The longest that the Go waits for a player on the way into the lobby: as long as the transport takes to give up on
+// a silent peer, whose player then goes. A player still missing after that is left to miss the game's set-up.
+constexpr float ON_THE_WAY_LIMIT = 30.0f;  // seconds
 constexpr Handle START_HANDLE_MARGIN = 100;
 constexpr u32 OBJECT_CLASS_LIMIT_COOP = 0x1000;
 
@@ -135,7 +138,9 @@ NetStepResult host_wait_for_players()
     }
     if (!status(net_play.steps.player_count, &net_play.steps.go))
         return Failed;
-    if (!net_play.steps.go || someone_on_the_way())
+    if (!net_play.steps.go)
+        return Waiting;
+    if (someone_on_the_way() && (net_play.steps.go_waited += frame_clock.frame_time) < ON_THE_WAY_LIMIT)
         return Waiting;
     net_play.session->allow_new_players(false);
     net_play.steps.timer = 0.0f;

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Network/Layer.h"
 #include "Source/Network/Messages.h"
 #include "Source/Network/Play.h"
@@ -124,6 +125,21 @@ TEST_F(HostGo, WaitsForAPlayerWhoHasJoinedToReachTheLobbySoThatTheGameReachesItT
     for (const auto until = steady_clock::now() + seconds(5); !setup_heard && steady_clock::now() < until;)
         std::this_thread::sleep_for(FRAME);  // the steps may have gone on, and failed, without a world to load
     EXPECT_TRUE(setup_heard) << "the client never heard the game's set-up";
+}
+
+// A player who never reaches the lobby while its link stays up holds the Go no longer than the transport would take to
+// give up on it.
+TEST_F(HostGo, APlayerWhoNeverReachesTheLobbyHoldsTheGoForHalfAMinuteAtMost)
+{
+    step_until([&] { return client->has_player() && net_play.session->players.size() == 2; }, 1000);
+    ASSERT_EQ(net_play.session->players.size(), 2u);
+    const float frame_time = std::exchange(frame_clock.frame_time, 1.0f);  // a second a frame
+    net_play.steps.go = true;
+    step_until([] { return false; }, 20);
+    EXPECT_EQ(net_play.steps.index, WAITING_FOR_PLAYERS_STEP) << "twenty seconds on";
+    step_until([] { return net_play.steps.index != WAITING_FOR_PLAYERS_STEP; }, 20);
+    frame_clock.frame_time = frame_time;
+    EXPECT_NE(net_play.steps.index, WAITING_FOR_PLAYERS_STEP) << "the game goes on without the player";
 }
 
 }  // namespace
