@@ -2,7 +2,9 @@
 // commands.
 #include "Source/Editor/EditorKeys.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 #include <variant>
 
 #include "Platform/Files.h"
@@ -208,6 +210,27 @@ void on_key(const sInputEvent&, Word binding)
     action.handler(action.argument);
 }
 
+struct sFlyKey {
+    std::string_view action;
+    Key key;
+    EditorFlyAxis axis;
+    float deflection;  // as the joystick's axis would read
+};
+// In the order of sEditorFlyKeys; keypad 5, which levels the camera, comes after them.
+const sFlyKey FLY_KEYS[EDITOR_FLY_KEYS] = {
+    {"kpitchdown", Pad8, EditorFlyAxis::Pitch, -1.0f},    {"kpitchup", Pad2, EditorFlyAxis::Pitch, 1.0f},
+    {"krollleft", Pad7, EditorFlyAxis::Roll, -1.0f},      {"krollright", Pad9, EditorFlyAxis::Roll, 1.0f},
+    {"kturnleft", Pad4, EditorFlyAxis::Turn, -1.0f},      {"kturnright", Pad6, EditorFlyAxis::Turn, 1.0f},
+    {"kforward", PadPlus, EditorFlyAxis::Throttle, 1.0f}, {"kbackward", PadMinus, EditorFlyAxis::Throttle, -1.0f},
+};
+constexpr std::string_view LEVEL_ACTION = "klevel";
+constexpr Key LEVEL_KEY = Pad5;
+
+void on_fly_key(const sInputEvent& event, Word key)
+{
+    editor_fly_key(static_cast<size_t>(key), event.value != INPUT_RELEASED);
+}
+
 void on_leave_key(const sInputEvent&, Word)
 {
     if (!keys_wanted())
@@ -270,6 +293,47 @@ bool bind_leave_key(bool bind)
            || tolerated_remove();
 }
 
+// A machine with a joystick flies by it alone, as the editor always did.
+bool bind_fly_keys(bool bind)
+{
+    if (bind && !controllers_attached(DeviceType::Joystick).empty())
+        return true;
+    for (size_t i = 0; i <= EDITOR_FLY_KEYS; ++i) {
+        const std::string_view action = i < EDITOR_FLY_KEYS ? FLY_KEYS[i].action : LEVEL_ACTION;
+        const Key key = i < EDITOR_FLY_KEYS ? FLY_KEYS[i].key : LEVEL_KEY;
+        const bool done =
+            bind ? iom_add_key_action(key, action, ON_CHANGE, on_fly_key, static_cast<Word>(i))
+                 : iom_remove_action_handler(action, on_fly_key) && iom_unbind(FIRST_KEYBOARD, input_code(key), action);
+        if (!done && !(bind ? tolerated_add() : tolerated_remove()))
+            return false;
+    }
+    return true;
+}
+
+// How far each axis of the keys is deflected this frame, times the seconds that it is: a held key for the whole
+// frame, a tapped one for what is left of its tap.
+struct sKeyFlight {
+    float pitch, roll, turn, throttle;
+};
+
+sKeyFlight key_flight(float seconds)
+{
+    sKeyFlight flight{};
+    sEditorFlyKeys& fly = editor_keys.fly;
+    for (size_t i = 0; i < EDITOR_FLY_KEYS; ++i) {
+        const float time = fly.held[i] ? seconds : std::min(seconds, fly.tap_left[i]);
+        fly.tap_left[i] = std::max(0.0f, fly.tap_left[i] - seconds);
+        const float amount = FLY_KEYS[i].deflection * time;
+        switch (FLY_KEYS[i].axis) {
+        case EditorFlyAxis::Pitch: flight.pitch += amount; break;
+        case EditorFlyAxis::Roll: flight.roll += amount; break;
+        case EditorFlyAxis::Turn: flight.turn += amount; break;
+        case EditorFlyAxis::Throttle: flight.throttle += amount; break;
+        }
+    }
+    return flight;
+}
+
 float dead_zone(float value)
 {
     return std::fabs(value) < DEAD_ZONE ? 0.0f : value;
@@ -282,6 +346,23 @@ float wrap(float angle)
     if (angle >= HALF_TURN)
         return angle - WHOLE_TURN;
     return angle;
+}
+
+// The keys turn the camera as the joystick's axes do at full deflection, and move it at the keys' throttle.
+void fly_by_keys(Vec3& position, sAngles& angles, float seconds)
+{
+    if (std::exchange(editor_keys.fly.level, false))
+        angles.pitch = angles.roll = 0.0f;
+    const sKeyFlight flight = key_flight(seconds);
+    if (flight.pitch != 0 || flight.turn != 0 || flight.roll != 0) {
+        angles.pitch = wrap(angles.pitch - TURN_RATE * flight.pitch);
+        angles.yaw = wrap(angles.yaw + TURN_RATE * flight.turn);
+        angles.roll = wrap(angles.roll - ROLL_RATE * flight.roll);
+    }
+    if (flight.throttle == 0)
+        return;
+    const float throttle = editor_keys.held.shift() ? 1.0f : EDITOR_KEY_THROTTLE;
+    position += angles_to_rotation(angles).forward * (TOP_SPEED * throttle * throttle * flight.throttle);
 }
 
 std::string score_file_of(std::string_view mission)
@@ -323,7 +404,7 @@ bool editor_bind_keys(bool bind)
         if (!(bind ? add(BINDINGS[i], i) : remove(BINDINGS[i])))
             return false;
     }
-    if (!bind_leave_key(bind))
+    if (!bind_leave_key(bind) || !bind_fly_keys(bind))
         return false;
     if (bind) {
         for (const sBinding& binding : BINDINGS) {
@@ -369,6 +450,22 @@ void editor_release_keyboard()
     editor_keys.held.jvx = held.jvx;
     editor_keys.held.jreverse = held.jreverse;
     editor_keys.held.jvy = held.jvy;
+    editor_keys.fly = {};
+}
+
+void editor_fly_key(size_t key, bool pressed)
+{
+    sEditorFlyKeys& fly = editor_keys.fly;
+    if (key >= EDITOR_FLY_KEYS) {
+        fly.level = fly.level || (pressed && !keys_wanted());
+        return;
+    }
+    if (!pressed) {
+        fly.held[key] = 0;
+    } else if (!keys_wanted()) {
+        fly.held[key] = 1;
+        fly.tap_left[key] = EDITOR_TAP_SECONDS;
+    }
 }
 
 void editor_on_mouse_click(EditorClick click)
@@ -410,6 +507,7 @@ void editor_move_view(Vec3& position, sAngles& angles, float seconds)
 {
     if (!editor_is_active())
         return;
+    fly_by_keys(position, angles, seconds);
     const float x = dead_zone(editor_keys.x), y = dead_zone(editor_keys.y);
     const float z = dead_zone(editor_keys.z), rz = dead_zone(editor_keys.rz);
     if (y != 0 || rz != 0 || x != 0) {

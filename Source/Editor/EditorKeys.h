@@ -17,10 +17,26 @@ struct sEditorHeld {
     bool arrow() const { return larrow || rarrow || uarrow || darrow; }
 };
 
+// Without a joystick the keypad flies the camera along the joystick's four axes: 8 and 2 as the stick forward and back,
+// 7 and 9 as the stick left and right, 4 and 6 as the twist, + and - as the throttle forward and reversed; 5 levels the
+// camera. Each key deflects its axis fully while it is held, and for a short while after a tap.
+enum class EditorFlyAxis { Pitch, Roll, Turn, Throttle };
+constexpr size_t EDITOR_FLY_KEYS = 8;
+constexpr float EDITOR_TAP_SECONDS = 0.15f;  // how long a tap flies, however briefly the key was down
+constexpr float EDITOR_KEY_THROTTLE = 0.5f;  // the throttle that the keys stand for: a quarter of the top speed; with
+                                             // Shift the full throttle
+
+struct sEditorFlyKeys {
+    i32 held[EDITOR_FLY_KEYS];
+    float tap_left[EDITOR_FLY_KEYS];  // seconds
+    bool level;                       // asked for by keypad 5, done at the next flight step
+};
+
 struct sEditorKeys {
     float x, y, z, rz;  // the joystick's axes: -1 to 1, the throttle 0 to 1
     sEditorHeld held;
     bool scroll_lock;  // its light: on or off
+    sEditorFlyKeys fly;
 };
 inline sEditorKeys editor_keys;
 
@@ -36,8 +52,11 @@ struct sEditorMouse {
 };
 inline sEditorMouse editor_mouse;
 
-// Binds the editor's actions, or takes them away again; the inputs that this machine lacks are passed over.
+// Binds the editor's actions, or takes them away again; the inputs that this machine lacks are passed over. The
+// keypad's flight is bound only when no joystick is attached.
 bool editor_bind_keys(bool bind);
+// A key of the keypad's flight (its place in the order above, keypad 5 last) pressed or let go.
+void editor_fly_key(size_t key, bool pressed);
 void editor_axis_changed(i32 value, u32 axis);
 
 // A window event while the editor is active: the pointer's buttons and place.
@@ -54,5 +73,5 @@ bool editor_save();
 // key is seen again when it is next pressed. The joystick's buttons stay held.
 void editor_release_keyboard();
 
-// The camera's flight by the joystick, once a frame while the editor has the camera.
+// The camera's flight by the joystick, or by the keypad, once a frame while the editor has the camera.
 void editor_move_view(Vec3& position, sAngles& angles, float seconds);

@@ -876,6 +876,37 @@ TEST_F(Editor, EveryKeyOfTheEditorDoesItsJob)
     EXPECT_FALSE(game_state.paused) << "the game's keys wait for the flight";
 }
 
+// Without a joystick the keypad flies the camera: a tap turns it a little, a held key flies on. With a joystick the
+// keypad stays free.
+TEST_F(Editor, WithoutAJoystickTheKeypadFliesTheCamera)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    const auto heading = [] { return editor_mode.state.camera_orientation[1]; };
+    const float before = heading();
+    tap(Key::Pad6);
+    run_frames(30);
+    EXPECT_NEAR(heading() - before, EDITOR_TAP_SECONDS * 1.0471967f, 0.01f) << "a tap turns the camera a little";
+    const Vec3 start = main_camera_object()->position;
+    press(Key::PadPlus);
+    run_seconds(1);
+    release(Key::PadPlus);
+    run_frames(2);
+    EXPECT_NEAR(vec3_length(main_camera_object()->position - start), 62.5f, 2.0f) << "held, it flies on";
+    ASSERT_TRUE(leave());
+
+    VirtualJoystick joystick;
+    ASSERT_TRUE(enter());
+    run_frames(2);
+    const float held_by_joystick = heading();
+    tap(Key::Pad6);
+    run_frames(30);
+    EXPECT_EQ(heading(), held_by_joystick) << "the joystick flies the camera alone";
+    ASSERT_TRUE(leave());
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // An object that the world takes away while the editor runs goes at once, and leaves the selection: the idle tool
 // then finds nothing selected.
 TEST_F(Editor, AnObjectThatTheWorldDeletesGoesAndLeavesTheSelection)

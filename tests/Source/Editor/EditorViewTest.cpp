@@ -1,4 +1,4 @@
-// The editor camera's flight by the joystick's axes.
+// The editor camera's flight by the joystick's axes, or by the keypad.
 #include <gtest/gtest.h>
 
 #include "Source/Editor/EditorKeys.h"
@@ -68,4 +68,58 @@ TEST_F(EditorView, TheAxisValuesAreScaledAndTheThrottleRunsFromItsStop)
     EXPECT_FLOAT_EQ(editor_keys.x, 1.0f);
     EXPECT_FLOAT_EQ(editor_keys.z, 1.0f) << "pushed fully forward";
     EXPECT_FLOAT_EQ(editor_keys.rz, 1.0f);
+}
+
+TEST_F(EditorView, TheKeypadFliesTheAxesWhileAKeyIsHeldAndForAMomentAfterATap)
+{
+    constexpr float TURN = 1.0471967f, ROLL = 0.5235984f, FRAME = 0.05f;
+    enum : size_t { PITCH_DOWN, PITCH_UP, ROLL_LEFT, ROLL_RIGHT, TURN_LEFT, TURN_RIGHT, FORWARD, BACKWARD };
+    struct sKeyFlight {
+        const char* what;
+        size_t key;
+        int held_frames;  // 0 for a tap, down and up before the next frame
+        bool shift;
+        Vec3 moved;
+        sAngles turned;
+    };
+    const sKeyFlight flights[] = {
+        {"a tap of 6 turns for a moment", TURN_RIGHT, 0, false, {}, {0, EDITOR_TAP_SECONDS * TURN, 0}},
+        {"4 held for a second", TURN_LEFT, 20, false, {}, {0, -TURN, 0}},
+        {"8 as the stick forward", PITCH_DOWN, 20, false, {}, {TURN, 0, 0}},
+        {"2 as the stick back", PITCH_UP, 20, false, {}, {-TURN, 0, 0}},
+        {"9 as the stick right", ROLL_RIGHT, 20, false, {}, {0, 0, -ROLL}},
+        {"7 as the stick left, tapped", ROLL_LEFT, 0, false, {}, {0, 0, EDITOR_TAP_SECONDS * ROLL}},
+        {"+ at the keys' throttle", FORWARD, 20, false, {0, 0, 62.5f}, {}},
+        {"+ with Shift at full throttle", FORWARD, 20, true, {0, 0, 250}, {}},
+        {"- tapped, backwards", BACKWARD, 0, false, {0, 0, -62.5f * EDITOR_TAP_SECONDS}, {}},
+    };
+    for (const sKeyFlight& flight : flights) {
+        editor_keys = {};
+        editor_keys.held.lshift = flight.shift;
+        Vec3 position{};
+        sAngles angles{};
+        editor_fly_key(flight.key, true);
+        for (int frame = 0; frame < 40; ++frame) {
+            if (frame == flight.held_frames)
+                editor_fly_key(flight.key, false);
+            editor_move_view(position, angles, FRAME);
+        }
+        EXPECT_NEAR(position.z, flight.moved.z, 1e-3f) << flight.what;
+        EXPECT_NEAR(position.x, 0.0f, 1e-3f) << flight.what;
+        EXPECT_NEAR(angles.pitch, flight.turned.pitch, 1e-5f) << flight.what;
+        EXPECT_NEAR(angles.yaw, flight.turned.yaw, 1e-5f) << flight.what;
+        EXPECT_NEAR(angles.roll, flight.turned.roll, 1e-5f) << flight.what;
+    }
+}
+
+TEST_F(EditorView, KeypadFiveLevelsTheCameraAndKeepsItsHeading)
+{
+    Vec3 position{};
+    sAngles angles{0.4f, 1.2f, -0.3f};
+    editor_fly_key(EDITOR_FLY_KEYS, true);
+    editor_fly_key(EDITOR_FLY_KEYS, false);
+    editor_move_view(position, angles, 0.05f);
+    EXPECT_EQ(angles.pitch, 0.0f);
+    EXPECT_EQ(angles.roll, 0.0f);
+    EXPECT_FLOAT_EQ(angles.yaw, 1.2f);
 }
