@@ -263,7 +263,7 @@ struct sEditorCreateDialog {
 enum class EditorCommand : u32 {
     MessageBox,        // const char* text, EditorMessageKind as a number
     ConfirmQuit,       //
-    InvalidSelection,  //
+    InvalidSelection,  // const char* what to select instead, shown under the message, or null
     NothingSelected,   //
     CreateObjects,     // sEditorCreateDialog*
     SaveWorld,         // char* path, its buffer's size

@@ -2,6 +2,7 @@
 #include "Source/Editor/Tools.h"
 
 #include <optional>
+#include <string>
 
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Editor/EditorCallbacks.h"
@@ -24,6 +25,14 @@ constexpr float ARROW_PIXELS = 5.0f;           // an arrow key counts as so many
 constexpr float FAST_TURN = 4.0f;
 
 i32 previous_x = 0, previous_y = 0;
+
+// What the create tool takes, told when it is given objects.
+const std::string CREATE_SELECTION_HINT =
+    "New objects stand in front of the camera, under the pointer, when nothing is selected, or one on each selected "
+    "point of the ground, at most "
+    + std::to_string(CREATE_MOST_OBJECTS)
+    + ". Click the sky to select nothing; "
+      "click the ground for a point, and Ctrl+click for more.";
 
 Vec3 place(const sWorld& object)
 {
@@ -271,7 +280,7 @@ i32 editor_tool_create(const sMobileCamera& camera)
     editor_mouse.click = EditorClick::None;
     const EditorPickKind kind = editor_selection_kind();
     if (kind == EditorPickKind::Object) {
-        editor_ask(EditorCommand::InvalidSelection);
+        editor_ask(EditorCommand::InvalidSelection, reinterpret_cast<std::intptr_t>(CREATE_SELECTION_HINT.c_str()));
         return EDITOR_TARGET_OBJECT;
     }
     sEditorCreateDialog dialog{};

@@ -212,7 +212,7 @@ int dlg_create_objects(sEditorCreateDialog& request)
     if (!module_started(EditorModule::CreateObjects))
         return 0;
     if (!create_request_allowed(request.flags, request.count)) {
-        dlg_message_box("Invalid selection for number of objects!", EditorMessageKind::Error);
+        dlg_message_box(create_request_refusal(request.count), EditorMessageKind::Error);
         return 0;
     }
     sEditorCreateDialog working = request;

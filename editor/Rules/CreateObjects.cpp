@@ -33,7 +33,7 @@ CreateRefusal accept_objects(const sCreateForm& form, u32 editable, std::span<co
     if (editable & CREATE_NUMBER) {
         const std::optional<u32> number = text_scan_count(form.number);
         if (!number || *number < 1 || *number > CREATE_COUNT_MAX)
-            return "Invalid selection for number of objects!";
+            return CREATE_COUNT_REFUSAL;
         remembered.number = *number;
     }
     return {};
@@ -92,6 +92,13 @@ bool create_spacing_enabled(std::string_view number)
 bool create_request_allowed(u32 supplied, u32 number)
 {
     return !(supplied & CREATE_NUMBER) || number <= CREATE_COUNT_MAX;
+}
+
+std::string create_request_refusal(u32 number)
+{
+    return "Invalid selection for number of objects!\n\n" + std::to_string(number)
+           + " points of the ground are selected, and objects are created on " + std::to_string(CREATE_COUNT_MAX)
+           + " at most.";
 }
 
 void create_answers_read(sCreateAnswers& answers,

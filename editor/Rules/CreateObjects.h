@@ -23,6 +23,9 @@ constexpr std::array<std::string_view, 9> CREATE_TYPE_NAMES = {"World (General)"
                                                                "Man"};
 
 constexpr u32 CREATE_COUNT_MAX = 10;
+// The refusal of a number typed into the dialog names the limit above.
+constexpr std::string_view CREATE_COUNT_REFUSAL =
+    "Invalid selection for number of objects!\n\nThe number of objects is 1 to 10.";
 
 // The fields of the request, by the bit that says whether the game supplies or lets the user edit each.
 enum CreateField : u32 {
@@ -70,8 +73,10 @@ CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<con
 // Whether the spacing edit may be used while the number edit holds `number` (two objects or more).
 bool create_spacing_enabled(std::string_view number);
 
-// A request whose supplied number is above the limit is refused before the dialog opens.
+// A request whose supplied number is above the limit is refused before the dialog opens, with this message: the game
+// supplies the number of the selected points of the ground.
 bool create_request_allowed(u32 supplied, u32 number);
+std::string create_request_refusal(u32 number);
 
 // The "Query" keys. `read` gives a key's text, or nothing when it is absent or empty.
 struct sIniKeyValue {

@@ -33,7 +33,11 @@ int editor_command(u32 command, std::intptr_t arg, std::intptr_t arg2)
         return arg2 >= 0 && arg2 <= 3 ? editor_message_box(text ? text : "", static_cast<Kind>(arg2)) : 0;
     }
     case ConfirmQuit: return editor_message_box("Are you sure you want to quit the editor?", Kind::Question);
-    case InvalidSelection: return editor_message_box("Invalid selection!", Kind::Error);
+    case InvalidSelection: {
+        const char* instead = pointed<const char>(arg);
+        return editor_message_box(instead ? std::string("Invalid selection!\n\n") + instead : "Invalid selection!",
+                                  Kind::Error);
+    }
     case NothingSelected: return editor_message_box("Nothing selected!", Kind::Error);
     case CreateObjects: return arg ? dlg_create_objects(*pointed<sEditorCreateDialog>(arg)) : 0;
     case SaveWorld:

@@ -907,6 +907,28 @@ TEST_F(Editor, WithoutAJoystickTheKeypadFliesTheCamera)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// Given objects, the create tool says what it takes instead: nothing, or points of the ground, and how many.
+TEST_F(Editor, TheCreateToolSaysWhatToSelectInstead)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    ASSERT_TRUE(select_house("Barn"));
+    std::string told;
+    answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t) {
+        if (command == EditorCommand::InvalidSelection && arg)
+            told = reinterpret_cast<const char*>(arg);
+        return 1;
+    };
+    tap(Key::F5);
+    run_frames();
+    click_at(object("Mill").position + Vec3{0, 2, 0});
+    EXPECT_EQ(std::ranges::count(asked, EditorCommand::CreateObjects), 0);
+    EXPECT_NE(told.find("when nothing is selected"), std::string::npos) << told;
+    EXPECT_NE(told.find("point of the ground, at most 10."), std::string::npos) << told;
+    ASSERT_TRUE(leave());
+}
+
 // An object that the world takes away while the editor runs goes at once, and leaves the selection: the idle tool
 // then finds nothing selected.
 TEST_F(Editor, AnObjectThatTheWorldDeletesGoesAndLeavesTheSelection)

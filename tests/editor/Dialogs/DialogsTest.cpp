@@ -1,6 +1,7 @@
 // The editor plug-in's dialogs, driven by keys and clicks in a game without a window.
 #include <gtest/gtest.h>
 
+#include "editor/Rules/CreateObjects.h"
 #include "tests/editor/EditorHost.h"
 
 extern "C" {
@@ -85,8 +86,17 @@ TEST_F(EditorDialogs, CreateNewObjectsStartsFromTheRememberedAnswersAndChecksThe
     then(Key::Escape);
     const sEditorCreateDialog before = refused;
     EXPECT_EQ(open(EditorCommand::CreateObjects, &refused), 0);
-    EXPECT_TRUE(game.logged("Invalid selection for number of objects!"));
+    EXPECT_TRUE(game.logged("Invalid selection for number of objects!\n\nThe number of objects is 1 to 10."));
     EXPECT_EQ(std::memcmp(&before, &refused, sizeof refused), 0);
+
+    // Eleven points of the ground are refused before the dialog opens.
+    sEditorCreateDialog points = create_request();
+    points.flags = CREATE_NUMBER;
+    points.field_mask = CREATE_TYPE | CREATE_REFERENCE;
+    points.count = 11;
+    then(Key::Enter);  // the message box
+    EXPECT_EQ(open(EditorCommand::CreateObjects, &points), 0);
+    EXPECT_TRUE(game.logged("11 points of the ground are selected, and objects are created on 10 at most."));
 
     // Three objects 12.5 m apart, remembered for the next time.
     sEditorCreateDialog three = create_request();

@@ -36,8 +36,8 @@ TEST(CreateObjects, OkRefusesEachBadFieldWithItsReason)
         {[](sCreateForm& f) { f.type = 9; }, "Invalid type of objects!"},
         {[](sCreateForm& f) { f.reference = "Tan"; }, "Invalid reference object selection!"},
         {[](sCreateForm& f) { f.reference = ""; }, "Invalid reference object selection!"},
-        {[](sCreateForm& f) { f.number = "11"; }, "Invalid selection for number of objects!"},
-        {[](sCreateForm& f) { f.number = "0"; }, "Invalid selection for number of objects!"},
+        {[](sCreateForm& f) { f.number = "11"; }, CREATE_COUNT_REFUSAL},
+        {[](sCreateForm& f) { f.number = "0"; }, CREATE_COUNT_REFUSAL},
         {[](sCreateForm& f) { f.spacing = "0"; }, "Invalid distance between objects!"},
         {[](sCreateForm& f) { f.spacing = "-5"; }, "Invalid distance between objects!"},
         {[](sCreateForm& f) { f.spacing = "5m"; }, "Invalid distance between objects!"},
@@ -50,6 +50,19 @@ TEST(CreateObjects, OkRefusesEachBadFieldWithItsReason)
         sCreateAnswers remembered;
         EXPECT_EQ(create_accept(form, ALL, REFERENCES, remembered), c.reason) << c.reason;
     }
+}
+
+// Both refusals of a number keep the message's own words and say what the limit is.
+TEST(CreateObjects, ARefusedNumberNamesTheLimit)
+{
+    const std::string limit = std::to_string(CREATE_COUNT_MAX);
+    EXPECT_TRUE(CREATE_COUNT_REFUSAL.starts_with("Invalid selection for number of objects!"));
+    EXPECT_NE(CREATE_COUNT_REFUSAL.find("1 to " + limit + "."), std::string_view::npos);
+    EXPECT_FALSE(create_request_allowed(CREATE_NUMBER, CREATE_COUNT_MAX + 1));
+    EXPECT_TRUE(create_request_allowed(CREATE_NUMBER, CREATE_COUNT_MAX));
+    EXPECT_EQ(create_request_refusal(14), "Invalid selection for number of objects!\n\n14 points of the ground are "
+                                          "selected, and objects are created on "
+                                              + limit + " at most.");
 }
 
 TEST(CreateObjects, OkRemembersTheEditableFieldsOnly)

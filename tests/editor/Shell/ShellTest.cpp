@@ -165,6 +165,12 @@ TEST_F(EditorShell, MessageBoxesAnswerByEnterEscapeAndTheWindowClosing)
     game.press(Key::Enter);
     EXPECT_EQ(editor_window(static_cast<u32>(EditorCommand::NothingSelected), 0, 0), 1);
     EXPECT_TRUE(game.logged("Editor Error: Nothing selected!"));
+    game.wait(3);
+    game.press(Key::Enter);
+    EXPECT_EQ(editor_window(static_cast<u32>(EditorCommand::InvalidSelection),
+                            reinterpret_cast<std::intptr_t>("Select nothing."), 0),
+              1);
+    EXPECT_TRUE(game.logged("Editor Error: Invalid selection!\n\nSelect nothing.")) << "what to select instead follows";
     run_frames(2);  // after a dialog the editor's keys reach the game again
     EXPECT_EQ(is_editor_window(static_cast<u32>(EditorWants::Keyboard)), 0);
 }
