@@ -38,8 +38,9 @@ inline sWeaponSupply weapon_supply{};
 // dir + file. A file that cannot be opened is reported and leaves an empty stock; a broken one is reported, and the
 // stock holds what was read before the fault. False for either.
 bool read_supply_file(std::string_view file, std::string_view dir);
-// The slots of available helicopters count as in store; those of the others are kept as drawn. False (reported) when
-// the file could not be written whole, and then the old file stays.
+// The counts hold what the available helicopters have drawn as in store, and each slot's draw is kept beside them,
+// so that reading the file back gives the stock and the slots as they were. False (reported) when the file could not
+// be written whole, and then the old file stays.
 bool write_supply_file(std::string_view file, std::string_view dir);
 
 // True when the stock meets the loadout, and then it is taken out. Stations 1 to 3 hang a pair.

@@ -1,6 +1,8 @@
-// "supply.dat": the stock, the fuel and what the slots of unavailable helicopters hold (docs/formats/campaign-team.md).
+// "supply.dat": the stock, the fuel and what each slot of the stable holds (docs/formats/campaign-team.md).
 #include <algorithm>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "Platform/Text.h"
 #include "SDK/GEN/Streams/Stream.h"
@@ -11,6 +13,21 @@
 #include "Source/World/Loading.h"
 
 namespace {
+
+using HeldInStore = std::vector<std::pair<size_t, sSupplyDrawn>>;
+
+// Counts from files may be anything: sums stop at the ends of 32 bits.
+i32 clamped(i64 value)
+{
+    return static_cast<i32>(std::clamp<i64>(value, std::numeric_limits<i32>::min(), std::numeric_limits<i32>::max()));
+}
+
+sSupplyEntry* entry_named(std::vector<sSupplyEntry>& entries, std::string_view weapon)
+{
+    const auto found =
+        std::ranges::find_if(entries, [&](const sSupplyEntry& entry) { return equal_nocase(entry.weapon, weapon); });
+    return found == entries.end() ? nullptr : &*found;
+}
 
 bool read_name(sTokenFile& file, std::string& name)
 {
@@ -37,10 +54,9 @@ bool read_entry(sTokenFile& file, sWeaponSupply& supply)
 }
 
 // slot, loadout name, count, then count pairs of a weapon and its amount.
-bool read_drawn(sTokenFile& file, sWeaponSupply& supply)
+bool read_drawn(sTokenFile& file, sSupplyDrawn& drawn, size_t& slot_index)
 {
     u32 slot, count;
-    sSupplyDrawn drawn;
     if (!read_values(file, slot) || !read_name(file, drawn.loadout) || !read_value(file, count))
         return false;
     if (slot >= STABLE_SIZE || count > SUPPLY_MOST_ENTRIES || drawn.loadout.empty())
@@ -51,24 +67,51 @@ bool read_drawn(sTokenFile& file, sWeaponSupply& supply)
             return false;
         weapon.display = display_of(weapon.weapon);
     }
-    supply.drawn[slot] = std::move(drawn);
+    slot_index = slot;
     return true;
+}
+
+// What a slot holds. That of an unavailable helicopter is apart from the counts; that of an available one is among
+// them, and is taken out of them once they are all read.
+bool read_held(sTokenFile& file, sWeaponSupply& supply, HeldInStore* in_store)
+{
+    sSupplyDrawn drawn;
+    size_t slot = 0;
+    if (!read_drawn(file, drawn, slot))
+        return false;
+    if (in_store)
+        in_store->emplace_back(slot, std::move(drawn));
+    else
+        supply.drawn[slot] = std::move(drawn);
+    return true;
+}
+
+// The counts on disk hold the available helicopters' loads as in store; the slots get them back.
+void take_out_of_store(sWeaponSupply& supply, HeldInStore& held)
+{
+    for (auto& [slot, drawn] : held) {
+        for (const sSupplyEntry& weapon : drawn.weapons) {
+            if (sSupplyEntry* entry = entry_named(supply.entries, weapon.weapon))
+                entry->count = clamped(i64{entry->count} - weapon.count);
+        }
+        supply.drawn[slot] = std::move(drawn);
+    }
+}
+
+bool in_store(size_t slot)
+{
+    return flight_roster.stable[slot].state == StableState::Available;
 }
 
 bool write_drawn(sTokenFile& file, size_t slot, const sSupplyDrawn& drawn)
 {
-    return write_block(file, KR_WeaponLoadOut, [&] {
+    return write_block(file, in_store(slot) ? KR_Weapon : KR_WeaponLoadOut, [&] {
         return write_values(file, static_cast<u32>(slot), std::string_view(drawn.loadout),
                             static_cast<u32>(drawn.weapons.size()))
                && std::ranges::all_of(drawn.weapons, [&](const sSupplyEntry& weapon) {
                       return write_values(file, std::string_view(weapon.weapon), weapon.count);
                   });
     });
-}
-
-bool in_store(size_t slot)
-{
-    return flight_roster.stable[slot].state == StableState::Available;
 }
 
 // The stock with what the available helicopters hold counted as in store.
@@ -81,14 +124,10 @@ std::vector<i32> counts_in_store()
         if (!in_store(slot))
             continue;
         for (const sSupplyEntry& held : weapon_supply.drawn[slot].weapons) {
-            const auto found = std::ranges::find_if(weapon_supply.entries, [&](const sSupplyEntry& entry) {
-                return equal_nocase(entry.weapon, held.weapon);
-            });
-            if (found == weapon_supply.entries.end())
-                continue;
-            i32& count = counts[static_cast<size_t>(found - weapon_supply.entries.begin())];
-            count = static_cast<i32>(std::clamp<i64>(i64{count} + held.count, std::numeric_limits<i32>::min(),
-                                                     std::numeric_limits<i32>::max()));
+            if (const sSupplyEntry* entry = entry_named(weapon_supply.entries, held.weapon)) {
+                i32& count = counts[static_cast<size_t>(entry - weapon_supply.entries.data())];
+                count = clamped(i64{count} + held.count);
+            }
         }
     }
     return counts;
@@ -105,7 +144,7 @@ bool write_supply(sTokenFile& file)
         return false;
     for (size_t slot = 0; slot < STABLE_SIZE; ++slot) {
         const sSupplyDrawn& drawn = weapon_supply.drawn[slot];
-        if (!drawn.loadout.empty() && !in_store(slot) && !write_drawn(file, slot, drawn))
+        if (!drawn.loadout.empty() && !write_drawn(file, slot, drawn))
             return false;
     }
     return true;
@@ -121,14 +160,17 @@ bool read_supply_file(std::string_view name, std::string_view dir)
     if (!file)
         return report_failure("Unable to open file {}", path);
     sWeaponSupply supply{};
+    HeldInStore held_in_store;
     const bool whole = read_blocks(*file, [&](TokenId id) {
         switch (id) {
         case KR_Name: return read_entry(*file, supply);
         case KR_Fuel: return read_value(*file, supply.fuel);
-        case KR_WeaponLoadOut: return read_drawn(*file, supply);
+        case KR_WeaponLoadOut: return read_held(*file, supply, nullptr);
+        case KR_Weapon: return read_held(*file, supply, &held_in_store);
         default: return true;
         }
     });
+    take_out_of_store(supply, held_in_store);
     weapon_supply = std::move(supply);
     return whole || report_failure("Cannot read end of block in {}", path);
 }

@@ -102,22 +102,30 @@ TEST_F(Supply, ASlotThatCannotHaveItsOwnTakesTheFirstThatFitsAndChoosingAgainCha
     EXPECT_EQ(flight_roster.stable[3].loadout.view(), "Mixed");
 }
 
-TEST_F(Supply, ASavedStockCountsTheAvailableHelicoptersLoadsAsInStoreAndKeepsTheOthersDrawn)
+// A load gives back the stock and every slot's draw as they were saved, that of an available helicopter in no flight
+// too; the file's counts hold the available helicopters' loads as in store.
+TEST_F(Supply, ASaveAndALoadGiveBackTheStockAndEverySlotsDrawAsTheyWere)
 {
     ask_for(0, "Armour");
     ask_for(1, "Rockets");
     choose_heli_loadout(0);
     choose_heli_loadout(1);
     flight_roster.stable[1].state = StableState::Recovering;
+    const std::vector<sSupplyEntry> stock = weapon_supply.entries;
     ASSERT_TRUE(write_supply_file(CAMP_FILE_SUPPLY, "camp"));
+    const std::string saved = read_user_file("camp/supply.dat");
+    EXPECT_NE(saved.find("ATGM 20"), std::string::npos) << "slot 0's missiles count as in store on disk:\n" << saved;
+    weapon_supply = {};
     ASSERT_TRUE(read_supply_file(CAMP_FILE_SUPPLY, "camp"));
-    EXPECT_EQ(supply_count("ATGM"), 20) << "as before slot 0 chose";
-    EXPECT_EQ(supply_count("GUN30"), 800);
-    EXPECT_TRUE(weapon_supply.drawn[0].loadout.empty());
+    for (size_t entry = 0; entry < stock.size(); ++entry)
+        EXPECT_EQ(weapon_supply.entries[entry].count, stock[entry].count) << stock[entry].weapon;
+    EXPECT_EQ(supply_count("ATGM"), 12);
+    EXPECT_EQ(weapon_supply.drawn[0].loadout, "Armour");
+    EXPECT_EQ(supply_drawn(0, "ATGM"), 8);
     EXPECT_EQ(weapon_supply.drawn[1].loadout, "Rockets");
     EXPECT_EQ(weapon_supply.fuel, 500);
     supply_return_drawn(1);
-    EXPECT_EQ(supply_count("GUN30"), 1000);
+    EXPECT_EQ(supply_count("GUN30"), 900);
     EXPECT_EQ(supply_count("S8"), 80);
     EXPECT_EQ(test_reports(), 0u);
 }
