@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Source/Core/GameState.h"
+#include "Source/Core/Settings.h"
 #include "Source/Mission/ObjectiveRules.h"
 #include "Source/Mission/ObjectiveTargets.h"
 #include "Source/Network/KillSlots.h"
@@ -39,6 +40,16 @@ void book_class(Handle victim)
     if (kind == UnitClass::None || (side != Side::Friendly && side != Side::Enemy))
         return;
     ++mission_score.kills[side == Side::Friendly ? 0 : 1][static_cast<size_t>(kind)];
+}
+
+// The crew's part, unless the flight was started without the front end, which seats nobody.
+void book_crew(Handle victim, Handle killer)
+{
+    if (!killer || game_settings.skip_gui || !crew_kill_hook)
+        return;
+    const UnitClass kind = unit_class_of(object_get_common_type(victim));
+    crew_kill_hook(killer, object_get_type_score(victim),
+                   kind == UnitClass::None ? UNIT_CLASS_COUNT : static_cast<size_t>(kind));
 }
 
 std::optional<ObjectiveState> after_group_loss(sObjectiveCondition& condition, ObjectiveSide side, Handle victim)
@@ -118,6 +129,7 @@ void score_object_destroyed(Handle victim, Handle killer)
     if (kill_tally_hook)
         kill_tally_hook(victim, killer);
     book_class(victim);
+    book_crew(victim, killer);
     if (!object || object->objective_target)
         objectives_apply(after_kill, victim, killer, false);
     if (game_state.campaign_active && campaign_dead_object_hook)

@@ -112,6 +112,9 @@ bool dead_list_contains(Handle object);
 inline void (*campaign_dead_object_hook)(Handle object) = nullptr;
 // The helicopters' tallies of a head-to-head game: `Vorlak` fills it in.
 inline void (*kill_tally_hook)(Handle victim, Handle killer) = nullptr;
+// A kill by a helicopter that a pilot and a gunner of the team fly: both gain the victim's score for the mission and
+// a kill of its class (UNIT_CLASS_COUNT for none). `Vorlak` fills it in.
+inline void (*crew_kill_hook)(Handle killer, i32 value, size_t unit_class) = nullptr;
 // A helicopter that comes back to life can be counted again.
 void dead_list_remove(Handle object);
 

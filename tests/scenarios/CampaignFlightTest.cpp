@@ -13,6 +13,7 @@
 #include "Source/Mission/GuiWorld.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/Object/Effects/Wreck.h"
+#include "Source/Object/Gunnery/UnitClasses.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/Vorlak/Hits.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
@@ -162,6 +163,44 @@ TEST_F(CampaignFlight, ACrewShotDownFarFromHomeIsMissingAndTheCounterSaysSo)
     game_tidy_mission();
     EXPECT_EQ(member.state, StableState::Lost);
     EXPECT_EQ(get_counter(CAMP_MIA_COUNTER), 2) << "its pilot and gunner";
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// What a helicopter destroyed is its pilot's and its gunner's, whatever became of it and of the mission: the lead
+// helicopter's crew keep a tank and a carrier, and the experience that they bring, though it went down after them;
+// the wingman's crew keep the second tank.
+TEST_F(CampaignFlight, EachCrewKeepsItsKillsAndTheirExperienceThoughItsHelicopterWentDown)
+{
+    ASSERT_TRUE(start_campaign());
+    choose_flight();
+    sCrewRecord* pilot = flight_roster.stable[0].pilot;
+    sCrewRecord* gunner = flight_roster.stable[0].gunner;
+    sCrewRecord* wing_gunner = flight_roster.stable[1].gunner;
+    ASSERT_TRUE(pilot && gunner && wing_gunner);
+    const float experience = pilot->experience;
+    ASSERT_TRUE(game_start_mission("test.dat", "taj_c01.mis", Area::Taj));
+    const auto destroy = [](std::string_view name, Handle by) {
+        sWorld* victim = world_object(world_find_object(name));
+        ASSERT_TRUE(victim) << name;
+        object_inflict_damage(*victim, 10000.0f, 10000.0f, by, WHOLE_OBJECT_HIT);
+    };
+    destroy("Tank1", player_heli);
+    destroy("Carrier1", player_heli);
+    destroy("Tank2", world_find_object("Falcon2"));
+    destroy("Player", world_find_object("Tank1"));
+    ASSERT_TRUE(run_frames(3));
+    game_tidy_mission();
+    EXPECT_NE(flight_roster.stable[0].state, StableState::Available);
+
+    const size_t tank = static_cast<size_t>(UnitClass::Tank), carrier = static_cast<size_t>(UnitClass::Carrier);
+    for (const sCrewRecord* crew : {pilot, gunner}) {
+        EXPECT_EQ(crew->kills[tank], 1u) << crew->name.view();
+        EXPECT_EQ(crew->kills[carrier], 1u) << crew->name.view();
+        EXPECT_EQ(crew->mission_score, 0) << "taken into experience, and cleared";
+    }
+    EXPECT_GT(pilot->experience, experience);
+    EXPECT_EQ(wing_gunner->kills[tank], 1u);
+    EXPECT_EQ(wing_gunner->kills[carrier], 0u);
     EXPECT_EQ(test_reports(), 0u);
 }
 

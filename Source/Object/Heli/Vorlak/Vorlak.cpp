@@ -173,6 +173,20 @@ void book_kill(Handle victim, Handle killer)
         --shot_down->kill_tally;
 }
 
+// The pilot and the gunner of a helicopter of the stable share what it destroyed.
+void credit_crew(Handle killer, i32 value, size_t unit_class)
+{
+    const sHelis* heli = heli_object(killer);
+    sFlightMember* member = heli ? heli->roster_member : nullptr;
+    if (!member || !member->pilot || !member->gunner)
+        return;
+    for (sCrewRecord* crew : {member->pilot, member->gunner}) {
+        crew->mission_score += value;
+        if (unit_class < crew->kills.size())
+            ++crew->kills[unit_class];
+    }
+}
+
 // Seen from the pilot's seat. In a network game only the flight model wrecks a helicopter that is flown by hand.
 InsideCrash judge_inside_crash(const sWorld& heli, bool eye_in_ground)
 {
@@ -238,6 +252,7 @@ bool vorlak_register()
     vorlak_offer_repair_hooks();
     missile_decoy_hook = find_decoying_countermeasure;
     kill_tally_hook = book_kill;
+    crew_kill_hook = credit_crew;
     inside_crash_hook = judge_inside_crash;
     return heli_register() && easyheli_register()
            && form_define<sVorlak>(form_Vorlak, "Vorlak", form_Helis,
