@@ -3,12 +3,16 @@
 
 #include "Source/Mission/OrderCommon.h"
 #include "Source/World/Loading.h"
+#include "Source/World/SideLists.h"
 
 namespace {
 
 constexpr std::string_view LAND_NAME = "Land";
 constexpr float LEAST_APPROACH_RADIUS = 50.0f, CLOSE_IN_RADIUS = 1.0f, SETTLE_TIME = 5.0f;
 constexpr float LANDING_SPEED = 1.0f, TOUCHED_DOWN = 0.1f;
+// A helicopter this close to a place, and this low, stands on it or is about to: two rotors need this much room.
+constexpr float PLACE_CLEARANCE = 20.0f, ON_A_PLACE_HEIGHT = 3.0f;
+constexpr u32 OWN_PLACE = 0;  // of the choices: else the place's index + 1
 
 enum LandingState : u32 { APPROACH, CLOSE_IN, SETTLE, TOUCH_DOWN, LANDED };
 
@@ -16,6 +20,8 @@ struct sLandOrder : sBase {
     std::array<Vec3, MAX_GROUP_MEMBERS> places;
     JoinStates states;
     float approach_radius;
+    u32 place_count;    // read from the file or given by the editor
+    JoinStates chosen;  // by join number: OWN_PLACE, or another place that was free
 };
 
 struct sLanding {
@@ -128,6 +134,56 @@ void dispatch(sLanding& landing)
     }
 }
 
+u32 place_of(const sLandOrder& order, u32 join)
+{
+    return order.chosen[join] == OWN_PLACE ? join : order.chosen[join] - 1;
+}
+
+// Another helicopter, the player's or anybody's, stands on the place or is setting down on it.
+bool place_held(const Vec3& place, const sHelis& self)
+{
+    for (const Side side : {Side::Friendly, Side::Enemy}) {
+        for (const Handle handle : get_side_objects_near_point(place, side, PLACE_CLEARANCE * 2.0f, self.handle)) {
+            const sHelis* other = heli_object(handle);
+            if (other && other->height() < ON_A_PLACE_HEIGHT && flat_distance(other->position, place) < PLACE_CLEARANCE)
+                return true;
+        }
+    }
+    return false;
+}
+
+// Another member of the group lands on the place, or has landed there.
+bool place_taken(const sLandOrder& order, sGroupAI& group, u32 join, u32 place)
+{
+    const auto members = group.active_members();
+    return std::any_of(members.begin(), members.end(), [&](const sGroupMember& member) {
+        const u32 other = member.join_index % MAX_GROUP_MEMBERS;
+        return other != join && place_of(order, other) == place;
+    });
+}
+
+bool place_free(const sLandOrder& order, const sOrderStep& step, u32 join, u32 place)
+{
+    return place < order.place_count && !place_taken(order, step.group, join, place)
+           && !place_held(order.places[place], step.heli);
+}
+
+// A member that finds its place held, by the player or another helicopter, lands on the next free one; the player
+// chooses his own.
+void choose_place(sLandOrder& order, const sOrderStep& step, u32 join)
+{
+    if (flown_by_player(step.heli) || order.states[join] == LANDED
+        || place_free(order, step, join, place_of(order, join)))
+        return;
+    for (u32 step_on = 1; step_on < MAX_GROUP_MEMBERS; ++step_on) {
+        const u32 place = (place_of(order, join) + step_on) % MAX_GROUP_MEMBERS;
+        if (place_free(order, step, join, place)) {
+            order.chosen[join] = place == join ? OWN_PLACE : place + 1;
+            return;
+        }
+    }
+}
+
 // Each member goes through the states in turn; the followers come in once the leader does.
 void land_update(sLandOrder& order, sGroupAI& group, sHelis& heli)
 {
@@ -139,7 +195,8 @@ void land_update(sLandOrder& order, sGroupAI& group, sHelis& heli)
     step->member.order_active = true;
     const bool loaded = heli.load.object && heli.load.on_cable;
     const u32 join = step->member.join_index % MAX_GROUP_MEMBERS;
-    sLanding landing = {*step, order, order.states[join], order.places[join], 0.0f};
+    choose_place(order, *step, join);
+    sLanding landing = {*step, order, order.states[join], order.places[place_of(order, join)], 0.0f};
     landing.distance = step->distance_to(landing.place);
     switch (landing.state) {
     case TOUCH_DOWN: touch_down_step(landing); [[fallthrough]];
@@ -171,7 +228,7 @@ void read_place(sLandOrder& order, sTokenFile& file, TokenId id, u32& count)
         const float distance = vec3_length(order.places[count] - order.places[0]);
         order.approach_radius = std::max({order.approach_radius, distance, LEAST_APPROACH_RADIUS});
     }
-    ++count;
+    order.place_count = ++count;
 }
 
 bool land_load(sLandOrder& order, sTokenFile& file)
@@ -205,6 +262,7 @@ bool land_get_info(sLandOrder& order, sOrderInfo& info)
 bool land_set_info(sLandOrder& order, const sOrderInfo& info)
 {
     order.places = info.land;
+    order.place_count = MAX_GROUP_MEMBERS;
     return true;
 }
 

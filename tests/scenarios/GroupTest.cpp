@@ -135,6 +135,37 @@ TEST_F(GroupTest, FourTakeOffFlyTheRouteInFormationAndLandOnTheirOwnPlaces)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// A member whose place another helicopter holds, here the player's standing on it, lands on the next free place,
+// clear of him and of the others; the rest land on their own.
+TEST_F(GroupTest, AMemberWhosePlaceIsHeldLandsOnAFreeOne)
+{
+    frame_time = 0.1;
+    const Vec3 held = landing_place(1);
+    const std::string player = fmt::format(
+        "KR_Vorlak ( KR_Heli ( KR_Mobile ( KR_World ( KR_ObjName ( Player ) KR_Shape ( skarn.s ) KR_Position ( {} 0 "
+        "{} ) KR_Common ( KR_Common_Category ( VORLAK ) KR_Side ( FRIENDLY ) ) ) ) ) ) ",
+        held.x, held.z);
+    ASSERT_TRUE(start_flight(player + RALLY_POINT + group("Flight", ROUTE) + four_helis(), OPTIONS));
+    sGroupAI& flight = group_named("Flight");
+    ASSERT_TRUE(run_until([&] { return flight.route_finished(); }, 900));
+    const sHelis& standing = heli_named("Player");
+    ASSERT_LT(flat_distance(standing.position, held), 1.0f) << "he stays where he stood";
+    std::vector<Vec3> down;
+    for (u32 slot = 0; slot < flight.member_count; ++slot) {
+        const sHelis& member = *heli_object(flight.members[slot].heli);
+        EXPECT_LT(member.height(), 0.2f) << member.name();
+        EXPECT_GT(flat_distance(member.position, standing.position), 20.0f) << member.name() << " is clear of him";
+        const u32 join = flight.members[slot].join_index;
+        if (join != 1) {
+            EXPECT_LT(flat_distance(member.position, landing_place(join)), 2.0f) << member.name();
+        }
+        for (const Vec3& other : down)
+            EXPECT_GT(flat_distance(member.position, other), 20.0f) << member.name();
+        down.push_back(member.position);
+    }
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // In a network game the machine that flies a flight's first member moves the flight on: this machine's copy finishes a
 // waypoint's orders and waits there, and each step that it is told moves it once.
 TEST_F(GroupTest, AFlightLedFromAnotherMachineWaitsToBeToldEachStep)
