@@ -203,8 +203,8 @@ TEST_F(TeamFiles, RanksAndLevelsAreNamedByTheGuisStrings)
     ASSERT_TRUE(load_gui_strings());
     EXPECT_EQ(crew_rank_text(1), "PRIVATE");
     EXPECT_EQ(crew_rank_text(7), "COLONEL");
-    EXPECT_EQ(crew_morale_text(1), "LOW");
-    EXPECT_EQ(crew_morale_text(3), "HIGH");
+    EXPECT_EQ(crew_morale_text(1), "NO AWARD");
+    EXPECT_EQ(crew_morale_text(3), "DECORATED");
     for (const i32 outside : {0, 8, -1})
         EXPECT_FALSE(crew_rank_text(outside)) << outside;
     EXPECT_FALSE(crew_morale_text(4));
