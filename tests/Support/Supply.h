@@ -50,9 +50,9 @@ inline void expect_supplies_page_shows_the_stock()
         std::string name = entry.display;
         std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
         names.push_back(name);
-        numbers.push_back(std::to_string(entry.count));
+        numbers.push_back(fmt::format("{:04}", entry.count));
     }
     EXPECT_EQ(list_texts("ammolb"), names);
     EXPECT_EQ(list_texts("ammonumlb"), numbers);
-    EXPECT_EQ(region_text("fuelsupp"), std::to_string(weapon_supply.fuel));
+    EXPECT_EQ(region_text("fuelsupp"), fmt::format("units: {:04}", weapon_supply.fuel));
 }

@@ -159,11 +159,12 @@ TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
     ASSERT_TRUE(click_on("chubsupply"));
     ASSERT_EQ(screen_name(), "supplies");
     expect_supplies_page_shows_the_stock();
-    // Capitals as on the campaign's other pages, and the numbers as they are, without leading noughts.
+    // Capitals as on the campaign's other pages; the numbers of four digits at least, with leading noughts.
     EXPECT_EQ(list_texts("ammolb"), (std::vector<std::string>{"30 MM CANNON", "80 MM ROCKETS", "ANTI-TANK MISSILES",
-                                                              "AIR-TO-AIR MISSILE", "250 KG BOMB"}));
-    EXPECT_EQ(list_texts("ammonumlb")[1], "720");
-    EXPECT_EQ(region_text("fuelsupp"), "400");
+                                                              "AIR-TO-AIR MISSILES", "250 KG BOMBS"}));
+    EXPECT_EQ(list_texts("ammonumlb")[0], "24000");
+    EXPECT_EQ(list_texts("ammonumlb")[1], "0720");
+    EXPECT_EQ(region_text("fuelsupp"), "units: 0400");
     ASSERT_TRUE(click_on("suppleave"));
 
     wait_for_orders();
@@ -189,7 +190,7 @@ TEST_F(CampaignPages, TheStockIsShownAndALoadoutItCannotCoverIsRefused)
     ASSERT_TRUE(click_on("cwssupplies"));
     std::vector<std::string> unchanged;
     for (const sSupplyEntry& entry : before)
-        unchanged.push_back(std::to_string(entry.count));
+        unchanged.push_back(fmt::format("{:04}", entry.count));
     EXPECT_EQ(list_texts("ammonumlb"), unchanged);
     EXPECT_EQ(test_reports(), 0u);
 }

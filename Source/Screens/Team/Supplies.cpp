@@ -23,11 +23,11 @@ bool supplies_enter(sScreen& screen)
     for (const sSupplyEntry& entry : weapon_supply.entries) {
         const bool named = !entry.display.empty();
         screens_add_item(names, named ? team_screens_upper(entry.display) : std::string());
-        screens_add_item(numbers, named ? fmt::format("{}", entry.count) : std::string());
+        screens_add_item(numbers, named ? fmt::format("{:04}", entry.count) : std::string());
     }
     handle_send(names, MSG_WIDGET_INIT);
     handle_send(numbers, MSG_WIDGET_INIT);
-    screens_set_text(FUEL, fmt::format("{}", weapon_supply.fuel));  // under the weapons' numbers
+    screens_set_text(FUEL, fmt::format("units: {:04}", weapon_supply.fuel));  // under the weapons' numbers
     return entered;
 }
 
