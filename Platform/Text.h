@@ -38,3 +38,12 @@ inline std::string lower_case(std::string_view text)
     std::transform(lower.begin(), lower.end(), lower.begin(), fold_case);
     return lower;
 }
+
+// Of the ASCII letters, in any locale.
+inline std::string upper_case(std::string_view text)
+{
+    std::string upper(text);
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; });
+    return upper;
+}

@@ -124,6 +124,13 @@ sCrewConditionChange team_condition_refresh(bool team_mode, double clock)
     return all;
 }
 
+bool team_has_sleepers()
+{
+    return team_state.loaded && std::ranges::any_of(team_state.team.crews, [](const sCrewRecord& crew) {
+               return !crew_is_empty_place(crew) && !crew.killed && !crew.missing && crew.asleep_since != 0;
+           });
+}
+
 bool crew_can_sleep(const sCrewRecord& crew)
 {
     return !asleep(crew) && crew.fitness <= CREW_SLEEP_OFFERED_AT_MOST;

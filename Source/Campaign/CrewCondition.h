@@ -25,6 +25,9 @@ sCrewConditionChange crew_condition_update(sCrewRecord& crew, double clock);
 // unavailable follows the clock; otherwise the team's slow recovery runs (team_crews_recover).
 sCrewConditionChange team_condition_refresh(bool team_mode, double clock);
 
+// Some member of the loaded team, neither killed nor missing, is asleep: the seats that nobody fills may wait for him.
+bool team_has_sleepers();
+
 bool crew_can_sleep(const sCrewRecord& crew);
 bool crew_can_wake(const sCrewRecord& crew);
 // False when it leaves the member on a flight (never) or changes nothing: for the hub's buttons.

@@ -48,11 +48,3 @@ std::optional<int32_t> ScoreReader::number()
     int32_t value;
     return file_.read_int(value) ? std::optional(value) : std::nullopt;
 }
-
-std::string upper_case(std::string_view text)
-{
-    std::string upper(text);
-    for (char& c : upper)
-        c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-    return upper;
-}

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Platform/Text.h"
 #include "Shared/Token/TokenFile.h"
 
 class ScoreReader {
@@ -33,5 +34,3 @@ inline std::string or_unknown(const std::optional<std::string>& text)
 {
     return text.value_or("<unknown>");
 }
-
-std::string upper_case(std::string_view text);

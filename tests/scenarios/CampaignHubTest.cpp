@@ -1,11 +1,15 @@
 // The campaign by clicks, as the game ships it: a new campaign and its opening movie, the hub with its clock, the
 // missions that it offers flown and won, the debriefing, the news, a save, a restart and a load; missions left to
 // lapse and the court martial; and the campaign's end with its closing movie and text.
+#include <fmt/core.h>
+
+#include "Platform/Text.h"
 #include "SDK/GEN/Shell/App.h"
 #include "Source/App/Modes.h"
 #include "Source/App/MovieMode.h"
 #include "Source/Campaign/CampGroups.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Supply.h"
 #include "Source/Campaign/Team.h"
@@ -558,6 +562,29 @@ TEST_F(CampaignHub, AFlightWhoseHelicoptersCannotFlyIsToldSoAtTheHubsFly)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// With every crew asleep nobody fills the flight's seats: the hub's Fly says that they sleep, not that a pilot and a
+// gunner are missing, and the room before the flight shows its seats as waiting for them.
+TEST_F(CampaignHub, WithTheCrewsAsleepTheHubsFlyAndTheFlightsRoomSaySo)
+{
+    ASSERT_TRUE(start_menus());
+    begin_campaign(true, true);
+    ASSERT_EQ(wait_for_orders(), "bmis1_1");
+    for (sCrewRecord& crew : loaded_team().crews) {
+        crew.stored_fitness = crew.fitness = 30.0f;  // worn out
+        crew.fitness_time = camp_get_clock();
+        crew_go_to_sleep(crew, camp_get_clock());
+    }
+    ASSERT_TRUE(click(FLY));
+    EXPECT_EQ(screen_name(), "campaign");
+    EXPECT_EQ(region_text("popup1"), "YOUR CREWS ARE ASLEEP: WAKE THEM OR WAIT.");
+    ASSERT_TRUE(click(POPUP_OK));
+    screen_show_by_name("greenroom");
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_EQ(region_text("grpilot00"), "NONE AWAKE");
+    EXPECT_EQ(region_text("grgunner00"), "NONE AWAKE");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // A save that fails on the way out keeps the player on the save screen with the campaign still running, so that
 // nothing ends unsaved without the player knowing.
 TEST_F(CampaignHub, ASaveThatFailsWhileQuittingStaysOnTheScreenAndKeepsTheCampaign)
@@ -599,7 +626,7 @@ TEST_F(CampaignHub, TheGameOptionChoosesTheNewCampaignsArea)
 }
 
 // With the crews' rest the player's, the fastest clock stops for crews who are tired, before they drop asleep, and
-// once only until they have rested.
+// once only until they have rested; the notice names the first few.
 TEST_F(CampaignHub, WhenThePlayerManagesTheCrewsTheFastClockStopsForTiredOnes)
 {
     ASSERT_TRUE(start_menus());
@@ -610,7 +637,9 @@ TEST_F(CampaignHub, WhenThePlayerManagesTheCrewsTheFastClockStopsForTiredOnes)
     }
     clock_at_fastest();
     ASSERT_TRUE(run_until([] { return popup_showing("popup1"); }, 10.0));
-    EXPECT_EQ(region_text("popup1"), "YOUR CREWS ARE TIRED: SEND THEM TO SLEEP.");
+    const auto& crews = loaded_team().crews;
+    EXPECT_EQ(region_text("popup1"),
+              "SEND TO SLEEP: " + upper_case(crews[0].name.view()) + ", " + upper_case(crews[1].name.view()) + "...");
     EXPECT_EQ(campaign_gui.time_rate, 1.0f);
     EXPECT_LT(camp_get_clock(), CAMPAIGN_DAWN + 3600.0) << "stopped in time";
     EXPECT_TRUE(std::ranges::none_of(loaded_team().crews, [](const sCrewRecord& crew) {
@@ -630,8 +659,10 @@ TEST_F(CampaignHub, EveryNoticeFitsItsPopUp)
     ASSERT_TRUE(start_menus());
     const std::string court_martial(screens_string(324));
     std::vector<std::pair<std::string_view, std::string>> notices = {{"campoverok", region_text("campoverok")}};
-    for (const i32 number : {3, 4, 5, 9, 68, 153, 414, 415})
+    for (const i32 number : {3, 4, 5, 68, 153, 414, 415, 417})
         notices.emplace_back("popup1", screens_string(number));
+    const std::string longest_name = "MIRA SOLENKO";  // of the recruits
+    notices.emplace_back("popup1", fmt::format("{0} {1}, {1}...", screens_string(9), longest_name));
     for (const i32 reason : {325, 326, 327})
         notices.emplace_back("courtsmartialdlg", court_martial + std::string(screens_string(reason)));
     for (const auto& [popup, notice] : notices) {

@@ -8,6 +8,7 @@
 #include "Shared/Token/Blocks.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
+#include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/Folders.h"
@@ -29,7 +30,7 @@ constexpr std::string_view FLIGHT_ROOM = "greenroom", CAMPAIGN_PLANNER_SCREEN = 
 constexpr i32 HUB_OPEN_BRIEFING = 1;  // the briefing button's argument
 constexpr std::string_view BRIEFING_TEXT = "chubbrief", RATE_FIELD = "chubrate", FLY_BUTTON = "chubfly";
 constexpr std::string_view DEFAULT_ENVIRONMENT = "env_nrm.w";
-constexpr i32 CREW_MISSING_STRING = 414, NO_HELICOPTER_STRING = 415;
+constexpr i32 CREW_MISSING_STRING = 414, NO_HELICOPTER_STRING = 415, CREWS_ASLEEP_STRING = 417;
 
 void close_popup(std::string_view name)
 {
@@ -81,7 +82,7 @@ void greenroom_fly(sScreen&, i32 argument)
         if (lead_flight_is_empty())
             campaign_show_popup(screens_string(NO_HELICOPTER_STRING));
         else if (!flight_roster_set_player())
-            campaign_show_popup(screens_string(CREW_MISSING_STRING));
+            campaign_show_popup(screens_string(team_has_sleepers() ? CREWS_ASLEEP_STRING : CREW_MISSING_STRING));
         else
             screen_show_by_name(FLIGHT_ROOM);
     }

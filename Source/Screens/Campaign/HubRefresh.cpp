@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Platform/Text.h"
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "Source/Campaign/Briefing.h"
 #include "Source/Campaign/Campaign.h"
@@ -32,6 +33,7 @@ constexpr std::ptrdiff_t CREW_OUT_FOR_COURT_MARTIAL = 13;
 constexpr i32 LAPSED_STRING = 3, OFFERED_STRING = 4, WARNING_STRING = 5, RESCUE_OFFERED_STRING = 153;
 constexpr i32 COURT_MARTIAL_STRING = 324, HELIS_LOST_STRING = 325, CREWS_LOST_STRING = 326, LAPSE_STRING = 327;
 constexpr i32 TIRED_CREWS_STRING = 9;
+constexpr size_t TIRED_NAMES_SHOWN = 2;      // the notice's four short lines hold no more
 constexpr float TIRED_CREW_FITNESS = 25.0f;  // alertness: some hours before he drops asleep where he stands
 constexpr size_t TAJ_WON_UNLOCK = 1, BEL_WON_UNLOCK = 2;  // the hidden options that a won campaign gives
 
@@ -188,8 +190,21 @@ bool tired_and_awake(const sCrewRecord& crew)
            && crew.fitness < TIRED_CREW_FITNESS;
 }
 
+// The notice with the first few names, and "..." for the others.
+std::string tired_crews_notice()
+{
+    std::string notice(screens_string(TIRED_CREWS_STRING));
+    size_t count = 0;
+    for (const sCrewRecord& crew : loaded_team().crews) {
+        if (tired_and_awake(crew) && ++count <= TIRED_NAMES_SHOWN)
+            notice += (count == 1 ? " " : ", ") + upper_case(crew.name.view());
+    }
+    return count > TIRED_NAMES_SHOWN ? notice + "..." : notice + ".";
+}
+
 // At the fast clock the crews would tire through a day and drop asleep between two frames, before the player could
-// send them to rest: the clock stops, with a word, when the first of them grows tired, once until all are rested.
+// send them to rest: the clock stops, with a word that names them, when the first of them grows tired, once until all
+// are rested.
 void warn_of_tired_crews()
 {
     if (!std::ranges::any_of(loaded_team().crews, tired_and_awake)) {
@@ -197,7 +212,7 @@ void warn_of_tired_crews()
     } else if (!hub_state.tired_crews_told && campaign_gui.time_rate != CAMP_RATE_NORMAL) {
         hub_state.tired_crews_told = true;
         campaign_gui.time_rate = CAMP_RATE_NORMAL;
-        campaign_show_popup(screens_string(TIRED_CREWS_STRING));
+        campaign_show_popup(tired_crews_notice());
     }
 }
 

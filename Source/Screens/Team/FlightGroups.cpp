@@ -56,7 +56,7 @@ i32 roster_top(const std::vector<sFlight>& flights)
 
 std::string crew_name(const sCrewRecord* crew)
 {
-    return crew ? std::string(crew->name.view()) : std::string(screens_string(STRING_NONE));
+    return crew ? std::string(crew->name.view()) : team_screens_empty_seat();
 }
 
 std::string loadout_name(const sFlightMember& member)

@@ -412,7 +412,7 @@ std::string_view state_text(const sFlightMember& member)
 std::string seat_details(i32 title, sCrewRecord* crew)
 {
     if (!crew)
-        return fmt::format("{}\n{}\n", screens_string(title), screens_string(STRING_NONE));
+        return fmt::format("{}\n{}\n", screens_string(title), team_screens_empty_seat());
     return fmt::format("{}\n{}\n{}", screens_string(title), crew->text3.view(), ratings_text(*crew));
 }
 

@@ -7,9 +7,11 @@
 
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CampaignGui.h"
+#include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Gui/Region.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
+#include "Source/Screens/ScreenParts.h"
 
 namespace {
 
@@ -26,6 +28,15 @@ std::string team_screens_upper(std::string_view text)
     std::transform(result.begin(), result.end(), result.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
     return result;
+}
+
+std::string team_screens_empty_seat()
+{
+    constexpr i32 STRING_NONE = 154, STRING_AWAKE = 140;
+    std::string text(screens_string(STRING_NONE));
+    if (campaign_is_active() && team_has_sleepers())
+        text += " " + std::string(screens_string(STRING_AWAKE));
+    return text;
 }
 
 bool team_screens_same_text(std::string_view a, std::string_view b)
