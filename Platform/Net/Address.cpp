@@ -65,13 +65,13 @@ u32 ip_local_address()
     return address;
 }
 
-std::vector<u32> ip_broadcast_addresses()
+std::vector<sIpNetwork> ip_broadcast_networks()
 {
-    std::vector<u32> addresses;
+    std::vector<sIpNetwork> networks;
     for_each_ipv4_interface([&](const ifaddrs& entry) {
-        if ((entry.ifa_flags & IFF_BROADCAST) && entry.ifa_broadaddr)
-            addresses.push_back(host_of(entry.ifa_broadaddr));
+        if ((entry.ifa_flags & IFF_BROADCAST) && entry.ifa_broadaddr && entry.ifa_netmask)
+            networks.push_back({host_of(entry.ifa_broadaddr), host_of(entry.ifa_netmask)});
         return false;
     });
-    return addresses;
+    return networks;
 }

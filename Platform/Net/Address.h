@@ -23,5 +23,10 @@ std::string ip_text(u32 host);
 std::optional<u32> ip_resolve(std::string_view name);
 // The first IPv4 address of an interface that is up and not the loopback, else 127.0.0.1.
 u32 ip_local_address();
-// Each broadcasting interface's own broadcast address.
-std::vector<u32> ip_broadcast_addresses();
+// A broadcasting interface's network: a host is on it when its address masked matches the broadcast address masked.
+struct sIpNetwork {
+    u32 broadcast = 0;
+    u32 mask = 0;
+};
+// Each broadcasting interface's.
+std::vector<sIpNetwork> ip_broadcast_networks();

@@ -51,6 +51,13 @@ sNetAddress address_of(const ENetAddress& address)
     return {.host = ntohl(address.host), .port = address.port};
 }
 
+// An address that has probed within the last second, and how often.
+struct sAsker {
+    sNetAddress address;
+    std::chrono::steady_clock::time_point since;
+    u32 answered = 0;
+};
+
 }  // namespace
 
 struct sTransport {
@@ -64,6 +71,7 @@ struct sTransport {
     std::map<u32, ENetPeer*> peers;
     u32 next_peer = 1;
     std::vector<std::byte> magic, probe, answer;
+    std::vector<sAsker> askers;  // TRANSPORT_ASKERS at most
     std::atomic<bool> running = true;
     std::thread service;
 };
@@ -97,6 +105,26 @@ bool begins_with(std::span<const std::byte> bytes, std::span<const std::byte> pr
     return !prefix.empty() && bytes.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), bytes.begin());
 }
 
+// Whether a probe from `from` is answered: not more often than TRANSPORT_ANSWERS_A_SECOND times a second.
+bool may_answer(sTransport& transport, sNetAddress from)
+{
+    const auto now = std::chrono::steady_clock::now();
+    const auto fresh = [&](const sAsker& asker) { return now - asker.since < std::chrono::seconds(1); };
+    auto asker = std::ranges::find(transport.askers, from, &sAsker::address);
+    if (asker != transport.askers.end() && !fresh(*asker))
+        *asker = {.address = from, .since = now};
+    if (asker == transport.askers.end()) {
+        asker = std::ranges::find_if_not(transport.askers, fresh);
+        if (asker != transport.askers.end())
+            *asker = {.address = from, .since = now};
+        else if (transport.askers.size() < TRANSPORT_ASKERS)
+            asker = transport.askers.insert(transport.askers.end(), {.address = from, .since = now});
+        else
+            return false;
+    }
+    return asker->answered++ < TRANSPORT_ANSWERS_A_SECOND;
+}
+
 int intercept(ENetHost* host, ENetEvent*)
 {
     sTransport& transport = *serviced;
@@ -104,7 +132,7 @@ int intercept(ENetHost* host, ENetEvent*)
     if (!begins_with(received, transport.magic))
         return 0;
     if (std::ranges::equal(received, transport.probe)) {
-        if (!transport.answer.empty()) {
+        if (!transport.answer.empty() && may_answer(transport, address_of(host->receivedAddress))) {
             const ENetBuffer buffer{.data = transport.answer.data(), .dataLength = transport.answer.size()};
             enet_socket_send(host->socket, &host->receivedAddress, &buffer, 1);
         }
@@ -215,6 +243,8 @@ sTransport* transport_open(const sTransportOptions& options)
         return nullptr;
     }
     host->maximumPacketSize = options.largest_packet;
+    if (options.links_a_address)
+        host->duplicatePeers = options.links_a_address;
     host->maximumWaitingData = options.waiting_limit;
     host->intercept = intercept;
     if (options.broadcast)

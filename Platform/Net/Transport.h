@@ -16,6 +16,7 @@ struct sTransport;
 struct sTransportOptions {
     sNetAddress bind;
     size_t peers = 1;
+    size_t links_a_address = 0;    // peers that one address may have at once, linked or on the way; 0 for any number
     u32 timeout_ms = 0;            // a peer that stays silent this long is dropped; 0 is the transport's own 5 to 30 s
     size_t largest_packet = 4096;  // a larger one is refused, and a peer that sends one is dropped
     size_t waiting_limit = 1 << 16;  // bytes of a peer's packets that may wait for their turn
@@ -50,7 +51,11 @@ std::optional<sTransportEvent> transport_poll(sTransport& transport);
 bool transport_wait(sTransport& transport, u32 ms);
 
 // The discovery. Datagrams that begin with `magic` never reach the peers: one equal to `probe` is answered with
-// `answer` on the service thread (an empty answer answers nothing), any other is queued as a Datagram.
+// `answer` on the service thread (an empty answer answers nothing), any other is queued as a Datagram. Each address
+// has at most TRANSPORT_ANSWERS_A_SECOND answers a second, and the transport keeps count of TRANSPORT_ASKERS addresses
+// at once: while so many have asked within the last second, a new one is not answered.
+constexpr u32 TRANSPORT_ANSWERS_A_SECOND = 4;
+constexpr size_t TRANSPORT_ASKERS = 256;
 void transport_set_discovery(sTransport& transport, std::span<const std::byte> magic, std::span<const std::byte> probe,
                              std::span<const std::byte> answer);
 bool transport_send_datagram(sTransport& transport, sNetAddress to, std::span<const std::byte> bytes);

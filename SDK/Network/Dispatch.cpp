@@ -144,8 +144,8 @@ bool deliver_text(const sDelivery& delivery, std::span<const std::byte> message)
     const std::string_view whole = text_of(message.subspan(TEXT_HEADER));
     const u32 group = load_number<u32>(message.data() + 6);
     delivery.sender.text_group = group;
-    const sNetEventData event{
-        .player = load_number<u32>(message.data() + 2), .group = group, .text = whole.substr(0, whole.find('\0'))};
+    const std::string text = net_clean_text(whole.substr(0, whole.find('\0')));
+    const sNetEventData event{.player = load_number<u32>(message.data() + 2), .group = group, .text = text};
     return net_dispatch_event(delivery.session, NET_EVENT_TEXT, event, &delivery.sender, delivery.counter,
                               delivery.extra);
 }
@@ -224,7 +224,39 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
     return true;
 }
 
+// The length of a container's item past its header, where it can be told: a text's, or the registered size of a game
+// message.
+std::optional<size_t> item_length(std::span<const std::byte> item)
+{
+    const u16 type = load_number<u16>(item.data());
+    if (type == NET_EVENT_TEXT)
+        return text_length(item);
+    const sNetHandlerEntry* entry = is_layer_type(type) ? nullptr : net_find_handler(net_layer().messages, type);
+    if (!entry || std::max<size_t>(entry->size, 2) > item.size())
+        return std::nullopt;
+    return std::max<size_t>(entry->size, 2);
+}
+
 }  // namespace
+
+size_t net_texts_in(std::span<const std::byte> payload)
+{
+    if (payload.size() < 2)
+        return 0;
+    const u16 type = load_number<u16>(payload.data());
+    if (type != NET_MSG_CONTAINER)
+        return type == NET_EVENT_TEXT ? 1 : 0;
+    size_t texts = 0;
+    for (size_t at = 2; at + NET_ITEM_HEADER + 2 <= payload.size();) {
+        const std::span<const std::byte> item = payload.subspan(at + NET_ITEM_HEADER);
+        texts += load_number<u16>(item.data()) == NET_EVENT_TEXT ? 1 : 0;
+        const std::optional<size_t> length = item_length(item);
+        if (!length)
+            break;
+        at += NET_ITEM_HEADER + *length;
+    }
+    return texts;
+}
 
 bool net_register_layer_handlers()
 {

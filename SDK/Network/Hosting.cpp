@@ -10,7 +10,8 @@ sTransport* open_host_link(u32 max_players)
     const sNetConfig& config = net_config();
     for (u16 i = 0; i < config.port_count; ++i) {
         sTransport* link = transport_open({.bind = {config.bind_host, static_cast<u16>(config.first_port + i)},
-                                           .peers = max_players + 2,  // room to refuse a machine too many
+                                           .peers = max_players + NET_SPARE_LINKS,
+                                           .links_a_address = NET_LINKS_A_ADDRESS,
                                            .timeout_ms = config.peer_timeout_ms});
         if (link)
             return link;
@@ -110,7 +111,7 @@ bool take_picture(sNetSessionEntry& session, size_t ready)
     session.desc.max_players = welcome.max_players;
     session.desc.flags = welcome.flags;
     session.desc.user = welcome.user;
-    session.desc.name = welcome.name;
+    session.desc.name = net_clean_text(welcome.name);
     for (size_t i = 1; i < ready; ++i)
         apply_picture(session, inbound[i].frame);
     std::ranges::stable_sort(session.players, {}, &sNetPlayerEntry::name);
@@ -177,7 +178,7 @@ sNetSessionEntry* sNetConnection::host(std::string_view session_name, u32 max_pl
     add_ref();
     session->desc = {.instance = net_random_guid(),
                      .application = net_application(),
-                     .name = std::string(session_name.substr(0, NET_MAX_NAME)),
+                     .name = net_clean_text(session_name.substr(0, NET_MAX_NAME)),
                      .max_players = max_players,
                      .user = user_words};
     session->state = NET_RECORD_VALID | NET_SESSION_OPEN | NET_SESSION_HOST;
@@ -287,7 +288,8 @@ sNetPlayerEntry* sNetSessionEntry::create_player(std::string_view name, u32 flag
     if (is_host()) {
         if (closed_to_new_players() || players.size() >= desc.max_players)
             return fail(NET_ERR_PLAYER_FAILED);
-        sNetPlayerEntry* player = net_add_player(*this, live->next_id++, name, flags, data, true);
+        sNetPlayerEntry* player =
+            net_add_player(*this, live->next_id++, net_unique_name(*this, net_clean_text(name)), flags, data, true);
         net_broadcast(
             *this,
             {.type = NetFrame::Player, .id = player->id, .flags = flags, .name = player->name, .data = player->data});

@@ -158,6 +158,7 @@ bool net_tidyup()
         free_everything();
         state.application.reset();
         state.end_hook = nullptr;
+        state.data_check = nullptr;
     }
     --state.started;
     return true;
@@ -219,6 +220,25 @@ NetHandler net_register_system_handler(u16 event, u32 size, NetHandler handler)
 NetSessionEndHook net_set_session_end_hook(NetSessionEndHook hook)
 {
     return std::exchange(net_layer().end_hook, hook);
+}
+
+NetDataCheck net_set_data_check(NetDataCheck check)
+{
+    return std::exchange(net_layer().data_check, check);
+}
+
+std::string net_clean_text(std::string_view text)
+{
+    std::string clean;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F)
+            clean += c;
+    }
+    const size_t first = clean.find_first_not_of(' ');
+    if (first == std::string::npos)
+        return {};
+    return clean.substr(first, clean.find_last_not_of(' ') + 1 - first);
 }
 
 void net_release_all_sessions()

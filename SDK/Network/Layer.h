@@ -41,6 +41,10 @@ struct sNetInbound {
 
 struct sNetPeer {
     bool joined = false;
+    u64 linked_at = 0;           // in the layer's milliseconds: it must join within net_config().join_within_ms
+    double text_budget = 0;      // texts that it may still send at once, NET_TEXT_BURST at most
+    u64 text_budget_at = 0;      // when the budget was last filled up
+    bool texts_dropped = false;  // since its last text that passed: the log names the first alone
 };
 
 struct sNetLive {
@@ -67,6 +71,7 @@ struct sNetLayer {
     sNetConnection* connection = nullptr;
     sNetSessionEntry* current = nullptr;
     NetSessionEndHook end_hook = nullptr;
+    NetDataCheck data_check = nullptr;
 };
 
 sNetLayer& net_layer();    // this thread's
@@ -115,9 +120,16 @@ bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventDat
 bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sNetPlayerEntry& receiver,
                           std::span<const std::byte> payload, u32* counter, uintptr_t extra);
 bool net_register_layer_handlers();
+// The texts that a message holds, alone or in its container, as far as its items can be told apart.
+size_t net_texts_in(std::span<const std::byte> payload);
 bool net_receive(sNetSessionEntry& session, sNetPlayerEntry* sender, sNetPlayerEntry* receiver, u32* counter,
                  uintptr_t extra);
 // The host's part of one thing from a client (Relay.cpp). False when a handler said 0.
 bool net_host_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra);
 bool net_client_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra);
 void net_lose_session(sNetSessionEntry& session, u32* counter, uintptr_t extra);
+// The host drops each link that has not asked to join within net_config().join_within_ms.
+void net_drop_late_links(sNetSessionEntry& session);
+// A name that no other player of the session has, told apart without regard to case: the name, or the name with a
+// number added.
+std::string net_unique_name(const sNetSessionEntry& session, std::string_view name);

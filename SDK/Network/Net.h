@@ -41,6 +41,17 @@ constexpr size_t NET_MAX_DATA = 512;      // bytes of a player's data
 constexpr size_t NET_MAX_TEXT = 255;      // characters of a text message; longer ones are cut
 constexpr size_t NET_MAX_MESSAGE = 1024;  // bytes of one message or one packed container
 
+// What a peer can make a host hold, and a searcher keep.
+constexpr size_t NET_LINKS_A_ADDRESS = 10;  // links to a host from one address, joined or on the way
+// Links beyond the session's players that the host has room for: those on the way, and one to refuse a machine too
+// many.
+constexpr size_t NET_SPARE_LINKS = NET_LINKS_A_ADDRESS + 2;
+constexpr size_t NET_LISTED_SESSIONS = 20;  // that a search keeps, as many as a list shows; the oldest heard goes first
+// A machine's texts through the host: a burst, then as fast as a player types and sends short lines. Beyond, they are
+// dropped.
+constexpr u32 NET_TEXT_BURST = 6;
+constexpr u32 NET_TEXTS_A_SECOND = 2;
+
 // A send's flags. Without NET_SEND_GUARANTEED a message may be lost, but never arrives before a later one.
 constexpr u32 NET_SEND_GUARANTEED = 0x1;   // arrives once, in order with the sender's other guaranteed ones
 constexpr u32 NET_SEND_TEXT = 0x10000000;  // the data is a NUL-terminated text: it arrives as NET_EVENT_TEXT
@@ -90,6 +101,8 @@ struct sNetConfig {
     // one that is late. A join over a bad network is late when its handshake is lost and sent again after 0.5, 1, 2
     // and 4 s, and one to a busy host when the host answers at its next frame.
     u32 wait_ms = 30000;
+    u32 join_within_ms = 10000;  // a host drops a link that has not asked to join by then
+    u32 players_a_machine = 4;   // that one machine may make in a session it joined; the game needs one
 };
 // Takes effect for the links made afterwards.
 void net_configure(const sNetConfig& config);
@@ -149,3 +162,12 @@ NetHandler net_register_system_handler(u16 event, u32 size, NetHandler handler);
 // game's handler of NET_EVENT_SESSION_LOST has run. Answers the hook before.
 using NetSessionEndHook = void (*)();
 NetSessionEndHook net_set_session_end_hook(NetSessionEndHook hook);
+// The game's word on a player's data, which a host asks of each block that a client gives one of its players, before
+// it keeps it or passes it on: false drops that machine, with its players, as if it had left (a player made with such
+// data is refused). An empty block is always taken; without a check, every block is.
+using NetDataCheck = bool (*)(std::span<const std::byte> data);
+NetDataCheck net_set_data_check(NetDataCheck check);
+
+// A name or a text as a peer may send it, as it is kept, shown and logged: without control characters or line breaks,
+// and without spaces at either end.
+std::string net_clean_text(std::string_view text);

@@ -49,6 +49,8 @@ bool net_receive(sNetSessionEntry& session, sNetPlayerEntry* sender, sNetPlayerE
     if ((sender && !sender->valid()) || (receiver && !receiver->valid()))
         return fail(NET_ERR_WRONG_SESSION);
     net_pump();
+    if (session.is_host())
+        net_drop_late_links(session);
     session.add_ref();
     sNetLive* live = session.live.get();
     bool handled = true;

@@ -121,6 +121,7 @@ struct sNetSessionEntry {
     sNetPack pack;
     sNetAddress address;  // of its host
     u32 heard_in = 0;     // the last search that heard it
+    u32 first_heard = 0;  // the connection's count of sessions heard when it was first: the oldest goes first
     std::unique_ptr<sNetLive> live;
 
     sNetSessionEntry();
@@ -174,6 +175,13 @@ struct sNetSessionEntry {
     bool closed_to_new_players() const { return desc.flags & NET_DESC_CLOSED; }
 };
 
+// Where a search's probe went: to a host, or to a network's broadcast address, whose hosts answer from the same port.
+struct sNetProbed {
+    u32 host = 0;
+    u32 mask = 0xFFFFFFFF;
+    u16 port = 0;
+};
+
 struct sNetConnection {
     std::string name;
     sNetGuid provider;
@@ -183,11 +191,16 @@ struct sNetConnection {
     struct sTransport* link = nullptr;  // searches and joins go through it
     u32 search = 0;                     // the number of the last search
     u64 search_ends = 0;                // when its answers are all in, in the layer's milliseconds; 0 when it ended
+    std::vector<sNetProbed> probed;     // the last search's: only answers from there are taken, while it runs
+    u32 sessions_heard = 0;
 
     void add_ref();
     u32 release();
     // Finds the sessions of this application: waits `timeout_ms` for their answers, or with NET_SEARCH_ASYNC takes
-    // them in as they come. Sessions that do not answer a search drop out once it ends. Answers the first listed.
+    // them in as they come. Sessions that do not answer a search drop out once it ends. Answers the first listed. Only
+    // answers that come from where the search's probes went, while it runs, are taken, and NET_LISTED_SESSIONS at
+    // most are kept: a session heard beyond them takes the place of the one first heard, unless that one is open or
+    // being joined.
     sNetSessionEntry* enum_sessions(u32 mode, u32 timeout_ms, u32 flags);
     sNetSessionEntry* next_session(const sNetSessionEntry* previous);
     // The new open session. The caller holds a reference to it, and the connection's list another until it closes.

@@ -1,5 +1,7 @@
 // What a host does with what a client sends, and what a client does with what its host sends. A client speaks only
 // for its own players: anything else from it is dropped. The host hands out the ids and passes every change on.
+#include <fmt/core.h>
+
 #include "Platform/Net/Transport.h"
 #include "SDK/Network/Layer.h"
 
@@ -60,14 +62,51 @@ void welcome(sNetSessionEntry& session, u32 peer, const sNetFrame& join)
     session.live->peers[peer].joined = true;
 }
 
+size_t players_of(const sNetSessionEntry& session, u32 peer)
+{
+    return std::ranges::count_if(session.players,
+                                 [&](const sNetPlayerEntry* player) { return !player->local && player->peer == peer; });
+}
+
+bool data_acceptable(std::span<const std::byte> data)
+{
+    const NetDataCheck check = net_layer().data_check;
+    return !check || data.empty() || check(data);
+}
+
+// Why a machine's player may not be made: none, or the refusal. A name that is nothing but control characters and
+// spaces names nobody.
+NetRefusal player_refusal(const sNetSessionEntry& session, u32 peer, const sNetFrame& request, std::string_view name)
+{
+    if (session.closed_to_new_players())
+        return NetRefusal::Closed;
+    if (session.players.size() >= session.desc.max_players)
+        return NetRefusal::Full;
+    if (name.empty() || players_of(session, peer) >= net_config().players_a_machine || !data_acceptable(request.data))
+        return NetRefusal::Request;
+    return NetRefusal::None;
+}
+
+// It leaves as a machine does whose link is lost: the loss follows.
+void drop_machine(sNetSessionEntry& session, u32 peer, std::string_view why)
+{
+    net_log(why);
+    transport_drop(*session.live->link, peer);
+}
+
 bool create_player(sNetSessionEntry& session, u32 peer, const sNetFrame& request, u32* counter, uintptr_t extra)
 {
-    if (session.closed_to_new_players() || session.players.size() >= session.desc.max_players) {
-        refuse(session, peer, request.request, session.closed_to_new_players() ? NetRefusal::Closed : NetRefusal::Full);
+    const std::string name = net_clean_text(request.name);
+    const NetRefusal refusal = player_refusal(session, peer, request, name);
+    if (refusal != NetRefusal::None) {
+        if (refusal == NetRefusal::Request)
+            net_log("A machine's player without a name, with data that breaks the game's rules, or one too many for "
+                    "it, is refused");
+        refuse(session, peer, request.request, refusal);
         return true;
     }
-    sNetPlayerEntry* player =
-        net_add_player(session, session.live->next_id++, request.name, request.flags, request.data, false);
+    sNetPlayerEntry* player = net_add_player(session, session.live->next_id++, net_unique_name(session, name),
+                                             request.flags, request.data, false);
     player->peer = peer;
     sNetFrame made{.type = NetFrame::Player,
                    .request = request.request,
@@ -134,9 +173,31 @@ bool player_data(sNetSessionEntry& session, const sNetInbound& item, u32* counte
         net_log("A client's data for a player not its own is dropped");
         return true;
     }
+    if (!data_acceptable(item.frame.data)) {
+        drop_machine(session, item.peer,
+                     fmt::format("{}'s player data breaks the game's rules: the machine is dropped", player->name));
+        return true;
+    }
     net_broadcast(session, item.frame, item.peer);
     return net_dispatch_event(session, NET_EVENT_PLAYER_DATA, {.player = player->id, .data = item.frame.data}, nullptr,
                               counter, extra);
+}
+
+// Whether the machine may send the texts that a message holds: each takes one of its budget, which fills up again at
+// the pace of typing.
+bool within_text_budget(sNetPeer& peer, size_t texts)
+{
+    if (texts == 0)
+        return true;
+    const u64 now = net_now_ms();
+    peer.text_budget = std::min<double>(
+        NET_TEXT_BURST,
+        peer.text_budget + static_cast<double>(now - peer.text_budget_at) * NET_TEXTS_A_SECOND / 1000.0);
+    peer.text_budget_at = now;
+    if (peer.text_budget < static_cast<double>(texts))
+        return false;
+    peer.text_budget -= static_cast<double>(texts);
+    return true;
 }
 
 // To each player that it is for, but never back to the machine that sent it; this machine's players get it now.
@@ -149,6 +210,13 @@ bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uin
         net_log("A client's message that it may not send is dropped");
         return true;
     }
+    sNetPeer& link = session.live->peers[item.peer];
+    if (!within_text_budget(link, net_texts_in(frame.data))) {
+        if (!std::exchange(link.texts_dropped, true))
+            net_log(fmt::format("{} sends texts faster than anybody types: they are dropped", sender->name));
+        return true;
+    }
+    link.texts_dropped = false;
     const std::vector<sNetPlayerEntry*> players = session.players;
     bool handled = true;
     for (sNetPlayerEntry* player : players) {
@@ -179,7 +247,11 @@ bool joined(const sNetSessionEntry& session, u32 peer)
 bool net_host_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, uintptr_t extra)
 {
     switch (item.kind) {
-    case sNetInbound::Kind::Connected: session.live->peers[item.peer]; return true;
+    case sNetInbound::Kind::Connected: {
+        const u64 now = net_now_ms();
+        session.live->peers[item.peer] = {.linked_at = now, .text_budget = NET_TEXT_BURST, .text_budget_at = now};
+        return true;
+    }
     case sNetInbound::Kind::Disconnected: return machine_gone(session, item.peer, counter, extra);
     case sNetInbound::Kind::Local: return true;
     case sNetInbound::Kind::Frame: break;
@@ -201,6 +273,20 @@ bool net_host_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, u
     case NetFrame::MemberRemoved: return membership(session, item, counter, extra);
     case NetFrame::Message: return relay(session, item, counter, extra);
     default: net_log("A frame that only a host sends came from a client: it is dropped"); return true;
+    }
+}
+
+void net_drop_late_links(sNetSessionEntry& session)
+{
+    const u64 now = net_now_ms();
+    std::vector<u32> late;
+    for (const auto& [peer, link] : session.live->peers) {
+        if (!link.joined && now - link.linked_at >= net_config().join_within_ms)
+            late.push_back(peer);
+    }
+    for (const u32 peer : late) {
+        session.live->peers.erase(peer);
+        drop_machine(session, peer, "A link that did not ask to join in time is dropped");
     }
 }
 
@@ -269,7 +355,7 @@ bool net_client_take(sNetSessionEntry& session, sNetInbound& item, u32* counter,
         session.desc.flags = frame.flags;
         session.desc.max_players = frame.max_players;
         session.desc.user = frame.user;
-        session.desc.name = frame.name;
+        session.desc.name = net_clean_text(frame.name);
     }
     const std::optional<sClientEvent> event = record_event(frame);
     return !event || net_dispatch_event(session, event->event, event->data, nullptr, counter, extra);

@@ -22,19 +22,51 @@ bool open_link(sNetConnection& connection)
     return true;
 }
 
-void send_probes(sNetConnection& connection)
+// Where the probes go: the hosts and the broadcast addresses at each of the game's ports, and the addresses given
+// with their own ports.
+std::vector<sNetProbed> probe_targets()
 {
     const sNetConfig& config = net_config();
-    std::vector<u32> hosts = config.search_hosts;
+    std::vector<sIpNetwork> networks;
+    for (const u32 host : config.search_hosts)
+        networks.push_back({host, 0xFFFFFFFF});
     if (config.broadcast)
-        std::ranges::copy(ip_broadcast_addresses(), std::back_inserter(hosts));
-    const std::vector<std::byte> probe = net_probe_encode(net_application());
-    for (const u32 host : hosts) {
+        std::ranges::copy(ip_broadcast_networks(), std::back_inserter(networks));
+    std::vector<sNetProbed> targets;
+    for (const sIpNetwork& network : networks) {
         for (u16 i = 0; i < config.port_count; ++i)
-            transport_send_datagram(*connection.link, {host, static_cast<u16>(config.first_port + i)}, probe);
+            targets.push_back({network.broadcast, network.mask, static_cast<u16>(config.first_port + i)});
     }
     for (const sNetAddress address : config.search_addresses)
-        transport_send_datagram(*connection.link, address, probe);
+        targets.push_back({address.host, 0xFFFFFFFF, address.port});
+    return targets;
+}
+
+void send_probes(sNetConnection& connection)
+{
+    connection.probed = probe_targets();
+    const std::vector<std::byte> probe = net_probe_encode(net_application());
+    for (const sNetProbed& target : connection.probed)
+        transport_send_datagram(*connection.link, {target.host, target.port}, probe);
+}
+
+// An answer to this machine's own search: one that runs, from where it sent a probe.
+bool answers_search(const sNetConnection& connection, sNetAddress from)
+{
+    return connection.search_ends && std::ranges::any_of(connection.probed, [&](const sNetProbed& target) {
+               return target.port == from.port && (target.host & target.mask) == (from.host & target.mask);
+           });
+}
+
+// Room for one more: the session first heard goes, unless it is open or being joined.
+void make_room(sNetConnection& connection)
+{
+    std::vector<sNetSessionEntry*> listed;
+    std::ranges::copy_if(connection.sessions, std::back_inserter(listed),
+                         [](const sNetSessionEntry* session) { return !session->is_open() && !session->live; });
+    if (listed.size() < NET_LISTED_SESSIONS)
+        return;
+    connection.remove_session(**std::ranges::min_element(listed, {}, &sNetSessionEntry::first_heard));
 }
 
 sNetSessionEntry* find_instance(sNetConnection& connection, const sNetGuid& instance)
@@ -50,7 +82,7 @@ void describe(sNetSessionEntry& session, const sNetAnswer& answer, sNetAddress f
 {
     session.desc.instance = answer.instance;
     session.desc.application = answer.application;
-    session.desc.name = answer.name;
+    session.desc.name = net_clean_text(answer.name);
     session.desc.max_players = answer.max_players;
     session.desc.flags = answer.flags;
     session.desc.user = answer.user;
@@ -78,12 +110,16 @@ sNetSessionEntry* first_listed(sNetConnection& connection)
 
 void net_take_answer(sNetConnection& connection, sNetAddress from, std::span<const std::byte> bytes)
 {
+    if (!answers_search(connection, from))
+        return;
     const std::optional<sNetAnswer> answer = net_answer_decode(bytes);
     if (!answer || !wanted(*answer))
         return;
     sNetSessionEntry* session = find_instance(connection, answer->instance);
     if (!session) {
+        make_room(connection);
         session = new sNetSessionEntry;
+        session->first_heard = ++connection.sessions_heard;
         session->connection = &connection;
         connection.add_ref();
         connection.sessions.push_back(session);

@@ -22,7 +22,7 @@ sNetPlayerEntry* net_add_player(sNetSessionEntry& session, u32 id, std::string_v
 {
     auto* player = new sNetPlayerEntry;
     player->id = id;
-    player->name = name.substr(0, NET_MAX_NAME);
+    player->name = net_clean_text(name.substr(0, NET_MAX_NAME));
     player->flags = flags;
     player->data.assign(data.begin(), data.end());
     player->local = local;
@@ -33,11 +33,35 @@ sNetPlayerEntry* net_add_player(sNetSessionEntry& session, u32 id, std::string_v
     return player;
 }
 
+namespace {
+
+char upper(char c)
+{
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+std::string net_unique_name(const sNetSessionEntry& session, std::string_view name)
+{
+    const auto taken = [&](std::string_view wanted) {
+        return std::ranges::any_of(session.players, [&](const sNetPlayerEntry* player) {
+            return std::ranges::equal(player->name, wanted, {}, upper, upper);
+        });
+    };
+    std::string unique(name.substr(0, NET_MAX_NAME));
+    for (u32 number = 2; taken(unique); ++number) {
+        const std::string suffix = " " + std::to_string(number);
+        unique = std::string(name.substr(0, NET_MAX_NAME - suffix.size())) + suffix;
+    }
+    return unique;
+}
+
 sNetGroup* net_add_group(sNetSessionEntry& session, u32 id, std::string_view name, u32 flags)
 {
     auto* group = new sNetGroup;
     group->id = id;
-    group->name = name.substr(0, NET_MAX_NAME);
+    group->name = net_clean_text(name.substr(0, NET_MAX_NAME));
     group->flags = flags;
     group->state = NET_RECORD_VALID | NET_GROUP_TOP;
     group->session = &session;

@@ -151,6 +151,19 @@ std::optional<sNetStepState> net_play_read_state(const sNetPlayerEntry& player)
     return state;
 }
 
+bool net_play_data_acceptable(std::span<const std::byte> data)
+{
+    if (data.size() != NET_STEP_STATE_SIZE)
+        return true;
+    ByteReader reader(data);
+    const u32 step = reader.read<u32>();
+    const Handle start_handle = reader.read<u16>();
+    const Handle offer =
+        std::max<Handle>(net_play.state.start_handle, obj_table_highest_handle() + NET_START_HANDLE_MARGIN);
+    return step <= std::min(net_play.steps.index + 1, NET_STEP_RUNNING)
+           && start_handle <= offer + NET_START_HANDLE_SPREAD;
+}
+
 bool net_play_everybody_at_step()
 {
     if (!net_play.session)

@@ -21,6 +21,11 @@ struct sNetStepState {
     u16 start_handle;
 };
 constexpr size_t NET_STEP_STATE_SIZE = 6;
+// A machine offers the handle after its highest in use and this many more.
+constexpr Handle NET_START_HANDLE_MARGIN = 100;
+// How far a client's offer may lie above the host's own: the fronts ends of one game differ by far less. An offer
+// beyond would leave the world's objects short of handles on every machine.
+constexpr Handle NET_START_HANDLE_SPREAD = 4096;
 
 // What the role's steps keep between frames.
 struct sNetSteps {
@@ -83,6 +88,10 @@ bool net_play_publish(bool clear = false);
 // not a step state and is passed over.
 bool net_play_everybody_at_step();
 std::optional<sNetStepState> net_play_read_state(const sNetPlayerEntry& player);
+// The host's word on a block that a client publishes: a step state must be at a step that a machine can be at (no
+// further than one beyond the host's, and none past the last) with a start handle within the range of the host's
+// offer. Any other block is passed over, as it is when read.
+bool net_play_data_acceptable(std::span<const std::byte> data);
 
 // The player that flies that object, or null.
 sNetPlayerEntry* net_play_player_of_object(Handle object);

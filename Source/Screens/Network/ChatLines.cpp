@@ -8,15 +8,31 @@
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 
+namespace {
+
+constexpr std::string_view LINE_BREAK = "\n\n";
+
+void drop_oldest_lines(std::string& log)
+{
+    size_t breaks = 0;
+    for (size_t at = log.find(LINE_BREAK); at != std::string::npos; at = log.find(LINE_BREAK, at + LINE_BREAK.size()))
+        ++breaks;
+    for (; breaks >= NET_CHAT_LOG_LINES; --breaks)
+        log.erase(0, log.find(LINE_BREAK) + LINE_BREAK.size());
+}
+
+}  // namespace
+
 void net_chat_append(std::string& log, std::string_view name, std::string_view text)
 {
     if (name.empty() || text.empty())
         return;
     if (!log.empty())
-        log += "\n\n";
+        log += LINE_BREAK;
     const std::string line = std::string(name.substr(0, NET_SHOWN_NAME_CHARS)) + ": " + std::string(text);
     log += line;
     message_log(line);
+    drop_oldest_lines(log);
 }
 
 void net_chat_show(std::string_view box, const std::string& log)

@@ -5,6 +5,9 @@
 #include <string>
 #include <string_view>
 
+// The lines that the chat keeps: the oldest go first.
+constexpr size_t NET_CHAT_LOG_LINES = 64;
+
 // Nothing when the name or the text is empty. The line goes into the log file too.
 void net_chat_append(std::string& log, std::string_view name, std::string_view text);
 // The chat box shows the whole log, scrolled to its end.

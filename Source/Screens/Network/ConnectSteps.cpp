@@ -27,7 +27,6 @@ constexpr float SEARCH_INTERVAL = 20.0f;      // seconds
 // The longest that the Go waits for a player on the way into the lobby: as long as the transport takes to give up on
 // a silent peer, whose player then goes. A player still missing after that is left to miss the game's set-up.
 constexpr float ON_THE_WAY_LIMIT = 30.0f;  // seconds
-constexpr Handle START_HANDLE_MARGIN = 100;
 constexpr u32 OBJECT_CLASS_LIMIT_COOP = 0x1000;
 
 using Step = NetStepResult (*)();
@@ -60,7 +59,7 @@ bool count_down()
 // The offer travels in 16 bits: a machine whose objects reach beyond them cannot agree on a start with the others.
 bool offer_start_handle()
 {
-    const Handle offer = obj_table_highest_handle() + START_HANDLE_MARGIN;
+    const Handle offer = obj_table_highest_handle() + NET_START_HANDLE_MARGIN;
     if (offer > std::numeric_limits<u16>::max())
         return report_failure("The network world cannot start: this machine's objects reach handle {}", offer);
     net_play.state.start_handle = static_cast<u16>(offer);

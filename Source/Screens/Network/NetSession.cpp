@@ -34,6 +34,7 @@ void configure_layer()
     const std::optional<u32> port = settings_read(NET_PORT_SETTING);
     if (port && *port > 0 && *port + config.port_count <= 0xFFFF)
         config.first_port = static_cast<u16>(*port);
+    config.players_a_machine = 1;
     net_configure(config);
 }
 
@@ -95,6 +96,7 @@ bool net_session_setup()
     }
     net_read_stored_texts();
     net_set_session_end_hook(net_session_ended);
+    net_set_data_check(net_play_data_acceptable);
     return true;
 }
 
@@ -103,6 +105,7 @@ bool net_session_close()
     if (!net_play.open)
         return false;
     net_set_session_end_hook(nullptr);
+    net_set_data_check(nullptr);
     release_records();
     restore_detail_level();
     net_status_dialog_close();
