@@ -182,6 +182,48 @@ TEST(NetBounds, LinksThatNeverJoinGoAndLeaveRoomForAnHonestJoin)
     })) << "the machine that joined stays";
 }
 
+// The transport's first word to a host, as its wire has it, from a peer that will never answer the host's reply: the
+// host holds a link on the way until the transport gives up on it.
+std::vector<std::byte> half_open_connect(u32 connect_id)
+{
+    constexpr u16 NO_PEER_YET = 0x0FFF, SENT_TIME = 0x8000;
+    constexpr u8 CONNECT_ACKNOWLEDGED = 0x82, NO_CHANNEL = 0xFF;
+    constexpr u16 UNKNOWN_TO_IT = 0x0FFE;  // the peer that the reply names, which the rogue's transport lacks
+    std::vector<std::byte> bytes;
+    const auto put = [&](u32 value, int size) {
+        for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<std::byte>(value >> shift));  // the wire is big-endian
+    };
+    put(NO_PEER_YET | SENT_TIME, 2);
+    put(0, 2);  // sent time
+    put(CONNECT_ACKNOWLEDGED, 1);
+    put(NO_CHANNEL, 1);
+    put(1, 2);  // reliable sequence number
+    put(UNKNOWN_TO_IT, 2);
+    put(0, 1);      // incoming session
+    put(0, 1);      // outgoing session
+    put(1400, 4);   // mtu
+    put(32768, 4);  // window
+    put(1, 4);      // channels
+    for (int i = 0; i < 5; ++i)
+        put(0, 4);  // bandwidths and throttle
+    put(connect_id, 4);
+    put(0, 4);  // data
+    return bytes;
+}
+
+TEST(NetBounds, HalfOpenLinksLeaveRoomForAnHonestJoin)
+{
+    sHosted hosted;
+    sTransport* rogue = transport_open({.bind = {ROGUE_HOST, 0}});
+    ASSERT_TRUE(rogue);
+    for (u32 i = 1; i <= 500; ++i)
+        transport_send_datagram(*rogue, hosted.address, half_open_connect(i));
+    // The search before the join lets the host's transport take them first.
+    EXPECT_TRUE(hosted.join("BORIS")) << "links on the way from one address do not fill the host's room";
+    transport_close(rogue);
+}
+
 TEST(NetBounds, AMachineMakesNoMorePlayersThanItMay)
 {
     sHosted hosted([](sNetConfig& config) { config.players_a_machine = 1; });
