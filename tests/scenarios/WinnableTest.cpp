@@ -12,6 +12,7 @@
 #include "Source/Gui/Screen.h"
 #include "Source/Gui/TextArea.h"
 #include "Source/Mission/Objectives.h"
+#include "Source/Mission/Sargewpt.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Weapons/Launch.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
@@ -20,6 +21,7 @@
 #include "Source/View/MessageLine.h"
 #include "Source/World/Ground.h"
 #include "Source/World/World.h"
+#include "Source/World/WorldDb.h"
 #include "tests/Support/Events.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Reports.h"
@@ -105,11 +107,14 @@ protected:
         return mission_load_all_tiles() && run_frames(2);
     }
 
-    // The target must stand on the ground, where the player can find it and hit it.
+    // The target must stand on the ground, where the player can find it and hit it, and not in a river or a lake,
+    // where it would stand still on the water.
     static void expect_on_the_ground(const sWorld& target)
     {
         EXPECT_NEAR(target.position.y, ground_height_at(target.position.x, target.position.z), ON_THE_GROUND)
             << target.name() << " is not on the ground";
+        EXPECT_EQ(ground_surface_kind(target.position.x, target.position.z), SurfaceKind::Land)
+            << target.name() << " stands in the water";
     }
 
     // Shot after shot of the heaviest weapon that hurts it, as many as the helicopter carries, each from where a
@@ -174,6 +179,15 @@ TEST_P(Winnable, ItsObjectivesAreMetAndTheDebriefingSaysSo)
     ASSERT_TRUE(fly_from_the_front_end());
     ASSERT_FALSE(mission_score.objectives.empty());
     ASSERT_EQ(test_reports(), 0u) << "a name of the score file names nothing";
+    // The places that squads march to are on land, where they can stand and be fought.
+    for (const ObjectList* list : {&world_db->statics, &world_db->actives}) {
+        for (const Handle place : *list) {
+            if (const sWorld* marker = obj_as<sWorld>(place, form_Sargewpt)) {
+                EXPECT_EQ(ground_surface_kind(marker->position.x, marker->position.z), SurfaceKind::Land)
+                    << marker->name() << " lies in the water";
+            }
+        }
+    }
     size_t to_achieve = 0;
     for (const sObjective& objective : mission_score.objectives) {
         make_come_true(objective);
