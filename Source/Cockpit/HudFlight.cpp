@@ -5,6 +5,7 @@
 #include "Source/Cockpit/HudSymbols.h"
 #include "Source/Cockpit/Instruments.h"
 #include "Source/Object/Heli/Heli.h"
+#include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/World/Geometry.h"
 
 namespace {
@@ -124,6 +125,18 @@ void draw_flight_path(const sHelis& heli, const Vec3& velocity)
         pen.line(*at + arm * RADIUS, *at + arm * REACH);
 }
 
+// Under the torque, what flies the helicopter while the player's hands are off: nothing while he flies it himself.
+void draw_automatic_mode()
+{
+    constexpr float BELOW_TORQUE = 40.0f;
+    const AutopilotMode mode = get_autopilot_mode();
+    if (mode == AutopilotMode::Off)
+        return;
+    hud_pen(HudLight::Torque)
+        .text({LEFT_COLUMN, MAIN_ROW + BELOW_TORQUE}, mode == AutopilotMode::Autopilot ? "AUTOPILOT" : "HOVER",
+              Align::Centre);
+}
+
 }  // namespace
 
 void hud_draw_flight_symbols(const sHelis& heli)
@@ -136,6 +149,7 @@ void hud_draw_flight_symbols(const sHelis& heli)
     draw_climb_rate(readings.velocity.y);
     hud_pen(HudLight::Torque)
         .text({LEFT_COLUMN, MAIN_ROW + 24.0f}, fmt::format("TQ {:.0f}%", readings.torque), Align::Centre);
+    draw_automatic_mode();
     draw_pitch_ladder(heli);
     draw_flight_path(heli, readings.velocity);
 }

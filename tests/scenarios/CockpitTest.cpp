@@ -15,6 +15,7 @@
 #include "Source/Mission/RadioPanel.h"
 #include "Source/Mission/Waypoint.h"
 #include "Source/Object/Effects/Explosion.h"
+#include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/Components.h"
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/View/GameDisplay.h"
@@ -382,6 +383,32 @@ TEST_F(Cockpit, ThePagesShowShotsAndDamageAndTheHeadUpDisplayGoesWithItsOwn)
     cockpit_show_message("Tower", "%s%n");
     run_frames();
     EXPECT_EQ(message_line_text(), "Tower: %s%n");
+}
+
+// Under the torque the head-up display says whether the autopilot or the automatic hover flies, and says nothing while
+// the player does.
+TEST_F(Cockpit, TheHeadUpDisplayNamesTheAutomaticModeThatFlies)
+{
+    constexpr sRect UNDER_THE_TORQUE = {118, 212, 100, 16};
+    begin();
+    hit(Key::E);
+    run_seconds(20);
+    ASSERT_TRUE(heli().engines_running());
+    const auto mark_pixels = [&] { return count_near(look(), UNDER_THE_TORQUE, HUD_DEFAULT_COLOUR); };
+    EXPECT_EQ(mark_pixels(), 0);
+    hit(Key::U);
+    ASSERT_EQ(get_autopilot_mode(), AutopilotMode::Autopilot);
+    const sBitmap autopilot = look();
+    EXPECT_GT(count_near(autopilot, UNDER_THE_TORQUE, HUD_DEFAULT_COLOUR), 40);
+    hit(Key::U);
+    ASSERT_EQ(get_autopilot_mode(), AutopilotMode::Off);
+    EXPECT_EQ(mark_pixels(), 0);
+    heli().position.y += 20.0f;  // the hover takes over only off the ground, and slowly
+    heli().velocity = {};
+    hit(Key::H);
+    ASSERT_EQ(get_autopilot_mode(), AutopilotMode::Autohover);
+    EXPECT_GT(mark_pixels(), 40);
+    EXPECT_GT(count_changed(autopilot, look(), UNDER_THE_TORQUE), 40) << "the hover reads otherwise";
 }
 
 TEST_F(Cockpit, TheHeadUpDisplayAndThePagesFollowTheMission)
