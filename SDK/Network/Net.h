@@ -49,8 +49,8 @@ constexpr size_t NET_SPARE_LINKS = NET_LINKS_A_ADDRESS + 2;
 constexpr size_t NET_LISTED_SESSIONS = 20;  // that a search keeps, as many as a list shows; the oldest heard goes first
 // A machine's texts through the host: a burst, then as fast as a player types and sends short lines. Beyond, they are
 // dropped.
-constexpr u32 NET_TEXT_BURST = 6;
-constexpr u32 NET_TEXTS_A_SECOND = 2;
+constexpr u32 NET_TEXT_BURST = 8;
+constexpr u32 NET_TEXTS_A_SECOND = 3;
 
 // A send's flags. Without NET_SEND_GUARANTEED a message may be lost, but never arrives before a later one.
 constexpr u32 NET_SEND_GUARANTEED = 0x1;   // arrives once, in order with the sender's other guaranteed ones
