@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include <fcntl.h>
@@ -24,12 +25,21 @@ constexpr mode_t ANYONE_MAY_READ_AND_WRITE = 0666;  // less the user's mask
 // A draft is named for the process that writes it: ".draft-<process>-<number>".
 constexpr std::string_view DRAFT_PREFIX = ".draft-";
 
+thread_local int last_failure = 0;
+
+// Keeps the system's reason, for files_last_failure().
+bool failed(int error = errno)
+{
+    last_failure = error;
+    return false;
+}
+
 bool make_folders(const fs::path& folder)
 {
     std::error_code error;
     if (!folder.empty())
         fs::create_directories(folder, error);
-    return !error;
+    return !error || failed(error.value());
 }
 
 // A file with a destination is a draft: it takes that name when it is closed, and is removed otherwise.
@@ -69,8 +79,8 @@ public:
             const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
             if (count > 0)
                 bytes = bytes.subspan(static_cast<size_t>(count));
-            else
-                sound_ = count < 0 && errno == EINTR;
+            else if (!(sound_ = count < 0 && errno == EINTR))
+                failed(count < 0 ? errno : ENOSPC);
         }
         return sound_;
     }
@@ -99,10 +109,12 @@ public:
     bool close() override
     {
         const bool synced = destination_.empty() || ::fsync(descriptor_) == 0;
-        if (::close(std::exchange(descriptor_, -1)) != 0 || !synced || !sound_)
+        if (::close(std::exchange(descriptor_, -1)) != 0 || !synced)
+            return failed();
+        if (!sound_)
             return false;
         if (!destination_.empty() && ::rename(path_.c_str(), destination_.c_str()) != 0)
-            return false;
+            return failed();
         destination_.clear();
         return true;
     }
@@ -117,6 +129,8 @@ private:
 std::unique_ptr<File> open_path(const fs::path& path, int flags, const fs::path& destination = {})
 {
     const int descriptor = ::open(path.c_str(), flags | O_CLOEXEC, ANYONE_MAY_READ_AND_WRITE);
+    if (descriptor < 0)
+        failed();
     return descriptor >= 0 ? std::make_unique<DiskFile>(descriptor, path, destination) : nullptr;
 }
 
@@ -236,7 +250,7 @@ bool files_rename(std::string_view from, std::string_view to)
     // A folder's name may end in a separator, whose parent is the folder itself: making that would leave an empty
     // folder under the new name if the rename never came.
     const fs::path target = new_path->has_filename() ? *new_path : new_path->parent_path();
-    return make_folders(target.parent_path()) && ::rename(old_path->c_str(), target.c_str()) == 0;
+    return make_folders(target.parent_path()) && (::rename(old_path->c_str(), target.c_str()) == 0 || failed());
 }
 
 bool files_delete(std::string_view name)
@@ -313,7 +327,7 @@ bool files_delete_folder(std::string_view name)
 bool files_exchange(std::string_view first, std::string_view second)
 {
     const auto a = path_to_write(first), b = path_to_write(second);
-    return a && b && ::renameat2(AT_FDCWD, a->c_str(), AT_FDCWD, b->c_str(), RENAME_EXCHANGE) == 0;
+    return a && b && (::renameat2(AT_FDCWD, a->c_str(), AT_FDCWD, b->c_str(), RENAME_EXCHANGE) == 0 || failed());
 }
 
 bool files_sync_folder(std::string_view name)
@@ -323,7 +337,12 @@ bool files_sync_folder(std::string_view name)
         return false;
     const int descriptor = ::open(path->c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0)
-        return false;
-    const bool synced = ::fsync(descriptor) == 0;
-    return ::close(descriptor) == 0 && synced;
+        return failed();
+    const bool synced = ::fsync(descriptor) == 0 || failed();
+    return (::close(descriptor) == 0 || failed()) && synced;
+}
+
+std::string files_last_failure()
+{
+    return last_failure == 0 ? std::string() : std::string(std::strerror(last_failure));
 }

@@ -73,6 +73,10 @@ std::vector<std::string> files_list_subfolders(std::string_view folder);
 // The name with forward slashes and without "." and ".." steps; nothing when it would leave the folders.
 std::optional<std::string> files_normalise(std::string_view name);
 
+// Why the last of these calls that failed on this thread did, in the system's words ("Permission denied"); empty
+// when none has.
+std::string files_last_failure();
+
 // The executable's folder.
 const std::string& files_game_folder();
 // The game's folder, and the user's: $QUELM_USER_DIR, else $XDG_DATA_HOME/quelm.

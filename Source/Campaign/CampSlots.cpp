@@ -90,8 +90,11 @@ bool camp_save(size_t slot)
     const bool placed = written && (slot == count ? files_rename(fresh, target) : files_exchange(fresh, target))
                         && files_sync_folder(campaign.language_dir);
     files_delete_folder(fresh);
-    if (!placed)
-        return report_failure("The campaign could not be saved in {}", target);
+    if (!placed) {
+        const std::string why = files_last_failure();
+        return why.empty() ? report_failure("The campaign could not be saved in {}", target)
+                           : report_failure("The campaign could not be saved in {}: {}", target, why);
+    }
     return true;
 }
 

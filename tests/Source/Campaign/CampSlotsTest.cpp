@@ -102,11 +102,19 @@ TEST_F(CampaignSlots, AFullDiskOrAReadOnlyFolderFailsTheSaveAndChangesNothing)
         EXPECT_FALSE(camp_save(0));
         EXPECT_FALSE(camp_save(1));
     }
+    // A file where the new slot's folder goes: the report says why the save failed.
+    write_user_file("camp/eng/save01", "in the way");
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(camp_save(1));
+    EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("save01\\: Not a directory"));
+    remove_user_file("camp/eng/save01");
     EXPECT_EQ(slot_bytes(0), before);
     EXPECT_EQ(camp_slot_count(), 1u);
     if (geteuid() != 0) {  // the administrator writes in any folder
         chmod(user_path("camp/eng").c_str(), 0555);
+        testing::internal::CaptureStderr();
         EXPECT_FALSE(camp_save(0));
+        EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr(": Permission denied"));
         EXPECT_FALSE(camp_save(1));
         chmod(user_path("camp/eng").c_str(), 0755);
         EXPECT_EQ(slot_bytes(0), before);
