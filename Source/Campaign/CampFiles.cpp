@@ -52,8 +52,12 @@ struct sCampHead {
     double clock;
 };
 
+// Both lines whole: the game ends the second with a line feed, and a file cut within it would read a clock of 0.
 std::optional<sCampHead> parse_head(std::string_view text)
 {
+    const size_t first_end = text.find('\n');
+    if (first_end == std::string_view::npos || text.find('\n', first_end + 1) == std::string_view::npos)
+        return std::nullopt;
     const std::vector<std::string_view> lines = camp_split_lines(text);
     if (lines.size() < 2)
         return std::nullopt;
@@ -141,7 +145,8 @@ std::optional<sStaged> stage(std::string_view dir, bool whole_slot)
         return std::nullopt;
     }
     const bool counters = whole_slot || files_exist(path_join(dir, CAMP_FILE_COUNTERS));
-    if (!camp_missions_parse(*missions, staged.missions, staged.next_id) || (counters && !camp_counters_check(dir)))
+    if (!camp_missions_parse(*missions, staged.missions, staged.next_id, missions_path)
+        || (counters && !camp_counters_check(dir)) || !script_groups_check_file(camp_area_dir(staged.head.area, "sta")))
         return std::nullopt;
     if (files_exist(path_join(dir, CAMP_FILE_DEAD_OBJECTS)) && !deadobjs_read(dir, staged.dead))
         return std::nullopt;

@@ -56,8 +56,46 @@ void free_script_groups()
     groups.clear();
 }
 
+namespace {
+
+bool is_plain_name(std::string_view word)
+{
+    return std::ranges::all_of(word, [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
+}
+
+// What holds whatever names the world already has: a file cut short, emptied or scrambled.
+bool whole(std::string_view text, std::string_view file_name)
+{
+    if (!text.empty() && !text.ends_with('\n'))
+        return report_failure("{} is cut short: its last line has no end", file_name);
+    size_t declared = 0;
+    for (std::string_view line : camp_split_lines(text)) {
+        if (comment(line))
+            continue;
+        for (const std::string& word : camp_split_words(line)) {
+            if (!is_plain_name(word))
+                return report_failure("{}: {} is no group's name: {}", file_name, word, line);
+        }
+        ++declared;
+    }
+    return declared > 0 || report_failure("{} declares no group", file_name);
+}
+
+}  // namespace
+
+bool script_groups_check_file(std::string_view dir)
+{
+    const std::string path = path_join(dir, CAMP_GROUPS_FILE);
+    if (!files_exist(path))
+        return true;
+    const std::optional<std::string> text = files_read_all(path);
+    return text ? whole(*text, path) : report_failure("Unable to read group file {}", path);
+}
+
 bool script_groups_parse(std::string_view text, std::string_view file_name)
 {
+    if (!whole(text, file_name))
+        return false;
     std::vector<std::vector<std::string>> lines;
     for (std::string_view line : camp_split_lines(text)) {
         if (comment(line))

@@ -30,6 +30,9 @@ void free_script_groups();
 // The groups of a "groups.lst" text; their names become group symbols. False (reported) for a damaged text.
 bool script_groups_parse(std::string_view text, std::string_view file_name);
 bool script_groups_read(std::string_view dir);
+// Whether the "groups.lst" of a start folder, if it has one, is whole: it ends with a line feed, declares a group and
+// names each with letters, digits and underscores. False, reported with its name, when not; nothing changes.
+bool script_groups_check_file(std::string_view dir);
 sScriptGroup* script_group_find(std::string_view name);
 u32 script_group_percent(std::string_view name);
 u32 script_group_get_result(std::string_view name);

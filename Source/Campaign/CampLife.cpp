@@ -43,17 +43,22 @@ void camp_init_language()
     camp_set_area_paths(campaign.area == 0 ? 1 : campaign.area);
 }
 
+std::string camp_area_dir(i32 area, std::string_view kind)
+{
+    const std::string base = campaign.language_dir + std::string(AREAS[static_cast<size_t>(area - 1)]);
+    const std::string_view end = area == 3 ? "" : "\\";  // as the area's folders have always been named
+    return fmt::format("{}\\{}{}", base, kind, end);
+}
+
 void camp_set_area_paths(i32 area)
 {
     if (area < 1 || area > 3) {
         app_error_box("Area {} not recognised", area);
         return;
     }
-    const std::string base = campaign.language_dir + std::string(AREAS[area - 1]);
-    const std::string_view end = area == 3 ? "" : "\\";  // as the area's folders have always been named
-    campaign.start_dir = fmt::format("{}\\sta{}", base, end);
-    campaign.initial_dir = fmt::format("{}\\initial{}", base, end);
-    campaign.mission_dir = fmt::format("{}\\mis{}", base, end);
+    campaign.start_dir = camp_area_dir(area, "sta");
+    campaign.initial_dir = camp_area_dir(area, "initial");
+    campaign.mission_dir = camp_area_dir(area, "mis");
 }
 
 void camp_tidyup()

@@ -106,20 +106,27 @@ void widen_short_window(sCampMission& mission)
 
 }  // namespace
 
-bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missions, i32& next_id)
+bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missions, i32& next_id,
+                         std::string_view file_name)
 {
     missions.clear();
     next_id = 1;
+    bool closed = false;  // by the empty line that the game always writes after the last mission
     for (std::string_view line : camp_split_lines(text)) {
-        if (line.empty())
+        if (line.empty()) {
+            closed = true;
             break;
+        }
         if (line[0] == '\0' || line[0] == END_OF_FILE_MARK)
             continue;
         sCampMission mission;
         if (!parse_line(line, mission))
-            return report_failure("missions.lst: a line lacks its window or name: {}", line);
+            return report_failure("{}: a line lacks its window or name: {}", file_name, line);
         missions.push_back(std::move(mission));
     }
+    // Else the file was cut short, and the missions after the cut would be lost without a word.
+    if (!closed)
+        return report_failure("{} is cut short: no empty line closes its list of missions", file_name);
     give_ids(missions, next_id);
     for (sCampMission& mission : missions)  // after the ids, so that the warning names the mission's own
         widen_short_window(mission);

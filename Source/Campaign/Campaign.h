@@ -140,6 +140,8 @@ inline bool campaign_is_active()
 // Once a run, and again after a test has let it all go.
 void camp_init_language();
 void camp_set_area_paths(i32 area);
+// An area's folder of that kind ("sta", "initial", "mis") in the language's folder; the area must be 1 to 3.
+std::string camp_area_dir(i32 area, std::string_view kind);
 // Drops everything that the running campaign holds. The campaign files stay.
 void camp_tidyup();
 
@@ -200,7 +202,10 @@ double camp_parse_time(std::string_view text);
 i32 camp_mission_name_flags(std::string_view file_name);
 
 // The list of missions and of counters as text and token files (docs/formats/campaign.md).
-bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missions, i32& next_id);
+// False, reported with the file's name, for a line that lacks its window or name, and for a list that no empty line
+// closes: a file cut short.
+bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missions, i32& next_id,
+                         std::string_view file_name = CAMP_FILE_MISSIONS);
 std::string camp_missions_format(const std::vector<sCampMission>& missions);
 
 // The slots: folders "<language dir>saveNN\" numbered from 0 without a gap. A save writes a whole new folder beside

@@ -349,7 +349,7 @@ TEST_F(Scripts, AMissionGoesFromWaitingToAvailableToGone)
     ASSERT_TRUE(camp_missions_parse(camp_missions_format(missions), again, next));
     EXPECT_EQ(camp_missions_format(again), camp_missions_format(missions));
     // An empty quoted word where an option stands is reported as unknown, not read past its end.
-    ASSERT_TRUE(camp_missions_parse("0:0:0:0 1:0:0:0 bmis1_1 \"\" a2\n", again, next));
+    ASSERT_TRUE(camp_missions_parse("0:0:0:0 1:0:0:0 bmis1_1 \"\" a2\n\n", again, next));
     EXPECT_EQ(again.at(0).available_since, 2);
 
     write_area("bel", "sta", "bmis5_1.msf",

@@ -153,9 +153,17 @@ TEST_F(CampaignSlots, ADamagedSlotIsRefusedAndTheRunningCampaignGoesOn)
     become(7);
     ASSERT_TRUE(camp_save(0));
     become(8);
+    const std::vector<std::string> good = slot_bytes(0);
+    const auto half_of = [&](std::string_view name) {
+        const std::string& whole = good[static_cast<size_t>(std::ranges::find(CAMP_FILES, name) - CAMP_FILES.begin())];
+        return whole.substr(0, whole.size() / 2);
+    };
     const std::vector<std::pair<std::string, std::string>> damage = {
         {"missions.lst", "0:0:0:0 only\n"},
+        {"missions.lst", half_of("missions.lst")},
+        {"missions.lst", ""},
         {"campaign.dat", "\"g7\"\n"},
+        {"campaign.dat", half_of("campaign.dat")},
         {"counters.lst", "KR_Camp_Counter ( \"a\" 1 "},
         {"deadobjs.dat", stoken_wrap_text("KR_DeadShape ( KR_Position ( 1 2 ) )", 1, 1)},
         {"team.tea", "rubbish"},
@@ -164,7 +172,6 @@ TEST_F(CampaignSlots, ADamagedSlotIsRefusedAndTheRunningCampaignGoesOn)
         {"treats.dat", stoken_wrap_text("17", 1, 1)},
         {"repairs.dat", stoken_wrap_text("1 9", 1, 1)},
     };
-    const std::vector<std::string> good = slot_bytes(0);
     for (const auto& [name, bytes] : damage) {
         write_user_file("camp/eng/save00/" + name, bytes);
         const u32 reports = test_reports();
@@ -183,6 +190,44 @@ TEST_F(CampaignSlots, ADamagedSlotIsRefusedAndTheRunningCampaignGoesOn)
             good[static_cast<size_t>(std::find(CAMP_FILES.begin(), CAMP_FILES.end(), name) - CAMP_FILES.begin())]);
     }
     EXPECT_TRUE(generation_of(0));
+}
+
+// The area's missions and script groups, cut short, emptied or scrambled, start no campaign and load no slot of it:
+// each is named, where it used to start or load with missions, or the groups that their orders ask about, lost.
+TEST_F(CampaignSlots, DamagedMissionsOrGroupsOfTheAreaStartAndLoadNoCampaign)
+{
+    write_area("bel", "initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 !5\n1:0:0:0 4:0:0:0 bmis2_1 2 !5\n\n");
+    write_area("bel", "sta", "groups.lst", "# the column\ncolumn head tail\n");
+    ASSERT_TRUE(camp_new(1));
+    become(7);
+    ASSERT_TRUE(camp_save(0));
+    const struct {
+        std::string_view folder, name, bytes, named;
+    } cases[] = {
+        {"initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 !5\n1:0:0:0 4:0",
+         "missions.lst: a line lacks its window"},
+        {"initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 !5\n", "missions.lst is cut short"},
+        {"initial", "missions.lst", "", "missions.lst is cut short"},
+        {"sta", "groups.lst", "# the column\ncolumn he", "groups.lst is cut short"},
+        {"sta", "groups.lst", "", "groups.lst declares no group"},
+        {"sta", "groups.lst", "# the column\n", "groups.lst declares no group"},
+        {"sta", "groups.lst", "\x93\xff co\x01lumn\n", "groups.lst: \x93\xff is no group's name"},
+    };
+    for (const auto& row : cases) {
+        const std::string path = fmt::format("camp/eng/bel/{}/{}", row.folder, row.name), kept = read_user_file(path);
+        write_user_file(path, row.bytes);
+        for (const bool from_slot : {false, true}) {
+            if (from_slot && row.name == "missions.lst")
+                continue;  // a slot has its own
+            testing::internal::CaptureStderr();
+            EXPECT_FALSE(from_slot ? camp_load(0) : camp_new(1)) << path;
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_NE(said.find(row.named), std::string::npos) << path << " said: " << said;
+            EXPECT_EQ(campaign.save_name, "g7") << path << ": the campaign being played goes on";
+        }
+        write_user_file(path, kept);
+    }
+    EXPECT_EQ(generation_of(0), 7);
 }
 
 }  // namespace
