@@ -7,6 +7,7 @@
 #include <optional>
 #include <utility>
 
+#include "SDK/GEN/Base/Errors.h"
 #include "SDK/GEN/Objects/Form.h"
 #include "SDK/GEN/Streams/Stream.h"
 #include "Source/Core/Reports.h"
@@ -156,6 +157,7 @@ struct sSlot {
 
 struct sTutParseCtx {
     sStream& stream;
+    std::string_view path;
     u32 line = 0;
     Symbol symbol = SYM_STATEMENT;
     size_t column = 0;  // in the line, from 0
@@ -179,6 +181,14 @@ struct sTutParseCtx {
 };
 
 bool tutact_parse_symbol(sSlot& slot, sTutParseCtx& ctx);
+
+// The report names the script's own line; the mission that loads the script names itself after it.
+template <class... Args>
+bool refused(const sTutParseCtx& ctx, fmt::format_string<Args...> format, Args&&... args)
+{
+    note_failed_file(fmt::format("{}, line {}", ctx.path, ctx.line));
+    return report_failure(format, std::forward<Args>(args)...);
+}
 
 bool add_action(sSlot& slot, sTutParseCtx& ctx, ActionType type, const sTutParams& params)
 {
@@ -247,12 +257,12 @@ bool scan_method(sTutParseCtx& ctx, sTutParams& params)
         return false;
     const sTutMethodName* method = tutact_find_method(name);
     if (!method)
-        return report_failure("Could not find method {} for tutorial\n", name);
+        return refused(ctx, "Could not find method {} for tutorial\n", name);
     if (!scan(ctx, "%u%n", &count))
         return false;
     const u32 arity = method_arity_table[method->method];
     if (arity != count + 1)
-        return report_failure("Incorrect arity ({}) for method {} ({})\n", count + 1, name, arity);
+        return refused(ctx, "Incorrect arity ({}) for method {} ({})\n", count + 1, name, arity);
     params.method = method->method;
     params.argument_count = count;
     for (u32 index = 0; index < std::min<u32>(count, MAX_METHOD_ARGUMENTS); ++index) {
@@ -266,7 +276,7 @@ bool scan_method(sTutParseCtx& ctx, sTutParams& params)
         return false;
     const sWorldSymbol* symbol = world_symbol_find(word);
     if (!symbol || symbol->kind != SymbolKind::Object)
-        return report_failure("Could not find object {} for tutorial\n", word);
+        return refused(ctx, "Could not find object {} for tutorial\n", word);
     params.object = symbol->object;
     return true;
 }
@@ -413,7 +423,7 @@ std::unique_ptr<ActionList> tutact_file_read(std::string_view folder, std::strin
     if (!stream)
         return nullptr;
     auto list = std::make_unique<ActionList>();
-    sTutParseCtx ctx{.stream = *stream};
+    sTutParseCtx ctx{.stream = *stream, .path = path};
     sSlot slot = {list.get(), -1};
     while (ctx.read_line()) {
         if (only_blanks(ctx))

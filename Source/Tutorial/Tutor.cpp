@@ -150,20 +150,26 @@ bool tutor_failed()
     return report_failure("Failed to load tutor object\n");
 }
 
+// A file that is there but says nothing would fly a lesson in which nobody speaks: it is named.
+std::unique_ptr<ActionList> read_script(const sTutorData& data, const std::string& file_name)
+{
+    std::unique_ptr<ActionList> actions = tutact_file_read(data.data_folder, file_name);
+    if (!actions)
+        app_error_box("Tutor: could not find/parse tutorial action file {} in dir {}\n", file_name, data.data_folder);
+    else if (actions->empty())
+        app_error_box("Tutor: the tutorial action file {} in dir {} holds no statement\n", file_name, data.data_folder);
+    return actions;
+}
+
 void read_scripts(sTutorData& data)
 {
     if (!keyset_file_read(data.data_folder, data.keyset_file, true))
         app_error_box("Tutor: could not find/parse keyset file {} in dir {}\n", data.keyset_file, data.data_folder);
-    data.actions = tutact_file_read(data.data_folder, data.action_file);
-    if (!data.actions)
-        app_error_box("Tutor: could not find/parse tutorial action file {} in dir {}\n", data.action_file,
-                      data.data_folder);
-    if (data.ffire_file.empty())
-        return;
-    data.ffire_actions = tutact_file_read(data.data_folder, data.ffire_file);
-    if (!data.ffire_actions)
-        app_error_box("Tutor: could not find/parse tutorial action file {} in dir {}\n", data.ffire_file,
-                      data.data_folder);
+    else if (keyset_list().empty())
+        app_error_box("Tutor: the keyset file {} in dir {} defines no keyset\n", data.keyset_file, data.data_folder);
+    data.actions = read_script(data, data.action_file);
+    if (!data.ffire_file.empty())
+        data.ffire_actions = read_script(data, data.ffire_file);
 }
 
 bool tutor_load(sTutor& tutor, sTokenFile& file)

@@ -139,6 +139,33 @@ TEST_F(TutorObject, ATutorWithTwoTargetGroupsIsSavedAndLoadedAgain)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// A lesson whose files say nothing, or say it wrongly, names the file, and the line that is wrong.
+TEST_F(TutorObject, AnEmptyOrDamagedLessonFileIsNamed)
+{
+    const struct {
+        std::string_view file, text, named;
+    } cases[] = {
+        {"lesson/main.act", "", "main.act in dir lesson/ holds no statement"},
+        {"lesson/ffire.act", "", "ffire.act in dir lesson/ holds no statement"},
+        {"lesson/keys.key", "", "keys.key in dir lesson/ defines no keyset"},
+        {"lesson/keys.key", "# only a comment\n", "keys.key in dir lesson/ defines no keyset"},
+        {"lesson/main.act", "WAIT SECS 1\nAT METHOD Highlihgt 1 2 TO tutor END\n",
+         "Could not find method Highlihgt for tutorial\n (test.dat, line 2) (lesson/main.act, line 2)"},
+        {"lesson/main.act", "AT METHOD Highlight 1 2 TO nobody END\n",
+         "Could not find object nobody for tutorial\n (test.dat, line 2) (lesson/main.act, line 1)"},
+    };
+    for (const auto& row : cases) {
+        const std::string kept = read_user_file(row.file);
+        write_user_file(row.file, row.text);
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(load_world(tutor_block()));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(row.named), std::string::npos) << row.file << " said: " << said;
+        worlddb_clear(*world_db);
+        write_user_file(row.file, kept);
+    }
+}
+
 TEST(TutorPulse, RunsBetweenItsTwoColoursTwiceTheHalfPeriodApart)
 {
     EXPECT_EQ(tutor_colour_pulse(0xFFFF0000, 0x00FFFFFF, 0.5f, 0.0f), 0xFFFF0000u);
