@@ -15,6 +15,7 @@
 #include "Source/Object/Heli/Death.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Object/Heli/PlayerCommands.h"
+#include "Source/Tutorial/DownReason.h"
 #include "Source/Tutorial/Keysets.h"
 #include "Source/Tutorial/Runner.h"
 #include "Source/View/MessageLine.h"
@@ -25,14 +26,13 @@ struct sTutorData {
     std::unique_ptr<ActionList> actions, ffire_actions;
     std::unique_ptr<sTutRun> run;
     std::array<std::vector<Handle>, TUTOR_TARGET_GROUPS> targets;
+    std::optional<sFlightMoment> last_moment;  // of the frame before, for the reason when the pupil goes down
 };
 
 namespace {
 
 constexpr size_t TUTOR_STRING_MOST = 258;
 constexpr u32 TUTOR_WORLD_FLAGS = WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
-// In place of the instruction that was showing when the player went down: the script says no more.
-constexpr std::string_view PLAYER_DOWN_TEXT = "You are down. The lesson is over: press Escape";
 
 using TutorString = FixedText<TUTOR_STRING_MOST>;
 
@@ -239,6 +239,8 @@ void tutor_update(sTutor& tutor)
     if (!tutor.data)
         return;
     sTutorData& data = *tutor.data;
+    if (const sHelis* heli = player_heli_object(); heli && heli->is_alive())
+        data.last_moment = flight_moment_of(*heli);
     if (tutor.player_killed && tutor.state != TutorState::Ended)
         tutor.state = TutorState::Ending;
     switch (tutor.state) {
@@ -315,10 +317,11 @@ bool tutor_playing_sound(sTutor& tutor)
     return tutor.data && tutor_run_playing_sound(tutor.data->run.get());
 }
 
+// In place of the instruction that was showing when the player went down, why he did: the script says no more.
 void tutor_player_killed(sTutor& tutor)
 {
     if (!std::exchange(tutor.player_killed, true))
-        debug_text_set_line(PLAYER_DOWN_TEXT, 0, MESSAGE_FOR_GOOD);
+        debug_text_set_line(tutor_down_text(tutor.data ? tutor.data->last_moment : std::nullopt), 0, MESSAGE_FOR_GOOD);
 }
 
 bool tutor_auto_pilot(sTutor&, u32 mode)

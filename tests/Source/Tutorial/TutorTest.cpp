@@ -4,6 +4,8 @@
 #include "SDK/GEN/Shell/FrameClock.h"
 #include "SDK/Input/InputMap.h"
 #include "Source/Object/Heli/Death.h"
+#include "Source/Object/Heli/Vorlak/FlightData.h"
+#include "Source/Tutorial/DownReason.h"
 #include "Source/Tutorial/Runner.h"
 #include "Source/Tutorial/Tutor.h"
 #include "Source/World/Damage.h"
@@ -164,6 +166,29 @@ TEST_F(TutorObject, AnEmptyOrDamagedLessonFileIsNamed)
         worlddb_clear(*world_db);
         write_user_file(row.file, kept);
     }
+}
+
+// Why the pupil is down, from the frame before: the first of the reasons that holds, in this order.
+TEST(TutorDownText, SaysWhyThePupilWentDown)
+{
+    const float kept = std::exchange(easyheli_data.max_speed, 200 / 3.6f);  // in metres a second, as the data give it
+    const struct {
+        sFlightMoment last;
+        std::string_view said;
+    } cases[] = {
+        {{.sink = 1, .level_speed = 70, .tilt = 40, .height = 30}, "Too fast, 252 km/h: the rotor broke."},
+        {{.sink = 9.4f, .level_speed = 5, .tilt = 40, .height = 1}, "You hit the ground sinking 9 m/s."},
+        {{.sink = 2, .level_speed = 5, .tilt = 40, .height = 1}, "The rotor struck the ground, tilted 40 degrees."},
+        {{.sink = 2, .level_speed = 20, .tilt = 10, .height = 3}, "You hit the ground at 72 km/h."},
+        {{.sink = 9, .level_speed = 20, .tilt = 10, .height = 40}, "You are down. The lesson is over"},
+    };
+    for (const auto& row : cases) {
+        const std::string said = tutor_down_text(row.last);
+        EXPECT_TRUE(said.starts_with(row.said)) << said;
+        EXPECT_LE(said.size(), 63u) << said;
+    }
+    EXPECT_TRUE(tutor_down_text(std::nullopt).starts_with("You are down. The lesson is over"));
+    easyheli_data.max_speed = kept;
 }
 
 TEST(TutorPulse, RunsBetweenItsTwoColoursTwiceTheHalfPeriodApart)

@@ -1,0 +1,44 @@
+// What the instructor says when the pupil goes down.
+#include "Source/Tutorial/DownReason.h"
+
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "Source/Object/Heli/Vorlak/FlightData.h"
+#include "Source/World/Geometry.h"
+
+namespace {
+
+constexpr float NEAR_THE_GROUND = 8.0f;  // metres: lower, the ground is what was hit
+constexpr float HARD_SINK = 4.0f;        // metres a second: a landing gentler than this does no harm
+constexpr float STEEP_TILT = 25.0f;      // degrees: the blades' tips reach the ground
+constexpr float KMH = 3.6f;
+constexpr std::string_view OVER = "Lesson over: press Escape";
+
+}  // namespace
+
+sFlightMoment flight_moment_of(const sHelis& heli)
+{
+    const float up = std::clamp(heli.matrix.rotation.up.y, -1.0f, 1.0f);
+    return {.sink = -heli.velocity.y,
+            .level_speed = std::hypot(heli.velocity.x, heli.velocity.z),
+            .tilt = std::acos(up) * 57.29578f,
+            .height = heli.height()};
+}
+
+std::string tutor_down_text(const std::optional<sFlightMoment>& last)
+{
+    if (!last)
+        return fmt::format("You are down. The lesson is over: press Escape");
+    const sFlightMoment& at = *last;
+    if (at.level_speed > easyheli_data.max_speed)
+        return fmt::format("Too fast, {:.0f} km/h: the rotor broke. {}", at.level_speed * KMH, OVER);
+    if (at.height > NEAR_THE_GROUND)
+        return fmt::format("You are down. The lesson is over: press Escape");
+    if (at.sink > HARD_SINK)
+        return fmt::format("You hit the ground sinking {:.0f} m/s. {}", at.sink, OVER);
+    if (at.tilt > STEEP_TILT)
+        return fmt::format("The rotor struck the ground, tilted {:.0f} degrees. Press Escape", at.tilt);
+    return fmt::format("You hit the ground at {:.0f} km/h. {}", at.level_speed * KMH, OVER);
+}
