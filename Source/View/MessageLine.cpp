@@ -93,9 +93,11 @@ size_t debug_text_set_line(std::string_view text, int line, float seconds)
 {
     if (!message.font || line != 0)
         return 0;
-    message.text = text.substr(0, MAX_MESSAGE_LENGTH);
+    const std::string_view shown = text.substr(0, MAX_MESSAGE_LENGTH);
+    const bool said_again = message.time_left > 0.0f && message.text == shown;  // a lesson's warning, while it holds
+    message.text = shown;
     message.time_left = seconds < 0.0f ? FLT_MAX : seconds;
-    if (!message.text.empty())
+    if (!message.text.empty() && !said_again)
         world_log("The message line says <{}>", message.text);
     return message.text.size();
 }

@@ -294,6 +294,28 @@ TEST_F(Lessons, ACrashCountsForNothingAndShootingAFriendEndsTheLesson)
     EXPECT_FALSE(kept_after_a_restart(5));
 }
 
+// The instructor answers a pupil who climbs past the height that he asked for, lets him go on once he is back, and,
+// when he drops the lever and falls, says why he is down.
+TEST_F(Lessons, TheInstructorAnswersAnOvershootAndSaysWhyThePupilIsDown)
+{
+    ASSERT_TRUE(start_lesson(1));
+    const Vec3 pad = heli().position;
+    ASSERT_TRUE(until_told("Press E to start the engines"));
+    tap(Key::E);
+    ASSERT_TRUE(until_told("Hold W: climb to 10 metres"));
+    ASSERT_TRUE(until_told("Too high: tap S", [&] { hover(pad, 30); }));
+    ASSERT_TRUE(until_told("Hold 10 metres", [&] { hover(pad, 13); }));
+    ASSERT_TRUE(until_told("Too high: tap S", [&] { hover(pad, 40); }));
+    pilot.let_go();
+    press(Key::S);
+    EXPECT_TRUE(run_until([] { return !heli().is_alive(); }, 30)) << "the lever right down";
+    release(Key::S);
+    run_frames(2);
+    EXPECT_TRUE(says("You hit the ground sinking")) << message_line_text();
+    EXPECT_TRUE(escape_leaves_at_once());
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // A lesson's route ends in the open: the pupil who flies on to its last waypoint keeps his engines.
 TEST_F(Lessons, ThePupilFliesOnPastTheRoutesLastWaypoint)
 {
