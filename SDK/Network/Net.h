@@ -43,9 +43,9 @@ constexpr size_t NET_MAX_MESSAGE = 1024;  // bytes of one message or one packed 
 
 // What a peer can make a host hold, and a searcher keep.
 constexpr size_t NET_LINKS_A_ADDRESS = 10;  // links to a host from one address, joined or on the way
-// Links beyond the session's players that the host has room for: those on the way, and one to refuse a machine too
-// many.
-constexpr size_t NET_SPARE_LINKS = NET_LINKS_A_ADDRESS + 2;
+// Links beyond the session's players that the host has room for: those on the way from three addresses, and two to
+// refuse a machine too many.
+constexpr size_t NET_SPARE_LINKS = 3 * NET_LINKS_A_ADDRESS + 2;
 constexpr size_t NET_LISTED_SESSIONS = 20;  // that a search keeps, as many as a list shows; the oldest heard goes first
 // A machine's texts through the host: a burst, then as fast as a player types and sends short lines. Beyond, they are
 // dropped.

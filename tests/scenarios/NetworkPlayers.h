@@ -85,6 +85,7 @@ public:
     // The log's last lines, for a failure's message.
     std::string log_end() const;
     int display() const { return display_; }
+    pid_t game_id() const { return game_->id(); }
     bool running() { return game_->running(); }
     sProcessJoystick& joystick() { return *joystick_; }
     // The game alone, as a crash or a pulled plug would.

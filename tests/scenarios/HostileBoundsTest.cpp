@@ -1,0 +1,345 @@
+// The bounds of what a peer can make a host hold, against a real host (ANNA) in its head-to-head lobby and an honest
+// client (BORIS), each a Quelm program of its own, and the test's own peers on other addresses of the loopback: idle
+// links, links that never answer, a flood of players, probes and forged search answers; names and chat lines with
+// control characters, a name that is taken, chat at the speed of the wire, and step states that no machine can be in.
+// After each, BORIS is still in the game, which at the end begins for him.
+#include <fstream>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "Platform/Net/Transport.h"
+#include "SDK/GEN/Base/Bytes.h"
+#include "SDK/Network/Frames.h"
+#include "Source/Screens/Network/NetSession.h"
+#include "tests/scenarios/NetworkPlayers.h"
+
+namespace {
+
+using namespace std::chrono;
+using namespace std::chrono_literals;
+
+constexpr sScreenPoint MENU_NETWORK = {825, 242}, LOBBY_H2H = {530, 290}, LOBBY_CREATE = {590, 735},
+                       LOBBY_REFRESH = {448, 670}, LOBBY_FIRST_GAME = {150, 392}, LOBBY_JOIN = {862, 735},
+                       H2H_FLY = {862, 735};
+
+// Other addresses of the loopback than the programs', one for each peer of the test's.
+constexpr u32 IDLE_HOST = 0x7F000002, HALF_OPEN_HOST = 0x7F000003, ROGUE_HOST = 0x7F000004, PROBING_HOST = 0x7F000005,
+              FORGING_HOST = 0x7F000006;
+
+std::optional<sTransportEvent> next_event(sTransport& link, TransportEventKind kind, milliseconds within = 3s)
+{
+    const auto until = steady_clock::now() + within;
+    while (steady_clock::now() < until) {
+        transport_wait(link, 10);
+        while (std::optional<sTransportEvent> event = transport_poll(link)) {
+            if (event->kind == kind)
+                return event;
+        }
+    }
+    return std::nullopt;
+}
+
+// A line of chat to a group, as the game sends it.
+std::vector<std::byte> text_message(std::string_view text, u32 group)
+{
+    ByteWriter writer;
+    writer.write<u16>(NET_EVENT_TEXT);
+    writer.write<u32>(0);
+    writer.write<u32>(group);
+    writer.write<u16>(static_cast<u16>(text.size() + 1));
+    writer.append(bytes_of(text));
+    writer.write<u8>(0);
+    return {writer.bytes().begin(), writer.bytes().end()};
+}
+
+std::vector<std::byte> step_state(u32 step, u16 start_handle)
+{
+    ByteWriter writer;
+    writer.write<u32>(step);
+    writer.write<u16>(start_handle);
+    return {writer.bytes().begin(), writer.bytes().end()};
+}
+
+// The transport's first word to a host, as its wire has it, from a peer that will never answer the reply: the host
+// holds the link on the way until its transport gives up on it.
+std::vector<std::byte> half_open_connect(u32 connect_id)
+{
+    std::vector<std::byte> bytes;
+    const auto put = [&](u32 value, int size) {
+        for (int shift = (size - 1) * 8; shift >= 0; shift -= 8)
+            bytes.push_back(static_cast<std::byte>(value >> shift));  // big-endian
+    };
+    put(0x8FFF, 2);  // no peer yet, and a sent time
+    put(0, 2);
+    put(0x82, 1);  // connect, to be acknowledged
+    put(0xFF, 1);
+    put(1, 2);
+    put(0x0FFE, 2);  // the peer that the reply names, which the sender lacks
+    put(0, 2);
+    put(1400, 4);
+    put(32768, 4);
+    put(1, 4);
+    for (int i = 0; i < 5; ++i)
+        put(0, 4);
+    put(connect_id, 4);
+    put(0, 4);
+    return bytes;
+}
+
+// A peer that joins the host's lobby as a client does, from an address of its own, and then says what it is told.
+class LobbyRogue {
+public:
+    LobbyRogue(u32 address, const std::string& name) : link_(transport_open({.bind = {address, 0}}))
+    {
+        transport_set_discovery(*link_, net_discovery_magic(), {}, {});
+        const sNetAddress host{IP_LOOPBACK, net_players_port()};
+        transport_send_datagram(*link_, host, net_probe_encode(NET_GAME_ID));
+        const std::optional<sTransportEvent> answered = next_event(*link_, TransportEventKind::Datagram);
+        const std::optional<sNetAnswer> answer = answered ? net_answer_decode(answered->bytes) : std::nullopt;
+        if (!answer)
+            return;
+        peer_ = transport_connect(*link_, host);
+        if (!next_event(*link_, TransportEventKind::Connected))
+            return;
+        send({.type = NetFrame::Join, .application = NET_GAME_ID, .instance = answer->instance});
+        for (std::optional<sNetFrame> frame = next_frame(); frame && frame->type != NetFrame::Ready;
+             frame = next_frame()) {
+            if (frame->type == NetFrame::Group && frame->name == "GUI")
+                lobby_ = frame->id;
+        }
+        const std::optional<sNetFrame> made = make_player(name);
+        if (made && made->type == NetFrame::Player && lobby_) {
+            id_ = made->id;
+            send({.type = NetFrame::MemberAdded, .id = id_, .group = lobby_});
+        }
+    }
+    ~LobbyRogue() { transport_close(link_); }
+
+    bool joined() const { return id_ != 0; }
+    void send(const sNetFrame& frame) { transport_send(*link_, peer_, net_frame_encode(frame), true); }
+    void say(std::string_view text)
+    {
+        send({.type = NetFrame::Message, .from = id_, .group = lobby_, .data = text_message(text, lobby_)});
+    }
+    void publish(const std::vector<std::byte>& data) { send({.type = NetFrame::PlayerData, .id = id_, .data = data}); }
+
+    // The host's answer to a player that it asks for.
+    std::optional<sNetFrame> make_player(const std::string& name)
+    {
+        send({.type = NetFrame::CreatePlayer, .request = ++request_, .name = name});
+        for (std::optional<sNetFrame> frame = next_frame(); frame; frame = next_frame()) {
+            if ((frame->type == NetFrame::Player || frame->type == NetFrame::Refused) && frame->request == request_)
+                return frame;
+        }
+        return std::nullopt;
+    }
+    bool dropped(milliseconds within)
+    {
+        return next_event(*link_, TransportEventKind::Disconnected, within).has_value();
+    }
+
+private:
+    std::optional<sNetFrame> next_frame()
+    {
+        std::optional<sTransportEvent> event = next_event(*link_, TransportEventKind::Received);
+        return event ? net_frame_decode(event->bytes) : std::nullopt;
+    }
+
+    sTransport* link_;
+    u32 peer_ = 0, id_ = 0, lobby_ = 0, request_ = 0;
+};
+
+// The resident memory of a process, in kilobytes.
+long resident_kb(pid_t process)
+{
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6));
+    }
+    return -1;
+}
+
+// Whether the process's log says the line after its first `from` bytes, within the time.
+bool says_after(const sNetPlayerProcess& process, const std::string& line, size_t from, milliseconds within = 20s)
+{
+    const auto until = steady_clock::now() + within;
+    do {
+        if (process.log().find(line, from) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(100ms);
+    } while (steady_clock::now() < until);
+    return false;
+}
+
+class HostileBounds : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!net_players_can_run())
+            GTEST_SKIP() << "needs Xvfb and xdotool";
+        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
+    }
+
+    void host_lobby()
+    {
+        host = std::make_unique<sNetPlayerProcess>("ANNA");
+        ASSERT_TRUE(host->shows_window());
+        ASSERT_TRUE(host->traces_after([&] { host->click(MENU_NETWORK); }, "The lobby takes the player's choices"))
+            << host->log_end();
+        host->click(LOBBY_H2H);
+        ASSERT_TRUE(host->click_until(LOBBY_CREATE, "Hosting ANNA as ANNA"));
+        ASSERT_TRUE(host->traces("The front end shows the screen <head2head>")) << host->log_end();
+    }
+
+    // The seconds from the click on Join to the host's making of his player.
+    double client_joins()
+    {
+        client = std::make_unique<sNetPlayerProcess>("BORIS");
+        EXPECT_TRUE(client->shows_window());
+        EXPECT_TRUE(client->traces_after([&] { client->click(MENU_NETWORK); }, "The lobby takes the player's choices"));
+        for (int i = 0; i < 10; ++i) {
+            if (!client->traces_after([&] { client->click(LOBBY_REFRESH); }, "The lobby lists 1 games", 30s))
+                continue;
+            client->click(LOBBY_FIRST_GAME);
+            const auto asked = steady_clock::now();
+            client->click(LOBBY_JOIN);
+            if (client->says("Joined ANNA as BORIS", 30s))
+                return duration<double>(steady_clock::now() - asked).count();
+        }
+        return -1.0;
+    }
+
+    void expect_client_in_the_game() const
+    {
+        ASSERT_TRUE(client->running()) << client->log_end();
+        EXPECT_THAT(client->log(), testing::Not(testing::HasSubstr("network connection failed")));
+        EXPECT_THAT(client->log(), testing::Not(testing::HasSubstr("The host has left")));
+        EXPECT_TRUE(host->running()) << host->log_end();
+    }
+
+    std::unique_ptr<sNetPlayerProcess> host, client;
+};
+
+TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
+{
+    ASSERT_NO_FATAL_FAILURE(host_lobby());
+    const sNetAddress address{IP_LOOPBACK, net_players_port()};
+    const long memory_before = resident_kb(host->game_id());
+
+    sTransport* idle = transport_open({.bind = {IDLE_HOST, 0}, .peers = 500});
+    for (int i = 0; i < 500; ++i)
+        transport_connect(*idle, address);
+    sTransport* half_open = transport_open({.bind = {HALF_OPEN_HOST, 0}});
+    for (u32 i = 1; i <= 500; ++i)
+        transport_send_datagram(*half_open, address, half_open_connect(i));
+    LobbyRogue flooder(ROGUE_HOST, "ROGUE");
+    ASSERT_TRUE(flooder.joined()) << host->log_end();
+    for (u32 i = 0; i < 1000; ++i)
+        flooder.send({.type = NetFrame::CreatePlayer, .request = 100 + i, .name = fmt::format("FLOOD{}", i)});
+    const std::optional<sNetFrame> another = flooder.make_player("ANOTHER");
+    ASSERT_TRUE(another);
+    EXPECT_EQ(another->type, NetFrame::Refused) << "one machine, one player";
+
+    // Probes as fast as the loopback takes them are answered a few times a second.
+    sTransport* prober = transport_open({.bind = {PROBING_HOST, 0}});
+    transport_set_discovery(*prober, net_discovery_magic(), {}, {});
+    for (int i = 0; i < 10000; ++i)
+        transport_send_datagram(*prober, address, net_probe_encode(NET_GAME_ID));
+    u32 answers = 0;
+    while (next_event(*prober, TransportEventKind::Datagram, 500ms))
+        ++answers;
+    std::printf("10000 probes: %u answers\n", answers);
+    EXPECT_GE(answers, 1u);
+    EXPECT_LE(answers, 2 * TRANSPORT_ANSWERS_A_SECOND);
+    transport_close(prober);
+
+    // Answers to probes that the host never sent.
+    sTransport* forger = transport_open({.bind = {FORGING_HOST, 0}});
+    for (u32 i = 0; i < 100000; ++i) {
+        sNetAnswer forged{.application = NET_GAME_ID, .instance = net_random_guid(), .max_players = 8};
+        forged.name = fmt::format("FORGED{}", i);
+        for (u32 j = 0; j < 64; ++j)
+            forged.players.emplace_back(j + 1, fmt::format("P{}", j));
+        transport_send_datagram(*forger, address, net_answer_encode(forged));
+        if (i % 1000 == 999)
+            std::this_thread::sleep_for(5ms);  // so that the loopback's buffers do not drop them
+    }
+    transport_close(forger);
+
+    const double joined_in = client_joins();
+    std::printf("BORIS joined %.1f s after the click on Join\n", joined_in);
+    ASSERT_GE(joined_in, 0.0) << client->log_end() << host->log_end();
+    EXPECT_LE(joined_in, 5.0) << "idle links, links on the way and a player flood leave room for an honest join";
+    EXPECT_TRUE(host->says("Players: ANNA, ROGUE, BORIS")) << host->log_end();
+    const long memory_after = resident_kb(host->game_id());
+    std::printf("the host's memory: %ld kB before, %ld kB after\n", memory_before, memory_after);
+    EXPECT_LE(memory_after - memory_before, 5 * 1024) << "forged answers leave the host's memory as it was";
+
+    size_t dropped = 0;
+    while (dropped < 10 && next_event(*idle, TransportEventKind::Disconnected, 15s))
+        ++dropped;
+    EXPECT_GE(dropped, 1u) << "a link that does not join within ten seconds is dropped";
+    transport_close(idle);
+    transport_close(half_open);
+    expect_client_in_the_game();
+}
+
+TEST_F(HostileBounds, NamesChatAndStepStatesThatBreakTheRulesLeaveTheGameGoing)
+{
+    ASSERT_NO_FATAL_FAILURE(host_lobby());
+    ASSERT_GE(client_joins(), 0.0) << host->log_end();
+    ASSERT_TRUE(client->traces("The front end shows the screen <head2head>")) << client->log_end();
+
+    // A name with control characters, which is the host's own once they are gone.
+    LobbyRogue namesake(ROGUE_HOST, "\nAN\x01NA\r");
+    ASSERT_TRUE(namesake.joined());
+    EXPECT_TRUE(host->says("Players: ANNA, BORIS, ANNA 2")) << host->log_end();
+    LobbyRogue chatter(FORGING_HOST, "CHATTER");
+    ASSERT_TRUE(chatter.joined());
+    EXPECT_TRUE(host->says("Players: ANNA, BORIS, ANNA 2, CHATTER")) << "an honest name stays" << host->log_end();
+    expect_client_in_the_game();
+
+    // A line with line breaks and a bell; then lines at the speed of the wire, and a line at the pace of typing.
+    chatter.say("FIRE\nAT\x07 WILL");
+    EXPECT_TRUE(client->says("CHATTER: FIREAT WILL")) << client->log_end();
+    EXPECT_TRUE(client->says("Players: ANNA, BORIS, ANNA 2, CHATTER")) << client->log_end();
+    client->picture("bounds-names.png");
+    for (int i = 0; i < 200; ++i)
+        chatter.say(fmt::format("SPAM {}", i));
+    EXPECT_TRUE(host->says("CHATTER sends texts faster than anybody types")) << host->log_end();
+    std::this_thread::sleep_for(3s);  // as long as a player takes to type the next line
+    chatter.say("MARK");
+    ASSERT_TRUE(client->says("CHATTER: MARK")) << client->log_end();
+    const std::string log = client->log();
+    size_t spam = 0;
+    for (size_t at = log.find("CHATTER: SPAM"); at != std::string::npos; at = log.find("CHATTER: SPAM", at + 1))
+        ++spam;
+    std::printf("of 200 lines at the wire's speed, %zu reached BORIS\n", spam);
+    EXPECT_LE(spam, NET_TEXT_BURST + 2);
+    expect_client_in_the_game();
+
+    // Step states: one step beyond the host's is where a client that has joined stands; one that no machine can be
+    // at, or a start handle far beyond the host's offer, drops the machine that published it.
+    const size_t before_drops = host->log().size();
+    namesake.publish(step_state(3, 200));
+    chatter.publish(step_state(3, 200));
+    EXPECT_FALSE(namesake.dropped(2s)) << "an honest step state";
+    namesake.publish(step_state(9, 200));
+    EXPECT_TRUE(namesake.dropped(10s)) << host->log_end();
+    EXPECT_TRUE(host->says("ANNA 2's player data breaks the game's rules")) << host->log_end();
+    chatter.publish(step_state(3, 0xFFFF));
+    EXPECT_TRUE(chatter.dropped(10s)) << host->log_end();
+    EXPECT_TRUE(says_after(*host, "Players: ANNA, BORIS\n", before_drops)) << host->log_end();
+    host->picture("bounds-host.png");
+    client->picture("bounds-client.png");
+    expect_client_in_the_game();
+
+    ASSERT_TRUE(host->click_until(H2H_FLY, "The network game begins", 30));
+    EXPECT_TRUE(client->says("The network game begins", 60s)) << "the game goes on for the honest" << client->log_end();
+    expect_client_in_the_game();
+}
+
+}  // namespace
