@@ -228,6 +228,8 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
 // message.
 std::optional<size_t> item_length(std::span<const std::byte> item)
 {
+    if (item.size() < 2)
+        return std::nullopt;
     const u16 type = load_number<u16>(item.data());
     if (type == NET_EVENT_TEXT)
         return text_length(item);
@@ -235,6 +237,36 @@ std::optional<size_t> item_length(std::span<const std::byte> item)
     if (!entry || std::max<size_t>(entry->size, 2) > item.size())
         return std::nullopt;
     return std::max<size_t>(entry->size, 2);
+}
+
+struct sJudging {
+    sNetSessionEntry& session;
+    const sNetPlayerEntry& sender;
+    u32 to, group;
+    sNetJudged judged;
+};
+
+// One message, with what comes before it in a container (its item's header, or nothing), into the payload that its
+// verdict sends it to.
+void judge_one(sJudging& judging, std::span<const std::byte> header, std::span<const std::byte> message)
+{
+    std::vector<std::byte> copy(message.begin(), message.end());
+    const NetMessageCheck check = net_layer().check;
+    const sNetJudgement judgement =
+        check ? check(judging.session, judging.sender, judging.to, judging.group, copy) : sNetJudgement{};
+    std::vector<std::byte>* into = nullptr;
+    switch (judgement.verdict) {
+    case NetVerdict::Pass: into = &judging.judged.passed; break;
+    case NetVerdict::HostOnly: into = &judging.judged.host_only; break;
+    case NetVerdict::Break: judging.judged.broken.push_back(judgement.rule); return;
+    case NetVerdict::Drop: return;
+    }
+    if (into->empty() && !header.empty()) {
+        into->resize(2);
+        store_number<u16>(into->data(), NET_MSG_CONTAINER);
+    }
+    into->insert(into->end(), header.begin(), header.end());
+    into->insert(into->end(), copy.begin(), copy.end());
 }
 
 }  // namespace
@@ -256,6 +288,36 @@ size_t net_texts_in(std::span<const std::byte> payload)
         at += NET_ITEM_HEADER + *length;
     }
     return texts;
+}
+
+sNetJudged net_judge_payload(sNetSessionEntry& session, const sNetPlayerEntry& sender, u32 to, u32 group,
+                             std::span<const std::byte> payload)
+{
+    sJudging judging{session, sender, to, group, {}};
+    if (payload.size() < 2 || load_number<u16>(payload.data()) != NET_MSG_CONTAINER) {
+        // The dispatch drops what is not whole, as it would before.
+        const std::optional<size_t> length = item_length(payload);
+        if (length)
+            judge_one(judging, {}, payload.first(*length));
+        else
+            judging.judged.passed.assign(payload.begin(), payload.end());
+        return std::move(judging.judged);
+    }
+    size_t at = 2;
+    while (at + NET_ITEM_HEADER + 2 <= payload.size()) {
+        const std::span<const std::byte> item = payload.subspan(at + NET_ITEM_HEADER);
+        const std::optional<size_t> length = item_length(item);
+        if (!length)
+            break;  // the dispatch would drop the rest
+        judge_one(judging, payload.subspan(at, NET_ITEM_HEADER), item.first(*length));
+        at += NET_ITEM_HEADER + *length;
+    }
+    return std::move(judging.judged);
+}
+
+NetMessageCheck net_set_message_check(NetMessageCheck check)
+{
+    return std::exchange(net_layer().check, check);
 }
 
 bool net_register_layer_handlers()

@@ -45,6 +45,8 @@ struct sNetPeer {
     double text_budget = 0;      // texts that it may still send at once, NET_TEXT_BURST at most
     u64 text_budget_at = 0;      // when the budget was last filled up
     bool texts_dropped = false;  // since its last text that passed: the log names the first alone
+    bool dropped = false;        // for breaking the rules: what still comes from it is not taken
+    std::deque<u64> breaks;      // when its players broke a rule, in the layer's milliseconds, within the window
 };
 
 struct sNetLive {
@@ -72,6 +74,7 @@ struct sNetLayer {
     sNetSessionEntry* current = nullptr;
     NetSessionEndHook end_hook = nullptr;
     NetDataCheck data_check = nullptr;
+    NetMessageCheck check = nullptr;
 };
 
 sNetLayer& net_layer();    // this thread's
@@ -122,6 +125,14 @@ bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sN
 bool net_register_layer_handlers();
 // The texts that a message holds, alone or in its container, as far as its items can be told apart.
 size_t net_texts_in(std::span<const std::byte> payload);
+// What of a peer's payload passes the game's check: the messages for everybody that it was sent to, and those for the
+// host alone, each in a payload of the first one's form (a container stays a container); empty where none passes.
+struct sNetJudged {
+    std::vector<std::byte> passed, host_only;
+    std::vector<std::string_view> broken;  // the rules that its messages broke, one for each
+};
+sNetJudged net_judge_payload(sNetSessionEntry& session, const sNetPlayerEntry& sender, u32 to, u32 group,
+                             std::span<const std::byte> payload);
 bool net_receive(sNetSessionEntry& session, sNetPlayerEntry* sender, sNetPlayerEntry* receiver, u32* counter,
                  uintptr_t extra);
 // The host's part of one thing from a client (Relay.cpp). False when a handler said 0.

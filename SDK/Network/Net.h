@@ -171,3 +171,22 @@ NetDataCheck net_set_data_check(NetDataCheck check);
 // A name or a text as a peer may send it, as it is kept, shown and logged: without control characters or line breaks,
 // and without spaces at either end.
 std::string net_clean_text(std::string_view text);
+
+// What the game's rules make of one message that a peer sent (docs/formats/network.md): it passes, it is dropped
+// quietly (it names an object that has already gone, as a late message may), it breaks a rule, or it is the host's
+// alone to take and goes no further.
+enum class NetVerdict { Pass, Drop, Break, HostOnly };
+struct sNetJudgement {
+    NetVerdict verdict = NetVerdict::Pass;
+    std::string_view rule;  // the rule that a break broke
+};
+// Sees each message that a machine sends before the host relays it, and each that a client is given before it is
+// handled: a game message of its registered size, or a text message. It may change the message's fields in place,
+// never its size. `to` and `group` are whom the message was sent to (both 0 for everybody).
+using NetMessageCheck = sNetJudgement (*)(sNetSessionEntry& session, const sNetPlayerEntry& sender, u32 to, u32 group,
+                                          std::span<std::byte> message);
+NetMessageCheck net_set_message_check(NetMessageCheck check);
+// A machine whose players break the rules this many times within NET_BREAKS_WINDOW_MS is dropped by the host, as if
+// its link had gone: a late message or two over a slow link may break one, a hostile peer breaks many.
+constexpr size_t NET_BREAKS_TO_DROP = 5;
+constexpr u64 NET_BREAKS_WINDOW_MS = 60000;

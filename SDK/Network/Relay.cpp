@@ -7,6 +7,37 @@
 
 namespace {
 
+// A machine as the host's log names it: by its first player.
+std::string peer_name(const sNetSessionEntry& session, u32 peer)
+{
+    for (const sNetPlayerEntry* player : session.players) {
+        if (!player->local && player->peer == peer)
+            return player->name;
+    }
+    return "A machine that has no player";
+}
+
+// The host's log names the player and the rule; a machine that breaks the rules a handful of times within the window is
+// dropped, and its players leave the game as if its link had gone. False once it is dropped.
+bool note_break(sNetSessionEntry& session, u32 peer, std::string_view name, std::string_view rule)
+{
+    net_log(fmt::format("{} broke a rule: {}", name, rule));
+    const auto found = session.live->peers.find(peer);
+    if (found == session.live->peers.end() || found->second.dropped)
+        return false;
+    std::deque<u64>& breaks = found->second.breaks;
+    const u64 now = net_now_ms();
+    breaks.push_back(now);
+    while (!breaks.empty() && breaks.front() + NET_BREAKS_WINDOW_MS < now)
+        breaks.pop_front();
+    if (breaks.size() < NET_BREAKS_TO_DROP)
+        return true;
+    net_log(fmt::format("{} is dropped from the game for breaking its rules", name));
+    found->second.dropped = true;
+    transport_drop(*session.live->link, peer);
+    return false;
+}
+
 void refuse(sNetSessionEntry& session, u32 peer, u32 request, NetRefusal reason)
 {
     net_send_frame(session, peer, {.type = NetFrame::Refused, .request = request, .reason = reason});
@@ -157,8 +188,12 @@ bool membership(sNetSessionEntry& session, const sNetInbound& item, u32* counter
     sNetPlayerEntry* player = own_player(session, item.peer, frame.id);
     sNetGroup* group = net_find_group(session, frame.group);
     const bool adding = frame.type == NetFrame::MemberAdded;
-    if (!player || !group || group->has(*player) == adding) {
-        net_log("A client's change to a group that it may not make is dropped");
+    if (!player || !group) {
+        note_break(session, item.peer, peer_name(session, item.peer), "a machine moves only its own players");
+        return true;
+    }
+    if (group->has(*player) == adding) {
+        net_log("A client's change to a group that it has made already is dropped");
         return true;
     }
     net_broadcast(session, frame, item.peer);
@@ -170,7 +205,7 @@ bool player_data(sNetSessionEntry& session, const sNetInbound& item, u32* counte
 {
     sNetPlayerEntry* player = own_player(session, item.peer, item.frame.id);
     if (!player) {
-        net_log("A client's data for a player not its own is dropped");
+        note_break(session, item.peer, peer_name(session, item.peer), "a machine sets only its own players' data");
         return true;
     }
     if (!data_acceptable(item.frame.data)) {
@@ -200,14 +235,19 @@ bool within_text_budget(sNetPeer& peer, size_t texts)
     return true;
 }
 
-// To each player that it is for, but never back to the machine that sent it; this machine's players get it now.
+// To each player that it is for, but never back to the machine that sent it; this machine's players get it now. The
+// game's check sees it first: what breaks a rule goes to nobody, and what is for the host alone to this machine alone.
 bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uintptr_t extra)
 {
-    const sNetFrame& frame = item.frame;
+    sNetFrame frame = item.frame;
     sNetPlayerEntry* sender = own_player(session, item.peer, frame.from);
     const sNetGroup* group = frame.group ? net_find_group(session, frame.group) : nullptr;
-    if (!sender || (frame.group && !group) || (frame.to && !net_find_player(session, frame.to))) {
-        net_log("A client's message that it may not send is dropped");
+    if (!sender) {
+        note_break(session, item.peer, peer_name(session, item.peer), "a machine speaks only for its own players");
+        return true;
+    }
+    if ((frame.group && !group) || (frame.to && !net_find_player(session, frame.to))) {
+        net_log("A client's message to nobody in the session is dropped");  // a player that has just gone
         return true;
     }
     sNetPeer& link = session.live->peers[item.peer];
@@ -217,8 +257,18 @@ bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uin
         return true;
     }
     link.texts_dropped = false;
-    const std::vector<sNetPlayerEntry*> players = session.players;
+    sNetJudged judged = net_judge_payload(session, *sender, frame.to, frame.group, frame.data);
+    for (const std::string_view rule : judged.broken) {
+        if (!note_break(session, item.peer, sender->name, rule))
+            return true;
+    }
     bool handled = true;
+    if (sNetPlayerEntry* host = session.find_local_player(); host && !judged.host_only.empty())
+        handled = net_dispatch_payload(session, *sender, *host, judged.host_only, counter, extra);
+    if (judged.passed.empty() || !session.live)
+        return handled;
+    frame.data = std::move(judged.passed);
+    const std::vector<sNetPlayerEntry*> players = session.players;
     for (sNetPlayerEntry* player : players) {
         const bool addressed = frame.to ? player->id == frame.to : group ? group->has(*player) : true;
         if (!addressed || player == sender || (!player->local && player->peer == item.peer))
@@ -266,13 +316,17 @@ bool net_host_take(sNetSessionEntry& session, sNetInbound& item, u32* counter, u
         net_log("A frame from a machine that has not joined is dropped");
         return true;
     }
+    if (session.live->peers[item.peer].dropped)
+        return true;  // it is on its way out
     switch (type) {
     case NetFrame::CreatePlayer: return create_player(session, item.peer, item.frame, counter, extra);
     case NetFrame::PlayerData: return player_data(session, item, counter, extra);
     case NetFrame::MemberAdded:
     case NetFrame::MemberRemoved: return membership(session, item, counter, extra);
     case NetFrame::Message: return relay(session, item, counter, extra);
-    default: net_log("A frame that only a host sends came from a client: it is dropped"); return true;
+    default:
+        note_break(session, item.peer, peer_name(session, item.peer), "a frame that only the host sends");
+        return true;
     }
 }
 
@@ -331,7 +385,11 @@ bool take_message(sNetSessionEntry& session, const sNetFrame& frame, u32* counte
         net_log("A message for no player of this machine is dropped");
         return true;
     }
-    return net_dispatch_payload(session, *sender, *receiver, frame.data, counter, extra);
+    // The host has judged it already, unless it is the host's own; either way it is judged here too.
+    const sNetJudged judged = net_judge_payload(session, *sender, frame.to, frame.group, frame.data);
+    for (const std::string_view rule : judged.broken)
+        net_log(fmt::format("{} broke a rule: {}", sender->name, rule));
+    return judged.passed.empty() || net_dispatch_payload(session, *sender, *receiver, judged.passed, counter, extra);
 }
 
 }  // namespace

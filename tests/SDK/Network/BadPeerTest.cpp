@@ -67,6 +67,44 @@ std::optional<sNetFrame> next_frame(sTransport& link, u64 ms = 3000)
     return std::nullopt;
 }
 
+// The host's rules for the test: no thirteens, and a seven is read as an eight.
+sNetJudgement no_thirteens(sNetSessionEntry&, const sNetPlayerEntry&, u32, u32, std::span<std::byte> message)
+{
+    const u32 number = load_number<u32>(message.data() + 2);
+    if (number == 7)
+        store_number<u32>(message.data() + 2, 8);
+    return number == 13 ? sNetJudgement{NetVerdict::Break, "no thirteens"} : sNetJudgement{};
+}
+
+TEST(NetBadPeers, WhatBreaksTheHostsRulesGoesToNobodyAndAMachineThatKeepsBreakingThemIsDropped)
+{
+    sTwo two;
+    ASSERT_TRUE(two.anna && two.boris);
+    two.host->run([] { net_set_message_check(no_thirteens); });
+    const auto count = [](const std::vector<sHeard>& all, u32 number) {
+        return std::ranges::count(all, number, &sHeard::number);
+    };
+    // Packed into one container: the host takes out the item that breaks the rule, and the rest passes, amended.
+    two.client->run([&] {
+        two.boris->set_pack_mode(NET_PACK_ON);
+        for (const u32 number : {12u, 13u, 7u})
+            two.boris->send_all(test_message(number), NET_SEND_GUARANTEED);
+        two.boris->flush();
+        two.boris->set_pack_mode(0);
+    });
+    ASSERT_TRUE(two.host->wait_until([&](const std::vector<sHeard>& all) { return count(all, 12) && count(all, 8); }));
+    EXPECT_EQ(count(two.host->heard(), 13), 0);
+    EXPECT_EQ(count(two.host->heard(), 7), 0);
+    // Four more breaks make five within the minute.
+    for (int i = 0; i < 4; ++i)
+        two.client->run([&] { two.boris->send_all(test_message(13), NET_SEND_GUARANTEED); });
+    EXPECT_TRUE(two.host->wait_until([](const std::vector<sHeard>& all) {
+        return std::ranges::any_of(
+            all, [](const sHeard& one) { return one.type == NET_EVENT_PLAYER_DESTROYED && one.text == "BORIS"; });
+    })) << "BORIS's machine is dropped, and his player leaves";
+    EXPECT_EQ(count(two.host->heard(), 13), 0);
+}
+
 TEST(NetBadPeers, RandomDatagramsLeaveTheHostRunning)
 {
     sTwo two;
