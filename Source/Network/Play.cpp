@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "SDK/GEN/Base/Bytes.h"
+#include "Source/Core/GameState.h"
 #include "Source/Network/ObjectMap.h"
 
 namespace {
@@ -194,4 +195,11 @@ void net_play_forget_objects()
             player->object = 0;
     }
     net_map_clear();
+    net_play.last_hits.clear();
+}
+
+void net_play_note_hit(Handle victim, u32 player_id, Handle attacker)
+{
+    if (victim)
+        net_play.last_hits[victim] = {player_id, attacker, game_state.sim_time};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "SDK/Network/Records.h"
@@ -42,6 +43,14 @@ struct sNetSteps {
 // What the chat of the lobby and of the flight hands on: the sender's name, which may be empty, and the text.
 using NetChatCallback = void (*)(std::string_view sender, std::string_view text);
 
+// Who last hit a helicopter, as this machine saw it: the player whose machine reported the hit, and the attacker as
+// that machine names it. The host credits a kill only to a player whose hits on the victim it saw.
+struct sNetHit {
+    u32 player_id;
+    Handle attacker;
+    float time;  // game time
+};
+
 struct sNetPlay {
     bool open;
     NetRole role;
@@ -61,6 +70,7 @@ struct sNetPlay {
     u32 saved_detail_level;
     bool detail_level_saved;
     NetChatCallback lobby_chat, game_chat;
+    std::map<Handle, sNetHit> last_hits;  // by the victim's handle here
 };
 
 inline sNetPlay net_play;
@@ -95,6 +105,9 @@ bool net_play_data_acceptable(std::span<const std::byte> data);
 
 // The player that flies that object, or null.
 sNetPlayerEntry* net_play_player_of_object(Handle object);
+
+// A hit on that object of this machine (its own, or its copy of another's) that it sent or saw pass.
+void net_play_note_hit(Handle victim, u32 player_id, Handle attacker);
 
 // The world's objects are gone: no player flies a handle of them any more, and no copy stands in the map, so that the
 // next world's objects, which may take the same handles, are nobody's.

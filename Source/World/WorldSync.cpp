@@ -3,6 +3,7 @@
 
 #include "Source/Core/GameState.h"
 #include "Source/Network/Messages.h"
+#include "Source/Network/Play.h"
 #include "Source/World/NetPlayers.h"
 
 namespace {
@@ -79,6 +80,9 @@ void world_follow_history(sWorld& object)
 
 void world_send_damage(sWorld& object, float amount, float penetration, Handle attacker, u32 sections)
 {
-    if (const sNetObjectEntry& link = object.net_link; link.object)
+    if (const sNetObjectEntry& link = object.net_link; link.object) {
         net_send_to_player(link.player_id, sNetDamage{link.net_id, attacker, amount, penetration, sections});
+        if (net_session)
+            net_play_note_hit(object.handle, net_session->local_player_id(), attacker);
+    }
 }

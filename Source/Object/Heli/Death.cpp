@@ -3,6 +3,7 @@
 
 #include "Source/Audio/Radio.h"
 #include "Source/Audio/Voices.h"
+#include "Source/Core/Reports.h"
 #include "Source/Mission/GroupMethods.h"
 #include "Source/Network/Messages.h"
 #include "Source/Object/Effects/Explosion.h"
@@ -73,9 +74,10 @@ void heli_killed(sHelis& heli, DeathKind kind)
     if (!heli.is_alive())
         return;
     heli.engines.start_delay = 0.0f;
-    if (heli.is_player())
+    if (heli.is_player()) {
+        world_log("The player's helicopter goes down");
         player_goes_down(heli, kind);
-    else
+    } else
         crew_goes_down(heli, kind);
 
     if (kind == DeathKind::ShotDown && !heli.is_player())

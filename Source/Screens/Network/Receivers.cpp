@@ -19,6 +19,7 @@
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/Network/NetSession.h"
+#include "Source/Screens/Network/Roles.h"
 #include "Source/Screens/Network/StartPositions.h"
 #include "Source/World/Damage.h"
 #include "Source/World/WorldDb.h"
@@ -231,8 +232,13 @@ void respawn(const sNetReceived& received, const sNetRespawn& message)
     vorlak_repair_all(*heli);
 }
 
-void end_game(const sNetReceived&, const sNetEndGame&)
+// A client's end of a co-operative game reaches the host alone, which ends it for everybody.
+void end_game(const sNetReceived& received, const sNetEndGame&)
 {
+    if (net_play.role == NetRole::Host && !from_host(received)) {
+        net_send(sNetEndGame{});
+        net_play_flush();
+    }
     net_play.game_over = true;  // the host may close before this machine leaves its flight
     if (net_session_hooks.request_front_end)
         net_session_hooks.request_front_end();
@@ -355,6 +361,7 @@ bool net_register_handlers()
 {
     net_play.lobby_chat = nullptr;
     net_play.game_chat = nullptr;
+    net_set_message_check(net_judge_message);
     return !net_register_message(NET_EVENT_PLAYER_DESTROYED, 0, player_left)
            && !net_register_message(NET_EVENT_TEXT, 0, chat) && add<sNetGameSetup, net_game_setup, false>()
            && add<sNetPlayerStart, player_start, false>() && add<sNetObjectState, object_state>()
