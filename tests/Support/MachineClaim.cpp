@@ -1,6 +1,7 @@
 // Numbered things that every test run on this machine shares, such as blocks of ports: a holder claims one by a lock
 // file of its own in the system's temporary folder (not $TMPDIR, so that every run and every user meets there), and
-// holds it until it lets go or ends, however it ends.
+// holds it until it lets go or ends, however it ends. A holder that lets go takes its lock file away, so that a run
+// leaves none behind; one that was killed leaves its file to the next holder of that number, who takes it away in turn.
 #include "tests/Support/MachineClaim.h"
 
 #include <cerrno>
@@ -34,26 +35,50 @@ int open_lock_file(const std::string& name)
     }
 }
 
+// The file that the lock was taken on is still the one of that name: a holder that let go may have taken it away (and
+// another made a new one) after this claimant opened it, and a lock on a file without a name keeps out nobody.
+bool still_named(int file, const std::string& name)
+{
+    struct stat opened {
+    }, named{};
+    return fstat(file, &opened) == 0 && stat(name.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+           && opened.st_ino == named.st_ino;
+}
+
+std::string lock_file_name(const std::string& kind, int number)
+{
+    return (std::filesystem::path(P_tmpdir) / ("quelm-" + kind + "-" + std::to_string(number) + ".lock")).string();
+}
+
 }  // namespace
 
 MachineClaim::MachineClaim(const std::string& kind, int count, const std::function<bool(int)>& usable)
 {
     for (int number = 0; number < count && lock_ < 0; ++number) {
-        const std::string name = "quelm-" + kind + "-" + std::to_string(number) + ".lock";
-        const int file = open_lock_file((std::filesystem::path(P_tmpdir) / name).string());
+        const std::string name = lock_file_name(kind, number);
+        const int file = open_lock_file(name);
         if (file < 0)
             continue;
-        if (flock(file, LOCK_EX | LOCK_NB) == 0 && (!usable || usable(number))) {
+        const bool locked = flock(file, LOCK_EX | LOCK_NB) == 0;
+        if (locked && !still_named(file, name)) {
+            close(file);
+            --number;  // its holder let go as it was opened: the number may be free under a new file
+        } else if (locked && (!usable || usable(number))) {
             lock_ = file;
             number_ = number;
+            name_ = name;
         } else {
             close(file);
         }
     }
 }
 
+// The name goes before the lock, so that nobody locks the file after it is gone. Another user's file in a sticky
+// folder stays.
 MachineClaim::~MachineClaim()
 {
-    if (lock_ >= 0)
-        close(lock_);
+    if (lock_ < 0)
+        return;
+    unlink(name_.c_str());
+    close(lock_);
 }

@@ -1,6 +1,6 @@
 // Numbered things that every test run on this machine shares, such as blocks of ports: a holder claims one by a lock
 // file of its own in the system's temporary folder (not $TMPDIR, so that every run and every user meets there), and
-// holds it until it lets go or ends, however it ends.
+// holds it until it lets go or ends, however it ends. Letting go takes the lock file away.
 #pragma once
 
 #include <functional>
@@ -20,4 +20,5 @@ public:
 
 private:
     int lock_ = -1, number_ = -1;
+    std::string name_;
 };

@@ -1,5 +1,5 @@
 // Claims of one kind never share a number while they are held, by this process or another; a number let go is free
-// again, and every user may open the lock files.
+// again, and every user may open the lock files; a holder that lets go leaves no lock file behind.
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -62,7 +62,10 @@ TEST_F(MachineClaims, EachHolderHasANumberOfItsOwnUntilItLetsGo)
         EXPECT_FALSE(fourth.held()) << "every number is held";
         EXPECT_EQ(claimed_elsewhere(), -1);
     }
+    EXPECT_FALSE(fs::exists(lock_file(1))) << "nor one that a holder left that ended without letting go";
+    EXPECT_FALSE(fs::exists(lock_file(2))) << "a holder that lets go takes its file away";
     first.reset();
+    EXPECT_FALSE(fs::exists(lock_file(0)));
     const MachineClaim again(kind, NUMBERS);
     EXPECT_EQ(again.number(), 0) << "a number let go is free again";
     const MachineClaim refused(kind, NUMBERS, [](int number) { return number != 1; });
