@@ -2,6 +2,7 @@
 #include "Source/Campaign/CombatMissions.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Text.h"
 #include "Source/Campaign/FlightRoster.h"
@@ -33,7 +34,7 @@ MissionSet* combat_mission_list(CombatArea area)
 void combat_missions_load()
 {
     for (size_t index = 0; index < COMBAT_SET_FILES.size(); ++index) {
-        if (combat_missions.loaded[index])
+        if (std::exchange(combat_missions.read[index], true))
             continue;
         combat_missions.lists[index] = mission_set_read(COMBAT_SET_FILES[index], true);
         combat_missions.loaded[index] = !combat_missions.lists[index].empty();

@@ -11,6 +11,7 @@ constexpr std::array<std::string_view, 2> COMBAT_SET_FILES = {"bel_miss.dat", "t
 
 struct sCombatMissions {
     std::array<MissionSet, 2> lists;  // by area
+    std::array<bool, 2> read;         // tried, whether it gave missions or not: a set that fails is reported once
     std::array<bool, 2> loaded;       // a set that was never read whole is never written
     CombatArea area = CombatArea::Taj;
     i32 selected = -1;  // index in the area's list
@@ -22,7 +23,7 @@ inline sCombatMissions combat_missions{};
 
 // Null for an area other than the two.
 MissionSet* combat_mission_list(CombatArea area);
-// Reads the sets that are not loaded yet.
+// Reads the sets that were not read yet: one that gave no missions stays empty for the rest of the run.
 void combat_missions_load();
 // False when the area has no missions.
 bool combat_missions_mark_done(std::string_view mission_file, CombatArea area);

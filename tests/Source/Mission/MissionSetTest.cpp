@@ -82,6 +82,9 @@ TEST_F(MissionSets, ASetThatWasNeverReadIsNeverWritten)
     EXPECT_EQ(read_user_file("gui/eng/taj_miss.dat"), "not a token file");
     EXPECT_TRUE(combat_missions_save(CombatArea::Bel));
     EXPECT_EQ(test_reports(), 2u);  // the broken set, when it is read and when it is saved
+    combat_missions_load();         // a screen that shows the sets, entered again
+    EXPECT_EQ(test_reports(), 2u) << "a broken set is read and reported once";
+    EXPECT_FALSE(combat_missions_save(CombatArea::Taj));
 }
 
 TEST_F(MissionSets, TheRowsOfDoneMissionsPickTheirEntries)
