@@ -1,6 +1,7 @@
 // The network game's mode in this process alone, kept to the loopback: what a host leaves behind when the program ends
 // while it still waits for the others, and where the front end comes back once a game is over.
 #include "Source/App/Modes.h"
+#include "Source/Gui/Toggle.h"
 #include "Source/Network/Play.h"
 #include "Source/Screens/Network/GameScreens.h"
 #include "Source/Screens/Network/NetScreens.h"
@@ -106,6 +107,32 @@ TEST_F(NetSessionMode, TheClickThatEndsTheNameIsTheClickOnTheButtonBesideIt)
     ASSERT_TRUE(click_on("createnet"));
     EXPECT_EQ(screen_name(), "netcoop");
     EXPECT_EQ(net_player_name, "ZED");
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// The kinds of game are one radio group: a click on the ticked kind leaves it ticked, and the kind that the lobby
+// creates is always the one that it shows.
+TEST_F(NetSessionMode, TheLobbyShowsOneKindOfGameTickedWhateverIsClicked)
+{
+    const auto ticked = [] {
+        std::string names;
+        for (const std::string_view kind : {"coopbut", "h2hbut", "ncampbut"}) {
+            const sOnOff* toggle = obj_as<sOnOff>(find_region_handle(kind), form_OnOff);
+            names += toggle && toggle->state ? std::string(kind) + " " : "";
+        }
+        return names;
+    };
+    ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain") && run_frames(2));
+    ASSERT_TRUE(click_on("gonetwork") && run_frames(4));
+    EXPECT_EQ(ticked(), "coopbut ");
+    const std::pair<std::string_view, std::string_view> clicks[] = {
+        {"coopbut", "coopbut "}, {"h2hbut", "h2hbut "}, {"h2hbut", "h2hbut "}, {"ncampbut", "ncampbut "}};
+    for (const auto& [click, shown] : clicks) {
+        ASSERT_TRUE(click_on(click));
+        EXPECT_EQ(ticked(), shown) << "after a click on " << click;
+    }
+    ASSERT_TRUE(click_on("h2hbut") && click_on("h2hbut") && click_on("createnet"));
+    EXPECT_EQ(screen_name(), "head2head");
     EXPECT_EQ(test_reports(), 0u);
 }
 

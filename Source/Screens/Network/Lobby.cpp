@@ -13,7 +13,6 @@
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Editbox.h"
 #include "Source/Gui/Listbox.h"
-#include "Source/Gui/Toggle.h"
 #include "Source/Screens/Network/FrontEndSteps.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
@@ -22,6 +21,7 @@ namespace {
 
 constexpr size_t MAX_LISTED = 20;
 constexpr size_t SESSION_NAME_CHARS = 33, SESSION_NAME_COLUMN = 17;
+constexpr size_t CONNECTION_NAME_CHARS = 32, CONNECTION_NAME_SHOWN = 30;
 constexpr std::string_view NAME_FILE = "save\\netname.txt";
 
 constexpr std::string_view NAME_BOX = "netname", ADDRESS_LABEL = "ipaddresslab", CONNECTIONS = "networklb",
@@ -95,10 +95,7 @@ void list_connections()
     for (sNetConnection* entry = net_next_session(nullptr); entry && lobby.connections.size() < MAX_LISTED;
          entry = net_next_session(entry)) {
         lobby.connections.push_back(entry);
-        std::string text = upper(entry->name.substr(0, 32));
-        if (text.size() > 30)
-            text.replace(27, std::string::npos, "...");
-        const Handle item = add_item(CONNECTIONS, text);
+        const Handle item = add_item(CONNECTIONS, netlobby_connection_text(entry->name));
         first = first ? first : item;
     }
     handle_send(find_region_handle(CONNECTIONS), MSG_WIDGET_INIT);
@@ -225,15 +222,10 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
     else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, "joinnet"))
         join();
     else if (notice == GuiNotice::ToggleSet) {
+        // The switches are one radio group, which keeps one ticked and unticks the others.
         for (size_t kind = 0; kind < KIND_SWITCHES.size(); ++kind) {
-            const sOnOff* toggle = obj_as<sOnOff>(region, form_OnOff);
-            if (screens_region_is(region, KIND_SWITCHES[kind]) && toggle && toggle->state)
+            if (screens_region_is(region, KIND_SWITCHES[kind]))
                 net_game_kind = static_cast<NetGameKind>(kind);
-        }
-        for (size_t kind = 0; kind < KIND_SWITCHES.size(); ++kind) {
-            const sOnOff* other = obj_as<sOnOff>(find_region_handle(KIND_SWITCHES[kind]), form_OnOff);
-            if (other && other->state && kind != static_cast<size_t>(net_game_kind))
-                handle_send(other->handle, MSG_ONOFF_SET_STATE, 0);
         }
     }
 }
@@ -263,6 +255,22 @@ bool lobby_leave(sScreen& screen)
 }
 
 }  // namespace
+
+std::string netlobby_connection_text(std::string_view name)
+{
+    std::string text = upper(name.substr(0, CONNECTION_NAME_CHARS));
+    if (text.size() > CONNECTION_NAME_SHOWN)
+        text.replace(CONNECTION_NAME_SHOWN - 3, std::string::npos, "...");
+    return text;
+}
+
+std::string netlobby_session_text(std::string_view name, u32 kind)
+{
+    std::string text(name.substr(0, SESSION_NAME_CHARS));
+    if (text.size() < SESSION_NAME_COLUMN)
+        text.resize(SESSION_NAME_COLUMN, ' ');
+    return text + fmt::format("[ {} ]", kind < KIND_LABELS.size() ? screens_string(KIND_LABELS[kind]) : "");
+}
 
 std::string netlobby_player_name_default()
 {
@@ -297,12 +305,7 @@ void netlobby_list_sessions()
             if (!session->valid())
                 continue;
             lobby.sessions.push_back(session);
-            std::string text = session->desc.name.substr(0, SESSION_NAME_CHARS);
-            if (text.size() < SESSION_NAME_COLUMN)
-                text.resize(SESSION_NAME_COLUMN, ' ');
-            const u32 kind = session->desc.user[2];
-            text += fmt::format("[ {} ]", kind < KIND_LABELS.size() ? screens_string(KIND_LABELS[kind]) : "");
-            add_item(GAMES, text);
+            add_item(GAMES, netlobby_session_text(session->desc.name, session->desc.user[2]));
         }
     }
     handle_send(find_region_handle(GAMES), MSG_WIDGET_INIT);

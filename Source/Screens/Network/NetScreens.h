@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,10 @@ struct sNetLobby {
 inline sNetLobby net_lobby;
 inline NetConnect net_connect_status = NetConnect::Failed;
 
+// A connection's row: its name in capitals, cut to 32 characters, and past 30 to 27 and "...". A game's row: the
+// session's name cut to 33 characters and padded to 17, then the label of its kind in "[ ]", empty for an unknown kind.
+std::string netlobby_connection_text(std::string_view name);
+std::string netlobby_session_text(std::string_view name, u32 kind);
 std::string netlobby_player_name_default();
 bool netlobby_load_player_name();
 void netlobby_list_sessions();
