@@ -99,7 +99,7 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
             << player->log_end();
     }
     host.click(LOBBY_H2H);
-    ASSERT_TRUE(host.click_until(LOBBY_CREATE, "Hosting ANNA as ANNA"));
+    ASSERT_TRUE(host.click_until(LOBBY_CREATE, "ANNA hosts a head-to-head game"));
     ASSERT_TRUE(host.traces("The front end shows the screen <head2head>")) << host.log_end();
     // Each search lists the games that answered it, and the join shows the game's screen; a search that missed the
     // host's game, or a join that missed the choice of it, is made again.

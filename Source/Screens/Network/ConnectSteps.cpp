@@ -92,6 +92,17 @@ NetStepResult nothing()
     return Done;
 }
 
+// The lobby names the game after its host, so his name is said once.
+std::string hosting_line()
+{
+    constexpr std::array<std::string_view, 3> KINDS = {"co-operative", "head-to-head", "network campaign"};
+    const size_t type = static_cast<size_t>(net_play.settings.type);
+    const std::string_view kind = type < KINDS.size() ? KINDS[type] : "network";
+    const std::string& game = net_play.session_name;
+    return game == net_play.player_name ? fmt::format("{} hosts a {} game", game, kind)
+                                        : fmt::format("{} hosts the {} game {}", net_play.player_name, kind, game);
+}
+
 NetStepResult host_create()
 {
     if (!status())
@@ -113,7 +124,7 @@ NetStepResult host_create()
     }
     if (!net_play_group(NetAudience::Lobby)->add_player(*net_play.local))
         return Failed;
-    message_log(fmt::format("Hosting {} as {}", net_play.session_name, net_play.player_name));
+    message_log(hosting_line());
     return Done;
 }
 
