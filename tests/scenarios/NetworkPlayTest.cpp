@@ -23,6 +23,7 @@
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/View/MessageLine.h"
 #include "Source/World/WorldDb.h"
+#include "tests/Support/FrontEnd.h"
 #include "tests/Support/Game.h"
 #include "tests/Support/Sandbox.h"
 #include "tests/scenarios/NetworkPlayers.h"
@@ -335,6 +336,25 @@ TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
     ASSERT_TRUE(both_go(client, 60s)) << client.log_end();
     EXPECT_TRUE(run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 60s));
     EXPECT_GE(game_state.sim_time, 20.0f);
+}
+
+// With no time limit, the first kill ends a game played to one, on both machines, without anyone's Escape; the
+// debriefs name the winner. The client's helicopter stands beside the host's: the host's gunner aims, and its gun
+// does the rest.
+TEST_F(NetworkGameHere, AHeadToHeadEndsWhenAPlayerHasTheKillsToWin)
+{
+    ASSERT_TRUE(start(joined(net_h2h_host_options("CHARLIE", 0, 1))));
+    sNetPlayerProcess client("IDA", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(client.shows_window());
+    ASSERT_TRUE(both_go(client, 60s, true)) << client.log_end();
+    tap(Key::T);
+    press(Key::Space);
+    const bool ended = run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 90s);
+    release(Key::Space);
+    ASSERT_TRUE(ended) << client.log_end();
+    EXPECT_TRUE(client.says("Head to head: CHARLIE 1, IDA 0", 30s)) << client.log_end();
+    EXPECT_TRUE(run_until_real([] { return screen_name() == "h2hdebrief"; }, 30s));
+    EXPECT_EQ(region_text("h2hdbresult"), "CHARLIE");
 }
 
 // A host that gives up while it waits for its players keeps nothing of the session: nor the message line that the

@@ -316,11 +316,11 @@ std::string net_player_folder(const std::string& name)
     return "player-" + name;
 }
 
-std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit)
+std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit, int kills_to_win)
 {
     std::vector<std::string> options = {"-world:sibworld",  "-mission:death1", "-area:sib",
                                         "-terrain:siberia", "-env:env_nrm",    "-tod:12"};
-    options.push_back("-dm:" + std::to_string(time_limit) + ",0,0,0");
+    options.push_back("-dm:" + std::to_string(time_limit) + "," + std::to_string(kills_to_win) + ",0,0");
     options.push_back("-nethost:" + name);
     return options;
 }

@@ -105,7 +105,7 @@ private:
 std::string net_player_folder(const std::string& name);
 
 // A host's options for the head-to-head game of the lobby's first mission, hosted from the command line.
-std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit = 600);
+std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit = 600, int kills_to_win = 0);
 
 bool net_players_can_run();
 // A client joins the first game that it finds, whichever program hosts it: so each test process claims a block of
