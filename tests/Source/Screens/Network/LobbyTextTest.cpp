@@ -1,10 +1,11 @@
 // The rows of the lobby's lists: a connection's name in capitals, cut with "..." past 30 characters; a game's name cut
-// to 33 characters and padded to 17, and the label of its kind.
+// to 33 characters and padded to 17, and the label of its kind. And the player's name that the name file gives.
 #include <gtest/gtest.h>
 
 #include "Source/Core/GuiStrings.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "tests/Support/Gui.h"
+#include "tests/Support/Sandbox.h"
 
 namespace {
 
@@ -42,6 +43,20 @@ TEST_F(LobbyGameRows, AGameIsItsNamePaddedToAColumnThenItsKind)
     for (const sCase& game : cases)
         EXPECT_EQ(netlobby_session_text(game.name, game.kind), game.shown) << game.name << " " << game.kind;
     free_gui_strings();
+}
+
+TEST(LobbyName, TheNameFileGivesItsFirstLineCutTo33CharactersInCapitals)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"anna", "ANNA"},
+        {"Boris\r\nsecond line", "BORIS"},
+        {std::string(40, 'k'), std::string(33, 'K')},
+    };
+    for (const auto& [file, name] : cases) {
+        write_user_file("save/netname.txt", file);
+        EXPECT_EQ(netlobby_player_name_default(), name) << file;
+    }
+    remove_user_file("save/netname.txt");
 }
 
 }  // namespace
