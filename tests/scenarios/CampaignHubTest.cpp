@@ -241,7 +241,9 @@ TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart
     const std::string log = read_user_file("world.log");
     EXPECT_NE(log.find("The front end shows the pop-up <popup1>: NEW ORDERS: A MISSION IS READY TO FLY.\n"),
               std::string::npos);
-    EXPECT_NE(log.find("The message line says <MISSION ACCOMPLISHED"), std::string::npos);
+    EXPECT_NE(log.find("The message line says <MISSION ACCOMPLISHED: THE BRIDGE IS OPEN TO US. NOW FLY HOME>\n"),
+              std::string::npos)
+        << "whole, and it says what is still to do";
     EXPECT_GE(game_settings.time_of_day, 7 * 3600.0f) << "flown by day";
     EXPECT_LT(game_settings.time_of_day, 19 * 3600.0f);
     EXPECT_EQ(region_text("cdbmissionstatus"), "ACHIEVED");
