@@ -8,6 +8,7 @@
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Placement.h"
 #include "Source/Editor/Selection.h"
+#include "Source/Editor/WorldEdits.h"
 #include "Source/Mission/RallyPoint.h"
 #include "Source/Object/Aircraft/Bombers.h"
 #include "Source/World/Ground.h"
@@ -20,6 +21,7 @@ void place_on_ground(Handle handle, bool height, bool slope)
     const sWorld* object = world_object(handle);
     if (!object)
         return;
+    editor_note_world_edit(handle);
     Mat34 matrix = object->matrix;
     Vec3 normal = AXIS_Y;
     const float ground = ground_height_at(object->position.x, object->position.z, &normal);

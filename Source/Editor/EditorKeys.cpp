@@ -17,6 +17,7 @@
 #include "Source/Editor/EditorCallbacks.h"
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Groups.h"
+#include "Source/Editor/WorldEdits.h"
 #include "Source/Mission/Objectives.h"
 #include "Source/World/WorldDb.h"
 
@@ -381,6 +382,24 @@ bool keep_score_file(std::string_view mission_path)
     return !objectives || files_write_all(own, *objectives);
 }
 
+// A save of the mission file leaves out what the editor changed among the world file's objects: the user is told and
+// may go back to save the world file first. True to go on.
+bool world_edits_left_out()
+{
+    const size_t edits = editor_unsaved_world_edits();
+    if (edits == 0)
+        return true;
+    const std::string text =
+        (edits == 1 ? std::string("An object of the world file was")
+                    : std::to_string(edits) + " objects of the world file were")
+        + " moved or made since that file was saved, and the mission file, which is being saved, leaves "
+        + (edits == 1 ? "it" : "them") + " out: to keep " + (edits == 1 ? "it" : "them")
+        + ", press W and save the world file with Ctrl+S.\n\nSave the mission file now?";
+    return editor_ask(EditorCommand::MessageBox, reinterpret_cast<std::intptr_t>(text.c_str()),
+                      static_cast<std::intptr_t>(EditorMessageKind::Question))
+           != 0;
+}
+
 }  // namespace
 
 void editor_axis_changed(i32 value, u32 axis)
@@ -482,9 +501,11 @@ void editor_read_scroll_lock()
 
 bool editor_save()
 {
+    const bool world = editor_edit_target() == EditorTarget::WorldFile;
+    if (!world && !world_edits_left_out())
+        return false;
     char path[EDITOR_PATH_SIZE] = {};
     game_folders.data.copy(path, std::min<size_t>(game_folders.data.size(), EDITOR_PATH_SIZE - 1));
-    const bool world = editor_edit_target() == EditorTarget::WorldFile;
     if (!editor_ask(world ? EditorCommand::SaveWorld : EditorCommand::SaveMission,
                     reinterpret_cast<std::intptr_t>(path), EDITOR_PATH_SIZE))
         return false;
@@ -495,8 +516,11 @@ bool editor_save()
         unsaved = path;
     else if (!world && !keep_score_file(path))
         unsaved = score_file_of(path);
-    if (!unsaved)
+    if (!unsaved) {
+        if (world)
+            editor_world_saved();
         return true;
+    }
     const std::string text = "The file " + *unsaved + " could not be saved.";
     editor_ask(EditorCommand::MessageBox, reinterpret_cast<std::intptr_t>(text.c_str()),
                static_cast<std::intptr_t>(EditorMessageKind::Error));

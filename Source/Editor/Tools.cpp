@@ -10,6 +10,7 @@
 #include "Source/Editor/EditorMode.h"
 #include "Source/Editor/Placement.h"
 #include "Source/Editor/Selection.h"
+#include "Source/Editor/WorldEdits.h"
 #include "Source/Object/Ground/Grunit.h"
 #include "Source/Object/Ground/Sarge.h"
 #include "Source/Object/Heli/HeliFile.h"
@@ -60,6 +61,7 @@ bool selection_usable(const sMobileCamera& camera)
 // slope, or on their gear, from the position and direction that the file will hold.
 void set_matrix(Handle object, const Mat3& rotation, const Vec3& position)
 {
+    editor_note_world_edit(object);
     sGrunit* unit = grunit_object(object);
     sHelis* heli = heli_object(object);
     if (!unit && !(heli && heli->type)) {
@@ -264,9 +266,11 @@ std::optional<std::vector<Mat34>> placement_on_selected_points(sEditorCreateDial
 void select_created(const std::vector<Handle>& created)
 {
     editor_cb_set_state(EDITOR_STATE_TOOL, static_cast<i32>(EditorTool::Select));
-    for (const Handle object : created)
+    for (const Handle object : created) {
+        editor_note_world_edit(object);
         editor_selection_add(
             {.kind = EditorPickKind::Object, .object = object, .ground_unit = handle_send(object, MSG_IS_GRUNIT) != 0});
+    }
 }
 
 }  // namespace

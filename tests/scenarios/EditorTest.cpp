@@ -929,6 +929,56 @@ TEST_F(Editor, TheCreateToolSaysWhatToSelectInstead)
     ASSERT_TRUE(leave());
 }
 
+// A house of the world file moved while the mission file is being edited: the mission's save says first that it leaves
+// the house out, and No saves nothing; once the world file is saved, the mission saves without a word.
+TEST_F(Editor, AMissionSaveSaysFirstThatItLeavesOutMovedObjectsOfTheWorldFile)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    ASSERT_TRUE(select_house("Barn"));
+    tap(Key::F2);
+    const Vec3 before = object("Barn").position;
+    press(Key::Up);
+    run_frames(10);
+    release(Key::Up);
+    run_frames();
+    ASSERT_NE(object("Barn").position, before);
+
+    std::string said;
+    int yes = 0;
+    answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
+        if (command == EditorCommand::MessageBox)
+            said = reinterpret_cast<const char*>(arg);
+        const char* name = command == EditorCommand::SaveWorld ? "moved.dat" : "moved.mis";
+        if (command == EditorCommand::SaveWorld || command == EditorCommand::SaveMission)
+            std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
+        return command == EditorCommand::MessageBox ? yes : 1;
+    };
+    press_save_key();
+    EXPECT_EQ(said, "An object of the world file was moved or made since that file was saved, and the mission file, "
+                    "which is being saved, leaves it out: to keep it, press W and save the world file with Ctrl+S."
+                    "\n\nSave the mission file now?");
+    EXPECT_EQ(std::ranges::count(asked, EditorCommand::SaveMission), 0) << "No goes back to the editor";
+    EXPECT_FALSE(user_file_exists("data/eng/moved.mis"));
+
+    yes = 1;
+    press_save_key();
+    EXPECT_TRUE(user_file_exists("data/eng/moved.mis")) << "Yes saves the mission file all the same";
+
+    tap(Key::W);
+    run_frames();
+    press_save_key();
+    EXPECT_NE(read_user_file("data/eng/moved.dat").find("Barn"), std::string::npos);
+    tap(Key::W);
+    run_frames();
+    said.clear();
+    press_save_key();
+    EXPECT_EQ(said, "") << "the world file holds the house now";
+    EXPECT_EQ(std::ranges::count(asked, EditorCommand::SaveMission), 2);
+    ASSERT_TRUE(leave());
+}
+
 // An object that the world takes away while the editor runs goes at once, and leaves the selection: the idle tool
 // then finds nothing selected.
 TEST_F(Editor, AnObjectThatTheWorldDeletesGoesAndLeavesTheSelection)
