@@ -483,7 +483,7 @@ void editor_fly_key(size_t key, bool pressed)
         fly.held[key] = 0;
     } else if (!keys_wanted()) {
         fly.held[key] = 1;
-        fly.tap_left[key] = EDITOR_TAP_SECONDS;
+        fly.tap_left[key] += EDITOR_TAP_SECONDS;  // two quick taps fly twice as far
     }
 }
 

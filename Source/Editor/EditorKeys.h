@@ -19,7 +19,7 @@ struct sEditorHeld {
 
 // Without a joystick the keypad flies the camera along the joystick's four axes: 8 and 2 as the stick forward and back,
 // 7 and 9 as the stick left and right, 4 and 6 as the twist, + and - as the throttle forward and reversed; 5 levels the
-// camera. Each key deflects its axis fully while it is held, and for a short while after a tap.
+// camera. Each key deflects its axis fully while it is held, and for a short while after each tap.
 enum class EditorFlyAxis { Pitch, Roll, Turn, Throttle };
 constexpr size_t EDITOR_FLY_KEYS = 8;
 constexpr float EDITOR_TAP_SECONDS = 0.15f;  // how long a tap flies, however briefly the key was down
@@ -66,7 +66,8 @@ void editor_on_mouse_click(EditorClick click);
 // The rotate tool turns each object about itself while the Scroll Lock light is on; read once a frame.
 void editor_read_scroll_lock();
 
-// Asks where to save, and saves the world file or the mission file there. True when it was saved.
+// Asks where to save, and saves the world file or the mission file there; says where it went, or that it could not.
+// True when it was saved.
 bool editor_save();
 
 // The keys that a field of the editor's GUI is typed with are not held for the tools: their words are cleared, and a

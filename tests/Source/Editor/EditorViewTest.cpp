@@ -123,3 +123,17 @@ TEST_F(EditorView, KeypadFiveLevelsTheCameraAndKeepsItsHeading)
     EXPECT_EQ(angles.roll, 0.0f);
     EXPECT_FLOAT_EQ(angles.yaw, 1.2f);
 }
+
+TEST_F(EditorView, TwoQuickTapsFlyTwiceAsFarAsOne)
+{
+    constexpr size_t TURN_RIGHT = 5;
+    Vec3 position{};
+    sAngles angles{};
+    for (int tap = 0; tap < 2; ++tap) {
+        editor_fly_key(TURN_RIGHT, true);
+        editor_fly_key(TURN_RIGHT, false);
+    }
+    for (int frame = 0; frame < 20; ++frame)
+        editor_move_view(position, angles, 0.05f);
+    EXPECT_NEAR(angles.yaw, 2 * EDITOR_TAP_SECONDS * 1.0471967f, 1e-5f);
+}
