@@ -23,13 +23,32 @@ struct sGuiState {
     void (*before_swap)(void* context);
     void* context;
     bool wants_pointer, wants_keyboard;
-    Ref<sSurface> last_picture;
+    Ref<sSurface> last_picture;  // the world as the last frame drew it, without the editor's windows
+    bool in_dialog;
     bool close_seen;
 };
 sGuiState gui;
 
+// The picture that a dialog shows under itself: the window holds the dialogs that went before, and the editor's own
+// windows, which it draws again as they stand now.
+void keep_world_picture()
+{
+    sSurface* screen = display_back_buffer();
+    if (!screen || !device_draws()) {
+        gui.last_picture = nullptr;
+        return;
+    }
+    if (!gui.last_picture || gui.last_picture->desc.width != screen->desc.width
+        || gui.last_picture->desc.height != screen->desc.height)
+        gui.last_picture = display_create({.width = screen->desc.width, .height = screen->desc.height});
+    if (gui.last_picture)
+        surface_copy(*gui.last_picture, 0, 0, 0, *screen, 0);
+}
+
 void run_before_swap()
 {
+    if (!gui.in_dialog)
+        keep_world_picture();
     if (gui.before_swap)
         gui.before_swap(gui.context);
 }
@@ -169,17 +188,14 @@ void editor_gui_lend(sEditorHost& host)
 void editor_gui_dialog_begins()
 {
     gui.close_seen = false;
-    sSurface* screen = display_back_buffer();
-    gui.last_picture = screen && device_draws()
-                           ? display_create({.width = screen->desc.width, .height = screen->desc.height})
-                           : nullptr;
-    if (gui.last_picture)
-        surface_copy(*gui.last_picture, 0, 0, 0, *screen, 0);
+    gui.in_dialog = true;
+    if (!gui.last_picture)
+        keep_world_picture();  // no frame has been drawn yet
 }
 
 void editor_gui_dialog_ends()
 {
-    gui.last_picture = nullptr;
+    gui.in_dialog = false;
     if (std::exchange(gui.close_seen, false))
         window_inject_event({.kind = EventKind::Close});  // the game quits as it would have
 }
@@ -191,6 +207,7 @@ bool editor_gui_captures(EditorWants wants)
 
 void editor_gui_release()
 {
+    gui.last_picture = nullptr;
     for (sGpuImage*& image : gui.textures)
         gpu_image_destroy(std::exchange(image, nullptr));
     gui.textures.clear();

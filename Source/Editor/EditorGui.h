@@ -8,8 +8,8 @@
 // Fills the drawing and event entries of the table.
 void editor_gui_lend(sEditorHost& host);
 
-// Around one of the plug-in's dialogs: the picture that it shows again, and a close of the window that it saw, which
-// is handed back to the game afterwards.
+// Around one of the plug-in's dialogs: the picture that it shows again, which is the world as the last frame drew it
+// under the editor's windows, and a close of the window that it saw, which is handed back to the game afterwards.
 void editor_gui_dialog_begins();
 void editor_gui_dialog_ends();
 

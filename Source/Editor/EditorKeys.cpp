@@ -400,6 +400,35 @@ bool world_edits_left_out()
            != 0;
 }
 
+void tell(const std::string& text, EditorMessageKind kind)
+{
+    editor_ask(EditorCommand::MessageBox, reinterpret_cast<std::intptr_t>(text.c_str()),
+               static_cast<std::intptr_t>(kind));
+}
+
+// The dialog starts in the game's data folder, shown as this system writes paths. False when it was cancelled.
+bool ask_save_path(bool world, char (&path)[EDITOR_PATH_SIZE])
+{
+    std::string folder = game_folders.data;
+    std::ranges::replace(folder, '\\', '/');
+    folder.copy(path, std::min<size_t>(folder.size(), EDITOR_PATH_SIZE - 1));
+    const bool chosen = editor_ask(world ? EditorCommand::SaveWorld : EditorCommand::SaveMission,
+                                   reinterpret_cast<std::intptr_t>(path), EDITOR_PATH_SIZE);
+    path[EDITOR_PATH_SIZE - 1] = '\0';
+    return chosen;
+}
+
+// The file that could not be written, if any: the one chosen, or beside a mission the objectives that it takes along.
+std::optional<std::string> write_edited_file(bool world, const char* path)
+{
+    save_kind = world ? SaveKind::World : SaveKind::Mission;
+    if (!world_db || !worlddb_save(*world_db, path))
+        return path;
+    if (!world && !keep_score_file(path))
+        return score_file_of(path);
+    return std::nullopt;
+}
+
 }  // namespace
 
 void editor_axis_changed(i32 value, u32 axis)
@@ -505,26 +534,15 @@ bool editor_save()
     if (!world && !world_edits_left_out())
         return false;
     char path[EDITOR_PATH_SIZE] = {};
-    game_folders.data.copy(path, std::min<size_t>(game_folders.data.size(), EDITOR_PATH_SIZE - 1));
-    if (!editor_ask(world ? EditorCommand::SaveWorld : EditorCommand::SaveMission,
-                    reinterpret_cast<std::intptr_t>(path), EDITOR_PATH_SIZE))
+    if (!ask_save_path(world, path))
         return false;
-    path[EDITOR_PATH_SIZE - 1] = '\0';
-    save_kind = world ? SaveKind::World : SaveKind::Mission;
-    std::optional<std::string> unsaved;
-    if (!world_db || !worlddb_save(*world_db, path))
-        unsaved = path;
-    else if (!world && !keep_score_file(path))
-        unsaved = score_file_of(path);
-    if (!unsaved) {
-        if (world)
-            editor_world_saved();
-        return true;
-    }
-    const std::string text = "The file " + *unsaved + " could not be saved.";
-    editor_ask(EditorCommand::MessageBox, reinterpret_cast<std::intptr_t>(text.c_str()),
-               static_cast<std::intptr_t>(EditorMessageKind::Error));
-    return false;
+    const std::optional<std::string> unsaved = write_edited_file(world, path);
+    if (!unsaved && world)
+        editor_world_saved();
+    tell(unsaved ? "The file " + *unsaved + " could not be saved."
+                 : std::string(world ? "The world file is" : "The mission is") + " saved as " + path + ".",
+         unsaved ? EditorMessageKind::Error : EditorMessageKind::Information);
+    return !unsaved;
 }
 
 void editor_move_view(Vec3& position, sAngles& angles, float seconds)

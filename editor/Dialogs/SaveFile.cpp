@@ -82,6 +82,7 @@ struct sSaveFile : sDialog {
         const sSaveAnswer answer = save_answer(name, entries, filter.pattern);
         switch (answer.step) {
         case SaveStep::Nothing: return false;
+        case SaveStep::Refused: dlg_message_box(SAVE_NAME_REFUSAL, EditorMessageKind::Error); return false;
         case SaveStep::Up: go(save_folder_up(folder).value_or("")); return false;
         case SaveStep::Into: go(save_folder_into(folder, answer.name)); return false;
         case SaveStep::Save: break;

@@ -155,6 +155,13 @@ void trace_shown(const sDialog& dialog)
         trace(("The editor shows the dialog <" + dialog.title + ">").c_str());
 }
 
+// Once it is gone: what comes after it reaches the editor's windows, or the game.
+void trace_closed(const sDialog& dialog)
+{
+    if (const auto trace = gui_host().trace)
+        trace(("The editor closes the dialog <" + dialog.title + ">").c_str());
+}
+
 }  // namespace
 
 // Both run after the frame, since a refusal may show a message box.
@@ -205,6 +212,7 @@ int dialog_run(sDialog& dialog)
         else
             next = now;
     }
+    trace_closed(dialog);
     return dialog.result;
 }
 

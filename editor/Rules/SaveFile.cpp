@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr char SEPARATOR = '\\';
+constexpr char SEPARATOR = '/';
 
 bool is_separator(char c)
 {
@@ -30,8 +30,11 @@ const sSaveEntry* listed(const std::vector<sSaveEntry>& entries, SaveEntryKind k
 
 }  // namespace
 
-sSavePlace save_place(std::string_view path)
+sSavePlace save_place(std::string_view given)
 {
+    std::string slashed(given);  // shown as this system writes paths
+    std::ranges::replace(slashed, '\\', SEPARATOR);
+    const std::string_view path = slashed;
     sSavePlace place;
     const size_t separator = path.find_last_of("\\/");
     const std::string_view last = path.substr(separator == std::string_view::npos ? 0 : separator + 1);
@@ -85,8 +88,10 @@ sSaveAnswer save_answer(std::string_view typed, const std::vector<sSaveEntry>& e
         return {SaveStep::Up, {}, false};
     if (const sSaveEntry* folder = listed(entries, SaveEntryKind::Folder, typed))
         return {SaveStep::Into, folder->name, false};
-    if (typed.empty() || typed.find("..") != std::string_view::npos)
+    if (typed.empty())
         return {SaveStep::Nothing, {}, false};
+    if (typed.find("..") != std::string_view::npos || typed.find_first_of("\\/") != std::string_view::npos)
+        return {SaveStep::Refused, {}, false};
     std::string file(typed);
     if (file.find('.') == std::string::npos)
         file += pattern.substr(pattern.find('.'));  // ".dat" or ".mis"

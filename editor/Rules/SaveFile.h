@@ -9,7 +9,7 @@
 
 #include "Shared/Editor/Plugin.h"
 
-// Where the caller's buffer points: the folder, and a file's name when the buffer names one.
+// Where the caller's buffer points: the folder, with forward slashes, and a file's name when the buffer names one.
 struct sSavePlace {
     std::string folder, name;
 };
@@ -29,8 +29,13 @@ std::vector<sSaveEntry> save_entries(bool at_top, const std::vector<sEditorFileE
 std::string save_entry_line(const sSaveEntry& entry);
 
 // What OK does with the typed name: goes into a listed folder (or up, for ".."), saves a file (with the pattern's
-// extension when the name has none), or nothing for a name that is empty or steps up out of the folder.
-enum class SaveStep { Nothing, Into, Up, Save };
+// extension when the name has none), nothing for an empty name, or refuses a name that would put the file in another
+// folder (one with a slash or "..").
+enum class SaveStep { Nothing, Into, Up, Save, Refused };
+// What a refused name is told.
+constexpr std::string_view SAVE_NAME_REFUSAL =
+    "A file name may hold no \"/\", \"\\\" or \"..\": the file is saved in the folder shown. To save it in another "
+    "folder, open that folder in the list.";
 struct sSaveAnswer {
     SaveStep step;
     std::string name;  // the folder's, or the file's

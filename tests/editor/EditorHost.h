@@ -176,7 +176,7 @@ struct sTestGame {
                 if (!path.starts_with(folder))
                     continue;
                 const std::string_view rest = std::string_view(path).substr(std::strlen(folder));
-                const size_t separator = rest.find('\\');
+                const size_t separator = rest.find('/');
                 const std::string_view inner = rest.substr(0, separator);
                 if (separator != std::string_view::npos
                     && std::none_of(folders.begin(), folders.end(),

@@ -146,14 +146,17 @@ protected:
         return game.traces_after([&] { game.key("ctrl+shift+F12"); }, "The flight mode has begun");
     }
 
-    // Ctrl+S in the editor, the name typed into the dialog once it is open; the file's path, once it is there.
+    // Ctrl+S in the editor, the name typed into the dialog once it is open; the file's path, once it is there and the
+    // box that says so has been closed.
     static std::string save_mission(const sNetPlayerProcess& game, const std::string& name)
     {
         if (!game.traces_after([&] { game.key("ctrl+s"); }, dialog_shown("Save Editor File...")))
             return "";
-        type_into_dialog(game, name);
+        const bool told = game.traces_after([&] { type_into_dialog(game, name); }, dialog_shown("Editor Informaiton"));
         const std::string file = game.file("data/eng/" + name + ".mis");
-        return appears(file) ? file : "";
+        const bool closed =
+            told && game.traces_after([&] { game.tap("Return"); }, "The editor closes the dialog <Editor Informaiton>");
+        return closed && appears(file) ? file : "";
     }
 };
 

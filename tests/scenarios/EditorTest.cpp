@@ -598,7 +598,9 @@ TEST_F(Editor, ASaveThatFailsSaysSoAndLeavesTheOldFile)
         return 1;
     };
     press_save_key();
+    EXPECT_EQ(said.find("The file data/eng/kept.mis"), 0u) << said;
     EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+    EXPECT_EQ(std::ranges::count(asked, EditorCommand::MessageBox), 1) << "no word of a save";
     EXPECT_EQ(read_user_file("data/eng/kept.mis"), "old");
 }
 
@@ -935,6 +937,7 @@ TEST_F(Editor, AMissionSaveSaysFirstThatItLeavesOutMovedObjectsOfTheWorldFile)
 {
     ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
     ASSERT_TRUE(enter());
+    editor_set_edit_target(EditorTarget::MissionFile);
     look_north();
     ASSERT_TRUE(select_house("Barn"));
     tap(Key::F2);
@@ -945,11 +948,12 @@ TEST_F(Editor, AMissionSaveSaysFirstThatItLeavesOutMovedObjectsOfTheWorldFile)
     run_frames();
     ASSERT_NE(object("Barn").position, before);
 
-    std::string said;
+    std::string said, told;
     int yes = 0;
     answer = [&](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
         if (command == EditorCommand::MessageBox)
-            said = reinterpret_cast<const char*>(arg);
+            (size == static_cast<std::intptr_t>(EditorMessageKind::Question) ? said : told) =
+                reinterpret_cast<const char*>(arg);
         const char* name = command == EditorCommand::SaveWorld ? "moved.dat" : "moved.mis";
         if (command == EditorCommand::SaveWorld || command == EditorCommand::SaveMission)
             std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
@@ -965,11 +969,13 @@ TEST_F(Editor, AMissionSaveSaysFirstThatItLeavesOutMovedObjectsOfTheWorldFile)
     yes = 1;
     press_save_key();
     EXPECT_TRUE(user_file_exists("data/eng/moved.mis")) << "Yes saves the mission file all the same";
+    EXPECT_EQ(told, "The mission is saved as data/eng/moved.mis.");
 
     tap(Key::W);
     run_frames();
     press_save_key();
     EXPECT_NE(read_user_file("data/eng/moved.dat").find("Barn"), std::string::npos);
+    EXPECT_EQ(told, "The world file is saved as data/eng/moved.dat.");
     tap(Key::W);
     run_frames();
     said.clear();

@@ -592,7 +592,7 @@ TEST_F(EditorDialogs, ANewContingencyStartsOnContinueWithAHalt)
 
 TEST_F(EditorDialogs, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing)
 {
-    game.files["Missions\\one.mis"] = {};
+    game.files["Missions/one.mis"] = {};
     const auto save = [&](std::string_view typed, bool replace) {
         char path[EDITOR_PATH_SIZE] = "Missions";
         game.wait(3);
@@ -606,16 +606,26 @@ TEST_F(EditorDialogs, TheSaveDialogAddsTheExtensionAndAsksBeforeReplacing)
         const int chosen = open(EditorCommand::SaveMission, path, sizeof path);
         return chosen ? std::string(path) : std::string();
     };
-    EXPECT_EQ(save("two", false), "Missions\\two.mis");
-    EXPECT_EQ(save("ONE.MIS", true), "Missions\\ONE.MIS");
+    EXPECT_EQ(save("two", false), "Missions/two.mis");
+    EXPECT_EQ(save("ONE.MIS", true), "Missions/ONE.MIS");
     EXPECT_TRUE(game.logged("ONE.MIS already exists."));
+
+    // A name that would put the file in another folder is refused with a word, and the dialog stays open.
+    char path[EDITOR_PATH_SIZE] = "Missions";
+    game.wait(3);
+    game.retype(Key::N, "raids/dawn");
+    then(Key::Enter);
+    then(Key::Enter);  // the message
+    then(Key::Escape);
+    EXPECT_EQ(open(EditorCommand::SaveMission, path, sizeof path), 0);
+    EXPECT_TRUE(game.logged("Editor Error: A file name may hold no \"/\""));
 }
 
 TEST_F(EditorDialogs, TheSaveDialogGoesIntoAFolderAndBackUp)
 {
-    game.files["Missions\\Old\\raid.mis"] = {};
-    game.files["Missions\\two.mis"] = {};
-    char path[EDITOR_PATH_SIZE] = "Missions\\";
+    game.files["Missions/Old/raid.mis"] = {};
+    game.files["Missions/two.mis"] = {};
+    char path[EDITOR_PATH_SIZE] = "Missions\\";  // as the game's folders are named: shown with forward slashes
     game.wait(3);
     game.retype(Key::N, "old");  // a folder's name: OK goes into it
     then(Key::Enter);
@@ -631,7 +641,7 @@ TEST_F(EditorDialogs, TheSaveDialogGoesIntoAFolderAndBackUp)
     then(Key::Enter);
     then(Key::Enter);  // Yes: replace it
     ASSERT_EQ(open(EditorCommand::SaveMission, path, sizeof path), 1);
-    EXPECT_STREQ(path, "Missions\\Old\\raid.mis");
+    EXPECT_STREQ(path, "Missions/Old/raid.mis");
     EXPECT_TRUE(game.logged("raid.mis already exists."));
 }
 

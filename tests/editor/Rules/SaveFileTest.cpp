@@ -18,8 +18,8 @@ TEST(SaveFile, TheBufferNamesTheFolderToStartInAndAFileToOfferAgain)
     const struct {
         std::string_view path, folder, name;
     } cases[] = {
-        {"data\\eng\\", "data\\eng\\", ""},
-        {"data\\eng", "data\\eng\\", ""},
+        {"data\\eng\\", "data/eng/", ""},
+        {"data\\eng", "data/eng/", ""},
         {"data/eng/raid.mis", "data/eng/", "raid.mis"},
         {"", "", ""},
     };
@@ -36,8 +36,8 @@ TEST(SaveFile, FoldersAreEnteredAndLeftUpToTheGamesOwn)
     EXPECT_EQ(save_folder_up("data/eng"), "data/");
     EXPECT_EQ(save_folder_up("data\\"), "");
     EXPECT_EQ(save_folder_up(""), std::nullopt) << "nothing above the game's folder";
-    EXPECT_EQ(save_folder_into("data\\", "eng"), "data\\eng\\");
-    EXPECT_EQ(save_folder_into("", "data"), "data\\");
+    EXPECT_EQ(save_folder_into("data/", "eng"), "data/eng/");
+    EXPECT_EQ(save_folder_into("", "data"), "data/");
 
     const std::vector<sSaveEntry> top = save_entries(true, {listed("b.mis", false), listed("Missions", true)});
     ASSERT_EQ(top.size(), 2u);
@@ -62,7 +62,10 @@ TEST(SaveFile, OkGoesIntoAFolderOrSavesAFileWithItsExtension)
         {"dawn", SaveStep::Save, "dawn.mis", false},
         {"notes.txt", SaveStep::Save, "notes.txt", true},
         {"", SaveStep::Nothing, "", false},
-        {"..\\x", SaveStep::Nothing, "", false},
+        {"..\\x", SaveStep::Refused, "", false},
+        {"raids/dawn", SaveStep::Refused, "", false},
+        {"raids\\dawn", SaveStep::Refused, "", false},
+        {"dawn..mis", SaveStep::Refused, "", false},
     };
     for (const auto& c : cases) {
         const sSaveAnswer answer = save_answer(c.typed, entries, "*.mis");
@@ -70,7 +73,7 @@ TEST(SaveFile, OkGoesIntoAFolderOrSavesAFileWithItsExtension)
         EXPECT_EQ(answer.name, c.name) << c.typed;
         EXPECT_EQ(answer.replaces, c.replaces) << c.typed;
     }
-    EXPECT_EQ(save_answer("..", save_entries(true, {}), "*.mis").step, SaveStep::Nothing) << "at the top";
+    EXPECT_EQ(save_answer("..", save_entries(true, {}), "*.mis").step, SaveStep::Refused) << "nothing above the top";
 }
 
 }  // namespace
