@@ -26,7 +26,7 @@ bool object_named(std::string_view name)
 }
 
 struct sNameEntry : sDialog {
-    explicit sNameEntry(const std::string& name) : sDialog("Name"), typed(name) {}
+    explicit sNameEntry(const std::string& name) : sDialog("Name"), typed(name) { title_bar = false; }
 
     void draw() override
     {

@@ -80,8 +80,9 @@ void draw_dialog(sDialog& dialog, size_t level, bool top)
     place_dialog(dialog);
     // Each kind of dialog at each level is a window of its own, so that none starts from another's size.
     const std::string name = dialog.title + "###" + dialog.title + std::to_string(level);
-    constexpr ImGuiWindowFlags flags =
-        ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse | ImGuiWindowFlags_NoSavedSettings;
+    const ImGuiWindowFlags flags = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoCollapse
+                                   | ImGuiWindowFlags_NoSavedSettings
+                                   | (dialog.title_bar ? 0 : ImGuiWindowFlags_NoTitleBar);
     dialogs.level_active = top;
     dialogs.drawing = top ? &dialog : nullptr;
     if (top && !ImGui::IsPopupOpen("", ImGuiPopupFlags_AnyPopup))

@@ -24,7 +24,8 @@ struct sDialog {
     void cancel();
 
     std::string title;
-    int result = -1;  // -1 while open
+    bool title_bar = true;  // false: the title only names it in the trace
+    int result = -1;        // -1 while open
     bool recentre = true;
     int centring = 0;  // frames left to centre it in
     std::function<void()> pending;

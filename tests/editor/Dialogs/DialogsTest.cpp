@@ -1,5 +1,8 @@
 // The editor plug-in's dialogs, driven by keys and clicks in a game without a window.
+#include <map>
+
 #include <gtest/gtest.h>
+#include <imgui_internal.h>
 
 #include "editor/Rules/CreateObjects.h"
 #include "tests/editor/EditorHost.h"
@@ -409,6 +412,12 @@ TEST_F(EditorDialogs, ClosingTheWindowCancelsEveryOpenDialog)
 TEST_F(EditorDialogs, ARenameToANameThatAnotherObjectBearsIsRefused)
 {
     EditorObjectList objects = {sTestWorld::ref("Tank1", "Tank", 21), sTestWorld::ref("Truck", "Truck", 7)};
+    std::map<std::string, bool> title_bars;  // of each window seen: the name entry has none
+    game.on_frame = [&] {
+        for (const char* window : {"Dialog###Dialog0", "Name###Name1"})
+            if (const ImGuiWindow* found = ImGui::FindWindowByName(window); found && found->Active)
+                title_bars[window] = !(found->Flags & ImGuiWindowFlags_NoTitleBar);
+    };
     game.wait(3);
     game.press(Key::Down);
     game.press(Key::Down);  // the truck
@@ -428,6 +437,8 @@ TEST_F(EditorDialogs, ARenameToANameThatAnotherObjectBearsIsRefused)
     EXPECT_TRUE(game.logged("Name Error: Name Already Exists"));
     EXPECT_EQ(objects[1].name.view(), "Lorry");
     EXPECT_EQ(objects[0].name.view(), "Tank1");
+    game.on_frame = nullptr;
+    EXPECT_EQ(title_bars, (std::map<std::string, bool>{{"Dialog###Dialog0", true}, {"Name###Name1", false}}));
 }
 
 }  // namespace
