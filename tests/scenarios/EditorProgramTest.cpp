@@ -54,11 +54,13 @@ float saved_height(const std::string& mission, const std::string& name)
     return std::regex_search(text, match, position) ? std::stof(match[1]) : NAN;
 }
 
-// ImageMagick's count of the pixels that differ in that part of two pictures.
-long pixels_changed(const std::string& first, const std::string& second, const std::string& part)
+// ImageMagick's count of the pixels that differ in that part of two pictures; or that differ by more than a shade, as
+// a picture differs from itself seen through a dimmed dialog.
+long pixels_changed(const std::string& first, const std::string& second, const std::string& part,
+                    const std::string& fuzz = "0%")
 {
     const sCommandResult result =
-        run_command("compare -metric AE '" + first + part + "' '" + second + part + "' null:");
+        run_command("compare -metric AE -fuzz " + fuzz + " '" + first + part + "' '" + second + part + "' null:");
     return std::strtol(result.output.c_str(), nullptr, 10);
 }
 
@@ -365,6 +367,25 @@ private:
     int steps_ = 0;
 };
 
+// The type from its list by clicks, whose first template the dialog then offers; the count typed, and 20 m for the
+// spacing of several, or for one, whose spacing is disabled, its distance from the camera.
+bool place_objects(const sNetPlayerProcess& game, Hands& hands, Kind kind, const std::string& count)
+{
+    hands.key("F2");
+    hands.key("F1");  // the select tool, which empties the selection
+    hands.key("F5");
+    const bool placed = hands.opens("create-dialog", "Create New Objects", [&] { game.click(VIEW_MIDDLE); })
+                        && hands.see("type-list", [&] { game.click(TYPE_COMBO); })
+                        && hands.see("type-chosen", [&] { game.click(type_item(TYPE_ITEM[static_cast<int>(kind)])); })
+                        && hands.see("placed", [&] {
+                               hands.retype("n", count);
+                               hands.retype(count == "1" ? "i" : "d", "20");
+                               game.point(OUT_OF_THE_WAY);  // where the ground's spinning mark does not follow it
+                               hands.tap("Return");
+                           });
+    return placed && !game.traces(dialog_shown("Editor Error"), 0ms);  // which refuses a count or a distance
+}
+
 }  // namespace
 
 // The whole of the editor's work by a user's keys and clicks, in a mission of the player's parked helicopter: three
@@ -392,23 +413,7 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
             game.joystick().set_axis(THROTTLE, THROTTLE_SHUT);
         }));
 
-        // The type from its list by clicks, whose first template the dialog then offers; the count typed, and 20 m
-        // for the spacing of several, or for one, whose spacing is disabled, its distance from the camera.
-        const auto place = [&](Kind kind, const std::string& count) {
-            hands.key("F2");
-            hands.key("F1");  // the select tool, which empties the selection
-            hands.key("F5");
-            const bool placed =
-                hands.opens("create-dialog", "Create New Objects", [&] { game.click(VIEW_MIDDLE); })
-                && hands.see("type-list", [&] { game.click(TYPE_COMBO); })
-                && hands.see("type-chosen", [&] { game.click(type_item(TYPE_ITEM[static_cast<int>(kind)])); })
-                && hands.see("placed", [&] {
-                       hands.retype("n", count);
-                       hands.retype(count == "1" ? "i" : "d", "20");
-                       hands.tap("Return");
-                   });
-            return placed && !game.traces(dialog_shown("Editor Error"), 0ms);  // which refuses a count or a distance
-        };
+        const auto place = [&](Kind kind, const std::string& count) { return place_objects(game, hands, kind, count); };
         // Names each of the selected objects in the list, in its order.
         const auto name = [&](const std::vector<std::string>& names) {
             if (!hands.opens("object-list", "Dialog", [&] { hands.key("c"); }))
@@ -518,4 +523,51 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
     hands.look("saved-again");
     ASSERT_FALSE(again.empty()) << game.log_end();
     EXPECT_EQ(read_file(again), text);
+}
+
+// On a machine without a joystick the keypad flies the editor's camera, tapped as a hand taps it; two tanks are placed
+// and saved, and the next start flies that mission. A save that fails on the way says so over the world, with no
+// picture of the save dialog left under its message.
+TEST_F(EditorProgram, WithoutAJoystickTheKeypadFliesTheCameraAndTheTanksItPlacesAreSavedAndFlown)
+{
+    write_token_text(net_player_folder("PILOT") + "/data/eng/parked.mis", PARKED_PLAYER, 'w', '1');
+    std::string saved;
+    {
+        sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-mission:parked"});
+        ASSERT_TRUE(game.shows_window()) << game.log_end();
+        game.key("F2");  // the chase view, from which the editor's camera looks down on the pad
+        std::this_thread::sleep_for(PARKED_FLIGHT);
+        Hands hands(game);
+        bool entered = false;
+        ASSERT_TRUE(hands.see("editor", [&] { entered = enter(game); }) && entered) << game.log_end();
+        game.point(OUT_OF_THE_WAY);
+        // Turned round to the right, a third of a right angle a tap, and a little forwards, still above the pad.
+        ASSERT_TRUE(hands.see("keypad-turned", [&] {
+            for (int tap = 0; tap < 3; ++tap)
+                hands.tap("KP_6");
+        })) << "the camera turned";
+        ASSERT_TRUE(hands.see("keypad-forward", [&] { hands.tap("KP_Add"); })) << "and flew forwards";
+        ASSERT_TRUE(place_objects(game, hands, Kind::Gralls, "2")) << game.log_end();
+        saved = save_mission(game, "keytanks");
+        ASSERT_FALSE(saved.empty()) << game.log_end();
+        std::filesystem::create_directories(game.file("data/eng/blocked.mis"));  // where no file can go
+        ASSERT_TRUE(hands.opens("save-dialog", "Save Editor File...", [&] { game.key("ctrl+s"); }));
+        const std::string dialog = game.picture("dialog.png");
+        ASSERT_TRUE(game.traces_after([&] { type_into_dialog(game, "blocked"); }, dialog_shown("Editor Error")));
+        hands.look("failed-save");
+        // Where the save dialog's type and buttons stood, beside the message, the world shows again.
+        EXPECT_GT(pixels_changed(dialog, game.picture("failed.png"), "[135x46+545+489]", "15%"), CHANGED);
+        ASSERT_TRUE(game.traces_after([&] { game.tap("Return"); }, "The editor closes the dialog <Editor Error>"));
+        ASSERT_TRUE(leave(game)) << game.log_end();
+    }
+    const std::string text = read_file(saved);
+    EXPECT_EQ(occurrences(text, "KR_Grall ("), 2u) << text;
+
+    sNetPlayerProcess game("PILOT", {"-skipgui", "-nomovie", "-mission:keytanks"});
+    ASSERT_TRUE(game.shows_window()) << game.log_end();
+    ASSERT_TRUE(game.traces("The flight mode has begun")) << game.log_end();
+    Hands hands(game);
+    std::this_thread::sleep_for(5s);
+    hands.look("keytanks-flown");
+    EXPECT_TRUE(game.running()) << game.log_end();
 }
