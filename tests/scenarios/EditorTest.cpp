@@ -279,6 +279,27 @@ TEST_F(Editor, APlugInThatIsMissingOrOfAnotherInterfaceIsRefusedAndTheFlightGoes
     }
 }
 
+// A plug-in whose tidy-up fails stays loaded, and the leave goes on all the same: the flight and its keys come back.
+TEST_F(Editor, APlugInWhoseTidyUpFailsIsLeftAllTheSame)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    editor_mode.library_path = plugin("TIDYUP_FAILS");
+    ASSERT_TRUE(enter());
+    testing::internal::CaptureStderr();
+    const bool left = leave();
+    const std::string said = testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(left);
+    EXPECT_FALSE(editor_is_active());
+    EXPECT_NE(said.find("The editor could not be unloaded: it could not tidy up"), std::string::npos) << said;
+    EXPECT_TRUE(library_is_loaded(plugin("TIDYUP_FAILS"))) << "kept, since it could not tidy up";
+    tap(Key::P);
+    run_frames(2);
+    EXPECT_TRUE(game_state.paused) << "the flight's keys are bound again";
+    std::string why;
+    EXPECT_TRUE(editor_unload_library(why)) << why;
+    EXPECT_FALSE(library_is_loaded(plugin("TIDYUP_FAILS")));
+}
+
 TEST_F(Editor, ObjectsAreSelectedMovedRotatedCreatedNamedDeletedAndTheMissionSaved)
 {
     ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));

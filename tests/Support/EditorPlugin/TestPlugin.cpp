@@ -57,6 +57,10 @@ __attribute__((visibility("default"))) int editor_tidyup()
     if (!calls.started)
         return 0;
     ++calls.tidyups;
+#ifdef TEST_PLUGIN_TIDYUP_FAILS
+    if (calls.tidyups == 1)
+        return 0;  // the first time only, so that the test can unload it afterwards
+#endif
     calls.started = false;
     return 1;
 }
