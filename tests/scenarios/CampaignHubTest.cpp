@@ -265,6 +265,7 @@ TEST_F(CampaignHub, ANewCampaignIsFlownDebriefedSavedAndLoadedAgainAfterARestart
     const double saved_clock = camp_get_clock();
     ASSERT_TRUE(click(SAVE_BUTTON));
     EXPECT_TRUE(popup_showing("timoutdlg"));
+    EXPECT_EQ(region_text("timoutdlg"), "CAMPAIGN SAVED.") << "the save is confirmed";
     EXPECT_EQ(list_texts("cslsavelb"), std::vector<std::string>{"[B] FIRST BLOOD"});
     ASSERT_TRUE(run_seconds(3.0));
     EXPECT_EQ(screen_name(), "campaign") << "the notice leads back";
