@@ -181,7 +181,7 @@ void Lessons::climb_to_a_hover(const Vec3& pad)
 {
     ASSERT_TRUE(until_told("Press E to start the engines"));
     tap(Key::E);
-    ASSERT_TRUE(until_told("Hold W: climb to 10 metres"));
+    ASSERT_TRUE(until_told("Hold W until TQ reads 85 %"));
     // Three metres high on the display, within the four that the lesson allows.
     ASSERT_TRUE(until_told("Lesson complete", [&] { hover(pad, 13); }));
 }
@@ -302,7 +302,7 @@ TEST_F(Lessons, TheInstructorAnswersAnOvershootAndSaysWhyThePupilIsDown)
     const Vec3 pad = heli().position;
     ASSERT_TRUE(until_told("Press E to start the engines"));
     tap(Key::E);
-    ASSERT_TRUE(until_told("Hold W: climb to 10 metres"));
+    ASSERT_TRUE(until_told("Hold W until TQ reads 85 %"));
     ASSERT_TRUE(until_told("Too high: tap S", [&] { hover(pad, 30); }));
     ASSERT_TRUE(until_told("Hold 10 metres", [&] { hover(pad, 13); }));
     ASSERT_TRUE(until_told("Too high: tap S", [&] { hover(pad, 40); }));
