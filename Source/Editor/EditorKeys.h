@@ -66,10 +66,6 @@ void editor_on_mouse_click(EditorClick click);
 // The rotate tool turns each object about itself while the Scroll Lock light is on; read once a frame.
 void editor_read_scroll_lock();
 
-// Asks where to save, and saves the world file or the mission file there; says where it went, or that it could not.
-// True when it was saved.
-bool editor_save();
-
 // The keys that a field of the editor's GUI is typed with are not held for the tools: their words are cleared, and a
 // key is seen again when it is next pressed. The joystick's buttons stay held.
 void editor_release_keyboard();
