@@ -190,7 +190,7 @@ protected:
         ASSERT_TRUE(host->traces_after([&] { host->click(MENU_NETWORK); }, "The lobby takes the player's choices"))
             << host->log_end();
         host->click(LOBBY_H2H);
-        ASSERT_TRUE(host->click_until(LOBBY_CREATE, "Hosting ANNA as ANNA"));
+        ASSERT_TRUE(host->click_until(LOBBY_CREATE, "ANNA hosts a head-to-head game"));
         ASSERT_TRUE(host->traces("The front end shows the screen <head2head>")) << host->log_end();
     }
 

@@ -63,7 +63,7 @@ public:
         host = std::make_unique<sNetPlayerProcess>("ANNA", net_h2h_host_options("ANNA", 1800));
         client = std::make_unique<sNetPlayerProcess>("BORIS", std::vector<std::string>{"-netclient:127.0.0.1"});
         ASSERT_TRUE(host->shows_window() && client->shows_window()) << logs();
-        ASSERT_TRUE(host->says("Hosting ANNA as ANNA", 60s)) << logs();
+        ASSERT_TRUE(host->says("ANNA hosts a head-to-head game", 60s)) << logs();
         for (const std::string& name : ROGUES) {
             rogues.push_back(std::make_unique<HostilePeer>(name, net_players_port()));
             ASSERT_TRUE(rogues.back()->joined()) << name << " joins the lobby" << logs();
