@@ -41,12 +41,13 @@ struct sNetInbound {
 
 struct sNetPeer {
     bool joined = false;
-    u64 linked_at = 0;           // in the layer's milliseconds: it must join within net_config().join_within_ms
-    double text_budget = 0;      // texts that it may still send at once, NET_TEXT_BURST at most
-    u64 text_budget_at = 0;      // when the budget was last filled up
-    bool texts_dropped = false;  // since its last text that passed: the log names the first alone
-    bool dropped = false;        // for breaking the rules: what still comes from it is not taken
-    std::deque<u64> breaks;      // when its players broke a rule, in the layer's milliseconds, within the window
+    u64 linked_at = 0;            // in the layer's milliseconds: it must join within net_config().join_within_ms
+    double text_budget = 0;       // texts that it may still send at once, NET_TEXT_BURST at most
+    u64 text_budget_at = 0;       // when the budget was last filled up
+    bool texts_dropped = false;   // since its last text that passed: the log names the first alone
+    bool player_refused = false;  // the log names the first of its players that the host refuses alone
+    bool dropped = false;         // for breaking the rules: what still comes from it is not taken
+    std::deque<u64> breaks;       // when its players broke a rule, in the layer's milliseconds, within the window
 };
 
 struct sNetLive {

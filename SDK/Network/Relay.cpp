@@ -130,9 +130,9 @@ bool create_player(sNetSessionEntry& session, u32 peer, const sNetFrame& request
     const std::string name = net_clean_text(request.name);
     const NetRefusal refusal = player_refusal(session, peer, request, name);
     if (refusal != NetRefusal::None) {
-        if (refusal == NetRefusal::Request)
+        if (refusal == NetRefusal::Request && !std::exchange(session.live->peers[peer].player_refused, true))
             net_log("A machine's player without a name, with data that breaks the game's rules, or one too many for "
-                    "it, is refused");
+                    "it, is refused, and so are those that it asks for after");
         refuse(session, peer, request.request, refusal);
         return true;
     }

@@ -3,6 +3,7 @@
 // layer's frames over its own transport, while an honest machine still gets through.
 #include <chrono>
 #include <set>
+#include <thread>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 namespace {
 
 using namespace std::chrono;
+using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
@@ -354,27 +356,42 @@ TEST(NetBounds, ASearchKeepsAFewAnswersToItsOwnProbes)
             answer.name = fmt::format("F{:05}", forged);
             transport_send_datagram(from, to, net_answer_encode(answer));
         }
-        searcher.run([&] { searcher.connection().next_session(nullptr); });  // takes in what came
+        return fmt::format("F{:05}", forged - 1);
     };
     const auto listed = [&] {
         return searcher.run([&] {
             std::set<std::string> names;
-            for (const sNetSessionEntry* session : searcher.connection().sessions)
+            for (const sNetSessionEntry* session : searcher.connection().next_session(nullptr)
+                                                       ? searcher.connection().sessions
+                                                       : std::vector<sNetSessionEntry*>{})
                 names.insert(session->desc.name);
             return names;
         });
     };
+    // Until the searcher lists the answer of that name, which came after those sent before it from either peer.
+    const auto wait_listed = [&](const std::string& name) {
+        const auto until = steady_clock::now() + 3s;
+        while (!listed().contains(name) && steady_clock::now() < until)
+            std::this_thread::sleep_for(1ms);
+        return listed();
+    };
     forge(*probed, 5);
-    EXPECT_TRUE(listed().empty()) << "no search runs";
+    bool taken = false;
+    for (const auto drained = steady_clock::now() + 200ms; steady_clock::now() < drained && !taken;)
+        taken = !listed().empty();  // the searcher's link takes them in meanwhile
+    EXPECT_FALSE(taken) << "no search runs";
     searcher.run([&] { searcher.connection().enum_sessions(0, 60000, NET_SEARCH_ASYNC); });
     forge(*stranger, 5);
-    EXPECT_TRUE(listed().empty()) << "no probe went there";
-    for (int batch = 0; batch < 20; ++batch)
-        forge(*probed, 50);
+    EXPECT_THAT(wait_listed(forge(*probed, 1)), ElementsAre("F00010")) << "no probe went to the stranger";
+    std::string last;
+    for (int batch = 0; batch < 20; ++batch) {
+        last = forge(*probed, 50);
+        wait_listed(last);
+    }
     std::set<std::string> newest;
     for (u32 i = forged - NET_LISTED_SESSIONS; i < forged; ++i)
         newest.insert(fmt::format("F{:05}", i));
-    EXPECT_EQ(listed(), newest) << "the oldest heard go first";
+    EXPECT_EQ(wait_listed(last), newest) << "the oldest heard go first";
     transport_close(probed);
     transport_close(stranger);
 
