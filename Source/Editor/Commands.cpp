@@ -77,6 +77,7 @@ void editor_apply_selection_keys()
         if (held.remove) {
             if (editor_pick.object == object)
                 editor_pick = {};
+            editor_note_world_removal(object);
             editor_delete_object(object);
         }
     }
@@ -93,6 +94,7 @@ void editor_change_detail(bool down, bool selected_only)
         return;
     }
     for (const Handle handle : editor_selected_objects()) {
+        editor_note_world_edit(handle);
         sWorld& object = *world_object(handle);
         object.detail_class = detail_step(object.detail_class, down);
         obj_send(object, MSG_WORLD_129);
@@ -101,14 +103,19 @@ void editor_change_detail(bool down, bool selected_only)
 
 void editor_toggle_mission_objects()
 {
-    for (const Handle handle : editor_selected_objects())
+    for (const Handle handle : editor_selected_objects()) {
+        editor_note_world_removal(handle);
         world_object(handle)->flags ^= OBJECT_OF_MISSION;
+        editor_note_world_edit(handle);
+    }
 }
 
 void editor_set_side(Side side)
 {
-    for (const Handle handle : editor_selected_objects())
+    for (const Handle handle : editor_selected_objects()) {
+        editor_note_world_edit(handle);
         world_object(handle)->common.side = side;
+    }
 }
 
 bool editor_edit_object()
@@ -132,8 +139,10 @@ bool editor_rename_object(Handle handle, std::string_view name)
         return false;
     if (name == object->name())
         return true;
-    if (name.empty())  // never entered as a name: the object's is taken away
+    if (name.empty()) {  // never entered as a name: the object's is taken away
+        editor_note_world_edit(handle);
         return obj_send(*object, MSG_SET_SYMBOL, nullptr);
+    }
     if (world_symbol_find(name)) {
         app_error_box("Object name {} already exists", name);
         return false;
@@ -141,6 +150,7 @@ bool editor_rename_object(Handle handle, std::string_view name)
     // The new name goes in first, so that a table that refuses it leaves the object its old one.
     if (world_symbol_add(name, handle) != SymbolStatus::Done)
         return false;
+    editor_note_world_edit(handle);
     const std::string old(object->name());
     object->symbol = world_symbol_find(name);
     if (!old.empty())

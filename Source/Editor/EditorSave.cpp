@@ -39,12 +39,12 @@ bool world_edits_left_out()
     const size_t edits = editor_unsaved_world_edits();
     if (edits == 0)
         return true;
-    const std::string text =
-        (edits == 1 ? std::string("An object of the world file was")
-                    : std::to_string(edits) + " objects of the world file were")
-        + " moved or made since that file was saved, and the mission file, which is being saved, leaves "
-        + (edits == 1 ? "it" : "them") + " out: to keep " + (edits == 1 ? "it" : "them")
-        + ", press W and save the world file with Ctrl+S.\n\nSave the mission file now?";
+    const bool one = edits == 1;
+    const std::string text = (one ? std::string("An object of the world file was")
+                                  : std::to_string(edits) + " objects of the world file were")
+                             + " changed since that file was saved, and the mission file, which is being saved, leaves "
+                             + (one ? "the change" : "the changes") + " out: to keep " + (one ? "it" : "them")
+                             + ", press W and save the world file with Ctrl+S.\n\nSave the mission file now?";
     return editor_ask(EditorCommand::MessageBox, reinterpret_cast<std::intptr_t>(text.c_str()),
                       static_cast<std::intptr_t>(EditorMessageKind::Question))
            != 0;

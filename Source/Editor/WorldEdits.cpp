@@ -12,6 +12,7 @@ namespace {
 struct sWorldEdits {
     const sWorldDb* db;  // whose objects they are: another mission's world starts afresh
     std::vector<Handle> objects;
+    size_t removed;
 };
 sWorldEdits edits;
 
@@ -26,6 +27,7 @@ void follow_world()
     if (edits.db != world_db) {
         edits.db = world_db;
         edits.objects.clear();
+        edits.removed = 0;
     }
 }
 
@@ -38,13 +40,21 @@ void editor_note_world_edit(Handle object)
         edits.objects.push_back(object);
 }
 
+void editor_note_world_removal(Handle object)
+{
+    follow_world();
+    if (of_world_file(object))
+        ++edits.removed;
+}
+
 size_t editor_unsaved_world_edits()
 {
     follow_world();
-    return static_cast<size_t>(std::ranges::count_if(edits.objects, of_world_file));
+    return static_cast<size_t>(std::ranges::count_if(edits.objects, of_world_file)) + edits.removed;
 }
 
 void editor_world_saved()
 {
     edits.objects.clear();
+    edits.removed = 0;
 }

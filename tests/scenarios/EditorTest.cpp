@@ -7,6 +7,7 @@
 #include "SDK/GEN/Objects/ObjectTable.h"
 #include "SDK/Render/Display/Camera.h"
 #include "SDK/Render/Display/Texture.h"
+#include "Source/Editor/Commands.h"
 #include "Source/Editor/EditorCallbacks.h"
 #include "Source/Editor/EditorHost.h"
 #include "Source/Editor/EditorIni.h"
@@ -981,8 +982,8 @@ TEST_F(Editor, AMissionSaveSaysFirstThatItLeavesOutMovedObjectsOfTheWorldFile)
         return command == EditorCommand::MessageBox ? yes : 1;
     };
     press_save_key();
-    EXPECT_EQ(said, "An object of the world file was moved or made since that file was saved, and the mission file, "
-                    "which is being saved, leaves it out: to keep it, press W and save the world file with Ctrl+S."
+    EXPECT_EQ(said, "An object of the world file was changed since that file was saved, and the mission file, which "
+                    "is being saved, leaves the change out: to keep it, press W and save the world file with Ctrl+S."
                     "\n\nSave the mission file now?");
     EXPECT_EQ(std::ranges::count(asked, EditorCommand::SaveMission), 0) << "No goes back to the editor";
     EXPECT_FALSE(user_file_exists("data/eng/moved.mis"));
@@ -1003,6 +1004,18 @@ TEST_F(Editor, AMissionSaveSaysFirstThatItLeavesOutMovedObjectsOfTheWorldFile)
     press_save_key();
     EXPECT_EQ(said, "") << "the world file holds the house now";
     EXPECT_EQ(std::ranges::count(asked, EditorCommand::SaveMission), 2);
+
+    // A house of the world file deleted, and another renamed, are changes that the mission file leaves out too.
+    ASSERT_TRUE(select_house("Barn"));
+    press(Key::Delete);
+    run_frames();
+    release(Key::Delete);
+    run_frames();
+    ASSERT_EQ(world_find_object("Barn"), 0u);
+    ASSERT_TRUE(editor_rename_object(world_find_object("Mill"), "Sawmill"));
+    yes = 0;
+    press_save_key();
+    EXPECT_EQ(said.find("2 objects of the world file were changed"), 0u) << said;
     ASSERT_TRUE(leave());
 }
 
