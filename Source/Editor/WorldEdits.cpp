@@ -10,7 +10,7 @@
 namespace {
 
 struct sWorldEdits {
-    const sWorldDb* db;  // whose objects they are: another mission's world starts afresh
+    u32 db_serial;  // whose objects they are: another mission's world starts afresh
     std::vector<Handle> objects;
     size_t removed;
 };
@@ -24,8 +24,9 @@ bool of_world_file(Handle handle)
 
 void follow_world()
 {
-    if (edits.db != world_db) {
-        edits.db = world_db;
+    const u32 serial = world_db ? world_db->serial : 0;
+    if (edits.db_serial != serial) {
+        edits.db_serial = serial;
         edits.objects.clear();
         edits.removed = 0;
     }

@@ -30,7 +30,11 @@ void delete_object(sWorldDb& db, Handle object)
 
 sWorldDb* worlddb_create()
 {
-    return mem_new<sWorldDb>();
+    static u32 made = 0;
+    sWorldDb* db = mem_new<sWorldDb>();
+    if (db)
+        db->serial = ++made;
+    return db;
 }
 
 void worlddb_free(sWorldDb* db)

@@ -9,6 +9,7 @@ struct sWorldDb : sObjectDb {
     ObjectList delete_queue;
     bool mission_begun;  // MSG_WORLD_141 has gone out
     bool partly_loaded;  // scenery beyond the detail level was left in the file
+    u32 serial;          // counts the databases made, so that a mission's is told from the last one at its address
 };
 
 // The mission's. Null between missions.
