@@ -179,12 +179,13 @@ TEST_P(Winnable, ItsObjectivesAreMetAndTheDebriefingSaysSo)
     ASSERT_TRUE(fly_from_the_front_end());
     ASSERT_FALSE(mission_score.objectives.empty());
     ASSERT_EQ(test_reports(), 0u) << "a name of the score file names nothing";
-    // The places that squads march to are on land, where they can stand and be fought.
+    // The ground units, and the places that squads march to, are on land, where they can stand and be fought.
     for (const ObjectList* list : {&world_db->statics, &world_db->actives}) {
         for (const Handle place : *list) {
-            if (const sWorld* marker = obj_as<sWorld>(place, form_Sargewpt)) {
-                EXPECT_EQ(ground_surface_kind(marker->position.x, marker->position.z), SurfaceKind::Land)
-                    << marker->name() << " lies in the water";
+            const sWorld* object = world_object(place);
+            if (object && (obj_as<sWorld>(place, form_Sargewpt) || handle_send(place, MSG_IS_GRUNIT))) {
+                EXPECT_EQ(ground_surface_kind(object->position.x, object->position.z), SurfaceKind::Land)
+                    << object->name() << " lies in the water";
             }
         }
     }
