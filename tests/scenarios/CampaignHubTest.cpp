@@ -365,6 +365,7 @@ TEST_F(CampaignHub, WithNoCourtMartialALapsedMissionLeavesTheCampaignGoingOn)
     click(POPUP_OK);
     EXPECT_EQ(screen_name(), "campaign");
     EXPECT_TRUE(campaign_is_active());
+    EXPECT_EQ(region_text("chubbrief"), "") << "the lapsed orders are no longer shown";
     const std::string next = wait_for_orders();
     EXPECT_FALSE(next.empty());
     EXPECT_NE(next, first);

@@ -133,6 +133,7 @@ Closed offered_mission_closed()
     campaign_hub_buttons_set(false);
     campaign_gui.time_rate = CAMP_RATE_NORMAL;
     campaign_gui.current_mission = 0;
+    hub_show_briefing();  // orders that are gone leave the hub's page of orders empty
     if (combat_record.last_mission == combat_record.priority_mission)
         return Closed::Flown;
     if (get_counter(CAMP_MIA_COUNTER) == 0 && !campaign_court_martial_disabled()) {
