@@ -551,8 +551,10 @@ TEST_F(EditorProgram, WithoutAJoystickTheKeypadFliesTheCameraAndTheTanksItPlaces
         saved = save_mission(game, "keytanks");
         ASSERT_FALSE(saved.empty()) << game.log_end();
         std::filesystem::create_directories(game.file("data/eng/blocked.mis"));  // where no file can go
-        ASSERT_TRUE(hands.opens("save-dialog", "Save Editor File...", [&] { game.key("ctrl+s"); }));
-        const std::string dialog = game.picture("dialog.png");
+        // Keys that come as the message before closes are passed over, as the dialog's own are: so Ctrl+S again.
+        ASSERT_TRUE(game.traces_after_tries([&] { game.key("ctrl+s"); }, dialog_shown("Save Editor File..."), 3));
+        const std::string dialog = still_picture(game, "dialog");
+        ASSERT_FALSE(dialog.empty());
         ASSERT_TRUE(game.traces_after([&] { type_into_dialog(game, "blocked"); }, dialog_shown("Editor Error")));
         hands.look("failed-save");
         // Where the save dialog's type and buttons stood, beside the message, the world shows again.
