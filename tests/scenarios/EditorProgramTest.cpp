@@ -149,7 +149,8 @@ protected:
     }
 
     // Ctrl+S in the editor, the name typed into the dialog once it is open; the file's path, once it is there and the
-    // box that says so has been closed.
+    // box that says so has been closed, and the editor stands still again: keys that come while the box closes are
+    // passed over, as the box's own are.
     static std::string save_mission(const sNetPlayerProcess& game, const std::string& name)
     {
         if (!game.traces_after([&] { game.key("ctrl+s"); }, dialog_shown("Save Editor File...")))
@@ -158,7 +159,7 @@ protected:
         const std::string file = game.file("data/eng/" + name + ".mis");
         const bool closed =
             told && game.traces_after([&] { game.tap("Return"); }, "The editor closes the dialog <Editor Informaiton>");
-        return closed && appears(file) ? file : "";
+        return closed && appears(file) && !still_picture(game, "saved").empty() ? file : "";
     }
 };
 
