@@ -23,8 +23,8 @@ struct sEditorHeld {
 enum class EditorFlyAxis { Pitch, Roll, Turn, Throttle };
 constexpr size_t EDITOR_FLY_KEYS = 8;
 constexpr float EDITOR_TAP_SECONDS = 0.15f;  // how long a tap flies, however briefly the key was down
-constexpr float EDITOR_KEY_THROTTLE = 0.5f;  // the throttle that the keys stand for: a quarter of the top speed; with
-                                             // Shift the full throttle
+// The throttle that + and - stand for, which flies at a quarter of the top speed; with Shift they open it fully.
+constexpr float EDITOR_KEY_THROTTLE = 0.5f;
 
 struct sEditorFlyKeys {
     i32 held[EDITOR_FLY_KEYS];
