@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Files.h"
+#include "Platform/Input.h"
 #include "tests/Support/Sandbox.h"
 #include "tests/Support/Tokens.h"
 #include "tests/scenarios/NetworkPlayers.h"
@@ -531,6 +532,8 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
 // picture of the save dialog left under its message.
 TEST_F(EditorProgram, WithoutAJoystickTheKeypadFliesTheCameraAndTheTanksItPlacesAreSavedAndFlown)
 {
+    if (!controllers_attached(DeviceType::Joystick).empty())
+        GTEST_SKIP() << "this machine has a joystick";
     write_token_text(net_player_folder("PILOT") + "/data/eng/parked.mis", PARKED_PLAYER, 'w', '1');
     std::string saved;
     {

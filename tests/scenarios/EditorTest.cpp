@@ -3,6 +3,7 @@
 #include <cstring>
 #include <functional>
 
+#include "Platform/Input.h"
 #include "Platform/Library.h"
 #include "SDK/GEN/Objects/ObjectTable.h"
 #include "SDK/Render/Display/Camera.h"
@@ -904,6 +905,8 @@ TEST_F(Editor, EveryKeyOfTheEditorDoesItsJob)
 // keypad stays free.
 TEST_F(Editor, WithoutAJoystickTheKeypadFliesTheCamera)
 {
+    if (!controllers_attached(DeviceType::Joystick).empty())
+        GTEST_SKIP() << "this machine has a joystick";
     ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
     ASSERT_TRUE(enter());
     look_north();
