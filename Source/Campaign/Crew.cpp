@@ -117,3 +117,8 @@ bool crew_is_empty_place(const sCrewRecord& crew)
 {
     return crew.name.view() == CREW_EMPTY_NAME;
 }
+
+bool crew_is_free(const sCrewRecord& crew)
+{
+    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && crew.asleep_since == 0 && !crew.flight;
+}

@@ -89,3 +89,5 @@ std::optional<std::string_view> crew_morale_text(i32 level);
 // An empty crew place.
 sCrewRecord crew_empty_place();
 bool crew_is_empty_place(const sCrewRecord& crew);
+// A member who could take a seat: in a place, neither missing, killed nor asleep, and on no flight.
+bool crew_is_free(const sCrewRecord& crew);

@@ -124,11 +124,13 @@ sCrewConditionChange team_condition_refresh(bool team_mode, double clock)
     return all;
 }
 
-bool team_has_sleepers()
+bool team_seats_wait_for_sleepers()
 {
-    return team_state.loaded && std::ranges::any_of(team_state.team.crews, [](const sCrewRecord& crew) {
-               return !crew_is_empty_place(crew) && !crew.killed && !crew.missing && crew.asleep_since != 0;
-           });
+    const auto sleeper = [](const sCrewRecord& crew) {
+        return !crew_is_empty_place(crew) && !crew.killed && !crew.missing && asleep(crew);
+    };
+    const auto& crews = team_state.team.crews;
+    return team_state.loaded && std::ranges::any_of(crews, sleeper) && std::ranges::none_of(crews, crew_is_free);
 }
 
 bool crew_can_sleep(const sCrewRecord& crew)

@@ -25,8 +25,9 @@ sCrewConditionChange crew_condition_update(sCrewRecord& crew, double clock);
 // unavailable follows the clock; otherwise the team's slow recovery runs (team_crews_recover).
 sCrewConditionChange team_condition_refresh(bool team_mode, double clock);
 
-// Some member of the loaded team, neither killed nor missing, is asleep: the seats that nobody fills may wait for him.
-bool team_has_sleepers();
+// A seat that nobody fills can only wait for a sleeper: some member of the loaded team sleeps, and no other is free
+// to take it.
+bool team_seats_wait_for_sleepers();
 
 bool crew_can_sleep(const sCrewRecord& crew);
 bool crew_can_wake(const sCrewRecord& crew);

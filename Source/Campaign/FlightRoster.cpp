@@ -18,18 +18,13 @@ namespace {
 
 constexpr float NO_RATING = -1.0f;
 
-bool is_free(const sCrewRecord& crew)
-{
-    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && !crew.flight && crew.asleep_since == 0;
-}
-
 // The free place with the highest rating, the first of equals.
 sCrewRecord* best_free(size_t rating)
 {
     sCrewRecord* best = nullptr;
     float highest = NO_RATING;
     for (sCrewRecord& crew : team_state.team.crews) {
-        if (is_free(crew) && crew.ratings[rating].derived > highest) {
+        if (crew_is_free(crew) && crew.ratings[rating].derived > highest) {
             highest = crew.ratings[rating].derived;
             best = &crew;
         }

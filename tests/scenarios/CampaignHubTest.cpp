@@ -566,26 +566,42 @@ TEST_F(CampaignHub, AFlightWhoseHelicoptersCannotFlyIsToldSoAtTheHubsFly)
     EXPECT_EQ(test_reports(), 0u);
 }
 
-// With every crew asleep nobody fills the flight's seats: the hub's Fly says that they sleep, not that a pilot and a
-// gunner are missing, and the room before the flight shows its seats as waiting for them.
-TEST_F(CampaignHub, WithTheCrewsAsleepTheHubsFlyAndTheFlightsRoomSaySo)
+void put_to_sleep(sCrewRecord& crew)
+{
+    crew.stored_fitness = crew.fitness = 30.0f;  // worn out
+    crew.fitness_time = camp_get_clock();
+    crew_go_to_sleep(crew, camp_get_clock());
+}
+
+// A seat that its crewman left for his bed waits for another while any is awake and free: the hub's Fly asks for a
+// pilot, and the seat reads NONE. With every crew asleep nobody can fill it: the Fly says that they sleep, and the room
+// before the flight shows its seats as waiting for them.
+TEST_F(CampaignHub, TheHubsFlyAndTheFlightsRoomSayWhenOnlySleepersCouldFillASeat)
 {
     ASSERT_TRUE(start_menus());
     begin_campaign(true, true);
     ASSERT_EQ(wait_for_orders(), "bmis1_1");
-    for (sCrewRecord& crew : loaded_team().crews) {
-        crew.stored_fitness = crew.fitness = 30.0f;  // worn out
-        crew.fitness_time = camp_get_clock();
-        crew_go_to_sleep(crew, camp_get_clock());
-    }
-    ASSERT_TRUE(click(FLY));
-    EXPECT_EQ(screen_name(), "campaign");
-    EXPECT_EQ(region_text("popup1"), "YOUR CREWS ARE ASLEEP: WAKE THEM OR WAIT.");
-    ASSERT_TRUE(click(POPUP_OK));
-    screen_show_by_name("greenroom");
-    ASSERT_TRUE(run_frames(2));
-    EXPECT_EQ(region_text("grpilot00"), "NONE AWAKE");
-    EXPECT_EQ(region_text("grgunner00"), "NONE AWAKE");
+    const auto fly_and_look = [&](std::string_view popup, std::string_view pilot, std::string_view gunner) {
+        ASSERT_TRUE(click(FLY));
+        EXPECT_EQ(screen_name(), "campaign");
+        EXPECT_EQ(region_text("popup1"), popup);
+        ASSERT_TRUE(click(POPUP_OK));
+        screen_show_by_name("greenroom");
+        ASSERT_TRUE(run_frames(2));
+        EXPECT_EQ(region_text("grpilot00"), pilot);
+        EXPECT_EQ(region_text("grgunner00"), gunner);
+        screen_show_by_name("campaign");
+        ASSERT_TRUE(run_frames(2));
+    };
+    sCrewRecord* lead_gunner = flight_roster.stable[0].gunner;
+    ASSERT_TRUE(flight_roster.stable[0].pilot && lead_gunner);
+    put_to_sleep(*flight_roster.stable[0].pilot);
+    ASSERT_TRUE(std::ranges::any_of(loaded_team().crews, crew_is_free)) << "the team has a spare";
+    fly_and_look("EVERY HELICOPTER NEEDS A PILOT AND A GUNNER.", "NONE", lead_gunner->name.view());
+
+    for (sCrewRecord& crew : loaded_team().crews)
+        put_to_sleep(crew);
+    fly_and_look("YOUR CREWS ARE ASLEEP: WAKE THEM OR WAIT.", "NONE AWAKE", "NONE AWAKE");
     EXPECT_EQ(test_reports(), 0u);
 }
 

@@ -82,7 +82,8 @@ void greenroom_fly(sScreen&, i32 argument)
         if (lead_flight_is_empty())
             campaign_show_popup(screens_string(NO_HELICOPTER_STRING));
         else if (!flight_roster_set_player())
-            campaign_show_popup(screens_string(team_has_sleepers() ? CREWS_ASLEEP_STRING : CREW_MISSING_STRING));
+            campaign_show_popup(
+                screens_string(team_seats_wait_for_sleepers() ? CREWS_ASLEEP_STRING : CREW_MISSING_STRING));
         else
             screen_show_by_name(FLIGHT_ROOM);
     }

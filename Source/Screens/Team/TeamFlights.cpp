@@ -90,11 +90,6 @@ bool in_the_pool(const sFlightMember& member)
            && member.damage_score != HeliFitness::NotCapable && !in_a_flight(member);
 }
 
-bool crew_is_free(const sCrewRecord& crew)
-{
-    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && crew.asleep_since == 0 && !crew.flight;
-}
-
 sFlightMember* member_named(std::string_view name)
 {
     const auto found = std::ranges::find_if(

@@ -34,7 +34,7 @@ std::string team_screens_empty_seat()
 {
     constexpr i32 STRING_NONE = 154, STRING_AWAKE = 140;
     std::string text(screens_string(STRING_NONE));
-    if (campaign_is_active() && team_has_sleepers())
+    if (campaign_is_active() && team_seats_wait_for_sleepers())
         text += " " + std::string(screens_string(STRING_AWAKE));
     return text;
 }

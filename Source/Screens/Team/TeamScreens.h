@@ -42,7 +42,7 @@ bool team_display_name_is_valid(std::string_view name);
 
 std::string team_screens_upper(std::string_view text);
 bool team_screens_same_text(std::string_view a, std::string_view b);
-// What an empty seat of a flight shows: "NONE", or "NONE AWAKE" while crews of the campaign sleep.
+// What an empty seat of a flight shows: "NONE", or "NONE AWAKE" while only sleepers of the campaign could fill it.
 std::string team_screens_empty_seat();
 
 // "team\<name>.tea".
