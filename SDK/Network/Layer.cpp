@@ -159,6 +159,7 @@ bool net_tidyup()
         state.application.reset();
         state.end_hook = nullptr;
         state.data_check = nullptr;
+        state.check = nullptr;
     }
     --state.started;
     return true;

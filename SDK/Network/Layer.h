@@ -22,6 +22,10 @@ Entry* net_next_in(const std::vector<Entry*>& list, const Entry* previous)
     return found == list.end() || found + 1 == list.end() ? nullptr : *(found + 1);
 }
 
+// What a host takes from one machine: many times what a game sends (2 KB a second at the most), and a few seconds of
+// that at once after a stall of its link. A machine that sends more is dropped before its frames are read.
+constexpr double NET_INTAKE_BYTES_A_SECOND = 32768, NET_INTAKE_BURST = 65536;
+
 // Before each message of a container: the id of the player who sent it.
 constexpr size_t NET_ITEM_HEADER = 4;
 
@@ -50,11 +54,19 @@ struct sNetPeer {
     std::deque<u64> breaks;       // when its players broke a rule, in the layer's milliseconds, within the window
 };
 
+// What a host has taken from one link of late, read before its frames are.
+struct sNetIntake {
+    double left = NET_INTAKE_BURST;  // bytes that it may still send at once
+    u64 at = 0;                      // when that was last filled up
+    bool flooded = false;
+};
+
 struct sNetLive {
     sTransport* link = nullptr;
-    bool own_link = false;          // the host's; a client borrows its connection's
-    u32 host_peer = 0;              // a client's link to its host
-    std::map<u32, sNetPeer> peers;  // on the host: the machines that joined or are joining
+    bool own_link = false;             // the host's; a client borrows its connection's
+    u32 host_peer = 0;                 // a client's link to its host
+    std::map<u32, sNetPeer> peers;     // on the host: the machines that joined or are joining
+    std::map<u32, sNetIntake> intake;  // on the host: by link
     std::deque<sNetInbound> inbound;
     u32 next_id = 1;          // on the host: the next player's or group's id
     u32 next_request = 1;     // on a client
