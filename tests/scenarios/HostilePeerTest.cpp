@@ -25,6 +25,7 @@ const std::vector<std::string> ROGUES = {"ROGUE1", "ROGUE2", "ROGUE3"};
 constexpr float MOST_DAMAGE_A_MESSAGE = 127.5f;  // the wire's
 constexpr u32 FRONT = 1, WHOLE_OBJECT = 0x10;    // the sides that a hit names
 // Far from the field, where no helicopter stands: a peer that says it is there has collided with nobody.
+constexpr Handle MISSILE = 61000;  // a peer's, by its own handle
 constexpr Vec3 FAR_AWAY = {30000.0f, 3000.0f, 30000.0f};
 
 std::string read_text(const std::string& name)
@@ -106,9 +107,7 @@ public:
             one.act(*this);
             const std::string broke = rogue(peer).name() + " broke a rule: ";
             if (!one.rule.empty()) {
-                EXPECT_TRUE(host->says(broke + one.rule, 20s)
-                            && host->log().find(broke + one.rule, before) != std::string::npos)
-                    << host->log_end();
+                EXPECT_TRUE(host_says_since(before, broke + one.rule)) << host->log_end();
             }
             ASSERT_TRUE(rogue(peer).dropped() || marked(rogue(peer))) << client->log_end();
             if (one.rule.empty()) {
@@ -118,6 +117,15 @@ public:
                 one.after(*this);
             expect_honest_client_unharmed();
         }
+    }
+
+    // The host's log holds the line past `before`, within twenty seconds.
+    bool host_says_since(size_t before, const std::string& line) const
+    {
+        const auto until = steady_clock::now() + 20s;
+        while (host->log().find(line, before) == std::string::npos && steady_clock::now() < until)
+            std::this_thread::sleep_for(100ms);
+        return host->log().find(line, before) != std::string::npos;
     }
 
     // The bound of a client's damage that the host's world log gives once it is known: what it lets through at once.
@@ -274,6 +282,42 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
          }},
     };
     ASSERT_NO_FATAL_FAILURE(run(fourth, 1));
+
+    // ROGUE3 destroys, decoys and turns away what is not its own, and then sends far more than any game does: the host
+    // drops it before it reads another frame of it.
+    const std::vector<sCase> sixth = {
+        {"the end of another player's helicopter",
+         "a helicopter's own messages come only from the machine that flies it",
+         [](HostilePeers& t) { t.rogue(2).send_to_flight(sNetHeliDie{.heli = t.boris_heli, .value = 1}); }},
+        {"a countermeasure from another player's helicopter",
+         "a helicopter's own messages come only from the machine that flies it",
+         [](HostilePeers& t) {
+             t.rogue(2).send_to_flight(sNetLaunchCountermeasure{.launcher = t.boris_heli, .countermeasure = 60001});
+         }},
+        {"a missile turned away from a helicopter not its own",
+         "a missile may be turned away only from the sender's own helicopter",
+         [](HostilePeers& t) {
+             // ROGUE1's missile, at the host's helicopter.
+             t.rogue(0).send_to_flight(sNetFireGuided{.shooter = t.rogue(0).heli(),
+                                                      .missile = MISSILE,
+                                                      .target = t.rogue(0).heli_of("ANNA"),
+                                                      .position = FAR_AWAY,
+                                                      .rotation = {0, 0, 0, 1}});
+             ASSERT_TRUE(t.marked(t.rogue(0)));
+             t.rogue(2).send(sNetGuidedTarget{.missile = MISSILE}, t.rogue(0).id());
+         }},
+        {"a flood of frames", "a machine sends no more than many times what a game sends",
+         [](HostilePeers& t) {
+             const std::vector<std::byte> state = net_encode(sNetObjectState{.object = t.rogue(2).heli()});
+             for (int i = 0; i < 6000; ++i)
+                 t.rogue(2).send_bytes(state, t.rogue(2).id(), 0, t.rogue(2).group_id("GAME"), false);
+         },
+         [](HostilePeers& t) {
+             EXPECT_TRUE(t.rogue(2).wait_dropped(20s)) << t.host->log_end();
+             EXPECT_TRUE(t.client->says("ROGUE3 HAS LEFT THE GAME", 20s)) << t.client->log_end();
+         }},
+    };
+    ASSERT_NO_FATAL_FAILURE(run(sixth, 2));
 }
 
 }  // namespace
