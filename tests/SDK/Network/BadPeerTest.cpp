@@ -105,6 +105,26 @@ TEST(NetBadPeers, WhatBreaksTheHostsRulesGoesToNobodyAndAMachineThatKeepsBreakin
     EXPECT_EQ(count(two.host->heard(), 13), 0);
 }
 
+// A client judges what its host sends too, the host's own messages among them.
+TEST(NetBadPeers, AClientDropsWhatBreaksItsRulesEvenFromTheHost)
+{
+    sTwo two;
+    ASSERT_TRUE(two.anna && two.boris);
+    two.client->run([] { net_set_message_check(no_thirteens); });
+    two.host->run([&] {
+        sNetPlayerEntry* boris = net_find_player(*two.anna->session, two.boris->id);  // the host's record of him
+        ASSERT_TRUE(boris);
+        for (const u32 number : {13u, 7u, 14u})
+            two.anna->send(*boris, test_message(number), NET_SEND_GUARANTEED);
+        two.anna->flush();
+    });
+    ASSERT_TRUE(two.client->wait_until(
+        [](const std::vector<sHeard>& all) { return std::ranges::count(all, 14u, &sHeard::number) > 0; }));
+    const std::vector<sHeard> heard = two.client->heard();
+    EXPECT_EQ(std::ranges::count(heard, 13u, &sHeard::number), 0);
+    EXPECT_EQ(std::ranges::count(heard, 8u, &sHeard::number), 1) << "amended";
+}
+
 TEST(NetBadPeers, RandomDatagramsLeaveTheHostRunning)
 {
     sTwo two;
