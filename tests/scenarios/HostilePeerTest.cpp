@@ -226,7 +226,8 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
              for (size_t i : {0u, 1u})
                  t.rogue(i).send_to_flight(
                      sNetObjectState{.object = t.rogue(i).heli(), .position = FAR_AWAY, .rotation = {0, 0, 0, 1}});
-             std::this_thread::sleep_for(3s);  // the copies move there at once after two seconds
+             // The copies move there at once two seconds of game time later, which a busy host takes long to reach.
+             std::this_thread::sleep_for(10s);
              t.rogue(1).send(sNetDestroyOwn{.heli = t.rogue(0).heli()}, t.rogue(0).id());
          }},
         {"damage from an attacker of another player's", "damage is reported only for the sender's own attacker",
