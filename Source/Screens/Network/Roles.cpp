@@ -156,7 +156,9 @@ sNetJudgement guided_target_check(const sJudge& judge, std::span<std::byte> mess
     const sGuided* missile = guided_object(object_of_receiver(judge, aim->missile));
     if (!missile)
         return judge.to ? dropped() : broken("a missile's new aim goes to the machine that flies the missile");
-    if (missile->target != judge.sender.object)
+    // A copy here knows its target only when it is this machine's helicopter or one of the shooter's objects; the
+    // machine that flies the missile knows it always.
+    if (missile->target && missile->target != judge.sender.object)
         return broken("a missile may be turned away only from the sender's own helicopter");
     if (aim->target && !object_of(judge.sender.id, aim->target))
         return names_another_players_heli(judge, aim->target)
