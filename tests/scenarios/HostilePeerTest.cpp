@@ -322,3 +322,34 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
 }
 
 }  // namespace
+
+namespace {
+
+// The honest end of a co-operative game by a client: its word goes to the host alone, which ends the game for
+// everybody, the other client among them.
+TEST_F(HostilePeers, AClientsEndOfACooperativeGameReachesTheHostWhichEndsItForEverybody)
+{
+    host = std::make_unique<sNetPlayerProcess>(
+        "ANNA", std::vector<std::string>{"-world:belworld", "-mission:bel_c01", "-area:bel", "-nethost:ANNA"});
+    client = std::make_unique<sNetPlayerProcess>("BORIS", std::vector<std::string>{"-netclient:127.0.0.1"});
+    sNetPlayerProcess other("CARL", {"-netclient:127.0.0.1"});
+    ASSERT_TRUE(host->shows_window() && client->shows_window() && other.shows_window()) << logs();
+    const auto until = steady_clock::now() + 240s;
+    while (!(client->says("The network game begins", 0s) && other.says("The network game begins", 0s))
+           && steady_clock::now() < until) {
+        client->key("Return");
+        other.key("Return");
+        if (client->says("Joined ANNA as BORIS", 0s) && other.says("Joined ANNA as CARL", 0s))
+            host->key("Return");
+        std::this_thread::sleep_for(1s);
+    }
+    ASSERT_TRUE(other.says("The network game begins", 60s)) << logs() << other.log_end();
+    ASSERT_TRUE(client->traces_after_tries([&] { client->key("e"); }, "The player's engines start", 6))
+        << client->log_end();
+    client->key("Escape");
+    EXPECT_TRUE(other.says("The network game ends", 60s)) << other.log_end();
+    EXPECT_TRUE(host->says("The network game ends", 60s)) << host->log_end();
+    EXPECT_THAT(host->log(), testing::Not(testing::HasSubstr("BORIS broke a rule")));
+}
+
+}  // namespace
