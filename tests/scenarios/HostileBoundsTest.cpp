@@ -1,8 +1,9 @@
 // The bounds of what a peer can make a host hold, against a real host (ANNA) in its head-to-head lobby and an honest
-// client (BORIS), each a Quelm program of its own, and the test's own peers on other addresses of the loopback: idle
-// links, links that never answer, a flood of players, probes and forged search answers; names and chat lines with
-// control characters, a name that is taken, chat at the speed of the wire, and step states that no machine can be in.
-// After each, BORIS is still in the game, which at the end begins for him.
+// client (BORIS), each a Quelm program of its own, and the tests' own hostile peers: idle links, links that never
+// answer, probes and forged search answers, each from an address of the loopback of its own, and peers that join the
+// lobby to ask for a flood of players, with names and chat lines with control characters or a name that is taken, with
+// chat at the speed of the wire, and with step states that no machine can be in. After each, BORIS is still in the
+// game, which at the end begins for him.
 #include <fstream>
 #include <thread>
 
@@ -13,6 +14,7 @@
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/Network/Frames.h"
 #include "Source/Screens/Network/NetSession.h"
+#include "tests/scenarios/HostilePeer.h"
 #include "tests/scenarios/NetworkPlayers.h"
 
 namespace {
@@ -25,8 +27,7 @@ constexpr sScreenPoint MENU_NETWORK = {825, 242}, LOBBY_H2H = {530, 290}, LOBBY_
                        H2H_FLY = {862, 735};
 
 // Other addresses of the loopback than the programs', one for each peer of the test's.
-constexpr u32 IDLE_HOST = 0x7F000002, HALF_OPEN_HOST = 0x7F000003, ROGUE_HOST = 0x7F000004, PROBING_HOST = 0x7F000005,
-              FORGING_HOST = 0x7F000006;
+constexpr u32 IDLE_HOST = 0x7F000002, HALF_OPEN_HOST = 0x7F000003, PROBING_HOST = 0x7F000004, FORGING_HOST = 0x7F000005;
 
 std::optional<sTransportEvent> next_event(sTransport& link, TransportEventKind kind, milliseconds within = 3s)
 {
@@ -39,19 +40,6 @@ std::optional<sTransportEvent> next_event(sTransport& link, TransportEventKind k
         }
     }
     return std::nullopt;
-}
-
-// A line of chat to a group, as the game sends it.
-std::vector<std::byte> text_message(std::string_view text, u32 group)
-{
-    ByteWriter writer;
-    writer.write<u16>(NET_EVENT_TEXT);
-    writer.write<u32>(0);
-    writer.write<u32>(group);
-    writer.write<u16>(static_cast<u16>(text.size() + 1));
-    writer.append(bytes_of(text));
-    writer.write<u8>(0);
-    return {writer.bytes().begin(), writer.bytes().end()};
 }
 
 std::vector<std::byte> step_state(u32 step, u16 start_handle)
@@ -88,68 +76,11 @@ std::vector<std::byte> half_open_connect(u32 connect_id)
     return bytes;
 }
 
-// A peer that joins the host's lobby as a client does, from an address of its own, and then says what it is told.
-class LobbyRogue {
-public:
-    LobbyRogue(u32 address, const std::string& name) : link_(transport_open({.bind = {address, 0}}))
-    {
-        transport_set_discovery(*link_, net_discovery_magic(), {}, {});
-        const sNetAddress host{IP_LOOPBACK, net_players_port()};
-        transport_send_datagram(*link_, host, net_probe_encode(NET_GAME_ID));
-        const std::optional<sTransportEvent> answered = next_event(*link_, TransportEventKind::Datagram);
-        const std::optional<sNetAnswer> answer = answered ? net_answer_decode(answered->bytes) : std::nullopt;
-        if (!answer)
-            return;
-        peer_ = transport_connect(*link_, host);
-        if (!next_event(*link_, TransportEventKind::Connected))
-            return;
-        send({.type = NetFrame::Join, .application = NET_GAME_ID, .instance = answer->instance});
-        for (std::optional<sNetFrame> frame = next_frame(); frame && frame->type != NetFrame::Ready;
-             frame = next_frame()) {
-            if (frame->type == NetFrame::Group && frame->name == "GUI")
-                lobby_ = frame->id;
-        }
-        const std::optional<sNetFrame> made = make_player(name);
-        if (made && made->type == NetFrame::Player && lobby_) {
-            id_ = made->id;
-            send({.type = NetFrame::MemberAdded, .id = id_, .group = lobby_});
-        }
-    }
-    ~LobbyRogue() { transport_close(link_); }
-
-    bool joined() const { return id_ != 0; }
-    void send(const sNetFrame& frame) { transport_send(*link_, peer_, net_frame_encode(frame), true); }
-    void say(std::string_view text)
-    {
-        send({.type = NetFrame::Message, .from = id_, .group = lobby_, .data = text_message(text, lobby_)});
-    }
-    void publish(const std::vector<std::byte>& data) { send({.type = NetFrame::PlayerData, .id = id_, .data = data}); }
-
-    // The host's answer to a player that it asks for.
-    std::optional<sNetFrame> make_player(const std::string& name)
-    {
-        send({.type = NetFrame::CreatePlayer, .request = ++request_, .name = name});
-        for (std::optional<sNetFrame> frame = next_frame(); frame; frame = next_frame()) {
-            if ((frame->type == NetFrame::Player || frame->type == NetFrame::Refused) && frame->request == request_)
-                return frame;
-        }
-        return std::nullopt;
-    }
-    bool dropped(milliseconds within)
-    {
-        return next_event(*link_, TransportEventKind::Disconnected, within).has_value();
-    }
-
-private:
-    std::optional<sNetFrame> next_frame()
-    {
-        std::optional<sTransportEvent> event = next_event(*link_, TransportEventKind::Received);
-        return event ? net_frame_decode(event->bytes) : std::nullopt;
-    }
-
-    sTransport* link_;
-    u32 peer_ = 0, id_ = 0, lobby_ = 0, request_ = 0;
-};
+// A step state as the peer's player's data.
+void publish(HostilePeer& peer, const std::vector<std::byte>& state)
+{
+    peer.send_frame({.type = NetFrame::PlayerData, .id = peer.id(), .data = state});
+}
 
 // The resident memory of a process, in kilobytes.
 long resident_kb(pid_t process)
@@ -235,13 +166,13 @@ TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
     sTransport* half_open = transport_open({.bind = {HALF_OPEN_HOST, 0}});
     for (u32 i = 1; i <= 500; ++i)
         transport_send_datagram(*half_open, address, half_open_connect(i));
-    LobbyRogue flooder(ROGUE_HOST, "ROGUE");
+    HostilePeer flooder("ROGUE", net_players_port());
     ASSERT_TRUE(flooder.joined()) << host->log_end();
     for (u32 i = 0; i < 1000; ++i)
-        flooder.send({.type = NetFrame::CreatePlayer, .request = 100 + i, .name = fmt::format("FLOOD{}", i)});
-    const std::optional<sNetFrame> another = flooder.make_player("ANOTHER");
-    ASSERT_TRUE(another);
-    EXPECT_EQ(another->type, NetFrame::Refused) << "one machine, one player";
+        flooder.send_frame({.type = NetFrame::CreatePlayer, .request = 100 + i, .name = fmt::format("FLOOD{}", i)});
+    EXPECT_TRUE(
+        host->says("A machine's player without a name, with data that breaks the game's rules, or one too many"))
+        << "one machine, one player" << host->log_end();
 
     // Probes as fast as the loopback takes them are answered a few times a second.
     sTransport* prober = transport_open({.bind = {PROBING_HOST, 0}});
@@ -294,24 +225,24 @@ TEST_F(HostileBounds, NamesChatAndStepStatesThatBreakTheRulesLeaveTheGameGoing)
     ASSERT_TRUE(client->traces("The front end shows the screen <head2head>")) << client->log_end();
 
     // A name with control characters, which is the host's own once they are gone.
-    LobbyRogue namesake(ROGUE_HOST, "\nAN\x01NA\r");
+    HostilePeer namesake("\nAN\x01NA\r", net_players_port());
     ASSERT_TRUE(namesake.joined());
     EXPECT_TRUE(host->says("Players: ANNA, BORIS, ANNA 2")) << host->log_end();
-    LobbyRogue chatter(FORGING_HOST, "CHATTER");
+    HostilePeer chatter("CHATTER", net_players_port());
     ASSERT_TRUE(chatter.joined());
     EXPECT_TRUE(host->says("Players: ANNA, BORIS, ANNA 2, CHATTER")) << "an honest name stays" << host->log_end();
     expect_client_in_the_game();
 
     // A line with line breaks and a bell; then lines at the speed of the wire, and a line at the pace of typing.
-    chatter.say("FIRE\nAT\x07 WILL");
+    chatter.say("FIRE\nAT\x07 WILL", "GUI");
     EXPECT_TRUE(client->says("CHATTER: FIREAT WILL")) << client->log_end();
     EXPECT_TRUE(client->says("Players: ANNA, BORIS, ANNA 2, CHATTER")) << client->log_end();
     client->picture("bounds-names.png");
     for (int i = 0; i < 200; ++i)
-        chatter.say(fmt::format("SPAM {}", i));
+        chatter.say(fmt::format("SPAM {}", i), "GUI");
     EXPECT_TRUE(host->says("CHATTER sends texts faster than anybody types")) << host->log_end();
     std::this_thread::sleep_for(3s);  // as long as a player takes to type the next line
-    chatter.say("MARK");
+    chatter.say("MARK", "GUI");
     ASSERT_TRUE(client->says("CHATTER: MARK")) << client->log_end();
     const std::string log = client->log();
     size_t spam = 0;
@@ -324,14 +255,14 @@ TEST_F(HostileBounds, NamesChatAndStepStatesThatBreakTheRulesLeaveTheGameGoing)
     // Step states: one step beyond the host's is where a client that has joined stands; one that no machine can be
     // at, or a start handle far beyond the host's offer, drops the machine that published it.
     const size_t before_drops = host->log().size();
-    namesake.publish(step_state(3, 200));
-    chatter.publish(step_state(3, 200));
-    EXPECT_FALSE(namesake.dropped(2s)) << "an honest step state";
-    namesake.publish(step_state(9, 200));
-    EXPECT_TRUE(namesake.dropped(10s)) << host->log_end();
+    publish(namesake, step_state(3, 200));
+    publish(chatter, step_state(3, 200));
+    EXPECT_FALSE(namesake.wait_dropped(2s)) << "an honest step state";
+    publish(namesake, step_state(9, 200));
+    EXPECT_TRUE(namesake.wait_dropped(10s)) << host->log_end();
     EXPECT_TRUE(host->says("ANNA 2's player data breaks the game's rules")) << host->log_end();
-    chatter.publish(step_state(3, 0xFFFF));
-    EXPECT_TRUE(chatter.dropped(10s)) << host->log_end();
+    publish(chatter, step_state(3, 0xFFFF));
+    EXPECT_TRUE(chatter.wait_dropped(10s)) << host->log_end();
     EXPECT_TRUE(says_after(*host, "Players: ANNA, BORIS\n", before_drops)) << host->log_end();
     host->picture("bounds-host.png");
     client->picture("bounds-client.png");
