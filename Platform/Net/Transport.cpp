@@ -313,6 +313,19 @@ void transport_drop(sTransport& transport, u32 peer)
     drop_peer(transport, *dropped);
 }
 
+// A peer that drops its queues as it hears a goodbye would otherwise never read the last packet:
+// enet_peer_disconnect_now overtakes it.
+void transport_drop_after_sent(sTransport& transport, u32 peer)
+{
+    std::lock_guard lock(transport.mutex);
+    const auto found = transport.peers.find(peer);
+    if (found == transport.peers.end())
+        return;
+    ENetPeer* dropped = found->second;
+    enet_peer_disconnect_later(dropped, 0);
+    drop_peer(transport, *dropped);
+}
+
 std::optional<sTransportEvent> transport_poll(sTransport& transport)
 {
     std::lock_guard lock(transport.mutex);

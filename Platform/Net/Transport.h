@@ -46,6 +46,9 @@ u32 transport_connect(sTransport& transport, sNetAddress address);
 bool transport_send(sTransport& transport, u32 peer, std::span<const std::byte> bytes, bool reliable);
 // Disconnected follows; nothing more comes from the peer.
 void transport_drop(sTransport& transport, u32 peer);
+// The same, but the goodbye waits until the peer has taken what was sent to it, such as a refusal that says why, or
+// until the time-out when it does not answer. Disconnected follows at once, as for transport_drop.
+void transport_drop_after_sent(sTransport& transport, u32 peer);
 std::optional<sTransportEvent> transport_poll(sTransport& transport);
 // Waits until an event is queued, at most `ms` milliseconds. Answers whether one is.
 bool transport_wait(sTransport& transport, u32 ms);

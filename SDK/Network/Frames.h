@@ -24,8 +24,6 @@ enum class NetFrame : u16 {
     Message = 0x0A1B,        // from, to, group, payload: to the host, its address; from the host, its receiver
 };
 
-enum class NetRefusal : u8 { None, Application, Instance, Closed, Full, Request, Version };
-
 struct sNetFrame {
     NetFrame type{};
     u16 version = NET_PROTOCOL_VERSION;

@@ -139,7 +139,21 @@ NetJoin join_step(sNetSessionEntry& session)
     const std::optional<size_t> ready = find_index(session, is_picture_end);
     if (!ready)
         return NetJoin::Waiting;
+    if (is_frame(session.live->inbound[*ready], NetFrame::Refused))
+        session.refusal = session.live->inbound[*ready].frame.reason;
     return take_picture(session, *ready) ? NetJoin::Joined : NetJoin::Failed;
+}
+
+// To the machines in the session, and in the answer to a search.
+void tell_description(sNetSessionEntry& session)
+{
+    const sNetSessionDesc& desc = session.desc;
+    net_broadcast(session, {.type = NetFrame::Description,
+                            .flags = desc.flags,
+                            .max_players = desc.max_players,
+                            .user = desc.user,
+                            .name = desc.name});
+    net_refresh_answer(session);
 }
 
 }  // namespace
@@ -186,6 +200,7 @@ sNetSessionEntry* sNetConnection::host(std::string_view session_name, u32 max_pl
     session->live = std::make_unique<sNetLive>();
     session->live->link = own;
     session->live->own_link = true;
+    session->live->hosted_for = max_players;
     net_pack_set(session->pack, NET_PACK_ON);
     add_session(*session);
     net_layer().current = session;
@@ -202,6 +217,7 @@ bool sNetSessionEntry::join_begin()
     if (!connection || !connection->link || is_host())
         return fail(NET_ERR_JOIN_FAILED);
     live = std::make_unique<sNetLive>();
+    refusal = NetRefusal::None;
     live->link = connection->link;
     live->host_peer = transport_connect(*connection->link, address);
     live->join_ends = net_now_ms() + net_config().wait_ms;
@@ -258,12 +274,22 @@ bool sNetSessionEntry::allow_new_players(bool allow)
     if (closed_to_new_players() == !allow)
         return true;
     desc.flags ^= NET_DESC_CLOSED;
-    net_broadcast(*this, {.type = NetFrame::Description,
-                          .flags = desc.flags,
-                          .max_players = desc.max_players,
-                          .user = desc.user,
-                          .name = desc.name});
-    net_refresh_answer(*this);
+    tell_description(*this);
+    return true;
+}
+
+bool sNetSessionEntry::set_max_players(u32 count)
+{
+    if (!session_usable(*this))
+        return false;
+    if (!is_host())
+        return fail(NET_ERR_WRONG_SESSION);
+    if (count == 0 || count > live->hosted_for)
+        return fail(NET_ERR_TOO_MANY_PLAYERS);
+    if (count != desc.max_players) {
+        desc.max_players = count;
+        tell_description(*this);
+    }
     return true;
 }
 
@@ -336,6 +362,8 @@ sNetPlayerEntry* sNetSessionEntry::create_player_poll()
     if (!answer && !host_lost(*this) && net_now_ms() < live->player_ends)
         return nullptr;
     live->player_request = 0;
+    if (answer && answer->type == NetFrame::Refused)
+        refusal = answer->reason;
     if (!answer || answer->type != NetFrame::Player)
         return fail(NET_ERR_PLAYER_FAILED);
     return net_add_player(*this, answer->id, answer->name, answer->flags, answer->data, true);

@@ -69,6 +69,7 @@ struct sNetLive {
     std::map<u32, sNetIntake> intake;  // on the host: by link
     std::deque<sNetInbound> inbound;
     u32 next_id = 1;          // on the host: the next player's or group's id
+    u32 hosted_for = 0;       // on the host: the most players that its link has room for
     u32 next_request = 1;     // on a client
     bool join_asked = false;  // a client's: the link is up and the join was sent
     u64 join_ends = 0;        // when a join gives up waiting, in the layer's milliseconds

@@ -52,6 +52,9 @@ constexpr size_t NET_LISTED_SESSIONS = 20;  // that a search keeps, as many as a
 constexpr u32 NET_TEXT_BURST = 8;
 constexpr u32 NET_TEXTS_A_SECOND = 3;
 
+// Why a host refused a join or a player: it travels in the refusal's frame.
+enum class NetRefusal : u8 { None, Application, Instance, Closed, Full, Request, Version };
+
 // A send's flags. Without NET_SEND_GUARANTEED a message may be lost, but never arrives before a later one.
 constexpr u32 NET_SEND_GUARANTEED = 0x1;   // arrives once, in order with the sender's other guaranteed ones
 constexpr u32 NET_SEND_TEXT = 0x10000000;  // the data is a NUL-terminated text: it arrives as NET_EVENT_TEXT

@@ -122,6 +122,7 @@ struct sNetSessionEntry {
     sNetAddress address;  // of its host
     u32 heard_in = 0;     // the last search that heard it
     u32 first_heard = 0;  // the connection's count of sessions heard when it was first: the oldest goes first
+    NetRefusal refusal = NetRefusal::None;  // why its host last refused this machine's join or player
     std::unique_ptr<sNetLive> live;
 
     sNetSessionEntry();
@@ -162,6 +163,9 @@ struct sNetSessionEntry {
     bool flush(bool members);
     bool get_user_words(std::array<u32, 4>& out);
     bool allow_new_players(bool allow);
+    // The host's: joins and players beyond that count are refused; those that are in stay. No more than it was hosted
+    // for.
+    bool set_max_players(u32 count);
     bool add_player_to_list(sNetPlayerEntry& player);
     bool add_group_to_list(sNetGroup& group);
     bool remove_player_from_list(sNetPlayerEntry& player);

@@ -63,7 +63,7 @@ void welcome(sNetSessionEntry& session, u32 peer, const sNetFrame& join)
     const NetRefusal refusal = join_refusal(session, join);
     if (refusal != NetRefusal::None) {
         refuse(session, peer, 0, refusal);
-        transport_drop(*session.live->link, peer);
+        transport_drop_after_sent(*session.live->link, peer);
         return;
     }
     const sNetSessionDesc& desc = session.desc;

@@ -628,13 +628,56 @@ TEST(NetSession, ClosedToNewPlayersRefusesJoinsAndNewPlayers)
         EXPECT_TRUE(listed->closed_to_new_players());
         EXPECT_FALSE(listed->join());
         EXPECT_EQ(engine_last_error, NET_ERR_JOIN_FAILED);
+        EXPECT_EQ(listed->refusal, NetRefusal::Closed) << "the refusal is read before the host drops the link";
         EXPECT_EQ(net_get_current_session(), nullptr);
     });
     early->run([&] {
         EXPECT_EQ(joined->create_player("BORIS", 0, {}), nullptr);
         EXPECT_EQ(engine_last_error, NET_ERR_PLAYER_FAILED);
+        EXPECT_EQ(joined->refusal, NetRefusal::Closed);
     });
     EXPECT_FALSE(host->run([&] { return anna->session->create_player("CARL", 0, {}) != nullptr; }));
+}
+
+// The host lowers its limit below what it hosted with, as a co-operative game does to its mission's seats: a join
+// beyond it, and a player beyond it of a machine that had joined before, are refused as full, and each machine is told
+// so. The limit goes up again, but never past the one that the link was made for.
+TEST(NetSession, AHostsLowerLimitRefusesWhoComesBeyondItAndSaysSo)
+{
+    Lan lan;
+    auto host = lan.machine();
+    auto early = lan.machine();
+    auto late = lan.machine();
+    sNetPlayerEntry* anna = host_with_player(*host, "Seats", "ANNA");
+    ASSERT_TRUE(anna);
+    sNetSessionEntry* joined = find_session(*early, "Seats");
+    ASSERT_TRUE(joined && early->run([&] { return joined->join(); }));
+    host->run([&] {
+        EXPECT_FALSE(anna->session->set_max_players(9)) << "the link has room for eight";
+        EXPECT_TRUE(anna->session->set_max_players(1));
+    });
+
+    EXPECT_FALSE(find_session(*late, "Seats")) << "a search for available sessions leaves out a full one";
+    sNetSessionEntry* listed = find_session(*late, "Seats", NET_SEARCH_ALL);
+    ASSERT_TRUE(listed);
+    late->run([&] {
+        EXPECT_EQ(listed->desc.max_players, 1u);
+        EXPECT_FALSE(listed->join());
+        EXPECT_EQ(listed->refusal, NetRefusal::Full);
+    });
+    early->run([&] {
+        EXPECT_EQ(joined->create_player("BORIS", 0, {}), nullptr);
+        EXPECT_EQ(joined->refusal, NetRefusal::Full);
+    });
+
+    ASSERT_TRUE(host->run([&] { return anna->session->set_max_players(2); }));
+    EXPECT_TRUE(early->run([&] { return joined->create_player("BORIS", 0, {}) != nullptr; }));
+    const u32 heard_limit = early->run([&] {
+        u32 count = 0;
+        joined->receive(nullptr, &count, 0);  // the description came before the player
+        return joined->desc.max_players;
+    });
+    EXPECT_EQ(heard_limit, 2u) << "the joined machine heard the new limit";
 }
 
 TEST(NetSession, AHostThatHostsAgainIsNotJoinedThroughItsOldSession)
