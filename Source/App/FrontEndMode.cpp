@@ -10,6 +10,7 @@
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Region.h"
+#include "Source/Screens/Network/Notices.h"
 #include "Source/View/GameDisplay.h"
 
 namespace {
@@ -17,13 +18,11 @@ namespace {
 constexpr double FRONT_END_FRAMES_A_SECOND = 30;  // so that a menu that waits leaves the processor free
 // A click on a menu at rest is answered by a frame that begins so soon after the last, that the GUI's frame is due.
 constexpr double FRONT_END_ANSWERS_A_SECOND = 0.8 / GUI_FRAME_TIME;
-constexpr std::string_view H2H_DEBRIEF_SCREEN = "h2hdebrief";
-
 // However the game was begun, from the lobby or the command line.
-void open_on_debrief()
+void open_on_debrief(std::string_view screen)
 {
     sGuiController* controller = gui_get_controller();
-    if (const Handle debrief = find_region_handle(H2H_DEBRIEF_SCREEN); controller && debrief)
+    if (const Handle debrief = find_region_handle(screen); controller && debrief)
         controller->current_screen = debrief;
 }
 
@@ -37,8 +36,8 @@ bool frontend_mode_enter(GameMode)
         game_give_up();
         return false;
     }
-    if (netsession_take_debrief())
-        open_on_debrief();
+    if (const std::string_view debrief = netsession_take_debrief(); !debrief.empty())
+        open_on_debrief(debrief);
     window_show_cursor(false);
     handle_send(gui_controller, MSG_GUI_START);
     clock_set_frame_limit(FRONT_END_FRAMES_A_SECOND, FRONT_END_ANSWERS_A_SECOND);
@@ -50,6 +49,7 @@ void frontend_mode_frame()
     if (!game_frame_time_step())
         return;
     handle_send(gui_controller, MSG_UPDATE);
+    net_notice_frame();
     const sGuiController* controller = gui_get_controller();
     const GuiRequest request = controller ? controller->request : GuiRequest::Stay;
     sound_frame_update();

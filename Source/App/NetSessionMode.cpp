@@ -18,6 +18,7 @@
 #include "Source/Network/Messages.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/Network/Notices.h"
 #include "Source/Screens/Network/StatusDialog.h"
 #include "Source/View/GameDisplay.h"
 #include "Source/View/MainCamera.h"
@@ -26,7 +27,9 @@
 
 namespace {
 
-bool debrief_due = false;
+constexpr std::string_view H2H_DEBRIEF_SCREEN = "h2hdebrief", COOP_DEBRIEF_SCREEN = "ndebrief";
+
+std::string_view debrief_due;
 
 bool start_from_options()
 {
@@ -74,6 +77,7 @@ void connecting_frame()
     net_connect_status = answer;
     if (answer == NetConnect::Failed) {
         app_error_box("{} network connection failed", net_play.role == NetRole::Host ? "Host" : "Client");
+        net_notice_failure();
         game_request_mode(game_has_mode(GameMode::FrontEnd) ? GameMode::FrontEnd : GameMode::None);
         return;
     }
@@ -138,7 +142,7 @@ void netsession_mode_frame()
     worlddb_flush_deleted(world_db);
 }
 
-bool netsession_mode_exit(GameMode)
+bool netsession_mode_exit(GameMode next)
 {
     window_show_cursor(true);
     // The message line was opened for the chat before any mission: a session left before its mission began, or
@@ -150,20 +154,24 @@ bool netsession_mode_exit(GameMode)
         game_tidy_mission();
         return true;
     }
-    // A head-to-head debrief closes the session when it is left; one whose host was lost before its end has none.
+    // A debriefing closes the session when it is left, and tells the kind of game that it debriefs by the session;
+    // a game whose host was lost before its end has none, and neither has a program that ends.
     const bool ended = net_play_usable() || net_game_has_ended();
     if (ended)
         message_log("The network game ends");
-    debrief_due = net_play.settings.type == NetGameType::HeadToHead && ended;
+    debrief_due = !ended || next != GameMode::FrontEnd                ? std::string_view()
+                  : net_play.settings.type == NetGameType::HeadToHead ? H2H_DEBRIEF_SCREEN
+                  : net_play.settings.type == NetGameType::Coop       ? COOP_DEBRIEF_SCREEN
+                                                                      : std::string_view();
     const bool left = net_leave_session(true);
-    if (!debrief_due)
+    if (debrief_due.empty())
         net_session_close();
     return left;
 }
 
-bool netsession_take_debrief()
+std::string_view netsession_take_debrief()
 {
-    return std::exchange(debrief_due, false);
+    return std::exchange(debrief_due, std::string_view());
 }
 
 void netsession_install_hooks()

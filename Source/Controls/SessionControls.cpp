@@ -72,12 +72,16 @@ void control_flight_map(const sInputEvent&, Word)
     visit_front_end(FlightRequest::Map);
 }
 
-// A head-to-head game goes on without anybody but its host.
+// Anybody's Escape ends a co-operative flight for everyone. A head-to-head game goes on without anybody but its host,
+// and a network campaign's mission too: the host's ends the flight for all, who then wait for the next mission with it.
 void leave_network_game()
 {
     control_mode_hooks.request_mode(GameMode::FrontEnd);
     const NetGameType type = net_get_game_type();
-    if (type == NetGameType::Coop || (type == NetGameType::HeadToHead && net_session->is_host())) {
+    if (type == NetGameType::Coop || (type != NetGameType::None && net_session->is_host())) {
+        net_play.ended_by = net_play.player_name;
+        net_play.game_over = true;  // for everyone: a session that then closes has not lost its host
+        world_log("{} ended the game", net_play.ended_by);
         net_send(sNetEndGame{});
         net_play_flush();  // the session may close before the next frame's flush
     }

@@ -125,7 +125,7 @@ void sNetScreenText::fields(sNetWire& wire)
 
 void sNetH2hSettings::fields(sNetWire& wire)
 {
-    wire.text(unused, NET_SCREEN_TEXT_SIZE);
+    wire.text(mission, NET_SCREEN_TEXT_SIZE);
     wire.word(armour);
     wire.word(invulnerability);
     wire.word(kills_to_win);

@@ -215,7 +215,7 @@ struct sNetScreenText {
 
 struct sNetH2hSettings {
     static constexpr sNetRoute ROUTE = {NET_MSG_H2H_SETTINGS, NetDelivery::BestEffort, NetAudience::Lobby};
-    FixedText<NET_SCREEN_TEXT_SIZE> unused;
+    FixedText<NET_SCREEN_TEXT_SIZE> mission;  // the base name of the host's chosen mission file
     u32 armour, invulnerability, kills_to_win;
     float time_limit;
     void fields(sNetWire& wire);

@@ -67,6 +67,8 @@ struct sNetPlay {
     bool running;  // the steps are done: the mission runs
     sNetSteps steps;
     bool game_over;
+    NetRefusal refusal;    // why the host refused this machine's join, if it did
+    std::string ended_by;  // the player who ended the game before its rules did, when one did
     u32 saved_detail_level;
     bool detail_level_saved;
     NetChatCallback lobby_chat, game_chat;

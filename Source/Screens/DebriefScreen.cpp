@@ -7,6 +7,7 @@
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CombatMissions.h"
 #include "Source/Campaign/Team.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Gui/TextArea.h"
 #include "Source/Screens/Campaign/CampaignScreens.h"
@@ -20,6 +21,7 @@ namespace {
 constexpr i32 NO_LOSSES_STRING = 154;
 constexpr std::string_view TEAM_SAVE_BUTTON = "odbteamsave";
 constexpr std::string_view LEAVE_POPUP = "leavedbrfdlg";
+constexpr std::string_view COOP_ENDED_BY = "ndbended";
 constexpr std::string_view COMBAT_SCREEN = "combat", MAIN_MENU = "mainmenu", NET_CAMPAIGN_SCREEN = "netcamp",
                            NET_LOBBY = "network";
 constexpr i32 OBJECTIVE_ARROWS = 4;  // the argument of the list callbacks from the objectives' arrows
@@ -117,6 +119,12 @@ bool debrief_enter(sScreen& screen)
         combat_missions_save(combat_area_get());
     for (size_t side = 0; side < LOSS_LISTS.size(); ++side)
         fill_losses(LOSS_LISTS[side], debrief_record.kills[side]);
+    if (net_is_coop_game()) {
+        const std::string ended =
+            net_play.ended_by.empty() ? "" : fmt::format("{} ENDED THE FLIGHT.", net_play.ended_by);
+        screens_set_text(COOP_ENDED_BY, ended);
+        world_log("The debriefing says: {}", ended);
+    }
     return entered;
 }
 

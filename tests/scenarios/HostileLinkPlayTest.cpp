@@ -39,7 +39,7 @@ std::string clock_shows(seconds left)
     return "The head-to-head's clock has " + std::to_string(left.count()) + " seconds left";
 }
 // What a machine says when a player or its host goes before the game's end.
-const std::vector<std::string> DISCONNECTS = {"HAS LEFT THE GAME", "The host has left", "network connection failed"};
+const std::vector<std::string> DISCONNECTS = {"HAS LEFT THE GAME", "THE HOST HAS LEFT", "network connection failed"};
 
 int flight_seconds()
 {
@@ -303,7 +303,7 @@ TEST_F(HostileLinkPlay, AClientEndsATimedGameWithTheDebriefWhenTheHostsWordOfThe
     ASSERT_TRUE(players[0]->says(DEBRIEF, 60s)) << "the host's time is up" << logs();
     ASSERT_TRUE(players[1]->says(DEBRIEF, 60s)) << logs();
     EXPECT_EQ(debrief_of(players[1]->log()), debrief_of(players[0]->log()));
-    EXPECT_THAT(players[1]->log(), testing::Not(testing::HasSubstr("The host has left")));
+    EXPECT_THAT(players[1]->log(), testing::Not(testing::HasSubstr("THE HOST HAS LEFT")));
 }
 
 }  // namespace

@@ -252,6 +252,9 @@ TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryP
     ASSERT_TRUE(wait_for([&] { return peer.last_report().starts_with("flying ncamp1.mis"); }, 30.0));
     ASSERT_TRUE(press_key(Key::Escape));
     ASSERT_TRUE(wait_for([] { return screen_name() == "xdebrief"; }, 10.0));
+    ASSERT_TRUE(
+        wait_for([&] { return peer.last_report() == "told " + host_name + ", THE HOST, HAS ENDED THE FLIGHT."; }, 30.0))
+        << "the client flies on without its host: " << peer.last_report();
     ASSERT_TRUE(click(CONTINUE));
     ASSERT_EQ(screen_name(), "netcamp");
     EXPECT_EQ(combat_record.missions_flown, 1);
@@ -379,17 +382,17 @@ void NetCampaignPeer::TestBody()
 
     // Until the host ends the session.
     const Clock::time_point end = Clock::now() + std::chrono::seconds(150);
-    int frames_flown = 0;
+    // It flies until the host leaves the flight, which ends it here too.
     while (net_play.role != NetRole::None && Clock::now() < end) {
         ASSERT_TRUE(run_real(0.02));
-        if (flying(game_settings.mission_file)) {
+        if (flying(game_settings.mission_file))
             write_down("flying " + game_settings.mission_file);
-            if (++frames_flown == 60)
-                press_key(Key::Escape);
-        } else {
-            frames_flown = 0;
-        }
-        if (screen_name() == "xdebrief") {
+        const sRegion* notice = find_region("netOKdlg");
+        if (notice && notice->is_shown()) {
+            // The host's leaving the flight has ended it here too, and the debriefing says so first.
+            write_down("told " + region_text("netOKdlg"));
+            click(MESSAGE_OK);
+        } else if (screen_name() == "xdebrief") {
             // This machine rates its flights otherwise: only the host's count, sent as this player comes back to
             // the campaign's screen, can make the two agree.
             combat_record.rating_total += 100;

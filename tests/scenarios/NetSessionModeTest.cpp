@@ -27,7 +27,7 @@ protected:
 
 // Its session closes as the game ends: the co-operative game's screen would stand there with no game behind it, and
 // leaving it would report that the player neither hosts nor joins.
-TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
+TEST_F(NetSessionMode, ACooperativeGameThatEndsIsDebriefedAndThenBringsTheFrontEndBackToTheLobby)
 {
     ASSERT_TRUE(start("-nomovie -no_sound -dev:nul -noterrain") && run_frames(2));
     ASSERT_TRUE(click_on("gonetwork") && run_frames(4));
@@ -40,6 +40,9 @@ TEST_F(NetSessionMode, ACooperativeGameThatEndsBringsTheFrontEndBackToTheLobby)
     ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::NetSession; }, 5));
     game_request_mode(GameMode::FrontEnd);
     ASSERT_TRUE(run_until([] { return game_get_mode() == GameMode::FrontEnd && !screen_name().empty(); }, 10));
+    ASSERT_EQ(screen_name(), "ndebrief");
+    EXPECT_TRUE(net_play.open) << "the debriefing tells the kind of game by its session";
+    ASSERT_TRUE(click_on("ndbnext"));
     EXPECT_EQ(screen_name(), "network");
     EXPECT_EQ(net_play.role, NetRole::None);
     EXPECT_EQ(test_reports(), 0u);

@@ -35,7 +35,14 @@ using namespace std::chrono_literals;
 // Where the screens put what the test clicks, in the pixels of a 1024 by 768 display.
 constexpr sScreenPoint MENU_NETWORK = {825, 242}, LOBBY_H2H = {530, 290}, LOBBY_CREATE = {590, 735},
                        LOBBY_REFRESH = {448, 670}, LOBBY_FIRST_GAME = {150, 392}, LOBBY_JOIN = {862, 735},
-                       H2H_FLY = {862, 735}, MENU_OPTIONS = {825, 473}, OPTIONS_BACK = {160, 735};
+                       H2H_FLY = {862, 735}, MENU_OPTIONS = {825, 473}, OPTIONS_BACK = {160, 735},
+                       H2H_SECOND_MISSION = {224, 163};
+constexpr sScreenPoint LOBBY_COOP = {530, 242}, LOBBY_CAMPAIGN = {771, 243}, GAME_FLY = {862, 735},
+                       GAME_BACK = {160, 735}, LEAVE_YES = {512, 470}, NOTICE_OK = {511, 533},
+                       DEBRIEF_CONTINUE = {862, 735}, CAMPAIGN_SAVE_LOAD = {512, 734}, FIRST_SAVE = {608, 150},
+                       SAVES_LOAD = {864, 734};
+// Nothing is here: a click ends the input of the chat line, which a game's screen gives the keyboard as it opens.
+constexpr sScreenPoint CLEAR_SPOT = {992, 384};
 
 // What each machine's world log says of the network world: the handle of each named object, and the handle that
 // the machine offered for the first.
@@ -75,6 +82,18 @@ int games_listed(const sNetPlayerProcess& player)
     return count;
 }
 
+// The whole of the last line of the world log that begins so; empty when there is none.
+std::string last_traced(const sNetPlayerProcess& player, const std::string& start)
+{
+    std::ifstream log(player.file("world.log"));
+    std::string last;
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with(start))
+            last = line;
+    }
+    return last;
+}
+
 class NetworkPlay : public testing::Test {
 protected:
     void SetUp() override
@@ -83,6 +102,58 @@ protected:
             GTEST_SKIP() << "needs Xvfb and xdotool";
         ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
     }
+
+    // Each click waits for what it leads to, since a screen that comes drops the clicks that wait for it.
+    static bool open_lobby(const sNetPlayerProcess& player)
+    {
+        return player.traces_after([&] { player.click(MENU_NETWORK); }, "The lobby takes the player's choices");
+    }
+
+    static bool create(const sNetPlayerProcess& host, sScreenPoint kind, const std::string& screen)
+    {
+        host.click(kind);
+        return host.click_until(LOBBY_CREATE, "Hosting ") && host.traces("The front end shows the screen <" + screen);
+    }
+
+    // Until the lobby lists the host's game: a search may miss it.
+    static bool find_game(const sNetPlayerProcess& client)
+    {
+        for (int i = 0; i < 10; ++i) {
+            if (client.traces_after([&] { client.click(LOBBY_REFRESH); }, "The lobby lists ", 30s)
+                && games_listed(client) > 0)
+                return true;
+        }
+        return false;
+    }
+
+    // The game that it found first, until its screen shows: a join that missed the choice of the game is made again.
+    static bool join(const sNetPlayerProcess& client, const std::string& screen)
+    {
+        for (int i = 0; i < 5; ++i) {
+            client.click(LOBBY_FIRST_GAME);
+            if (client.traces_after([&] { client.click(LOBBY_JOIN); }, "The front end shows the screen <" + screen,
+                                    20s))
+                return true;
+            find_game(client);
+        }
+        return false;
+    }
+
+    static bool both_fly(const sNetPlayerProcess& host, const sNetPlayerProcess& client)
+    {
+        host.click(CLEAR_SPOT);
+        return host.click_until(GAME_FLY, "The network game begins", 30) && client.says("The network game begins", 60s)
+               && host.traces("The network session mode has begun")
+               && client.traces("The network session mode has begun");
+    }
+
+    // Held until its flight takes it: a busy machine's cockpit comes up late.
+    static bool leave_flight(const sNetPlayerProcess& player)
+    {
+        return player.traces_after_tries([&] { player.key("Escape"); }, "ended the game", 6);
+    }
+
+    static std::string notice(const std::string& text) { return "The front end shows the pop-up <netOKdlg>: " + text; }
 };
 
 TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
@@ -102,6 +173,8 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     host.click(LOBBY_H2H);
     ASSERT_TRUE(host.click_until(LOBBY_CREATE, "ANNA hosts a head-to-head game"));
     ASSERT_TRUE(host.traces("The front end shows the screen <head2head>")) << host.log_end();
+    // The host's choice of the mission, which the client's greyed list shows as it joins.
+    ASSERT_TRUE(host.traces_after([&] { host.click(H2H_SECOND_MISSION); }, "The head-to-head game's mission is "));
     // Each search lists the games that answered it, and the join shows the game's screen; a search that missed the
     // host's game, or a join that missed the choice of it, is made again.
     for (int i = 0; i < 10; ++i) {
@@ -114,6 +187,9 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     }
     ASSERT_TRUE(client.says("Joined ANNA as BORIS"));
     ASSERT_TRUE(host.says("Players: ANNA, BORIS"));
+    const std::string choice = last_traced(host, "The head-to-head game's mission is ");
+    EXPECT_NE(choice, "The head-to-head game's mission is death1") << "the second is the first: the test shows nothing";
+    EXPECT_TRUE(client.traces(choice)) << choice << client.log_end();
 
     // Typed once the client's game screen has taken the keyboard for its chat.
     ASSERT_TRUE(client.traces("The front end shows the screen <head2head>")) << client.log_end();
@@ -145,6 +221,75 @@ TEST_F(NetworkPlay, TwoPlayersMeetChatFlyAndAgreeOnWhoShotWhomDown)
     host.key("Escape");
     EXPECT_TRUE(host.says("Head to head: ANNA 1, BORIS 0"));
     EXPECT_TRUE(client.says("Head to head: ANNA 1, BORIS 0"));
+    // No kill limit was set: the host's Escape ended the game before its time, and the client's results say so.
+    EXPECT_TRUE(client.traces("The debriefing says: THE HOST, ANNA, LEFT BEFORE THE END.")) << client.log_end();
+    EXPECT_TRUE(host.running() && client.running());
+}
+
+// A co-operative game takes no more players than its mission's flight has helicopters: a third player, who found the
+// game while there was room, is refused at the join and told why. Anybody's Escape ends the flight for everyone, and
+// every debriefing names him.
+TEST_F(NetworkPlay, ACoOperativeGameRefusesAPlayerTooManyAndAnyonesEscapeEndsItForAllByName)
+{
+    sNetPlayerProcess host("VERA"), client("WALT"), third("XENA");
+    ASSERT_TRUE(host.shows_window() && client.shows_window() && third.shows_window());
+    for (const sNetPlayerProcess* player : {&host, &client, &third})
+        ASSERT_TRUE(open_lobby(*player)) << player->log_end();
+    ASSERT_TRUE(create(host, LOBBY_COOP, "netcoop")) << host.log_end();
+    ASSERT_TRUE(find_game(client) && find_game(third)) << client.log_end() << third.log_end();
+    ASSERT_TRUE(join(client, "netcoop")) << client.log_end();
+    // The first mission of Taj, which the host's list offers first, has a flight of two; the client's list shows it.
+    EXPECT_TRUE(client.traces("The co-operative game's mission is CHINOR CROSSING")) << client.log_end();
+    ASSERT_TRUE(host.says("Players: VERA, WALT")) << host.log_end();
+
+    third.click(LOBBY_FIRST_GAME);
+    third.click(LOBBY_JOIN);
+    EXPECT_TRUE(third.traces(notice("THE GAME IS FULL: ITS FLIGHT HAS 2 HELICOPTERS."))) << third.log_end();
+    EXPECT_FALSE(host.says("Players: VERA, WALT, XENA", 0s));
+
+    ASSERT_TRUE(both_fly(host, client)) << host.log_end() << client.log_end();
+    ASSERT_TRUE(leave_flight(client)) << client.log_end();
+    for (const sNetPlayerProcess* player : {&host, &client}) {
+        EXPECT_TRUE(player->traces("The front end shows the screen <ndebrief>")) << player->log_end();
+        EXPECT_TRUE(player->traces("The debriefing says: WALT ENDED THE FLIGHT.")) << player->log_end();
+    }
+    host.picture("coop-ended.png");
+}
+
+// A network campaign's client follows its host: it is shown the mission of a save that the host loaded before it came,
+// leaves the flight when the host does, and is taken back to the lobby, and told, when the host leaves the campaign.
+TEST_F(NetworkPlay, ANetworkCampaignsClientFollowsItsHostOutOfTheFlightAndTheCampaign)
+{
+    sNetPlayerProcess host("YVES"), client("ZORA");
+    ASSERT_TRUE(host.shows_window() && client.shows_window());
+    std::ofstream(host.file("save/OLDER.ncs"), std::ios::binary) << "OLDER\n1\n3";
+    ASSERT_TRUE(open_lobby(host) && open_lobby(client)) << host.log_end() << client.log_end();
+    ASSERT_TRUE(create(host, LOBBY_CAMPAIGN, "netcamp")) << host.log_end();
+    host.click(CLEAR_SPOT);
+    ASSERT_TRUE(host.click_to(CAMPAIGN_SAVE_LOAD, "ncmpsvld")) << host.log_end();
+    host.click(FIRST_SAVE);
+    ASSERT_TRUE(host.click_to(SAVES_LOAD, "netcamp")) << host.log_end();
+    ASSERT_TRUE(host.traces("The network campaign's next mission is MISSION 2: CHINOR IN THE RAIN"));
+
+    ASSERT_TRUE(find_game(client) && join(client, "netcamp")) << client.log_end();
+    EXPECT_TRUE(client.traces("The network campaign's next mission is MISSION 2: CHINOR IN THE RAIN", 10s))
+        << client.log_end();
+
+    ASSERT_TRUE(both_fly(host, client)) << host.log_end() << client.log_end();
+    ASSERT_TRUE(leave_flight(host)) << host.log_end();
+    EXPECT_TRUE(client.traces("The front end shows the screen <xdebrief>")) << client.log_end();
+    EXPECT_TRUE(client.traces(notice("YVES, THE HOST, HAS ENDED THE FLIGHT."))) << client.log_end();
+    client.picture("campaign-flight-ended.png");
+    client.click(NOTICE_OK);
+    ASSERT_TRUE(client.click_to(DEBRIEF_CONTINUE, "netcamp")) << client.log_end();
+    ASSERT_TRUE(host.click_to(DEBRIEF_CONTINUE, "netcamp")) << host.log_end();
+
+    host.click(CLEAR_SPOT);
+    host.click(GAME_BACK);
+    ASSERT_TRUE(host.click_to(LEAVE_YES, "network")) << host.log_end();
+    EXPECT_TRUE(client.traces("The front end shows the screen <network>", 40s)) << client.log_end();
+    EXPECT_TRUE(client.traces(notice("THE HOST HAS LEFT: THE NETWORK GAME IS OVER."))) << client.log_end();
+    client.picture("campaign-host-left.png");
     EXPECT_TRUE(host.running() && client.running());
 }
 
@@ -393,15 +538,17 @@ TEST_F(NetworkGameHere, AHostThatDiesSendsTheClientsToTheFrontEndWithAMessage)
                                }))
         << host.log_end();
 
-    testing::internal::CaptureStderr();
     host.kill_game();
     const bool home = run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 40s);
-    const std::string said = testing::internal::GetCapturedStderr();
     EXPECT_TRUE(home);
-    EXPECT_THAT(said, testing::HasSubstr("The host has left"));
     EXPECT_FALSE(net_play.open) << "the lost session is closed, so that the lobby starts afresh";
     const sScreen* screen = obj_as<sScreen>(gui_get_controller()->current_screen, form_Screen);
     EXPECT_EQ(screen ? screen->name.view() : "", "mainmenu");
+    // Said in the game's own window, which a desktop without a window manager shows too: never a system box.
+    ASSERT_TRUE(run_frames(2));
+    EXPECT_EQ(region_text("netOKdlg"), "THE HOST HAS LEFT: THE NETWORK GAME IS OVER.");
+    const sRegion* notice = find_region("netOKdlg");
+    EXPECT_TRUE(notice && notice->is_shown()) << "the notice is not on the screen";
 }
 
 // A flight of two at the base of Bel, which takes the player's orders, with nothing to fight: two waypoints a few

@@ -43,6 +43,7 @@ struct sCampaignScreen {
     bool flying, leaving, to_saves, to_movie;
     bool back_from_movie;  // the entry after the end movie, which would otherwise play it again and again
     Handle debrief;        // the screen that the front end opens on after a flight from here
+    u32 lobby_members;     // on the host: the players in the lobby at the last look
     sBarometer barometer;
 };
 
@@ -150,6 +151,7 @@ bool netcamp_enter(sScreen& screen)
     camp.flying = camp.leaving = camp.to_saves = camp.to_movie = false;
     net_lobby.fly_request = gui_network_launch = false;
     net_lobby.last_player_count = 0;  // so that the next step lists the players, and the host sends its progress
+    camp.lobby_members = 0;
     net_play.lobby_chat = netcamp_chat_received;
     if (!std::exchange(screen.first_entry_done, true)) {
         read_missions();
@@ -172,6 +174,13 @@ void netcamp_update(sScreen& screen)
     if (!gui_network_launch)
         form_send(screen, form_Screen, MSG_UPDATE);
     net_frontend_step();
+    // A player who has just come into the lobby is shown the host's mission at once, not at the host's next count of
+    // the players, which may be five seconds away: after a load it is not the first.
+    const u32 members = net_play_usable() ? net_play_group_count(NetAudience::Lobby) : 0;
+    if (!is_client() && members != camp.lobby_members) {
+        camp.lobby_members = members;
+        netcamp_refresh_players();
+    }
     // Nobody may still be flying the last mission, and there must be one to fly.
     set_region_flags_by_name(FLY, REGION_DISABLED,
                              is_client() || net_play_group_count(NetAudience::Game) > 0 || !current_entry());
@@ -255,8 +264,10 @@ void netcamp_show_mission()
         return;
     }
     const sMissionDay when = split_days(entry->time_of_day);
-    screens_set_text(MISSION, fmt::format("{} {}: {}", screens_string(MISSION_LABEL), combat_record.missions_flown + 1,
-                                          entry->display_name));
+    const std::string mission =
+        fmt::format("{} {}: {}", screens_string(MISSION_LABEL), combat_record.missions_flown + 1, entry->display_name);
+    screens_set_text(MISSION, mission);
+    world_log("The network campaign's next mission is {}", mission);
     screens_set_text(CLOCK, fmt::format("{}: {}  {}: {}", screens_string(DAY_LABEL), when.day,
                                         screens_string(TIME_LABEL), combat_time_text(when.time_of_day)));
     screens_set_text(WEATHER, fmt::format("{}: {}", screens_string(WEATHER_LABEL),
@@ -292,6 +303,13 @@ void netcamp_refresh_players()
 void netcamp_set_connected()
 {
     camp.flying = true;
+}
+
+void netcamp_connection_lost()
+{
+    camp.flying = false;
+    camp.leaving = true;
+    screen_show_by_name(LOBBY_SCREEN);
 }
 
 void netcamp_chat_received(std::string_view sender, std::string_view text)

@@ -13,6 +13,7 @@
 #include "Source/Object/Gunnery/WeaponsOfficer.h"
 #include "Source/Object/Heli/Heli.h"
 #include "Source/Screens/Network/NetSession.h"
+#include "Source/Screens/Network/Notices.h"
 #include "Source/Screens/Network/StartPositions.h"
 #include "Source/Screens/Network/StatusDialog.h"
 #include "Source/World/WorldDb.h"
@@ -243,13 +244,20 @@ NetStepResult client_begin()
     return Done;
 }
 
+// A game that the player has chosen is looked for even when it is full or has begun: its host then refuses the join,
+// and says why, rather than the game being gone without a word.
+u32 search_flags()
+{
+    return NET_SEARCH_ASYNC | (net_play.steps.go ? NET_SEARCH_ALL : 0);
+}
+
 // The list shows each game as its answer comes in, rather than what the search before this one heard.
 NetStepResult client_find()
 {
     if (!status(0))
         return Failed;
     if (count_down()) {
-        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, NET_SEARCH_ASYNC);
+        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, search_flags());
         net_play.steps.timer = SEARCH_INTERVAL;
     }
     net_play.connection->next_session(nullptr);  // which takes in the answers that have come
@@ -280,7 +288,7 @@ NetStepResult begin_join()
             return Waiting;
         if (std::exchange(net_play.steps.searched, true))
             return Failed;
-        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, NET_SEARCH_ASYNC);
+        net_play.connection->enum_sessions(0, NET_SEARCH_WAIT_MS, search_flags());
         return Waiting;
     }
     if (!session->join_begin())
@@ -295,8 +303,13 @@ NetStepResult make_local_player()
 {
     sNetSessionEntry& session = *net_play.session;
     net_play.local = session.create_player_poll();
-    if (!net_play.local)
-        return session.creating_player() ? Waiting : Failed;
+    if (!net_play.local && session.creating_player())
+        return Waiting;
+    if (!net_play.local) {
+        net_play.refusal = session.refusal;
+        net_notice_refusal(session);
+        return Failed;
+    }
     if (!net_play_group(NetAudience::Lobby) || !net_play_group(NetAudience::Lobby)->add_player(*net_play.local))
         return Failed;
     game_settings.world_file.clear();
@@ -346,6 +359,10 @@ NetStepResult client_join()
     session.add_ref();  // kept past the end of the join
     net_play_end_join();
     const NetStepResult result = joined == NetJoin::Joined ? enter_joined(session) : Failed;
+    if (joined == NetJoin::Failed) {
+        net_play.refusal = session.refusal;
+        net_notice_refusal(session);
+    }
     session.release();
     return result;
 }

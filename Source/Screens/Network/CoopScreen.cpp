@@ -1,5 +1,7 @@
 // "netcoop": the players of a co-operative game wait and chat; the host picks one of the combat missions of Taj and
 // Bel, every machine shows its briefing, time and weather, and the host's fly starts the game.
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "Source/Campaign/CombatMissions.h"
@@ -27,6 +29,7 @@ constexpr std::array<CombatArea, 2> AREA_ORDER = {CombatArea::Taj, CombatArea::B
 // lobby. And the chat shown.
 bool netcoop_connected = false, netcoop_leaving = false;
 std::string netcoop_chat_log;
+u32 netcoop_seats = 0;  // the helicopters of the chosen mission's flight; 0 before a choice
 
 // The offered missions of Taj, then those of Bel.
 std::pair<const sMissionSetEntry*, CombatArea> netcoop_mission_by_index(i32 index)
@@ -68,6 +71,43 @@ void send_choice(const sMissionSetEntry& entry)
     net_send(message);
 }
 
+// A co-operative game takes no more players than its mission's flight has helicopters: a join beyond them is refused,
+// and the joining player is told why. Those who are in already stay; the fly then says that there are too many.
+void offer_seats()
+{
+    if (netcoop_seats && net_play.session && net_play.session->is_host())
+        net_play.session->set_max_players(std::clamp(netcoop_seats, 1u, net_play.max_players));
+}
+
+void choose(const sMissionSetEntry& entry)
+{
+    show_details(entry);
+    send_choice(entry);
+    netcoop_seats = net_mission_seats(entry.mission_file);
+    offer_seats();
+}
+
+// A client's list, which he cannot change, shows the host's choice among the missions, the only one not greyed: the
+// briefing alone does not name it.
+void mark_choice(const sMissionSetEntry& chosen)
+{
+    sListbox* list = listbox_get(find_region_handle(MISSIONS));
+    if (!list)
+        return;
+    const std::vector<Handle> items = listbox_items(*list);
+    for (i32 index = 0; const sMissionSetEntry* entry = netcoop_mission_by_index(index).first; ++index) {
+        if (static_cast<size_t>(index) >= items.size())
+            break;
+        const Handle item = items[static_cast<size_t>(index)];
+        set_region_flags(item, REGION_DISABLED, entry != &chosen);
+        if (entry == &chosen) {
+            handle_send(item, MSG_ONOFF_SET_STATE, 1);
+            listbox_scroll_to(*list, item, static_cast<i32>(ListScrollTo::Last));
+        }
+    }
+    world_log("The co-operative game's mission is {}", chosen.display_name);
+}
+
 void show_chat()
 {
     net_chat_show(CHAT, netcoop_chat_log);
@@ -88,6 +128,7 @@ bool coop_enter(sScreen& screen)
 {
     const bool entered = screen_enter(screen);
     netcoop_connected = netcoop_leaving = false;
+    netcoop_seats = 0;
     net_play.lobby_chat = netcoop_chat_received;
     combat_missions_load();
     handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
@@ -117,10 +158,8 @@ void coop_inform(sScreen&, Handle region, GuiNotice notice)
         if (!netcoop_connected && !netcoop_leaving)
             focus_chat(true);
     } else if (notice == GuiNotice::SelectionChanged && net_screen_is_host() && screens_region_is(region, MISSIONS)) {
-        if (const sMissionSetEntry* entry = selected_entry(); entry && !entry->mission_file.empty()) {
-            show_details(*entry);
-            send_choice(*entry);
-        }
+        if (const sMissionSetEntry* entry = selected_entry(); entry && !entry->mission_file.empty())
+            choose(*entry);
     } else if (notice == GuiNotice::ButtonPressed && screens_region_is(region, "netdlgok")) {
         netcoop_leaving = true;
         screen_show_by_name("network");
@@ -188,6 +227,7 @@ void netcoop_refresh_players()
     net_show_players(PLAYERS, net_play.session ? net_play.session->players : std::vector<sNetPlayerEntry*>{});
     if (const sMissionSetEntry* entry = net_screen_is_host() ? selected_entry() : nullptr)
         send_choice(*entry);
+    offer_seats();  // the session is made after the screen's first choice
 }
 
 void netcoop_show_selected_mission(std::string_view display_name)
@@ -198,8 +238,10 @@ void netcoop_show_selected_mission(std::string_view display_name)
         const MissionSet* set = combat_mission_list(area);
         for (size_t i = 0; set && i < set->size(); ++i) {
             const std::string_view name = std::string_view((*set)[i]->display_name).substr(0, NET_SCREEN_TEXT_SIZE);
-            if (equal_nocase(name, display_name.substr(0, NET_SCREEN_TEXT_SIZE)))
-                return show_details(*(*set)[i]);
+            if (equal_nocase(name, display_name.substr(0, NET_SCREEN_TEXT_SIZE))) {
+                show_details(*(*set)[i]);
+                return mark_choice(*(*set)[i]);
+            }
         }
     }
 }

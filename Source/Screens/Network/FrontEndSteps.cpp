@@ -4,6 +4,7 @@
 
 #include "Source/Gui/Controller.h"
 #include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/Network/Notices.h"
 #include "Source/Screens/ScreenParts.h"
 
 namespace {
@@ -20,6 +21,8 @@ void tell_screen_lost()
         netcoop_connection_lost();
     else if (current_screen_is("head2head"))
         h2h_connection_lost();
+    else if (current_screen_is("netcamp"))
+        netcamp_connection_lost();
 }
 
 // Only a client hears that its connection runs: the host's fly has already told its screen.
@@ -46,6 +49,7 @@ void net_frontend_step()
         return;
     net_connect_status = answer;
     if (answer == NetConnect::Failed) {
+        net_notice_failure();
         tell_screen_lost();
         net_play.role = NetRole::None;
         gui_network_launch = false;

@@ -2,6 +2,7 @@
 #include <fmt/core.h>
 
 #include "Platform/Messages.h"
+#include "Source/Core/Reports.h"
 #include "Source/Gui/Listbox.h"
 #include "Source/Network/KillSlots.h"
 #include "Source/Screens/Network/NetScreens.h"
@@ -9,7 +10,8 @@
 
 namespace {
 
-constexpr std::string_view PLAYERS = "h2hdbplyrslb", KILLS = "h2hdbscolb", RESULT = "h2hdbresult";
+constexpr std::string_view PLAYERS = "h2hdbplyrslb", KILLS = "h2hdbscolb", RESULT = "h2hdbresult",
+                           ENDED_BY = "h2hdbended";
 constexpr i32 DRAW_STRING = 384, NONE_STRING = 154;
 
 void add(std::string_view list, const std::string& text)
@@ -47,6 +49,11 @@ void fill()
         screens_set_text(RESULT, fmt::format("[ {} ]", screens_string(NONE_STRING)));
     else
         screens_set_text(RESULT, h2h_slots.slots[static_cast<size_t>(first - best.begin())].name);
+    // The host who left before the time or the kills ended the game: the kills are those of the time flown.
+    const std::string ended =
+        net_play.ended_by.empty() ? "" : fmt::format("THE HOST, {}, LEFT BEFORE THE END.", net_play.ended_by);
+    screens_set_text(ENDED_BY, ended);
+    world_log("The debriefing says: {}", ended);
     h2h_slots.used = 0;
 }
 

@@ -52,6 +52,7 @@ struct sH2hRules {
 
 struct sH2hLobby {
     std::vector<std::string> missions;  // base names, in the list's order
+    std::string shown_mission;          // on a client: the host's, as the list shows it
     std::string chat;
     bool flying = false, leaving = false;
 };
@@ -75,14 +76,45 @@ void set_toggle(std::string_view name, bool on)
     handle_send(find_region_handle(name), MSG_ONOFF_SET_STATE, on ? 1 : 0);
 }
 
+// The base name of the mission that the host has chosen; empty for none.
+std::string chosen_mission()
+{
+    const sListbox* list = listbox_get(find_region_handle(MISSIONS));
+    const i32 selected = list ? list->selected : -1;
+    return selected >= 0 && static_cast<size_t>(selected) < lobby.missions.size()
+               ? lobby.missions[static_cast<size_t>(selected)]
+               : "";
+}
+
+// With the mission chosen, which the others' greyed lists show.
 void broadcast_rules()
 {
     if (!net_screen_is_host() || !net_play_usable())
         return;
-    net_send(sNetH2hSettings{.armour = rules.armour,
-                             .invulnerability = rules.invulnerable,
-                             .kills_to_win = rules.kills_on ? rules.kills : 0,
-                             .time_limit = rules.time_on ? rules.time_limit : 0.0f});
+    sNetH2hSettings message{.armour = rules.armour,
+                            .invulnerability = rules.invulnerable,
+                            .kills_to_win = rules.kills_on ? rules.kills : 0,
+                            .time_limit = rules.time_on ? rules.time_limit : 0.0f};
+    message.mission = chosen_mission();
+    net_send(message);
+}
+
+// A client's greyed list shows the host's mission, one of those that this machine lists too, as the only one not
+// greyed.
+void mark_chosen(std::string_view mission)
+{
+    const auto found =
+        std::ranges::find_if(lobby.missions, [&](const std::string& base) { return equal_nocase(base, mission); });
+    const sListbox* list = listbox_get(find_region_handle(MISSIONS));
+    const std::vector<Handle> items = list ? listbox_items(*list) : std::vector<Handle>{};
+    const auto index = static_cast<size_t>(found - lobby.missions.begin());
+    if (found == lobby.missions.end() || index >= items.size() || lobby.shown_mission == *found)
+        return;
+    lobby.shown_mission = *found;
+    for (size_t i = 0; i < items.size(); ++i)
+        set_region_flags(items[i], REGION_DISABLED, i != index);
+    handle_send(items[index], MSG_ONOFF_SET_STATE, 1);
+    world_log("The head-to-head game's mission is {}", mission);
 }
 
 // The first text of that keyword among the blocks of the world file's own block.
@@ -112,6 +144,7 @@ std::optional<std::string> mission_name(const std::string& path)
 void list_missions()
 {
     lobby.missions.clear();
+    lobby.shown_mission.clear();
     handle_send(find_region_handle(MISSIONS), MSG_LIST_CLEAR);
     Handle first = 0;
     for (const std::string& file : files_list(game_folders.data, ".mis")) {
@@ -204,7 +237,10 @@ void lobby_inform(sScreen&, Handle region, GuiNotice notice)
 {
     const sRegion* named = obj_as<sRegion>(region, form_Region);
     const std::string_view name = named ? named->name.view() : std::string_view();
-    if (notice == GuiNotice::ToggleSet && net_screen_is_host()) {
+    if (notice == GuiNotice::SelectionChanged && name == MISSIONS && net_screen_is_host()) {
+        world_log("The head-to-head game's mission is {}", chosen_mission());
+        broadcast_rules();
+    } else if (notice == GuiNotice::ToggleSet && net_screen_is_host()) {
         const sOnOff* toggle = obj_as<sOnOff>(region, form_OnOff);
         const bool on = toggle && toggle->state;
         if (name == TIME_TOGGLE)
@@ -240,11 +276,7 @@ void lobby_fly(sScreen&, i32)
     lobby.flying = true;
     if (!net_screen_is_host())
         return;
-    const sListbox* list = listbox_get(find_region_handle(MISSIONS));
-    const i32 selected = list ? list->selected : -1;
-    const std::string mission =
-        (selected >= 0 && static_cast<size_t>(selected) < lobby.missions.size() ? lobby.missions[selected] : "")
-        + ".mis";
+    const std::string mission = chosen_mission() + ".mis";
     game_settings.world_file = "sibworld.dat";
     game_settings.mission_file = mission;
     game_settings.terrain_name = "siberia";
@@ -292,8 +324,10 @@ void lobby_update(sScreen& screen)
 
 }  // namespace
 
-void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit)
+void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit, std::string_view mission)
 {
+    if (!net_screen_is_host())
+        mark_chosen(mission);
     set_toggle(ARMOUR, armour);
     set_toggle(INVULNERABLE, invulnerable);
     if (kills)

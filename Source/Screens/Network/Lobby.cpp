@@ -339,6 +339,11 @@ void netlobby_show_popup(std::string_view popup, std::string_view text)
     net_lobby.open_popup = handle;
 }
 
+bool netlobby_takes_choices()
+{
+    return lobby.stages[2];
+}
+
 bool netlobby_status_callback(NetRole role, u32 step, u32 value, bool* go)
 {
     const bool counts = (role == NetRole::Host && step == 2) || (role == NetRole::Client && step == 3);

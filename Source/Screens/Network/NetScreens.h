@@ -54,13 +54,16 @@ bool netlobby_status_callback(NetRole role, u32 step, u32 value, bool* go);
 void netlobby_show_game_screen();
 void netlobby_close_popup();
 void netlobby_show_popup(std::string_view popup, std::string_view text);
+// Once the lobby has set itself up, and no longer shows and closes pop-ups of its own.
+bool netlobby_takes_choices();
 
 void netcoop_refresh_players();
 void netcoop_show_selected_mission(std::string_view display_name);
 void netcoop_set_connected();
 void netcoop_connection_lost();
 
-void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit);
+// The host's rules and mission, which a client's greyed regions show.
+void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit, std::string_view mission);
 void h2h_refresh_players();
 void h2h_set_connected();
 void h2h_connection_lost();
@@ -79,6 +82,9 @@ void netcamp_set_progress(const sNetCampProgress& progress);
 sNetCampProgress netcamp_get_progress();
 void netcamp_refresh_players();
 void netcamp_set_connected();
+// The session has ended, or its connection failed: the player goes back to the lobby, and the campaign's progress with
+// the session.
+void netcamp_connection_lost();
 void netcamp_chat_received(std::string_view sender, std::string_view text);
 void netcamp_show_mission();
 

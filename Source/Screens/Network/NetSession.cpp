@@ -4,7 +4,6 @@
 
 #include <cmath>
 
-#include "Platform/Messages.h"
 #include "Platform/Settings.h"
 #include "Source/Core/Reports.h"
 #include "Source/Gui/Controller.h"
@@ -14,6 +13,7 @@
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
 #include "Source/Screens/Network/FrontEndSteps.h"
 #include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/Network/Notices.h"
 #include "Source/Screens/Network/StatusDialog.h"
 
 namespace {
@@ -72,6 +72,8 @@ bool begin(const sNetGuid& connection, std::string_view player_name)
     net_play.steps = {};
     net_play.state = {};
     net_play.game_over = false;
+    net_play.refusal = NetRefusal::None;
+    net_play.ended_by.clear();
     net_status_dialog_open(status_callback == net_status_dialog_update);
     return true;
 }
@@ -173,6 +175,7 @@ bool net_session_restart()
     net_play.state = {};
     net_play.running = false;
     net_play.game_over = false;
+    net_play.ended_by.clear();
     restore_detail_level();
     net_play_publish();
     return net_play_move_local(NetAudience::Game, NetAudience::Lobby);
@@ -214,7 +217,7 @@ void net_session_ended()
             net_session_hooks.request_front_end();
         return;
     }
-    message_show("Network game", "The host has left: the network game is over.");
+    net_notice_post(NET_NOTICE_HOST_LEFT);
     if (game_state.mode == GameMode::FrontEnd) {
         net_screen_lost();
         net_play.role = NetRole::None;
@@ -242,6 +245,20 @@ bool net_game_has_ended()
                && game_state.sim_time + NET_H2H_CLOCKS_APART >= rules.time_limit);
 }
 
+namespace {
+
+bool kills_won()
+{
+    const u32 kills_to_win = net_play.settings.kills_to_win;
+    return kills_to_win > 0 && net_play.session
+           && std::ranges::any_of(net_play.session->players, [&](const sNetPlayerEntry* player) {
+                  const sVorlak* heli = vorlak_object(player->object);
+                  return heli && heli->kill_tally >= static_cast<i32>(kills_to_win);
+              });
+}
+
+}  // namespace
+
 bool net_check_h2h_end()
 {
     if (!net_play.open || !net_play.session || !net_play.session->is_host())
@@ -251,13 +268,23 @@ bool net_check_h2h_end()
     const sNetGameSettings& rules = net_play.settings;
     if (!net_play.running || rules.type != NetGameType::HeadToHead)
         return false;
-    bool over = rules.time_limit > 0.0f && game_state.sim_time >= rules.time_limit;
-    for (const sNetPlayerEntry* player : net_play.session->players) {
-        const sVorlak* heli = vorlak_object(player->object);
-        over = over || (rules.kills_to_win > 0 && heli && heli->kill_tally >= static_cast<i32>(rules.kills_to_win));
-    }
-    net_play.game_over = over;
-    return over;
+    net_play.game_over = (rules.time_limit > 0.0f && game_state.sim_time >= rules.time_limit) || kills_won();
+    return net_play.game_over;
+}
+
+bool net_h2h_rules_ended()
+{
+    const sNetGameSettings& rules = net_play.settings;
+    return rules.type == NetGameType::HeadToHead
+           && ((rules.time_limit > 0.0f && game_state.sim_time + NET_H2H_CLOCKS_APART >= rules.time_limit)
+               || kills_won());
+}
+
+void net_game_ended_by(std::string_view player)
+{
+    if (net_play.ended_by.empty())
+        net_play.ended_by = std::string(player.substr(0, NET_SHOWN_NAME_CHARS));
+    world_log("{} ended the game", net_play.ended_by);
 }
 
 bool net_send_campaign_progress(u32 missions_flown, u32 total_score)

@@ -69,6 +69,12 @@ constexpr float NET_H2H_CLOCKS_APART = 5.0f;  // seconds
 // head-to-head is as good as over by this machine's clock. A host that closes then has ended the game, whether or not
 // its word of the end has arrived.
 bool net_game_has_ended();
+// Whether the rules of a head-to-head game have ended it by this machine's view: the kills that win, or the time, by
+// this machine's clock as good as up. Any other end is a player's who left before it.
+bool net_h2h_rules_ended();
+// A player ended this machine's game before its rules did: its flight, for a co-operative game or a network campaign's
+// mission; for a head to head, the whole game. The debriefings and the notices name him.
+void net_game_ended_by(std::string_view player);
 // Once a frame of a timed head-to-head, on every machine: the world log's count-down of this machine's clock, each
 // five seconds, once that many or fewer are left.
 void net_trace_h2h_clock();

@@ -1,5 +1,7 @@
 // What this machine does with each message of the network game. A message that names an object that is not here, or
 // one that is not of the form the message is for, is dropped, and receiving goes on.
+#include <fmt/core.h>
+
 #include "Source/Cockpit/Hud.h"
 #include "Source/Core/GameState.h"
 #include "Source/Mission/Group.h"
@@ -19,6 +21,7 @@
 #include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/Network/NetSession.h"
+#include "Source/Screens/Network/Notices.h"
 #include "Source/Screens/Network/Roles.h"
 #include "Source/Screens/Network/StartPositions.h"
 #include "Source/World/Damage.h"
@@ -232,12 +235,20 @@ void respawn(const sNetReceived& received, const sNetRespawn& message)
     vorlak_repair_all(*heli);
 }
 
-// A client's end of a co-operative game reaches the host alone, which ends it for everybody.
+// A client's end of a co-operative game reaches the host alone, which ends it for everybody. Each machine names who
+// ended it, unless the rules of a head to head did: the host, for those who heard it from the host.
 void end_game(const sNetReceived& received, const sNetEndGame&)
 {
+    if (game_state.mode != GameMode::NetSession)
+        return;  // this machine has left the flight already
     if (net_play.role == NetRole::Host && !from_host(received)) {
         net_send(sNetEndGame{});
         net_play_flush();
+    }
+    if (received.sender && !net_h2h_rules_ended()) {
+        net_game_ended_by(received.sender->name);
+        if (net_play.settings.type == NetGameType::Campaign)
+            net_notice_post(fmt::format("{}, THE HOST, HAS ENDED THE FLIGHT.", net_play.ended_by));
     }
     net_play.game_over = true;  // the host may close before this machine leaves its flight
     if (net_session_hooks.request_front_end)
@@ -253,7 +264,8 @@ void screen_text(const sNetReceived& received, const sNetScreenText& message)
 void h2h_settings(const sNetReceived& received, const sNetH2hSettings& message)
 {
     if (from_host(received))
-        h2h_show_settings(message.armour, message.invulnerability, message.kills_to_win, message.time_limit);
+        h2h_show_settings(message.armour, message.invulnerability, message.kills_to_win, message.time_limit,
+                          message.mission.view());
 }
 
 void campaign_progress(const sNetReceived& received, const sNetCampaignProgress& message)
