@@ -52,7 +52,6 @@
 #include "Source/Screens/Maps/MapWidget.h"
 #include "Source/Screens/Maps/MissionPlan.h"
 #include "Source/Screens/Network/NetScreens.h"
-#include "Source/Screens/Network/Notices.h"
 #include "Source/Screens/Screens.h"
 #include "Source/Screens/Team/TeamScreens.h"
 #include "Source/Tutorial/TrainingScreen.h"
@@ -146,7 +145,7 @@ constexpr sFormSlot FORM_TABLE[] = {
     {KR_CampSvLd, &form_Screen_Campaign_Save_Load, campaign_save_load_register, campaign_save_load_tidy},
     {KR_GreenRoom, &form_Screen_Groups, groups_register},
     {KR_InstActgui, &form_Screen_Instant_Action, instant_action_register, instant_action_tidy},
-    {KR_Netgui, &form_Screen_Network, netlobby_register, net_notice_clear},
+    {KR_Netgui, &form_Screen_Network, netlobby_register, netlobby_tidy},
     {KR_Head2Head, &form_Screen_H2H_Lobby, h2h_lobby_register},
     {KR_H2HDbrf, &form_Screen_H2H_Debrief, h2h_debrief_register},
     {KR_NetCoop, &form_Screen_Net_Coop, netcoop_register},

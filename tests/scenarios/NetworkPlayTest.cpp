@@ -112,7 +112,7 @@ protected:
     static bool create(const sNetPlayerProcess& host, sScreenPoint kind, const std::string& screen)
     {
         host.click(kind);
-        return host.click_until(LOBBY_CREATE, "Hosting ") && host.traces("The front end shows the screen <" + screen);
+        return host.click_until(LOBBY_CREATE, " hosts a ") && host.traces("The front end shows the screen <" + screen);
     }
 
     // Until the lobby lists the host's game: a search may miss it.

@@ -15,6 +15,7 @@
 #include "Source/Gui/Listbox.h"
 #include "Source/Screens/Network/FrontEndSteps.h"
 #include "Source/Screens/Network/NetScreens.h"
+#include "Source/Screens/Network/Notices.h"
 #include "Source/Screens/ScreenParts.h"
 
 namespace {
@@ -337,6 +338,12 @@ void netlobby_show_popup(std::string_view popup, std::string_view text)
     handle_send(handle, MSG_SET_TEXT, copy.c_str());
     handle_send(handle, CB_POPUP_SHOW, 0);
     net_lobby.open_popup = handle;
+}
+
+void netlobby_tidy()
+{
+    net_lobby = {};
+    net_notice_clear();
 }
 
 bool netlobby_takes_choices()

@@ -20,6 +20,8 @@ inline Handle form_Screen_H2H_Lobby = 0;
 inline Handle form_Screen_H2H_Debrief = 0;
 
 bool netlobby_register();
+// At the program's end: the lobby's state, and a notice that waits, go with the screens that they name.
+void netlobby_tidy();
 bool netcoop_register();
 bool h2h_lobby_register();
 bool h2h_debrief_register();
