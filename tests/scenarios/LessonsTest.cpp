@@ -331,6 +331,29 @@ TEST_F(Lessons, ThePupilFliesOnPastTheRoutesLastWaypoint)
     EXPECT_GT(heli().position.y - heli().ground_height, 20.0f);
 }
 
+// A lesson's script that says nothing, or says it wrongly, is named in the lessons' folder as the other reports name
+// their folders, with one separator between two names.
+TEST_F(Lessons, AnEmptyOrDamagedScriptIsNamedInTheLessonsFolder)
+{
+    const struct {
+        std::string_view script, named;
+    } cases[] = {
+        {"", "the tutorial action file trn1.act in dir data\\eng\\training\\ holds no statement"},
+        {"AT METHOD Highlihgt 1 2 TO tutor END\n", "(data\\eng\\training\\trn1.act, line 1)"},
+    };
+    for (const auto& row : cases) {
+        write_user_file("data/eng/training/trn1.act", row.script);
+        testing::internal::CaptureStderr();
+        const bool started = start("-skipgui -nomovie -no_sound -dev:nul -noterrain -area:bel "
+                                   "-world:belworld -mission:trn1")
+                             && run_frames(2);
+        const std::string said = testing::internal::GetCapturedStderr();
+        remove_user_file("data/eng/training/trn1.act");
+        EXPECT_TRUE(started);
+        EXPECT_NE(said.find(row.named), std::string::npos) << "said: " << said;
+    }
+}
+
 // The instructor is heard, the script waits until he has finished, and keypad / cuts him short.
 TEST_F(Lessons, TheScriptWaitsUntilTheInstructorHasBeenHeard)
 {
