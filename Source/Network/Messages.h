@@ -1,5 +1,6 @@
 // The messages of a network game. Objects are named by their handles on the sending machine, except that a message for
-// one player names its subject as that player's machine does (`net_id` of the object's link).
+// one player names its subject as that player's machine does (`net_id` of the object's link). Who may send each,
+// about what and when, stands in the table of roles (Source/Screens/Network/Roles.cpp, docs/formats/network.md).
 //
 //     net_send(sNetEngines{.heli = heli.handle, .command = command});
 #pragma once

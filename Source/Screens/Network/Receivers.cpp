@@ -1,4 +1,5 @@
-// What this machine does with each message of the network game. A message that names an object that is not here, or
+// What this machine does with each message of the network game. Who may send each, about what and when is the table of
+// Roles.cpp, which the layer asks before a message reaches these. A message that names an object that is not here, or
 // one that is not of the form the message is for, is dropped, and receiving goes on.
 #include <fmt/core.h>
 
@@ -71,9 +72,9 @@ bool driven_here(Handle handle)
     return object && object->is_mirrored_from_here();
 }
 
-void net_game_setup(const sNetReceived& received, const sNetGameSetup& setup)
+void net_game_setup(const sNetReceived&, const sNetGameSetup& setup)
 {
-    if (!from_host(received) || net_play.role != NetRole::Client || net_play.steps.index > 3)
+    if (net_play.role != NetRole::Client || net_play.steps.index > 3)
         return;
     game_settings.area = static_cast<Area>(setup.area);
     game_settings.world_file = setup.world_file.view();
@@ -89,9 +90,9 @@ void net_game_setup(const sNetReceived& received, const sNetGameSetup& setup)
     net_play.settings = setup.settings;
 }
 
-void player_start(const sNetReceived& received, const sNetPlayerStart& start)
+void player_start(const sNetReceived&, const sNetPlayerStart& start)
 {
-    if (from_host(received) && net_play.steps.index < NET_STEP_RUNNING)
+    if (net_play.steps.index < NET_STEP_RUNNING)
         net_bind_player_object(start.player_id, start.start_name.view());
 }
 
@@ -255,22 +256,20 @@ void end_game(const sNetReceived& received, const sNetEndGame&)
         net_session_hooks.request_front_end();
 }
 
-void screen_text(const sNetReceived& received, const sNetScreenText& message)
+void screen_text(const sNetReceived&, const sNetScreenText& message)
 {
-    if (from_host(received))
-        netcoop_show_selected_mission(message.mission_name.view());
+    netcoop_show_selected_mission(message.mission_name.view());
 }
 
-void h2h_settings(const sNetReceived& received, const sNetH2hSettings& message)
+void h2h_settings(const sNetReceived&, const sNetH2hSettings& message)
 {
-    if (from_host(received))
-        h2h_show_settings(message.armour, message.invulnerability, message.kills_to_win, message.time_limit,
-                          message.mission.view());
+    h2h_show_settings(message.armour, message.invulnerability, message.kills_to_win, message.time_limit,
+                      message.mission.view());
 }
 
-void campaign_progress(const sNetReceived& received, const sNetCampaignProgress& message)
+void campaign_progress(const sNetReceived&, const sNetCampaignProgress& message)
 {
-    if (from_host(received) && net_play.role == NetRole::Client)
+    if (net_play.role == NetRole::Client)
         netcamp_set_progress({message.missions_flown, static_cast<i32>(message.total_score)});
 }
 
