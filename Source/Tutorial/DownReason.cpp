@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "Source/Object/Heli/Vorlak/FlightData.h"
+#include "Source/Object/Heli/Vorlak/EasyFlightModel.h"
 #include "Source/World/Geometry.h"
 
 namespace {
@@ -15,6 +15,7 @@ constexpr float HARD_SINK = 4.0f;        // metres a second: a landing gentler t
 constexpr float STEEP_TILT = 25.0f;      // degrees: the blades' tips reach the ground
 constexpr float KMH = 3.6f;
 constexpr std::string_view OVER = "Lesson over: press Escape";
+constexpr std::string_view NO_REASON = "You are down. The lesson is over: press Escape";  // when none can be told
 
 }  // namespace
 
@@ -30,12 +31,12 @@ sFlightMoment flight_moment_of(const sHelis& heli)
 std::string tutor_down_text(const std::optional<sFlightMoment>& last)
 {
     if (!last)
-        return fmt::format("You are down. The lesson is over: press Escape");
+        return std::string(NO_REASON);
     const sFlightMoment& at = *last;
-    if (at.level_speed > easyheli_data.max_speed)
-        return fmt::format("Too fast, {:.0f} km/h: the rotor broke. {}", at.level_speed * KMH, OVER);
+    if (const float speed = std::hypot(at.level_speed, at.sink); easyheli_overspeed(speed))
+        return fmt::format("Too fast, {:.0f} km/h: the rotor broke. {}", speed * KMH, OVER);
     if (at.height > NEAR_THE_GROUND)
-        return fmt::format("You are down. The lesson is over: press Escape");
+        return std::string(NO_REASON);
     if (at.sink > HARD_SINK)
         return fmt::format("You hit the ground sinking {:.0f} m/s. {}", at.sink, OVER);
     if (at.tilt > STEEP_TILT)

@@ -168,7 +168,8 @@ TEST_F(TutorObject, AnEmptyOrDamagedLessonFileIsNamed)
     }
 }
 
-// Why the pupil is down, from the frame before: the first of the reasons that holds, in this order.
+// Why the pupil is down, from the frame before: the first of the reasons that holds, in this order; too fast by the
+// flight model's own measure, which counts a dive too.
 TEST(TutorDownText, SaysWhyThePupilWentDown)
 {
     const float kept = std::exchange(easyheli_data.max_speed, 200 / 3.6f);  // in metres a second, as the data give it
@@ -176,7 +177,10 @@ TEST(TutorDownText, SaysWhyThePupilWentDown)
         sFlightMoment last;
         std::string_view said;
     } cases[] = {
-        {{.sink = 1, .level_speed = 70, .tilt = 40, .height = 30}, "Too fast, 252 km/h: the rotor broke."},
+        {{.sink = 1, .level_speed = 75, .tilt = 40, .height = 30}, "Too fast, 270 km/h: the rotor broke."},
+        {{.sink = 60, .level_speed = 40, .tilt = 40, .height = 30}, "Too fast, 260 km/h: the rotor broke."},
+        // Past the top speed but short of what breaks the rotor, it was the ground that stopped him.
+        {{.sink = 2, .level_speed = 65, .tilt = 10, .height = 1}, "You hit the ground at 234 km/h."},
         {{.sink = 9.4f, .level_speed = 5, .tilt = 40, .height = 1}, "You hit the ground sinking 9 m/s."},
         {{.sink = 2, .level_speed = 5, .tilt = 40, .height = 1}, "The rotor struck the ground, tilted 40 degrees."},
         {{.sink = 2, .level_speed = 20, .tilt = 10, .height = 3}, "You hit the ground at 72 km/h."},

@@ -10,6 +10,9 @@ struct sVorlak;
 // Percent of the engines' torque, above which the limit warning sounds.
 constexpr float TORQUE_WARNING = 102.0f;
 
+// Whether the air may break the rotor at this speed, in metres a second, in any direction.
+bool easyheli_overspeed(float speed);
+
 struct sEasyFlightModel : sObjectHeader {
     bool levelled;  // else the next step stands it on the ground
     Vec3 velocity;

@@ -53,11 +53,16 @@ Vec3 shake(float amplitude)
 
 }  // namespace
 
+bool easyheli_overspeed(float speed)
+{
+    return speed > easyheli_data.max_speed + OVERSPEED_MARGIN;
+}
+
 void flight_check_overspeed(sFlightWork& work)
 {
     sEasyFlightModel& model = work.model;
-    if (vec3_length(model.velocity) <= easyheli_data.max_speed + OVERSPEED_MARGIN
-        || is_destroyed(work.heli, Component::Rotor1) || (model.overspeed_timer -= work.seconds) > 0.0f)
+    if (!easyheli_overspeed(vec3_length(model.velocity)) || is_destroyed(work.heli, Component::Rotor1)
+        || (model.overspeed_timer -= work.seconds) > 0.0f)
         return;
     model.overspeed_timer = OVERSPEED_INTERVAL;
     if (random_float(1.0f) < OVERSPEED_BREAK_CHANCE)
