@@ -145,7 +145,7 @@ public:
         const std::string log = client->log();
         for (const char* lost : {"network connection failed", "The host has left", "The network game ends"})
             EXPECT_THAT(log, testing::Not(testing::HasSubstr(lost)));
-        EXPECT_THAT(log, testing::Not(testing::HasSubstr("BORIS has 1 kills")));
+        EXPECT_FALSE(client->traces("BORIS has 1 kills", 0s)) << "a kill credited to him";
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("ANNA: FORGED")));
         EXPECT_THAT(log, testing::Not(testing::HasSubstr("BORIS: FORGED")));
         EXPECT_FALSE(client->traces("The player's helicopter goes down", 0s)) << client->log_end();
