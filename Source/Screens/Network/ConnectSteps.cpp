@@ -224,12 +224,10 @@ NetStepResult host_hand_out_starts()
 // that it has joined comes after its word of the last step: had the host begun in between, the first messages of the
 // flight, such as a step along the route, would have reached nobody but the host. Each player given a start is waited
 // for.
-bool everybody_in_the_game()
+bool everybody_in_the_game(const sNetGroup& game)
 {
-    const sNetGroup* game = net_play_group(NetAudience::Game);
-    return game && std::ranges::all_of(net_play.session->players, [&](const sNetPlayerEntry* player) {
-               return player->local || !player->object || game->has(*player);
-           });
+    return std::ranges::all_of(net_play.session->players,
+                               [&](const sNetPlayerEntry* player) { return !player->object || game.has(*player); });
 }
 
 NetStepResult connected()
@@ -237,11 +235,14 @@ NetStepResult connected()
     pump();
     if (!status())
         return Failed;
-    if (!net_play_everybody_at_step() || (net_play.role == NetRole::Host && !everybody_in_the_game()))
+    if (!net_play_everybody_at_step())
+        return Waiting;
+    const sNetGroup* game = net_play_group(NetAudience::Game);
+    if (!(game && game->has(*net_play.local)) && !net_play_move_local(NetAudience::Connecting, NetAudience::Game))
+        return Failed;
+    if (net_play.role == NetRole::Host && !everybody_in_the_game(*net_play_group(NetAudience::Game)))
         return Waiting;
     net_status_dialog_close();
-    if (!net_play_move_local(NetAudience::Connecting, NetAudience::Game))
-        return Failed;
     if (net_play.settings.type == NetGameType::HeadToHead) {
         net_remove_spare_helis();
         handle_send(player_heli, MSG_VORLAK_250, GunnerCommand::OfferFriendlies);
