@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "Platform/Files.h"
 #include "Shared/Token/Blocks.h"
 #include "Source/Core/Folders.h"
 #include "Source/Core/Reports.h"
@@ -54,6 +55,15 @@ std::string_view before_dot(std::string_view name)
     return name.substr(0, name.find('.'));
 }
 
+// A file that can be read but is no token file is there and damaged, not missing.
+void report_unopened(const std::string& path)
+{
+    if (files_read_all(path))
+        app_error_box("The mission list {} is damaged: it is not a token file, and offers no missions", path);
+    else
+        app_error_box("Unable to open file {}", path);
+}
+
 bool write_entry(sTokenFile& file, const sMissionSetEntry& entry, bool with_done)
 {
     return write_block(file, KR_Mission, [&] {
@@ -83,7 +93,7 @@ MissionSet mission_set_read(std::string_view name, bool with_done)
     const TokenFilePtr file = stoken_open(path);
     MissionSet entries;
     if (!file) {
-        app_error_box("Unable to open file {}", path);
+        report_unopened(path);
         return entries;
     }
     for (TokenId id; entries.size() < MISSION_SET_MOST && file->read_blockid(id);) {

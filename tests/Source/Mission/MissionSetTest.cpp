@@ -87,6 +87,24 @@ TEST_F(MissionSets, ASetThatWasNeverReadIsNeverWritten)
     EXPECT_FALSE(combat_missions_save(CombatArea::Taj));
 }
 
+// A missing list is one that cannot be opened; one that is there but no token file is damaged, and said to be.
+TEST_F(MissionSets, AListThatIsThereButNoTokenFileIsReportedAsDamagedNotMissing)
+{
+    write_user_file("gui/eng/taj_miss.dat", "not a token file");
+    const struct {
+        std::string_view name, report;
+    } cases[] = {
+        {"taj_miss.dat", "The mission list gui\\eng\\taj_miss.dat is damaged: it is not a token file"},
+        {"no_miss.dat", "Unable to open file gui\\eng\\no_miss.dat"},
+    };
+    for (const auto& c : cases) {
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(mission_set_read(c.name, true).empty());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.report), std::string::npos) << said;
+    }
+}
+
 TEST_F(MissionSets, TheRowsOfDoneMissionsPickTheirEntries)
 {
     MissionSet& taj = combat_missions.lists[1];
