@@ -32,7 +32,7 @@ CreateRefusal accept_objects(const sCreateForm& form, u32 editable, std::span<co
     }
     if (editable & CREATE_NUMBER) {
         const std::optional<u32> number = text_scan_count(form.number);
-        if (!number || *number < 1 || *number > CREATE_COUNT_MAX)
+        if (!number || *number < 1 || *number > CREATE_MOST_OBJECTS)
             return CREATE_COUNT_REFUSAL;
         remembered.number = *number;
     }
@@ -86,18 +86,18 @@ CreateRefusal create_accept(const sCreateForm& form, u32 editable, std::span<con
 bool create_spacing_enabled(std::string_view number)
 {
     const std::optional<u32> count = text_scan_count(number);
-    return count && *count >= 2 && *count <= CREATE_COUNT_MAX;
+    return count && *count >= 2 && *count <= CREATE_MOST_OBJECTS;
 }
 
 bool create_request_allowed(u32 supplied, u32 number)
 {
-    return !(supplied & CREATE_NUMBER) || number <= CREATE_COUNT_MAX;
+    return !(supplied & CREATE_NUMBER) || number <= CREATE_MOST_OBJECTS;
 }
 
 std::string create_request_refusal(u32 number)
 {
     return "Invalid selection for number of objects!\n\n" + std::to_string(number)
-           + " points of the ground are selected, and objects are created on " + std::to_string(CREATE_COUNT_MAX)
+           + " points of the ground are selected, and objects are created on " + std::to_string(CREATE_MOST_OBJECTS)
            + " at most.";
 }
 

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "Platform/Types.h"
+#include "Shared/Editor/Plugin.h"
 
 // The kinds of object that the dialog offers, in its list's order; the index is what the game is told.
 constexpr std::array<std::string_view, 9> CREATE_TYPE_NAMES = {"World (General)",
@@ -22,8 +23,7 @@ constexpr std::array<std::string_view, 9> CREATE_TYPE_NAMES = {"World (General)"
                                                                "Grunit",
                                                                "Man"};
 
-constexpr u32 CREATE_COUNT_MAX = 10;
-// The refusal of a number typed into the dialog names the limit above.
+// The refusal of a number typed into the dialog names the limit of the objects that one request creates.
 constexpr std::string_view CREATE_COUNT_REFUSAL =
     "Invalid selection for number of objects!\n\nThe number of objects is 1 to 10.";
 

@@ -55,11 +55,11 @@ TEST(CreateObjects, OkRefusesEachBadFieldWithItsReason)
 // Both refusals of a number keep the message's own words and say what the limit is.
 TEST(CreateObjects, ARefusedNumberNamesTheLimit)
 {
-    const std::string limit = std::to_string(CREATE_COUNT_MAX);
+    const std::string limit = std::to_string(CREATE_MOST_OBJECTS);
     EXPECT_TRUE(CREATE_COUNT_REFUSAL.starts_with("Invalid selection for number of objects!"));
     EXPECT_NE(CREATE_COUNT_REFUSAL.find("1 to " + limit + "."), std::string_view::npos);
-    EXPECT_FALSE(create_request_allowed(CREATE_NUMBER, CREATE_COUNT_MAX + 1));
-    EXPECT_TRUE(create_request_allowed(CREATE_NUMBER, CREATE_COUNT_MAX));
+    EXPECT_FALSE(create_request_allowed(CREATE_NUMBER, CREATE_MOST_OBJECTS + 1));
+    EXPECT_TRUE(create_request_allowed(CREATE_NUMBER, CREATE_MOST_OBJECTS));
     EXPECT_EQ(create_request_refusal(14), "Invalid selection for number of objects!\n\n14 points of the ground are "
                                           "selected, and objects are created on "
                                               + limit + " at most.");
