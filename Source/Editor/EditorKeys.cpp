@@ -307,8 +307,9 @@ bool bind_fly_keys(bool bind)
     return true;
 }
 
-// How far each axis of the keys is deflected this frame, times the seconds that it is: a held key for the whole
-// frame, a tapped one for what is left of its tap.
+// How far each axis of the keys is deflected this frame, times the seconds that it is: a key held through the whole
+// frame for all of it, one tapped or pressed in it for what is left of its tap, so that a tap flies as far however
+// long the frame.
 struct sKeyFlight {
     float pitch, roll, turn, throttle;
 };
@@ -318,7 +319,8 @@ sKeyFlight key_flight(float seconds)
     sKeyFlight flight{};
     sEditorFlyKeys& fly = editor_keys.fly;
     for (size_t i = 0; i < EDITOR_FLY_KEYS; ++i) {
-        const float time = fly.held[i] ? seconds : std::min(seconds, fly.tap_left[i]);
+        const bool held_through = !std::exchange(fly.just_pressed[i], false) && fly.held[i];
+        const float time = held_through ? seconds : std::min(seconds, fly.tap_left[i]);
         fly.tap_left[i] = std::max(0.0f, fly.tap_left[i] - seconds);
         const float amount = FLY_KEYS[i].deflection * time;
         switch (FLY_KEYS[i].axis) {
@@ -445,6 +447,7 @@ void editor_fly_key(size_t key, bool pressed)
         fly.held[key] = 0;
     } else if (!keys_wanted()) {
         fly.held[key] = 1;
+        fly.just_pressed[key] = true;
         fly.tap_left[key] += EDITOR_TAP_SECONDS;  // two quick taps fly twice as far
     }
 }

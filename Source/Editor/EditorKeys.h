@@ -29,7 +29,9 @@ constexpr float EDITOR_KEY_THROTTLE = 0.5f;
 struct sEditorFlyKeys {
     i32 held[EDITOR_FLY_KEYS];
     float tap_left[EDITOR_FLY_KEYS];  // seconds
-    bool level;                       // asked for by keypad 5, done at the next flight step
+    // Pressed since the last flight step, whose frame had gone by before: the key is held from the next step on.
+    bool just_pressed[EDITOR_FLY_KEYS];
+    bool level;  // asked for by keypad 5, done at the next flight step
 };
 
 struct sEditorKeys {

@@ -137,3 +137,21 @@ TEST_F(EditorView, TwoQuickTapsFlyTwiceAsFarAsOne)
         editor_move_view(position, angles, 0.05f);
     EXPECT_NEAR(angles.yaw, 2 * EDITOR_TAP_SECONDS * 1.0471967f, 1e-5f);
 }
+
+// A tap whose press and release fall in two frames flies as far as one within a frame, however long the frames: the
+// frame in which the key went down had mostly gone by before it did.
+TEST_F(EditorView, ATapFliesAsFarWhateverTheFramesLast)
+{
+    constexpr size_t TURN_RIGHT = 5;
+    for (const float frame : {0.01f, 0.05f, 0.3f}) {
+        editor_keys = {};
+        Vec3 position{};
+        sAngles angles{};
+        editor_fly_key(TURN_RIGHT, true);
+        editor_move_view(position, angles, frame);
+        editor_fly_key(TURN_RIGHT, false);
+        for (int step = 0; step < 30; ++step)
+            editor_move_view(position, angles, frame);
+        EXPECT_NEAR(angles.yaw, EDITOR_TAP_SECONDS * 1.0471967f, 1e-5f) << frame;
+    }
+}
