@@ -79,6 +79,13 @@ std::optional<std::string> write_edited_file(bool world, const char* path)
     return std::nullopt;
 }
 
+// In the system's words, where it gave any.
+std::string why_not_saved()
+{
+    const std::string why = files_last_failure();
+    return why.empty() ? "." : ": " + why + ".";
+}
+
 }  // namespace
 
 bool editor_save()
@@ -92,7 +99,7 @@ bool editor_save()
     const std::optional<std::string> unsaved = write_edited_file(world, path);
     if (!unsaved && world)
         editor_world_saved();
-    tell(unsaved ? "The file " + *unsaved + " could not be saved."
+    tell(unsaved ? "The file " + *unsaved + " could not be saved" + why_not_saved()
                  : std::string(world ? "The world file is" : "The mission is") + " saved as " + path + ".",
          unsaved ? EditorMessageKind::Error : EditorMessageKind::Information);
     return !unsaved;

@@ -622,7 +622,7 @@ TEST_F(Editor, ASaveThatFailsSaysSoAndLeavesTheOldFile)
     };
     press_save_key();
     EXPECT_EQ(said.find("The file data/eng/kept.mis"), 0u) << said;
-    EXPECT_NE(said.find("could not be saved"), std::string::npos) << said;
+    EXPECT_NE(said.find("could not be saved: Not a directory."), std::string::npos) << said;
     EXPECT_EQ(std::ranges::count(asked, EditorCommand::MessageBox), 1) << "no word of a save";
     EXPECT_EQ(read_user_file("data/eng/kept.mis"), "old");
 }
