@@ -218,9 +218,16 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
     };
     ASSERT_NO_FATAL_FAILURE(run(third, 0));
 
-    // ROGUE2 claims hits, kills and collisions as it may not, and one collision as it may: with ROGUE1, beside it far
-    // away.
+    // ROGUE2 claims a kill, hits and collisions as it may not, and one collision as it may: with ROGUE1, beside it far
+    // away, where neither helicopter lasts long. The claim comes first, while its helicopter still stands, since a
+    // helicopter's end is counted once.
     const std::vector<sCase> fifth = {
+        {"a kill of its own, claimed for a player who never hit it",
+         "a kill is credited only to a killer whose hits on the victim were seen",
+         [](HostilePeers& t) {
+             t.rogue(1).send_to_flight(
+                 sNetKill{.victim = t.rogue(1).heli(), .killer = t.boris_heli, .killer_player_id = t.boris});
+         }},
         {"its helicopter far away, and then a collision with another peer's there", "",
          [](HostilePeers& t) {
              for (size_t i : {0u, 1u})
@@ -238,12 +245,6 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
          }},
         {"a collision from afar", "a collision needs the two helicopters within reach of each other",
          [](HostilePeers& t) { t.rogue(1).send(sNetDestroyOwn{.heli = t.boris_heli}, t.boris); }},
-        {"a kill of its own, claimed for a player who never hit it",
-         "a kill is credited only to a killer whose hits on the victim were seen",
-         [](HostilePeers& t) {
-             t.rogue(1).send_to_flight(
-                 sNetKill{.victim = t.rogue(1).heli(), .killer = t.boris_heli, .killer_player_id = t.boris});
-         }},
         {"a message of the flight from the lobby", "a message of the flight comes only from a player in flight",
          [](HostilePeers& t) {
              t.rogue(1).move("GAME", "GUI");
