@@ -246,27 +246,26 @@ struct sJudging {
     sNetJudged judged;
 };
 
-// One message, with what comes before it in a container (its item's header, or nothing), into the payload that its
-// verdict sends it to.
+// One message, with what comes before it in a container (its item's header, or nothing), into the payload that passes
+// when it passes.
 void judge_one(sJudging& judging, std::span<const std::byte> header, std::span<const std::byte> message)
 {
     std::vector<std::byte> copy(message.begin(), message.end());
     const NetMessageCheck check = net_layer().check;
     const sNetJudgement judgement =
         check ? check(judging.session, judging.sender, judging.to, judging.group, copy) : sNetJudgement{};
-    std::vector<std::byte>* into = nullptr;
     switch (judgement.verdict) {
-    case NetVerdict::Pass: into = &judging.judged.passed; break;
-    case NetVerdict::HostOnly: into = &judging.judged.host_only; break;
+    case NetVerdict::Pass: break;
     case NetVerdict::Break: judging.judged.broken.push_back(judgement.rule); return;
     case NetVerdict::Drop: return;
     }
-    if (into->empty() && !header.empty()) {
-        into->resize(2);
-        store_number<u16>(into->data(), NET_MSG_CONTAINER);
+    std::vector<std::byte>& into = judging.judged.passed;
+    if (into.empty() && !header.empty()) {
+        into.resize(2);
+        store_number<u16>(into.data(), NET_MSG_CONTAINER);
     }
-    into->insert(into->end(), header.begin(), header.end());
-    into->insert(into->end(), copy.begin(), copy.end());
+    into.insert(into.end(), header.begin(), header.end());
+    into.insert(into.end(), copy.begin(), copy.end());
 }
 
 }  // namespace

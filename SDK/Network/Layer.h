@@ -139,10 +139,10 @@ bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sN
 bool net_register_layer_handlers();
 // The texts that a message holds, alone or in its container, as far as its items can be told apart.
 size_t net_texts_in(std::span<const std::byte> payload);
-// What of a peer's payload passes the game's check: the messages for everybody that it was sent to, and those for the
-// host alone, each in a payload of the first one's form (a container stays a container); empty where none passes.
+// What of a peer's payload passes the game's check: the messages for everybody that it was sent to, in a payload of the
+// first one's form (a container stays a container); empty where none passes.
 struct sNetJudged {
-    std::vector<std::byte> passed, host_only;
+    std::vector<std::byte> passed;
     std::vector<std::string_view> broken;  // the rules that its messages broke, one for each
 };
 sNetJudged net_judge_payload(sNetSessionEntry& session, const sNetPlayerEntry& sender, u32 to, u32 group,

@@ -176,9 +176,8 @@ NetDataCheck net_set_data_check(NetDataCheck check);
 std::string net_clean_text(std::string_view text);
 
 // What the game's rules make of one message that a peer sent (docs/formats/network.md): it passes, it is dropped
-// quietly (it names an object that has already gone, as a late message may), it breaks a rule, or it is the host's
-// alone to take and goes no further.
-enum class NetVerdict { Pass, Drop, Break, HostOnly };
+// quietly (it names an object that has already gone, as a late message may), or it breaks a rule.
+enum class NetVerdict { Pass, Drop, Break };
 struct sNetJudgement {
     NetVerdict verdict = NetVerdict::Pass;
     std::string_view rule;  // the rule that a break broke

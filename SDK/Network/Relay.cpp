@@ -236,7 +236,7 @@ bool within_text_budget(sNetPeer& peer, size_t texts)
 }
 
 // To each player that it is for, but never back to the machine that sent it; this machine's players get it now. The
-// game's check sees it first: what breaks a rule goes to nobody, and what is for the host alone to this machine alone.
+// game's check sees it first: what breaks a rule goes to nobody.
 bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uintptr_t extra)
 {
     sNetFrame frame = item.frame;
@@ -262,11 +262,9 @@ bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uin
         if (!note_break(session, item.peer, sender->name, rule))
             return true;
     }
+    if (judged.passed.empty())
+        return true;
     bool handled = true;
-    if (sNetPlayerEntry* host = session.find_local_player(); host && !judged.host_only.empty())
-        handled = net_dispatch_payload(session, *sender, *host, judged.host_only, counter, extra);
-    if (judged.passed.empty() || !session.live)
-        return handled;
     frame.data = std::move(judged.passed);
     const std::vector<sNetPlayerEntry*> players = session.players;
     for (sNetPlayerEntry* player : players) {

@@ -326,9 +326,9 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
 
 namespace {
 
-// The honest end of a co-operative game by a client: its word goes to the host alone, which ends the game for
-// everybody, the other client among them.
-TEST_F(HostilePeers, AClientsEndOfACooperativeGameReachesTheHostWhichEndsItForEverybody)
+// The honest end of a co-operative game by a client: the host relays it to everybody under the client's name, and the
+// other client's debriefing, as the host's, names the client who ended it.
+TEST_F(HostilePeers, AClientsEndOfACooperativeGameEndsItForEverybodyUnderItsName)
 {
     host = std::make_unique<sNetPlayerProcess>(
         "ANNA", std::vector<std::string>{"-world:belworld", "-mission:bel_c01", "-area:bel", "-nethost:ANNA"});
@@ -350,6 +350,8 @@ TEST_F(HostilePeers, AClientsEndOfACooperativeGameReachesTheHostWhichEndsItForEv
     client->key("Escape");
     EXPECT_TRUE(other.says("The network game ends", 60s)) << other.log_end();
     EXPECT_TRUE(host->says("The network game ends", 60s)) << host->log_end();
+    for (const sNetPlayerProcess* player : {host.get(), &other})
+        EXPECT_TRUE(player->traces("The debriefing says: BORIS ENDED THE FLIGHT.")) << player->log_end();
     EXPECT_THAT(host->log(), testing::Not(testing::HasSubstr("BORIS broke a rule")));
 }
 

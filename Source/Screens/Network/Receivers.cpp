@@ -236,16 +236,12 @@ void respawn(const sNetReceived& received, const sNetRespawn& message)
     vorlak_repair_all(*heli);
 }
 
-// A client's end of a co-operative game reaches the host alone, which ends it for everybody. Each machine names who
-// ended it, unless the rules of a head to head did: the host, for those who heard it from the host.
+// A client's end of a co-operative game reaches everybody by way of the host, under the client's name. Each machine
+// names who ended it, unless the rules of a head to head did.
 void end_game(const sNetReceived& received, const sNetEndGame&)
 {
     if (game_state.mode != GameMode::NetSession)
         return;  // this machine has left the flight already
-    if (net_play.role == NetRole::Host && !from_host(received)) {
-        net_send(sNetEndGame{});
-        net_play_flush();
-    }
     if (received.sender && !net_h2h_rules_ended()) {
         net_game_ended_by(received.sender->name);
         if (net_play.settings.type == NetGameType::Campaign)

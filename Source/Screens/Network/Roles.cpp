@@ -254,12 +254,12 @@ sNetJudgement kill_check(const sJudge& judge, std::span<std::byte> message)
 }
 
 // The host's alone; in a co-operative game a client's Escape asks the host to end the game for everybody.
+// The host ends a game; in a co-operative game so does any player in flight, and the host relays his end under his
+// own name, so that every machine's debriefing names him.
 sNetJudgement end_game_check(const sJudge& judge, std::span<std::byte>)
 {
-    if (judge.from_host)
+    if (judge.from_host || (net_play.settings.type == NetGameType::Coop && judge.sender.object))
         return PASS;
-    if (judge.judging_client && net_play.settings.type == NetGameType::Coop && judge.sender.object)
-        return {HostOnly, {}};
     return broken("only the host ends the game");
 }
 
