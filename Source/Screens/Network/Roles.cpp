@@ -177,8 +177,8 @@ sNetDamageBound damage_bound_of_weapons()
         if (const sWeaponType* type = weapon_type_get(i); type && type->release_interval > 0.0f)
             most = std::max(most, (type->damage + type->blast.damage) / type->release_interval);
     }
-    const float rate = 2.0f * most;
-    return {rate, rate * 5.0f};
+    const float rate = NET_DAMAGE_RATE_MARGIN * most;
+    return {rate, rate * NET_DAMAGE_BURST_SECONDS};
 }
 
 // How much damage each client may still report: it fills at the bound's rate, up to its burst.
@@ -253,9 +253,8 @@ sNetJudgement kill_check(const sJudge& judge, std::span<std::byte> message)
     return PASS;
 }
 
-// The host's alone; in a co-operative game a client's Escape asks the host to end the game for everybody.
-// The host ends a game; in a co-operative game so does any player in flight, and the host relays his end under his
-// own name, so that every machine's debriefing names him.
+// The host ends a game; in a co-operative game so does any player in flight, whose end the host relays to everybody
+// under that player's name, so that every machine's debriefing names him.
 sNetJudgement end_game_check(const sJudge& judge, std::span<std::byte>)
 {
     if (judge.from_host || (net_play.settings.type == NetGameType::Coop && judge.sender.object))

@@ -15,6 +15,9 @@ struct sNetDamageBound {
     float rate, burst;
 };
 sNetDamageBound net_damage_bound();
+// The bound's margins: so many times what the deadliest weapon deals in a second, and so many seconds of that at once.
+constexpr float NET_DAMAGE_RATE_MARGIN = 2.0f;
+constexpr float NET_DAMAGE_BURST_SECONDS = 5.0f;
 // How long after a player's last hit on a helicopter the host still credits it with the kill: game seconds.
 constexpr float NET_KILL_CREDIT_SECONDS = 30.0f;
 // How near a helicopter must stand to another to say that they collided: a generous bound, for the lag of each copy.
