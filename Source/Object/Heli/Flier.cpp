@@ -19,6 +19,7 @@ constexpr float IN_FORMATION_DISTANCE = 200.0f;
 constexpr float SETTLING_TIME = 0.5f;  // at the start of a mission nothing bounces
 constexpr float GROUND_FRICTION = 0.2f;
 constexpr float BOUNCE = 0.5f;
+constexpr float SLIDE_STOPS = 0.05f;  // metres a second: slower than this, friction holds it where it lies
 
 Vec3 point_ahead(const sHelis& heli, float heading)
 {
@@ -116,9 +117,13 @@ void meet_ground(sHelis& heli, float floor, float previous_height, float previou
     heli.velocity.y = previous_climb + heli.acceleration.y * seconds;
 
     if (heli.velocity.y >= 0.0f) {
+        // On the ground it has no climb left, whatever the frame's sum made of the last bounce.
         heli.position.y = floor;
+        heli.velocity.y = 0.0f;
         heli.velocity.x -= heli.velocity.x * GROUND_FRICTION * seconds;
         heli.velocity.z -= heli.velocity.z * GROUND_FRICTION * seconds;
+        if (std::hypot(heli.velocity.x, heli.velocity.z) < SLIDE_STOPS)
+            heli.velocity.x = heli.velocity.z = 0.0f;
     } else {
         heli.position.y = floor + std::abs(previous_height + heli.velocity.y * seconds - floor);
         heli.velocity.y = -heli.velocity.y;

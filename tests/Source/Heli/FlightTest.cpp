@@ -4,6 +4,7 @@
 #include "Source/Object/Heli/TaskSteps.h"
 #include "Source/World/Cultural.h"
 #include "tests/Support/Helis.h"
+#include "tests/Support/Maths.h"
 #include "tests/Support/Reports.h"
 
 namespace {
@@ -78,17 +79,33 @@ TEST_F(HeliFlight, ClimbsOverATower)
     EXPECT_THAT(lowest, testing::AllOf(testing::Gt(60), testing::Lt(100)));
 }
 
-TEST_F(HeliFlight, FallsWithoutFuelAndComesToRest)
+TEST_F(HeliFlight, FallsWithoutFuelAndComesToAStandstill)
 {
-    sHelis& heli = add_running_heli("dry", 0, 0);
-    ASSERT_TRUE(perform(heli, {.number = TASK_CLIMB, .height = 100}, 30));
-    heli.fuel = 1;
-    ASSERT_TRUE(run_until(4, [&] { return !heli.engines_running(); }));
-    EXPECT_TRUE(run_until(6, [&] { return heli.velocity.y < -30; }));
-    run(30);
-    EXPECT_NEAR(heli.height(), 0, 0.01);
-    EXPECT_LT(vec3_length(heli.velocity), 0.2f);
-    EXPECT_EQ(heli.engines.state, EngineState::Off);
+    // Straight down out of a climb, and out of flight at speed, at two frame rates: the wreck bounces, slides and
+    // then lies still, with no speed left in any direction.
+    const std::pair<float, float> CASES[] = {{0, 30}, {0, 50}, {30, 30}, {30, 50}};
+    for (const auto& [speed, rate] : CASES) {
+        SCOPED_TRACE(testing::Message() << speed << " m/s at " << rate << " frames a second");
+        set_frame_rate(rate);
+        sHelis& heli = add_running_heli("dry", 0, 0);
+        ASSERT_TRUE(perform(heli, {.number = TASK_CLIMB, .height = 100}, 30));
+        if (speed > 0) {
+            obj_send(heli, MSG_SET_TASK,
+                     {.number = TASK_FLY_TO, .position = {-3000, 0, 0}, .speed = speed, .height = 100});
+            ASSERT_TRUE(run_until(20, [&] { return heli.horizontal_speed > speed - 1; }));
+        }
+        heli.fuel = 1;
+        ASSERT_TRUE(run_until(4, [&] { return !heli.engines_running(); }));
+        EXPECT_TRUE(run_until(6, [&] { return heli.velocity.y < -30; }));
+        run(40);
+        EXPECT_NEAR(heli.height(), 0, 0.01);
+        EXPECT_EQ(heli.velocity, Vec3{});
+        EXPECT_EQ(heli.engines.state, EngineState::Off);
+        const Vec3 resting = heli.position;
+        run(5);
+        EXPECT_EQ(heli.position, resting);
+        worlddb_clear(*world_db);
+    }
 }
 
 TEST_F(HeliFlight, TwoOnConvergingCoursesPassApart)
