@@ -8,7 +8,7 @@
 #include "Source/App/FormTable.h"
 #include "Source/Core/Reports.h"
 #include "Source/World/WorldSymbols.h"
-#include "tests/Support/FreshStart.h"
+#include "tests/Support/FreshEachTest.h"
 #include "tests/Support/Heap.h"
 
 class FormsTest : public HeapTest {

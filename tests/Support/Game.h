@@ -8,7 +8,7 @@
 #include "Platform/Clock.h"
 #include "Source/App/Application.h"
 #include "tests/Support/Events.h"
-#include "tests/Support/FreshStart.h"
+#include "tests/Support/FreshEachTest.h"
 #include "tests/Support/Tokens.h"
 
 class GameTest : public testing::Test {

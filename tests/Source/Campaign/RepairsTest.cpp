@@ -34,6 +34,7 @@ protected:
         repair_links = {};
         repair_links.manual_mode = [] { return manual; };
         flight_roster = {};
+        repairs = {};  // a mission outside a campaign, set up by an earlier test, leaves word to skip its end
         repairs_reset();
         repairs.automatic = true;
     }

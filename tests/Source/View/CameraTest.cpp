@@ -7,6 +7,7 @@
 #include "Source/View/Camera.h"
 #include "Source/View/DynamicLights.h"
 #include "Source/View/Infrared.h"
+#include "Source/View/MainCamera.h"
 #include "Source/View/SceneLights.h"
 #include "Source/World/Geometry.h"
 #include "Source/World/Random.h"
@@ -32,7 +33,7 @@ protected:
     {
         dynlight_tidyup();
         render_set_view(nullptr);
-        obj_delete(main_camera);
+        main_camera_destroy();  // and the infrared view with it, as at the end of a mission
     }
 
     static sMobile& add_mobile(const Vec3& position, Side side = Side::Neutral, const char* shape = nullptr)
