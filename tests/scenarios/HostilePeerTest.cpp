@@ -109,7 +109,8 @@ public:
             if (!one.rule.empty()) {
                 EXPECT_TRUE(host_says_since(before, broke + one.rule)) << host->log_end();
             }
-            ASSERT_TRUE(rogue(peer).dropped() || marked(rogue(peer))) << client->log_end();
+            // A peer that its break gets dropped may hear of it only after its mark has gone unheard.
+            ASSERT_TRUE(rogue(peer).dropped() || marked(rogue(peer)) || rogue(peer).dropped()) << client->log_end();
             if (one.rule.empty()) {
                 EXPECT_EQ(host->log().find(broke, before), std::string::npos) << host->log_end();
             }
