@@ -12,7 +12,10 @@
 
 namespace {
 
-using SettingsTest = WorldTest;
+class SettingsTest : public WorldTest {
+protected:
+    ~SettingsTest() override { gamedata_tidyup(); }  // a table left loaded would refuse the game's own at its start
+};
 
 void give_options(const std::string& options)
 {

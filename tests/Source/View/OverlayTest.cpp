@@ -59,6 +59,7 @@ TEST_F(OverlayTest, PanelShapesFollowThePanelAndAreLeftOutWholeAtTheEdge)
     ASSERT_TRUE(panel_project(corner));
     EXPECT_NEAR(corner[0].x, 320 + render_camera()->focal * 0.1f, 0.01f);
     EXPECT_NEAR(corner[0].y, 240 + render_camera()->focal * 0.2f, 0.01f);
+    cockpit_text_placement = {};  // as the cockpit's pen leaves it, or the next test's 2D drawing lands on the page
 }
 
 TEST_F(OverlayTest, AnImageSetEndsAfterItsLastFrame)
