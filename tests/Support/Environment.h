@@ -29,6 +29,7 @@ protected:
         camera_set_params(*camera, {1.5f * centre.x, {0, 0, width, height}, centre, 1.0f, 5000.0f, 1.0f});
         render_set_view(camera.get());
         frame_clock.frame_time = 0.1f;
+        data_paths = {};  // an area loaded by an earlier test keeps its folders there
     }
     ~EnvironmentTest() override
     {

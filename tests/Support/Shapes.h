@@ -32,7 +32,8 @@ protected:
         pixconv_tidyup();
         fileio_tidyup();
         symbols_tidyup();
-        data_paths = {};  // a test that sets the shape folders leaves the next one the defaults
+        data_paths = {};                  // a test that sets the shape folders leaves the next one the defaults
+        shape_sub_object_hook = nullptr;  // nor do the parts of the next one's shapes draw as a test wrapped them
     }
 
     static Ref<sShape> load_sample(const TextEdits& edits = {})

@@ -50,6 +50,8 @@ TEST(CountedModule, AFailedStartIsUndoneAndCanBeTriedAgain)
     constexpr sModuleStep STEPS[] = {{[] { return trace += "A", true; }, [] { trace += "a"; }},
                                      {[] { return trace += "B", true; }, [] { trace += "b"; }},
                                      {[] { return third_step_works; }, [] { trace += "c"; }}};
+    trace.clear();  // the other test of the table leaves its own there
+    third_step_works = false;
     CountedModule module(STEPS);
     EXPECT_FALSE(module.init());
     module.tidyup();
@@ -77,6 +79,7 @@ TEST(CountedModule, TracesItsStepsAndCanUndoTheOneThatFailed)
                                      {nullptr, [] { trace += "y"; }}};
     const auto note = [](std::string_view label) { trace += "(" + std::string(label) + ")"; };
     trace.clear();
+    second_works = false;
     CountedModule module(STEPS, {.trace = note, .undo_failed_step = true});
     EXPECT_FALSE(module.init());
     ASSERT_TRUE(module.failed_step());
