@@ -275,16 +275,8 @@ bool await_clients(sNetSessionEntry& session, const std::atomic<size_t>& joined)
 }
 
 // The host's frame: what waits goes out, and what came in is passed on and dispatched. Timed alone, frame by frame.
-void net_host_service(benchmark::State& state)
+void serve_frames(benchmark::State& state, const sBenchHost& host)
 {
-    const sBenchHost host = start_host();
-    std::atomic<bool> flying = true;
-    std::atomic<size_t> joined = 0;
-    std::vector<std::thread> clients;
-    for (size_t i = 0; i < CLIENTS; ++i)
-        clients.emplace_back(client, i, std::cref(flying), std::ref(joined), nullptr);
-    if (!await_clients(*host.session, joined))
-        state.SkipWithError("the clients do not all join");
     u32 counter = 0;
     u32 frame = 0;
     for (auto _ : state) {
@@ -297,6 +289,20 @@ void net_host_service(benchmark::State& state)
         std::this_thread::sleep_until(start + CLIENT_FRAME);
     }
     state.counters["dispatched"] = static_cast<double>(counter) / static_cast<double>(state.iterations());
+}
+
+// The host's service while seven clients fly.
+void net_host_service(benchmark::State& state)
+{
+    const sBenchHost host = start_host();
+    std::atomic<bool> flying = true;
+    std::atomic<size_t> joined = 0;
+    std::vector<std::thread> clients;
+    for (size_t i = 0; i < CLIENTS; ++i)
+        clients.emplace_back(client, i, std::cref(flying), std::ref(joined), nullptr);
+    if (!await_clients(*host.session, joined))
+        state.SkipWithError("the clients do not all join");
+    serve_frames(state, host);
     flying = false;
     for (std::thread& thread : clients)
         thread.join();
@@ -382,19 +388,8 @@ void net_host_service_flooded(benchmark::State& state)
     }
     if (!all || next != CLIENTS || joined < CLIENTS + 1)
         state.SkipWithError("the clients and the peer do not all join");
-    u32 counter = 0;
-    u32 frame = 0;
     const u64 flooded_before = flooded;
-    for (auto _ : state) {
-        const auto start = steady_clock::now();
-        if (frame++ % STATE_EVERY == 0)
-            host.player->send_group(*host.game, message(NET_MSG_OBJECT_STATE, STATE_SIZE, frame), 0);
-        host.session->flush(true);
-        host.session->receive(nullptr, &counter, 0);
-        state.SetIterationTime(duration<double>(steady_clock::now() - start).count());
-        std::this_thread::sleep_until(start + CLIENT_FRAME);
-    }
-    state.counters["dispatched"] = static_cast<double>(counter) / static_cast<double>(state.iterations());
+    serve_frames(state, host);
     state.counters["flooded"] = static_cast<double>(flooded - flooded_before) / static_cast<double>(state.iterations());
     flying = false;
     for (std::thread& thread : clients)
