@@ -220,16 +220,6 @@ NetStepResult host_hand_out_starts()
     return when_everybody();
 }
 
-// The host passes the game's messages on to the players that it has heard join the game's group, and a client's word
-// that it has joined comes after its word of the last step: had the host begun in between, the first messages of the
-// flight, such as a step along the route, would have reached nobody but the host. Each player given a start is waited
-// for.
-bool everybody_in_the_game(const sNetGroup& game)
-{
-    return std::ranges::all_of(net_play.session->players,
-                               [&](const sNetPlayerEntry* player) { return !player->object || game.has(*player); });
-}
-
 NetStepResult connected()
 {
     pump();
@@ -237,12 +227,9 @@ NetStepResult connected()
         return Failed;
     if (!net_play_everybody_at_step())
         return Waiting;
-    const sNetGroup* game = net_play_group(NetAudience::Game);
-    if (!(game && game->has(*net_play.local)) && !net_play_move_local(NetAudience::Connecting, NetAudience::Game))
-        return Failed;
-    if (net_play.role == NetRole::Host && !everybody_in_the_game(*net_play_group(NetAudience::Game)))
-        return Waiting;
     net_status_dialog_close();
+    if (!net_play_move_local(NetAudience::Connecting, NetAudience::Game))
+        return Failed;
     if (net_play.settings.type == NetGameType::HeadToHead) {
         net_remove_spare_helis();
         handle_send(player_heli, MSG_VORLAK_250, GunnerCommand::OfferFriendlies);

@@ -1,6 +1,5 @@
-// The host's Go, a frame at a time, beside a client on a thread of the test's own whose word that its player is in a
-// group comes late, as it does over a slow link or from a busy machine: the game's set-up, which goes to the lobby, and
-// the first messages of the flight, which go to the game, must still reach it.
+// The host's Go, a frame at a time, beside a client on a thread of the test's own whose word that its player is in the
+// lobby comes late, as it does over a slow link: the game's set-up, which goes to the lobby, must still reach it.
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -23,7 +22,7 @@ using namespace std::chrono;
 constexpr auto FRAME = milliseconds(10);
 constexpr u32 WAITING_FOR_PLAYERS_STEP = 2;
 
-std::atomic<bool> setup_heard = false, step_heard = false;
+std::atomic<bool> setup_heard = false;
 
 bool hear_setup(const sNetReceived&)
 {
@@ -31,14 +30,7 @@ bool hear_setup(const sNetReceived&)
     return true;
 }
 
-bool hear_step(const sNetReceived&)
-{
-    step_heard = true;
-    return true;
-}
-
-// A client with a layer of its own: it joins and makes its player, and puts it in the lobby, or in the game, only when
-// told to.
+// A client with a layer of its own: it joins and makes its player, and puts it in the lobby only when told to.
 class LateClient {
 public:
     explicit LateClient(const sNetConfig& config) : thread_([this, config] { serve(config); }) {}
@@ -49,8 +41,7 @@ public:
     }
 
     bool has_player() const { return made_; }
-    void enter_lobby() { entering_ = "GUI"; }
-    void enter_game() { entering_ = "GAME"; }
+    void enter_lobby() { entering_ = true; }
 
 private:
     void serve(const sNetConfig& config)
@@ -58,14 +49,12 @@ private:
         net_configure(config);
         net_start(&NET_GAME_ID);
         net_register_message(NET_MSG_GAME_SETUP, static_cast<u32>(net_encode(sNetGameSetup{}).size()), hear_setup);
-        net_register_message(NET_MSG_WAYPOINT_STEP, static_cast<u32>(net_encode(sNetWaypointStep{}).size()), hear_step);
         sNetSessionEntry* session = join(*net_find_connection(NET_DEFAULT_CONNECTION));
         sNetPlayerEntry* me = session ? session->create_player("LATE", 0, {}) : nullptr;
         made_ = me != nullptr;
-        for (const char* entered = nullptr; !stopping_; std::this_thread::sleep_for(milliseconds(1))) {
-            const char* group = entering_;
-            if (me && group && std::exchange(entered, group) != group)
-                net_group_named(*session, group)->add_player(*me);
+        for (bool entered = false; !stopping_; std::this_thread::sleep_for(milliseconds(1))) {
+            if (me && entering_ && !std::exchange(entered, true))
+                net_group_named(*session, "GUI")->add_player(*me);
             if (session && session->is_open())
                 session->receive(nullptr, nullptr, 0);
         }
@@ -84,8 +73,7 @@ private:
         return nullptr;
     }
 
-    std::atomic<bool> made_ = false, stopping_ = false;
-    std::atomic<const char*> entering_ = nullptr;
+    std::atomic<bool> made_ = false, entering_ = false, stopping_ = false;
     std::thread thread_;
 };
 
@@ -95,7 +83,6 @@ protected:
     {
         settings_make_fresh();
         setup_heard = false;
-        step_heard = false;
         const sNetConfig config = loopback_net_config(35000);
         net_configure(config);
         ASSERT_TRUE(net_session_setup());
@@ -153,37 +140,6 @@ TEST_F(HostGo, APlayerWhoNeverReachesTheLobbyHoldsTheGoForHalfAMinuteAtMost)
     step_until([] { return net_play.steps.index != WAITING_FOR_PLAYERS_STEP; }, 20);
     frame_clock.frame_time = frame_time;
     EXPECT_NE(net_play.steps.index, WAITING_FOR_PLAYERS_STEP) << "the game goes on without the player";
-}
-
-// The client has the start that the host gave it and has finished its last step, but the host has not yet heard it
-// join the game's group: the host waits for it before the flight begins, and the first step along the route, sent as
-// soon as it has begun, reaches the client.
-TEST_F(HostGo, BeginsTheFlightOnceEveryPlayerWithAStartIsInTheGameSoThatItsFirstMessagesReachThem)
-{
-    step_until([&] { return client->has_player() && net_play.session->players.size() == 2; }, 1000);
-    ASSERT_EQ(net_play.session->players.size(), 2u);
-    for (sNetPlayerEntry* player : net_play.session->players) {
-        if (!player->local)
-            player->object = 1;  // the client's helicopter
-    }
-    net_play.steps.index = net_play.state.step = NET_STEP_RUNNING;
-    ASSERT_TRUE(net_play_publish());
-    for (int i = 0; i < 20; ++i) {
-        ASSERT_EQ(net_host_connect_step(), NetConnect::Connecting) << "the flight began without the client";
-        std::this_thread::sleep_for(FRAME);
-    }
-    client->enter_game();
-    NetConnect connect = NetConnect::Connecting;
-    for (int i = 0; i < 500 && connect == NetConnect::Connecting; ++i) {
-        std::this_thread::sleep_for(FRAME);
-        connect = net_host_connect_step();
-    }
-    ASSERT_EQ(connect, NetConnect::Running);
-    ASSERT_TRUE(net_send(sNetWaypointStep{.group = 1, .forwards = 1}));
-    net_play_flush();
-    for (const auto until = steady_clock::now() + seconds(5); !step_heard && steady_clock::now() < until;)
-        std::this_thread::sleep_for(FRAME);
-    EXPECT_TRUE(step_heard) << "the step went to a game without the client";
 }
 
 }  // namespace
