@@ -272,7 +272,7 @@ void HostilePeer::send_bytes(std::vector<std::byte> message, u32 from, u32 to, u
                reliable);
 }
 
-void HostilePeer::say(const std::string& text, const std::string& group, u32 from)
+void HostilePeer::say(const std::string& text, const std::string& group, u32 from, const std::string& shown_in)
 {
     // The layer's text message: type, receiving player, receiving group, length with its NUL, the text.
     const u32 to_group = group_id(group);
@@ -283,7 +283,7 @@ void HostilePeer::say(const std::string& text, const std::string& group, u32 fro
     };
     put(0, NET_EVENT_TEXT, 2);
     put(2, 0, 4);
-    put(6, to_group, 4);
+    put(6, shown_in.empty() ? to_group : group_id(shown_in), 4);
     put(10, text.size() + 1, 2);
     std::ranges::transform(text, message.begin() + 12, [](char c) { return static_cast<std::byte>(c); });
     send_bytes(std::move(message), from ? from : id_.load(), 0, to_group);

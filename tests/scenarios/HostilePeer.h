@@ -65,8 +65,9 @@ public:
         send_bytes(net_encode(message), from, to, group);
     }
     void send_bytes(std::vector<std::byte> message, u32 from, u32 to, u32 group, bool reliable = true);
-    // A line of chat to a group, from `from` (its own player's by default).
-    void say(const std::string& text, const std::string& group, u32 from = 0);
+    // A line of chat to a group, from `from` (its own player's by default), that says it is for the chat of `shown_in`
+    // (the same group by default).
+    void say(const std::string& text, const std::string& group, u32 from = 0, const std::string& shown_in = "");
     void send_frame(const sNetFrame& frame, bool reliable = true);
 
     // Whether the group holds its player now, as the host last told it.

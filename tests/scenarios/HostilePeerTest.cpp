@@ -309,6 +309,10 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
              ASSERT_TRUE(t.marked(t.rogue(0)));
              t.rogue(2).send(sNetGuidedTarget{.missile = MISSILE}, t.rogue(0).id());
          }},
+        {"a chat line of the flight that says it is for the lobby's chat",
+         "a text goes to the group and the player that its frame went to",
+         [](HostilePeers& t) { t.rogue(2).say("ELSEWHERE", "GAME", 0, "GUI"); },
+         [](HostilePeers& t) { EXPECT_FALSE(t.client->says("ROGUE3: ELSEWHERE", 0s)) << t.client->log_end(); }},
         {"a flood of frames", "a machine sends no more than many times what a game sends",
          [](HostilePeers& t) {
              const std::vector<std::byte> state = net_encode(sNetObjectState{.object = t.rogue(2).heli()});

@@ -290,11 +290,19 @@ sNetJudgement destroy_own_check(const sJudge& judge, std::span<std::byte> messag
     return PASS;
 }
 
-// A group's step, its waypoint, or a chat line: about a group or a player of the session.
-sNetJudgement text_check(const sJudge& judge, std::span<std::byte>)
+// A chat line: to a group or a player of the session, and shown where its frame went. The text names its receivers
+// again, and the receiver shows it in the chat of the group that the text names: the game sends each text in a frame
+// to the same group, and to the same player or to everybody; the host's copy of it to each receiver names that
+// receiver.
+sNetJudgement text_check(const sJudge& judge, std::span<std::byte> message)
 {
     if (judge.group && !net_find_group(judge.session, judge.group))
         return dropped();
+    if (message.size() < 10)
+        return dropped();  // the layer drops a text that is not whole
+    const u32 to = load_number<u32>(message.data() + 2), group = load_number<u32>(message.data() + 6);
+    if (group != judge.group || (to && to != judge.to))
+        return broken("a text goes to the group and the player that its frame went to");
     return PASS;
 }
 
