@@ -173,6 +173,12 @@ void mixer_mix(std::span<i16> left_and_right, u32 rate)
         mixer.tap(left_and_right);
 }
 
+void mixer_restart()
+{
+    const std::scoped_lock locked(mixer.lock);
+    mixer.limiter = {};
+}
+
 void audio_set_tap(std::function<void(std::span<const i16>)> tap)
 {
     const std::scoped_lock locked(mixer.lock);

@@ -61,6 +61,7 @@ SDL_AudioDeviceID open_device(u32 rate)
 void audio_open(u32 rate)
 {
     audio_close();
+    mixer_restart();
     output = {rate, open_device(rate), clock_read(), 0};
     if (output.device)
         SDL_PauseAudioDevice(output.device, false);

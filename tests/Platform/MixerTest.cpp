@@ -85,4 +85,30 @@ TEST_F(Mixer, AQuietSoundComesOutInItsOwnShape)
         ASSERT_NEAR(left[start + i], (*clip)[i] * scale, 2.0) << "at frame " << i;
 }
 
+// A loud fight turned the gain down; the sound system that starts again after it opens a new output, whose first
+// sound is heard whole, with nothing of the fight's end before it.
+TEST_F(Mixer, ANewOutputStartsInSilenceAtFullGain)
+{
+    {
+        std::vector<std::unique_ptr<AudioSource>> crowd;
+        for (int i = 0; i < 8; ++i) {
+            crowd.push_back(std::make_unique<AudioSource>());
+            crowd.back()->set_clip(sine(220, 32000, 1.0));
+            crowd.back()->set_frequency(RATE);
+            crowd.back()->play();
+        }
+        mix_left(0.3);
+    }
+    audio_open(RATE);
+    audio_close();
+
+    AudioSource source;
+    source.set_clip(sine(440, 3000, 0.5));
+    source.set_frequency(RATE);
+    source.play();
+    const std::vector<i16> left = mix_left(0.2);
+    EXPECT_LE(std::ranges::max(left, {}, [](i16 sample) { return std::abs(sample); }), 3000);
+    EXPECT_GE(std::ranges::max(left), 2990);
+}
+
 }  // namespace
