@@ -207,7 +207,10 @@ TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
     EXPECT_TRUE(host->says("Players: ANNA, ROGUE, BORIS")) << host->log_end();
     const long memory_after = resident_kb(host->game_id());
     std::printf("the host's memory: %ld kB before, %ld kB after\n", memory_before, memory_after);
+#ifndef __SANITIZE_ADDRESS__
+    // The sanitizers keep freed blocks aside for a while, so that there the figure says nothing of what the host holds.
     EXPECT_LE(memory_after - memory_before, 5 * 1024) << "forged answers leave the host's memory as it was";
+#endif
 
     size_t dropped = 0;
     while (dropped < 10 && next_event(*idle, TransportEventKind::Disconnected, 15s))

@@ -27,6 +27,11 @@ constexpr u32 FRONT = 1, WHOLE_OBJECT = 0x10;    // the sides that a hit names
 // Far from the field, where no helicopter stands: a peer that says it is there has collided with nobody.
 constexpr Handle MISSILE = 61000;  // a peer's, by its own handle
 constexpr Vec3 FAR_AWAY = {30000.0f, 3000.0f, 30000.0f};
+#ifdef __SANITIZE_ADDRESS__
+constexpr auto COPIES_MOVED = 40s;  // the sanitizers run the host several times slower
+#else
+constexpr auto COPIES_MOVED = 10s;
+#endif
 
 std::string read_text(const std::string& name)
 {
@@ -235,7 +240,7 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
                  t.rogue(i).send_to_flight(
                      sNetObjectState{.object = t.rogue(i).heli(), .position = FAR_AWAY, .rotation = {0, 0, 0, 1}});
              // The copies move there at once two seconds of game time later, which a busy host takes long to reach.
-             std::this_thread::sleep_for(10s);
+             std::this_thread::sleep_for(COPIES_MOVED);
              t.rogue(1).send(sNetDestroyOwn{.heli = t.rogue(0).heli()}, t.rogue(0).id());
          }},
         {"damage from an attacker of another player's", "damage is reported only for the sender's own attacker",
