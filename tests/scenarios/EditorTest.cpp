@@ -410,6 +410,8 @@ TEST_F(Editor, ObjectsAreSelectedMovedRotatedCreatedNamedDeletedAndTheMissionSav
 
     // The new tanks go in the mission file, the houses' changes in the world file; then the flight goes on.
     answer = [](EditorCommand command, std::intptr_t arg, std::intptr_t size) {
+        if (command != EditorCommand::SaveMission && command != EditorCommand::SaveWorld)
+            return 1;  // the box that tells where the file went, whose text is no buffer to write a name in
         const char* name = command == EditorCommand::SaveMission ? "edited.mis" : "edited_world.dat";
         std::strncat(reinterpret_cast<char*>(arg), name, static_cast<size_t>(size) - std::strlen(name) - 1);
         return 1;
