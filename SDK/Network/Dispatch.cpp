@@ -319,6 +319,11 @@ NetMessageCheck net_set_message_check(NetMessageCheck check)
     return std::exchange(net_layer().check, check);
 }
 
+NetMemberCheck net_set_member_check(NetMemberCheck check)
+{
+    return std::exchange(net_layer().member_check, check);
+}
+
 bool net_register_layer_handlers()
 {
     for (const sLayerHandler& entry : LAYER_HANDLERS) {

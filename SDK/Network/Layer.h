@@ -89,6 +89,7 @@ struct sNetLayer {
     NetSessionEndHook end_hook = nullptr;
     NetDataCheck data_check = nullptr;
     NetMessageCheck check = nullptr;
+    NetMemberCheck member_check = nullptr;
 };
 
 sNetLayer& net_layer();    // this thread's

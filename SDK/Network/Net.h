@@ -188,6 +188,11 @@ struct sNetJudgement {
 using NetMessageCheck = sNetJudgement (*)(sNetSessionEntry& session, const sNetPlayerEntry& sender, u32 to, u32 group,
                                           std::span<std::byte> message);
 NetMessageCheck net_set_message_check(NetMessageCheck check);
+// Sees each change that a client makes to its own player's groups before the host makes it and tells the others: a
+// player moves between the groups when the game's steps say so. A change that does not pass is not made.
+using NetMemberCheck = sNetJudgement (*)(sNetSessionEntry& session, const sNetPlayerEntry& player,
+                                         const sNetGroup& group, bool adding);
+NetMemberCheck net_set_member_check(NetMemberCheck check);
 // A machine whose players break the rules this many times within NET_BREAKS_WINDOW_MS is dropped by the host, as if
 // its link had gone: a late message or two over a slow link may break one, a hostile peer breaks many.
 constexpr size_t NET_BREAKS_TO_DROP = 5;

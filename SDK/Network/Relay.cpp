@@ -196,6 +196,13 @@ bool membership(sNetSessionEntry& session, const sNetInbound& item, u32* counter
         net_log("A client's change to a group that it has made already is dropped");
         return true;
     }
+    const NetMemberCheck check = net_layer().member_check;
+    if (const sNetJudgement judgement = check ? check(session, *player, *group, adding) : sNetJudgement{};
+        judgement.verdict != NetVerdict::Pass) {
+        if (judgement.verdict == NetVerdict::Break)
+            note_break(session, item.peer, player->name, judgement.rule);
+        return true;
+    }
     net_broadcast(session, frame, item.peer);
     return net_dispatch_event(session, adding ? NET_EVENT_MEMBER_ADDED : NET_EVENT_MEMBER_REMOVED,
                               {.player = player->id, .group = group->id}, nullptr, counter, extra);

@@ -1,5 +1,5 @@
 // The rules of a network game against the tests' own hostile peers: a real host (ANNA) and an honest client (BORIS)
-// fly a head-to-head game, each a Quelm program of its own, while peers of the test, joined as ROGUE1 to ROGUE3, send
+// fly a head-to-head game, each a Quelm program of its own, while peers of the test, joined as ROGUE1 to ROGUE4, send
 // what a case forges. Each case either breaks a rule, which the host's log must name, or is the honest use of the same
 // message, which must pass; after each, BORIS still flies and nothing that a peer forged reached him as someone else's.
 //
@@ -21,9 +21,9 @@ namespace {
 using namespace std::chrono;
 using namespace std::chrono_literals;
 
-const std::vector<std::string> ROGUES = {"ROGUE1", "ROGUE2", "ROGUE3"};
-constexpr float MOST_DAMAGE_A_MESSAGE = 127.5f;  // the wire's
-constexpr u32 FRONT = 1, WHOLE_OBJECT = 0x10;    // the sides that a hit names
+const std::vector<std::string> ROGUES = {"ROGUE1", "ROGUE2", "ROGUE3", "ROGUE4"};  // ROGUE4 breaks the lobby's rules
+constexpr float MOST_DAMAGE_A_MESSAGE = 127.5f;                                    // the wire's
+constexpr u32 FRONT = 1, WHOLE_OBJECT = 0x10;                                      // the sides that a hit names
 // Far from the field, where no helicopter stands: a peer that says it is there has collided with nobody.
 constexpr Handle MISSILE = 61000;  // a peer's, by its own handle
 constexpr Vec3 FAR_AWAY = {30000.0f, 3000.0f, 30000.0f};
@@ -74,6 +74,15 @@ public:
             rogues.push_back(std::make_unique<HostilePeer>(name, net_players_port()));
             ASSERT_TRUE(rogues.back()->joined()) << name << " joins the lobby" << logs();
         }
+        // In the lobby a peer puts itself in the flight's group before the game has begun, and speaks as a player in
+        // flight: neither passes. Then it takes itself out again, which changes nothing at the host.
+        const size_t before = host->log().size();
+        rogue(3).enter("GAME", true);
+        rogue(3).send_to_flight(sNetRespawn{.heli = 1});
+        rogue(3).enter("GAME", false);
+        for (const char* rule : {"a player goes into the flight only once the host has given it its start",
+                                 "a message of the flight comes only from a player in flight"})
+            EXPECT_TRUE(host_says_since(before, "ROGUE4 broke a rule: " + std::string(rule))) << host->log_end();
         const auto until = steady_clock::now() + 240s;  // a busy machine loads slowly
         while (!client->says("The network game begins", 0s) && steady_clock::now() < until) {
             client->key("Return");
@@ -90,6 +99,8 @@ public:
         ASSERT_NE(boris_heli, 0u);
         ASSERT_TRUE(client->traces_after_tries([&] { client->key("e"); }, "The player's engines start", 6))
             << client->log_end();
+        // The honest client went through the lobby, the loading and into the flight as the host's steps let it.
+        EXPECT_THAT(host->log(), testing::Not(testing::HasSubstr("BORIS broke a rule"))) << host->log_end();
     }
 
     HostilePeer& rogue(size_t i) { return *rogues[i]; }
@@ -251,7 +262,9 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
          }},
         {"a collision from afar", "a collision needs the two helicopters within reach of each other",
          [](HostilePeers& t) { t.rogue(1).send(sNetDestroyOwn{.heli = t.boris_heli}, t.boris); }},
-        {"a message of the flight from the lobby", "a message of the flight comes only from a player in flight",
+        // The host judges the phase by its own steps and the starts it gave, never by the groups a client says it is
+        // in.
+        {"a message of the flight after a move into the lobby's group", "",
          [](HostilePeers& t) {
              t.rogue(1).move("GAME", "GUI");
              t.rogue(1).send_to_flight(sNetRespawn{.heli = t.rogue(1).heli()});

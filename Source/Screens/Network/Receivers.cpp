@@ -369,6 +369,7 @@ bool net_register_handlers()
     net_play.lobby_chat = nullptr;
     net_play.game_chat = nullptr;
     net_set_message_check(net_judge_message);
+    net_set_member_check(net_judge_member);
     return !net_register_message(NET_EVENT_PLAYER_DESTROYED, 0, player_left)
            && !net_register_message(NET_EVENT_TEXT, 0, chat) && add<sNetGameSetup, net_game_setup, false>()
            && add<sNetPlayerStart, player_start, false>() && add<sNetObjectState, object_state>()

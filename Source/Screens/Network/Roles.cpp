@@ -28,7 +28,8 @@ namespace {
 
 using enum NetVerdict;
 
-// The phases of a player: in the lobby, loading the mission, flying (the groups "GUI", "CON" and "GAME").
+// The phases of a player: in the lobby, loading the mission, flying (the groups "GUI", "CON" and "GAME"). The host
+// judges them by its own steps, never by the groups that a client puts its own player in.
 enum When : u8 { LOBBY = 0x1, LOADING = 0x2, FLIGHT = 0x4, ANY = LOBBY | LOADING | FLIGHT };
 
 // Who may send a message: the host alone, or any player (the rows' own checks then say about what).
@@ -52,6 +53,9 @@ struct sRole {
 };
 
 constexpr sNetJudgement PASS = {};
+
+// The host's step that waits in the lobby for the players and its Go.
+constexpr u32 HOST_LOBBY_STEP = 2;
 
 sNetJudgement broken(std::string_view rule)
 {
@@ -344,6 +348,15 @@ const sRole* role_of(u16 id)
     return found == std::end(ROLES) ? nullptr : found;
 }
 
+// Where the host stands: in the lobby until its Go, then loading; a player that it has given a start flies.
+u8 phase_on_host(const sNetPlayerEntry& player)
+{
+    if (net_play.steps.index <= HOST_LOBBY_STEP)
+        return LOBBY;
+    return player.object ? LOADING | FLIGHT : LOADING;
+}
+
+// A client takes its phases from the groups, which the host alone moves its players between, and checks its clients'.
 u8 phase_of(const sNetPlayerEntry& player)
 {
     u8 phase = 0;
@@ -380,7 +393,19 @@ sNetJudgement net_judge_message(sNetSessionEntry& session, const sNetPlayerEntry
     const sJudge judge{session, sender, to, group, from_host, net_play.role == NetRole::Host && !from_host};
     if (role->who == Who::Host && !from_host)
         return broken("the game's settings, its start and its progress come from the host alone");
-    if (!(phase_of(sender) & role->when))
+    if (!((judge.judging_client ? phase_on_host(sender) : phase_of(sender)) & role->when))
         return broken("a message of the flight comes only from a player in flight");
     return role->check ? role->check(judge, message) : PASS;
+}
+
+sNetJudgement net_judge_member(sNetSessionEntry&, const sNetPlayerEntry& player, const sNetGroup& group, bool adding)
+{
+    if (!adding || net_play.role != NetRole::Host)
+        return PASS;
+    const u8 phase = phase_on_host(player);
+    if (&group == net_play_group(NetAudience::Connecting) && !(phase & LOADING))
+        return broken("a player goes on to the loading only once the host has begun the game");
+    if (&group == net_play_group(NetAudience::Game) && !(phase & FLIGHT))
+        return broken("a player goes into the flight only once the host has given it its start");
+    return PASS;
 }

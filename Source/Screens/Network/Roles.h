@@ -10,6 +10,11 @@
 sNetJudgement net_judge_message(sNetSessionEntry& session, const sNetPlayerEntry& sender, u32 to, u32 group,
                                 std::span<std::byte> message);
 
+// The game's check of a client's move between the groups (net_set_member_check): into the loading once the host has
+// begun the game, into the flight once the host has given it its start; back into the lobby whenever it likes.
+sNetJudgement net_judge_member(sNetSessionEntry& session, const sNetPlayerEntry& player, const sNetGroup& group,
+                               bool adding);
+
 // How much damage a player's weapons can deal: at most `rate` a second, with `burst` at once after a quiet spell.
 struct sNetDamageBound {
     float rate, burst;
