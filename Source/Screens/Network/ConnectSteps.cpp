@@ -228,7 +228,8 @@ NetStepResult connected()
     if (!net_play_everybody_at_step())
         return Waiting;
     net_status_dialog_close();
-    if (!net_play_move_local(NetAudience::Connecting, NetAudience::Game))
+    const sNetGroup* game = net_play_group(NetAudience::Game);
+    if (!(game && game->has(*net_play.local)) && !net_play_move_local(NetAudience::Connecting, NetAudience::Game))
         return Failed;
     if (net_play.settings.type == NetGameType::HeadToHead) {
         net_remove_spare_helis();
@@ -381,12 +382,17 @@ NetStepResult client_wait_for_game()
     return offer_start_handle() ? Done : Failed;
 }
 
+// The client joins the game's group before it tells its last step: the host passes the game's messages on to the
+// players that it has heard join the group, and its word of the step comes after, on the same ordered link, so the host
+// begins only once its first messages of the flight reach this machine.
 NetStepResult client_wait_for_start()
 {
     pump();
     if (!status())
         return Failed;
-    return player_heli && net_play_everybody_at_step() ? Done : Waiting;
+    if (!player_heli || !net_play_everybody_at_step())
+        return Waiting;
+    return net_play_move_local(NetAudience::Connecting, NetAudience::Game) ? Done : Failed;
 }
 
 constexpr std::array<Step, 8> HOST_STEPS = {nothing,   host_create, host_wait_for_players, host_send_game,
