@@ -1,24 +1,36 @@
 #!/usr/bin/env python3
-"""Checks every #include "..." of the house against its floors.
+"""Checks every include of the house against its floors, with no way round them.
 
-A folder of CMakeLists.txt's quelm_library() may include its own headers, those of what it USES (and what those use),
-and the single headers that it READS. Inside Source/, the folders are ordered from the bottom up by the ORDER of its
-quelm_library(): a folder may include only its own and those below it. The lines of cmake/include-exceptions.txt are
-today's wrong-way includes; a line that no longer matches an include must go, so that the list only shrinks.
-
-The editor plug-in (editor/) is loaded into the game and links none of its static libraries, so it may include only
-its own headers, the records of Shared/Editor, the few header-only files that those records stand on, and the
-key codes that the game's window events carry. Dear ImGui
-is the plug-in's alone: no other folder includes it.
+Each #include "..." and each #include <...> that names one of the house's own folders is judged by its path with any
+".." resolved:
+- A folder of CMakeLists.txt's quelm_library() may include its own headers, those of what it USES (and what those
+  use), and the single headers that it READS.
+- Inside Source/, the folders are ordered from the bottom up by the ORDER of its quelm_library(): a folder may include
+  only its own and those below it.
+- The editor plug-in (editor/) is loaded into the game and links none of its static libraries, so it may include only
+  its own headers, the records of Shared/Editor, the few header-only files that those records stand on, and the key
+  codes that the game's window events carry.
+The headers of SDL, OpenGL (through epoxy) and ENet are Platform/'s alone, and those of Dear ImGui the plug-in's alone.
+Every fault is printed with its file and line, and any fault fails the check.
 """
 
 import os
+import posixpath
 import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KEYWORDS = ("USES", "PRIVATE", "READS", "ORDER")
 SKIPPED = ("build", "tests", "bench", ".git", "content", "docs", "cmake")
+INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
+
+PLATFORM = "Platform/"
+PLATFORM_ONLY = re.compile(r"(SDL2?/|SDL[_.]|epoxy/|GL/|GLES\d*/|EGL/|KHR/|enet/)")
+PLUGIN = "editor/"
+PLUGIN_ONLY = re.compile(r"(imgui|imconfig|imstb)")
+PLUGIN_USES = ("editor/", "Shared/Editor/")
+PLUGIN_READS = ("Platform/Types.h", "Platform/Keys.h", "SDK/GEN/Base/FixedText.h", "SDK/GEN/Maths/Vector.h",
+                "SDK/GEN/Maths/Scalar.h")
 
 
 def read_libraries():
@@ -69,25 +81,6 @@ def source_floor(order, path):
     return None
 
 
-PLUGIN = "editor/"
-PLUGIN_USES = ("editor/", "Shared/Editor/")
-PLUGIN_READS = ("Platform/Types.h", "Platform/Keys.h", "SDK/GEN/Base/FixedText.h", "SDK/GEN/Maths/Vector.h")
-
-
-def check_plugin_include(path, number, header, faults):
-    if path.startswith(PLUGIN):
-        if not header.startswith(PLUGIN_USES) and header not in PLUGIN_READS:
-            faults.append(f"{path}:{number}: the editor plug-in may not include {header} (it links no game library)")
-    elif header.startswith(PLUGIN):
-        faults.append(f"{path}:{number}: {header} belongs to the editor plug-in")
-
-
-def read_exceptions():
-    path = os.path.join(ROOT, "cmake", "include-exceptions.txt")
-    lines = [line.strip() for line in open(path)] if os.path.exists(path) else []
-    return {line for line in lines if line and not line.startswith("#")}
-
-
 def sources():
     for folder, dirs, files in os.walk(ROOT):
         relative = os.path.relpath(folder, ROOT)
@@ -100,55 +93,83 @@ def sources():
                 yield os.path.join(relative, name).replace(os.sep, "/")
 
 
-def check():
-    libraries = read_libraries()
-    order = libraries["Source"]["ORDER"]
-    rank = {name: index for index, name in enumerate(order)}
-    exceptions, used, faults = read_exceptions(), set(), []
-    for path in sources():
-        for number, line in enumerate(open(os.path.join(ROOT, path), errors="replace"), 1):
-            match = re.match(r'\s*#\s*include\s+[<"](imgui[^>"]*)[>"]', line)
-            if match and not path.startswith(PLUGIN):
-                faults.append(f"{path}:{number}: only the editor plug-in includes Dear ImGui ({match.group(1)})")
-            match = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
-            if match and (path.startswith(PLUGIN) or match.group(1).startswith(PLUGIN)):
-                check_plugin_include(path, number, match.group(1), faults)
-        mine = owner(libraries, path)
+def includes(path):
+    """Each include of a file as (line number, its bracket, its path with '..' resolved)."""
+    for number, line in enumerate(open(os.path.join(ROOT, path), errors="replace"), 1):
+        match = INCLUDE.match(line)
+        if match:
+            yield number, match.group(1), posixpath.normpath(match.group(2))
+
+
+class House:
+    def __init__(self):
+        self.libraries = read_libraries()
+        self.order = self.libraries["Source"]["ORDER"]
+        self.rank = {name: index for index, name in enumerate(self.order)}
+        self.allowed = {folder: closure(self.libraries, folder) for folder in self.libraries}
+        self.folders = {name for name in os.listdir(ROOT) if os.path.isdir(os.path.join(ROOT, name))}
+
+    def is_ours(self, bracket, header):
+        return bracket == '"' or header.split("/")[0] in self.folders
+
+    def library_fault(self, path, header):
+        """What keeps a file of Platform/ or the plug-in from including another library's header, if anything."""
+        if PLATFORM_ONLY.match(header) and not path.startswith(PLATFORM):
+            return f"only Platform/ includes the headers of SDL, OpenGL and ENet ({header})"
+        if PLUGIN_ONLY.match(header) and not path.startswith(PLUGIN):
+            return f"only the editor plug-in includes Dear ImGui ({header})"
+        return None
+
+    def plugin_fault(self, path, header):
+        if path.startswith(PLUGIN):
+            if not header.startswith(PLUGIN_USES) and header not in PLUGIN_READS:
+                return f"the editor plug-in may not include {header} (it links no game library)"
+        elif header.startswith(PLUGIN):
+            return f"{header} belongs to the editor plug-in"
+        return None
+
+    def floor_fault(self, path, header):
+        """What keeps a file of a library from including a header of the house, if anything."""
+        mine = owner(self.libraries, path)
         if mine is None:
-            continue
-        allowed = closure(libraries, mine)
-        for number, line in enumerate(open(os.path.join(ROOT, path), errors="replace"), 1):
-            match = re.match(r'\s*#\s*include\s+"([^"]+)"', line)
-            if not match:
-                continue
-            header = match.group(1)
-            theirs = owner(libraries, header)
-            if theirs is None:
-                faults.append(f"{path}:{number}: {header} is in no folder of the house")
-                continue
-            if theirs != mine:
-                if theirs not in allowed and header not in libraries[mine]["READS"]:
-                    faults.append(f"{path}:{number}: {mine} may not include {header} ({theirs} is above it)")
-                continue
-            if mine != "Source":
-                continue
-            low, high = source_floor(order, path), source_floor(order, header)
-            if low is None or high is None:
-                faults.append(f"{path}:{number}: {header}: a folder of Source/ that its ORDER lacks")
-            elif rank[high] > rank[low]:
-                key = f"{path}: {header}"
-                if key in exceptions:
-                    used.add(key)
-                else:
-                    faults.append(f"{path}:{number}: Source/{low} may not include {header} (Source/{high} is above it)")
-    for stale in sorted(exceptions - used):
-        faults.append(f"cmake/include-exceptions.txt: '{stale}' is no longer an include: remove the line")
+            return None
+        theirs = owner(self.libraries, header)
+        if theirs is None:
+            return f"{header} is in no folder of the house"
+        if theirs != mine:
+            if theirs not in self.allowed[mine] and header not in self.libraries[mine]["READS"]:
+                return f"{mine} may not include {header} ({theirs} is above it)"
+            return None
+        if mine != "Source":
+            return None
+        low, high = source_floor(self.order, path), source_floor(self.order, header)
+        if low is None or high is None:
+            return f"{header}: a folder of Source/ that its ORDER lacks"
+        if self.rank[high] > self.rank[low]:
+            return f"Source/{low} may not include {header} (Source/{high} is above it)"
+        return None
+
+    def fault(self, path, bracket, header):
+        if not self.is_ours(bracket, header):
+            return self.library_fault(path, header)
+        if path.startswith(PLUGIN) or header.startswith(PLUGIN):
+            return self.plugin_fault(path, header)
+        return self.library_fault(path, header) or self.floor_fault(path, header)
+
+
+def check():
+    house, faults = House(), []
+    for path in sources():
+        for number, bracket, header in includes(path):
+            fault = house.fault(path, bracket, header)
+            if fault:
+                faults.append(f"{path}:{number}: {fault}")
     for fault in faults:
         print(fault)
     if faults:
         print(f"{len(faults)} includes break the house's floors.")
         return 1
-    print(f"The includes keep to the house's floors ({len(used)} listed exceptions).")
+    print("The includes keep to the house's floors.")
     return 0
 
 
