@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -33,11 +34,39 @@ void read_priority(sCampMission& mission, const std::vector<std::string>& words,
     }
 }
 
-bool read_option(sCampMission& mission, const std::vector<std::string>& words, size_t& index)
+constexpr u32 TEXT_CHUNK_MASK = (1u << CAMP_TEXT_CHUNKS) - 1;
+
+enum class OptionRead { Known, Unknown, Refused };
+
+// A type that the file gives: 0 (the word alone) and 1 are a mission, 3 a news item; any other is none.
+std::optional<CampMissionType> mission_type(i32 number)
+{
+    switch (number) {
+    case 0:
+    case static_cast<i32>(CampMissionType::Plain): return CampMissionType::Plain;
+    case static_cast<i32>(CampMissionType::News): return CampMissionType::News;
+    default: return std::nullopt;
+    }
+}
+
+OptionRead read_type(sCampMission& mission, i32 number, std::string_view file_name)
+{
+    const std::optional<CampMissionType> type = mission_type(number);
+    if (!type) {
+        report_failure("{}: mission {} has the type {}, which is neither 1, a mission, nor 3, a news item", file_name,
+                       mission.name.view(), number);
+        return OptionRead::Refused;
+    }
+    mission.type = *type;
+    return OptionRead::Known;
+}
+
+OptionRead read_option(sCampMission& mission, const std::vector<std::string>& words, size_t& index,
+                       std::string_view file_name)
 {
     const std::string& word = words[index];
     if (word.empty())  // a quoted "" is no option
-        return false;
+        return OptionRead::Unknown;
     const char option = static_cast<char>(std::tolower(static_cast<unsigned char>(word[0])));
     const std::string_view rest = std::string_view(word).substr(1);
     // The number is the word's own rest, else the next word when that is a number; another option is left alone.
@@ -50,24 +79,35 @@ bool read_option(sCampMission& mission, const std::vector<std::string>& words, s
     case '!':
         mission.priority = std::max(number(), 1);
         read_priority(mission, words, index);
-        return true;
-    case 'a': mission.available_since = std::max(number(), 0); return true;
-    case 'c': mission.text_chunks = static_cast<u32>(number()) & ((1u << CAMP_TEXT_CHUNKS) - 1); return true;
-    case 'f': mission.final = true; return true;
-    case 't': {
-        const i32 type = number();
-        mission.type = type == 0 ? CampMissionType::Plain : static_cast<CampMissionType>(type);
-        return true;
-    }
-    default: return false;
+        return OptionRead::Known;
+    case 'a': mission.available_since = std::max(number(), 0); return OptionRead::Known;
+    case 'c': mission.text_chunks = static_cast<u32>(number()) & TEXT_CHUNK_MASK; return OptionRead::Known;
+    case 'f': mission.final = true; return OptionRead::Known;
+    case 't': return read_type(mission, number(), file_name);
+    default: return OptionRead::Unknown;
     }
 }
 
-bool parse_line(std::string_view line, sCampMission& mission)
+// An unknown option is reported and skipped; false for one whose number is refused.
+bool read_options(sCampMission& mission, const std::vector<std::string>& words, size_t index,
+                  std::string_view file_name)
+{
+    for (; index < words.size(); ++index) {
+        const OptionRead read = read_option(mission, words, index, file_name);
+        if (read == OptionRead::Refused)
+            return false;
+        if (read == OptionRead::Unknown)
+            app_error_box("missions.lst: unknown option {} of mission {}", words[index], mission.name.view());
+    }
+    return true;
+}
+
+// False, reported, for a line that lacks its window or name or gives a number that the game has no meaning for.
+bool parse_line(std::string_view line, sCampMission& mission, std::string_view file_name)
 {
     const std::vector<std::string> words = camp_split_words(line);
     if (words.size() < 3)
-        return false;
+        return report_failure("{}: a line lacks its window or name: {}", file_name, line);
     mission = {};
     mission.start_time = std::max(camp_parse_time(words[0]), 0.0);
     mission.end_time = std::max(camp_parse_time(words[1]), 0.0);
@@ -75,11 +115,7 @@ bool parse_line(std::string_view line, sCampMission& mission)
     size_t index = 3;
     if (index < words.size() && std::isdigit(static_cast<unsigned char>(words[index][0])))
         mission.id = std::max(option_number(words[index++]), 0);
-    for (; index < words.size(); ++index) {
-        if (!read_option(mission, words, index))
-            app_error_box("missions.lst: unknown option {} of mission {}", words[index], mission.name.view());
-    }
-    return true;
+    return read_options(mission, words, index, file_name);
 }
 
 // Automatic ids lie above the highest that the file gives.
@@ -120,8 +156,8 @@ bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missi
         if (line[0] == '\0' || line[0] == END_OF_FILE_MARK)
             continue;
         sCampMission mission;
-        if (!parse_line(line, mission))
-            return report_failure("{}: a line lacks its window or name: {}", file_name, line);
+        if (!parse_line(line, mission, file_name))
+            return false;
         missions.push_back(std::move(mission));
     }
     // Else the file was cut short, and the missions after the cut would be lost without a word.

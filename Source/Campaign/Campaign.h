@@ -202,8 +202,8 @@ double camp_parse_time(std::string_view text);
 i32 camp_mission_name_flags(std::string_view file_name);
 
 // The list of missions and of counters as text and token files (docs/formats/campaign.md).
-// False, reported with the file's name, for a line that lacks its window or name, and for a list that no empty line
-// closes: a file cut short.
+// False, reported with the file's name, for a line that lacks its window or name, for a mission type other than 1 and
+// 3 (or 0, which is 1), and for a list that no empty line closes: a file cut short.
 bool camp_missions_parse(std::string_view text, std::vector<sCampMission>& missions, i32& next_id,
                          std::string_view file_name = CAMP_FILE_MISSIONS);
 std::string camp_missions_format(const std::vector<sCampMission>& missions);

@@ -192,8 +192,9 @@ TEST_F(CampaignSlots, ADamagedSlotIsRefusedAndTheRunningCampaignGoesOn)
     EXPECT_TRUE(generation_of(0));
 }
 
-// The area's missions and script groups, cut short, emptied or scrambled, start no campaign and load no slot of it:
-// each is named, where it used to start or load with missions, or the groups that their orders ask about, lost.
+// The area's missions and script groups, cut short, emptied, scrambled or of a mission type that the game does not
+// know, start no campaign and load no slot of it: each is named, where it used to start or load with missions, or the
+// groups that their orders ask about, lost, or with a mission that was neither plain nor news.
 TEST_F(CampaignSlots, DamagedMissionsOrGroupsOfTheAreaStartAndLoadNoCampaign)
 {
     write_area("bel", "initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 !5\n1:0:0:0 4:0:0:0 bmis2_1 2 !5\n\n");
@@ -207,6 +208,10 @@ TEST_F(CampaignSlots, DamagedMissionsOrGroupsOfTheAreaStartAndLoadNoCampaign)
         {"initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 !5\n1:0:0:0 4:0",
          "missions.lst: a line lacks its window"},
         {"initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 !5\n", "missions.lst is cut short"},
+        {"initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 t2 !5\n\n",
+         "missions.lst: mission bmis1_1 has the type 2,"},
+        {"initial", "missions.lst", "0:0:0:0 3:0:0:0 bmis1_1 1 T -7 f\n\n",
+         "missions.lst: mission bmis1_1 has the type -7,"},
         {"initial", "missions.lst", "", "missions.lst is cut short"},
         {"sta", "groups.lst", "# the column\ncolumn he", "groups.lst is cut short"},
         {"sta", "groups.lst", "", "groups.lst declares no group"},
