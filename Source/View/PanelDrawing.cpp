@@ -48,7 +48,7 @@ void hud_font_draw_text(const sFont& font, i32 x, i32 y, Colour colour, const sG
     for (const sGlyphPiece& piece : glyph.pieces) {
         const sPieceQuad quad = font_piece_quad(font, x, y, piece);
         sScreenVertex vertices[QUAD_VERTEX_COUNT];
-        screen_quad_textured(vertices, colour, quad.box, quad.uv, font.z, font.rhw);
+        screen_quad_textured(vertices, colour, quad.box, quad.uv, 0.0f, 1.0f);
         if (!project_inside_clip(vertices))
             continue;
         font_apply_page(font, piece);

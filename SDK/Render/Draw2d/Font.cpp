@@ -4,8 +4,6 @@
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/GEN/Streams/Registry.h"
 #include "SDK/GEN/Streams/Stream.h"
-#include "SDK/Render/Display/Camera.h"
-#include "SDK/Render/Display/Frame.h"
 
 namespace {
 
@@ -54,7 +52,6 @@ Ref<sFont> font_load(std::string_view directory, std::string_view name, u32 set_
     font->draw_glyph = flags & FONT_BLITTED ? font_draw_glyph_blits : font_draw_glyph_quads;
     font->shader = shader != NO_SHADER ? shader : shader_find("BlendATexDiff");
     font->filter = filter != NO_SHADER ? filter : shader_find("Linear", ShaderKind::Filter);
-    font->depth_distance = render_camera() ? render_camera()->near : 0;
     return font;
 }
 
@@ -67,12 +64,4 @@ Ref<sFont> font_load_simple(std::string_view name, u32 set_index, u32 flags, i32
 void font_set_scale(sFont& font, float x_scale, float y_scale)
 {
     font.scale = {x_scale, y_scale};
-}
-
-void font_set_depth(sFont& font, float distance)
-{
-    const sCamera* camera = distance > 0 ? render_camera() : nullptr;
-    font.depth_distance = camera ? distance : 0;
-    font.rhw = camera ? camera->near / distance : 1;
-    font.z = camera ? camera->depth_scale * (1 - font.rhw) : 0;
 }

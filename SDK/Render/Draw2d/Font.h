@@ -29,8 +29,6 @@ struct sFont : sRefCounted {
     i32 tab_origin = 0;
     std::vector<i32> tab_stops;  // from the origin, in rising order
     i32 tab_width = 32;          // beyond the last stop
-
-    float depth_distance = 0, z = 0, rhw = 1;  // see font_set_depth
 };
 
 // The font class's start, `font_class_init`, is the engine's: the pages of a font are textures of its renderer.
@@ -44,9 +42,6 @@ Ref<sFont> font_load_simple(std::string_view name, u32 set_index = 0, u32 flags 
                             ShaderHandle filter = NO_SHADER);
 
 void font_set_scale(sFont& font, float x_scale, float y_scale);
-
-// Puts the text at that distance from the current camera, for the depth buffer.
-void font_set_depth(sFont& font, float distance);
 
 i32 font_get_height(const sFont& font);
 i32 font_advance(const sFont& font, char character);

@@ -43,7 +43,7 @@ void font_draw_glyph_quads(const sFont& font, i32 x, i32 y, Colour colour, const
         if (!screen_box_clip(quad.box, quad.uv, clip_box()))
             continue;
         sScreenVertex vertices[QUAD_VERTEX_COUNT];
-        screen_quad_textured(vertices, colour, quad.box, quad.uv, font.z, font.rhw);
+        screen_quad_textured(vertices, colour, quad.box, quad.uv, 0.0f, 1.0f);
         font_apply_page(font, piece);
         drawprim_draw(Primitive::Triangles, vertices);
     }
