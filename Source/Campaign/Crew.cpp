@@ -30,7 +30,7 @@ float derive(float base, float factor)
 
 bool read_texts(sTokenFile& file, sCrewRecord& crew)
 {
-    return read_values(file, crew.name, crew.text2, crew.text3);
+    return read_values(file, crew.name, crew.face, crew.call_sign);
 }
 
 bool read_state(sTokenFile& file, sCrewRecord& crew)
@@ -38,8 +38,8 @@ bool read_state(sTokenFile& file, sCrewRecord& crew)
     auto& [r1, r2, r3] = crew.ratings;
     float fitness_time = 0.0f;
     const bool read =
-        read_values(file, crew.rank, crew.award_grade, crew.number26, crew.number27, r1.base, r2.base, r3.base,
-                    crew.spirit, crew.stored_fitness, crew.fitness, fitness_time, crew.temperament, crew.experience);
+        read_values(file, crew.rank, crew.award_grade, crew.spare_numbers, r1.base, r2.base, r3.base, crew.spirit,
+                    crew.stored_fitness, crew.fitness, fitness_time, crew.temperament, crew.experience);
     crew.fitness_time = fitness_time;
     return read;
 }
@@ -47,7 +47,8 @@ bool read_state(sTokenFile& file, sCrewRecord& crew)
 bool read_record(sTokenFile& file, sCrewRecord& crew)
 {
     return read_values(file, crew.missions_flown, crew.last_score, crew.previous_score, crew.missing, crew.killed,
-                       crew.kills, crew.asleep_since, crew.rest_until, crew.talked_to, crew.relation, crew.partner);
+                       crew.kills, crew.asleep_since, crew.rest_until, crew.talked_to, crew.pairing_bonus,
+                       crew.partner);
 }
 
 }  // namespace
@@ -75,11 +76,11 @@ bool crew_record_read(sCrewRecord& crew, sTokenFile& file)
 bool crew_record_write(const sCrewRecord& crew, sTokenFile& file)
 {
     const auto& [r1, r2, r3] = crew.ratings;
-    return write_values(file, crew.name.view(), crew.text2.view(), crew.text3.view(), crew.rank, crew.award_grade,
-                        crew.number26, crew.number27, r1.base, r2.base, r3.base, crew.spirit, crew.stored_fitness,
-                        crew.fitness, static_cast<float>(crew.fitness_time), crew.temperament, crew.experience)
+    return write_values(file, crew.name.view(), crew.face.view(), crew.call_sign.view(), crew.rank, crew.award_grade,
+                        crew.spare_numbers, r1.base, r2.base, r3.base, crew.spirit, crew.stored_fitness, crew.fitness,
+                        static_cast<float>(crew.fitness_time), crew.temperament, crew.experience)
            && write_values(file, crew.missions_flown, crew.last_score, crew.previous_score, crew.missing, crew.killed,
-                           crew.kills, crew.asleep_since, crew.rest_until, crew.talked_to, crew.relation,
+                           crew.kills, crew.asleep_since, crew.rest_until, crew.talked_to, crew.pairing_bonus,
                            crew.partner.view());
 }
 

@@ -13,8 +13,8 @@ struct sFlightMember;
 constexpr std::string_view CREW_EMPTY_NAME = "dummy";  // an empty crew place, and no partner
 constexpr size_t CREW_TEXT_LENGTH = 32;
 constexpr size_t CREW_KILL_CLASSES = 11;
-constexpr size_t CREW_RATINGS = 3;  // 0 flying, 1 second, 2 gunnery
-constexpr size_t CREW_PILOT_RATING = 0, CREW_GUNNER_RATING = 2;
+constexpr size_t CREW_RATINGS = 3;  // flying, reactions, gunnery
+constexpr size_t CREW_PILOT_RATING = 0, CREW_REACTIONS_RATING = 1, CREW_GUNNER_RATING = 2;
 constexpr float CREW_RATING_MAX = 100.0f;
 constexpr float CREW_DEFAULT_SPIRIT = 50.0f;
 constexpr float CREW_DEFAULT_FITNESS = 100.0f;
@@ -40,11 +40,11 @@ struct sCrewRelationComment {
 
 struct sCrewRecord {
     CrewText name;
-    CrewText text2;
-    CrewText text3;
-    i32 rank;         // 1 to 7
-    i32 award_grade;  // 1 to 3
-    i32 number26, number27;
+    CrewText face;                     // the portrait: a picture file of the game's folder
+    CrewText call_sign;                // the name that the team's screens list him by
+    i32 rank;                          // 1 to 7
+    i32 award_grade;                   // 1 to 3
+    std::array<i32, 2> spare_numbers;  // kept as the team file gives them; nothing reads them
     std::array<sCrewRating, CREW_RATINGS> ratings;
     float spirit;                  // 0 to 100
     float fitness;                 // 0 to 100
@@ -67,7 +67,7 @@ struct sCrewRecord {
     sCrewRelationComment relation_comment;
     i32 lost_with_heli;  // this mission
     i32 second_penalty;  // this mission
-    i32 relation;        // to the partner, by its sign
+    i32 pairing_bonus;   // of the last pair, -10 to 10: by its sign, how he gets on with the partner
     CrewText partner;
 };
 

@@ -243,7 +243,7 @@ void crew_apply_pairing(sCrewRecord& crew)
         bonus = static_cast<float>(crew_pairing_bonus(member->pilot->temperament, member->gunner->temperament));
         crew.partner = (member->pilot == &crew ? member->gunner : member->pilot)->name.view();
     }
-    crew.relation = static_cast<i32>(std::nearbyint(bonus));
+    crew.pairing_bonus = static_cast<i32>(std::nearbyint(bonus));
     crew_derive_ratings(crew, bonus + crew.experience * EXPERIENCE_WEIGHT + (crew.fitness - STATE_MIDDLE) * STATE_WEIGHT
                                   + (crew.spirit - STATE_MIDDLE) * STATE_WEIGHT);
 }

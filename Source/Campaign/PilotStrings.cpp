@@ -186,7 +186,7 @@ void crew_choose_commentary(sCrewRecord& crew)
     crew.morale_comment = choose_ranged(PILOT_MORALE_FIRST, crew.spirit);
     if (std::nearbyint(crew.fitness) < PILOT_ALERTNESS_COMMENT_BELOW)
         crew.alertness_comment = choose_ranged(PILOT_ALERTNESS_FIRST, crew.fitness);
-    crew.relation_comment = choose_relation(crew.relation);
+    crew.relation_comment = choose_relation(crew.pairing_bonus);
 }
 
 std::string crew_commentary_text(sCrewRecord& crew)

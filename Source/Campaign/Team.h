@@ -10,9 +10,9 @@
 #include "Source/Campaign/Crew.h"
 
 constexpr size_t TEAM_CREW_PLACES = 16;
-constexpr size_t TEAM_TEXT1_LENGTH = 20;
-constexpr size_t TEAM_TEXT2_LENGTH = 64;
-constexpr size_t TEAM_TEXT3_LENGTH = 32;
+constexpr size_t TEAM_TITLE_LENGTH = 20;
+constexpr size_t TEAM_UNIT_LENGTH = 64;
+constexpr size_t TEAM_BADGE_LENGTH = 32;
 constexpr size_t TEAM_MISSION_NAME_LENGTH = 15;
 constexpr size_t TEAM_MOST_MISSIONS = 10000;  // flown missions that a file may list
 constexpr std::string_view TEAM_FOLDER = "team\\";
@@ -22,9 +22,9 @@ constexpr char TEAM_FILE_TYPE = 1, TEAM_FILE_VERSION = 1;
 
 struct sTeam {
     std::string name;  // the file's base name: "team\<name>.tea"
-    FixedText<TEAM_TEXT1_LENGTH> text1;
-    FixedText<TEAM_TEXT2_LENGTH> text2;
-    FixedText<TEAM_TEXT3_LENGTH> text3;
+    FixedText<TEAM_TITLE_LENGTH> title;
+    FixedText<TEAM_UNIT_LENGTH> unit;
+    FixedText<TEAM_BADGE_LENGTH> badge;
     std::array<sCrewRecord, TEAM_CREW_PLACES> crews;
     std::vector<FixedText<TEAM_MISSION_NAME_LENGTH>> missions;  // flown, in order
 

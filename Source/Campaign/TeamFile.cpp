@@ -11,7 +11,7 @@
 
 namespace {
 
-using TeamName = FixedText<TEAM_TEXT1_LENGTH>;
+using TeamName = FixedText<TEAM_TITLE_LENGTH>;
 
 // After the folders, without the team file's extension: "my.team.tea" is the team "my.team".
 std::string base_name(std::string_view path)
@@ -38,7 +38,7 @@ bool read_crews(sTokenFile& file, sTeam& team)
 
 bool read_team(sTokenFile& file, sTeam& team)
 {
-    return read_values(file, team.text1, team.text2, team.text3) && read_missions(file, team) && read_crews(file, team);
+    return read_values(file, team.title, team.unit, team.badge) && read_missions(file, team) && read_crews(file, team);
 }
 
 // The block, whole, into `team`; with the campaign's leading name when `name` is given.
@@ -55,7 +55,7 @@ bool read_team_file(std::string_view path, sTeam& team, TeamName* name)
 
 bool write_team(sTokenFile& file, const sTeam& team)
 {
-    return write_values(file, team.text1.view(), team.text2.view(), team.text3.view(), team.missions.size())
+    return write_values(file, team.title.view(), team.unit.view(), team.badge.view(), team.missions.size())
            && std::ranges::all_of(team.missions, [&](const auto& mission) { return write_value(file, mission.view()); })
            && std::ranges::all_of(team.crews, [&](const sCrewRecord& crew) { return crew_record_write(crew, file); });
 }
@@ -73,9 +73,9 @@ bool write_team_file(std::string_view path, const sTeam& team, const std::string
 // What a file brings, over what the team holds for the mission.
 void commit(sTeam& team, sTeam&& read)
 {
-    team.text1 = read.text1;
-    team.text2 = read.text2;
-    team.text3 = read.text3;
+    team.title = read.title;
+    team.unit = read.unit;
+    team.badge = read.badge;
     team.crews = read.crews;
     team.missions = std::move(read.missions);
 }

@@ -58,7 +58,7 @@ void fuzz_one(std::string_view input)
         sCrewRecord crew = crew_empty_place();
         crew.spirit = 45.0f;
         crew.fitness = 30.0f;
-        crew.relation = -1;
+        crew.pairing_bonus = -1;
         crew_commentary_text(crew);
     }
     for (const std::string_view name : {"input.dat", "text.dat"}) {

@@ -106,7 +106,7 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     // The lead's pilot gives his seat to the first of the free crew, who stays chosen in the pool meanwhile; the
     // newcomer is crewed from the pool.
     sFlightMember* lead = first_flight().members.front();
-    const std::string lead_pilot(lead->pilot->text3.view());
+    const std::string lead_pilot(lead->pilot->call_sign.view());
     const std::string new_pilot = list_texts("otfpilotpoollb").at(0);
     ASSERT_TRUE(click_item("otfpilotpoollb", 0));
     ASSERT_TRUE(click_item("otfhlpilotlb", 0));
@@ -118,7 +118,7 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_TRUE(find_region("otfaddpilotbut")->is_shown()) << "the crew member chosen in the pool is chosen still";
     ASSERT_TRUE(click_on("otfaddpilotbut"));
     ASSERT_NE(lead->pilot, nullptr);
-    EXPECT_EQ(lead->pilot->text3.view(), new_pilot);
+    EXPECT_EQ(lead->pilot->call_sign.view(), new_pilot);
     EXPECT_TRUE(region_disabled("otfflybut"));
     std::vector<std::string> crew = list_texts("otfpilotpoollb");
     const size_t row = first_flight().members.size() - 1;
@@ -127,7 +127,8 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_TRUE(seat("otfhlwsolb", row, list_texts("otfpilotpoollb")[0]));
     EXPECT_FALSE(region_disabled("otfflybut"));
     EXPECT_EQ(list_texts("otfhlpilotlb")[0], new_pilot);
-    const std::string newcomer_pilot(newcomer->pilot->text3.view()), newcomer_gunner(newcomer->gunner->text3.view());
+    const std::string newcomer_pilot(newcomer->pilot->call_sign.view()),
+        newcomer_gunner(newcomer->gunner->call_sign.view());
 
     // The lead is given the strike loadout.
     ASSERT_TRUE(click_on("otfweapons"));
@@ -149,15 +150,15 @@ TEST_F(FlightScreens, AFlightMadeOnTheScreensIsTheOneInTheAir)
     ASSERT_NE(player, nullptr);
     ASSERT_EQ(player->roster_member, lead);
     EXPECT_EQ(player->loadout_name.view(), "Strike");
-    EXPECT_EQ(lead->pilot->text3.view(), new_pilot);
+    EXPECT_EQ(lead->pilot->call_sign.view(), new_pilot);
     const sWeaponSystem* weapons = weapon_system_object(player->weapon_system);
     ASSERT_NE(weapons, nullptr);
     EXPECT_TRUE(std::ranges::any_of(weapons->slots(),
                                     [](const sWeaponSlot& slot) { return slot.type == find_weapon_type("BOMB250"); }));
     const sHelis* joined = heli_object(newcomer->heli);
     ASSERT_NE(joined, nullptr) << joining << " flies";
-    EXPECT_EQ(joined->roster_member->pilot->text3.view(), newcomer_pilot);
-    EXPECT_EQ(joined->roster_member->gunner->text3.view(), newcomer_gunner);
+    EXPECT_EQ(joined->roster_member->pilot->call_sign.view(), newcomer_pilot);
+    EXPECT_EQ(joined->roster_member->gunner->call_sign.view(), newcomer_gunner);
     EXPECT_EQ(test_reports(), 0u);
 }
 

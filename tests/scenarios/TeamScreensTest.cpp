@@ -93,8 +93,8 @@ TEST_F(TeamScreens, ATeamMadeByClicksOutlivesARestartAndIsChosenAndDeleted)
     ASSERT_TRUE(click(TEAM_BUTTON));
     ASSERT_EQ(list_texts("teamsellb"), (std::vector<std::string>{"FALCON FLIGHT", "OSPREY WING"}));
     ASSERT_TRUE(click({ROW_X, TEAM_ROWS_Y + ROW_HEIGHT}));
-    EXPECT_EQ(loaded_team().text1.view(), "OSPREY WING");
-    EXPECT_EQ(loaded_team().text2.view(), "First Border Aviation Regiment");
+    EXPECT_EQ(loaded_team().title.view(), "OSPREY WING");
+    EXPECT_EQ(loaded_team().unit.view(), "First Border Aviation Regiment");
     const std::vector<std::string> crew = list_texts("crewsellb");
     ASSERT_EQ(crew.size(), TEAM_CREW_PLACES);
     EXPECT_EQ(crew[3], "Rook");
@@ -216,23 +216,23 @@ TEST_F(TeamScreens, InACampaignPicksFillTheFreePlacesAtOnce)
     screen_show_by_name("kiacrew");
     ASSERT_TRUE(run_frames(2));
     ASSERT_EQ(screen_name(), "kiacrew");
-    EXPECT_EQ(region_text("kiacrew0"), team.crews[0].text3.view());
-    EXPECT_EQ(region_text("kiacrew1"), team.crews[2].text3.view()) << "the dead member's place is free";
+    EXPECT_EQ(region_text("kiacrew0"), team.crews[0].call_sign.view());
+    EXPECT_EQ(region_text("kiacrew1"), team.crews[2].call_sign.view()) << "the dead member's place is free";
     EXPECT_FALSE(find_region("kiacrew11")->is_shown());
     EXPECT_EQ(region_text("kianumselsofar"), "CREW [ PLACES: 5 ]");
     const sRegion* member = find_region("kiacrew0");
     ASSERT_TRUE(click({member->area.x + 20, member->area.y + member->area.height / 2}));
-    EXPECT_EQ(region_text("kiacrewcallsign"), team.crews[0].text3.view()) << "a member who was in the team already";
+    EXPECT_EQ(region_text("kiacrewcallsign"), team.crews[0].call_sign.view()) << "a member who was in the team already";
     const std::vector<std::string> recruits = list_texts("kiacrewsellb");
     ASSERT_GE(recruits.size(), 6u);
     for (int row = 0; row < 6; ++row)
         ASSERT_TRUE(pick_recruit(row));
-    EXPECT_EQ(team.crews[1].text3.view(), recruits[0]);
+    EXPECT_EQ(team.crews[1].call_sign.view(), recruits[0]);
     EXPECT_EQ(team.crews[1].killed, 0);
     EXPECT_FLOAT_EQ(team.crews[1].fitness, CREW_DEFAULT_FITNESS);
     EXPECT_EQ(std::ranges::count_if(team.crews, is_free), 0);
     EXPECT_TRUE(std::ranges::none_of(team.crews, [&](const sCrewRecord& crew) {
-        return crew.text3.view() == recruits[5];
+        return crew.call_sign.view() == recruits[5];
     })) << "a sixth pick has no place";
     ASSERT_TRUE(pick_recruit(0));
     EXPECT_EQ(team.crews[1].killed, 1);

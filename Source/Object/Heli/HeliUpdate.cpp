@@ -21,7 +21,6 @@ namespace {
 constexpr i32 PLAYER_SHADOW_SIZE = 256, OTHER_SHADOW_SIZE = 4;  // texels
 constexpr u32 PLAYER_SHADOW_LEVEL_BIAS = 3;
 constexpr float CREW_SLOWEST_SCAN = 3.0f, CREW_SCAN_GAIN = 0.01f;  // seconds, and seconds a rating point
-constexpr size_t SCAN_RATING = 1;
 
 // The ground changes as it is drawn in more or less detail, or cratered, and the helicopter goes up and down with it.
 void track_ground(sHelis& heli)
@@ -42,7 +41,8 @@ void track_ground(sHelis& heli)
 float scan_interval(const sHelis& heli)
 {
     const sCrewRecord* crew = heli.roster_member ? heli.roster_member->pilot : nullptr;
-    return crew ? CREW_SLOWEST_SCAN - CREW_SCAN_GAIN * crew->ratings[SCAN_RATING].derived : TARGET_SCAN_INTERVAL;
+    return crew ? CREW_SLOWEST_SCAN - CREW_SCAN_GAIN * crew->ratings[CREW_REACTIONS_RATING].derived
+                : TARGET_SCAN_INTERVAL;
 }
 
 void scan_for_targets(sHelis& heli)

@@ -49,7 +49,7 @@ bool new_campaign_enter(sScreen& screen)
     show_area();
     set_region_flags_by_name(CREATE, REGION_DISABLED, !team_state.loaded);
     // The team as the team screens show it: its display name, in capitals.
-    screens_set_text(TEAM_NAME, team_state.loaded ? team_screens_upper(loaded_team().text1.view()) : std::string());
+    screens_set_text(TEAM_NAME, team_state.loaded ? team_screens_upper(loaded_team().title.view()) : std::string());
     return entered;
 }
 

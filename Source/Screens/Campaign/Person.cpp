@@ -43,8 +43,8 @@ bool person_enter(sScreen& screen)
     const bool entered = screen_enter(screen);
     update_campaign_hub_buttons();
     campaign_update_news_button();
-    screens_set_text("prteamname", loaded_team().text1.view());
-    screens_set_text("prteamunit", loaded_team().text2.view());
+    screens_set_text("prteamname", loaded_team().title.view());
+    screens_set_text("prteamunit", loaded_team().unit.view());
     show_counts(shown_counts = crew_counts());
     return entered;
 }

@@ -151,7 +151,7 @@ void choose_member()
     if (!crew)
         return;
     show_kills(*crew);
-    const std::string_view face = crew->text2.view();
+    const std::string_view face = crew->face.view();
     personnel_picture_show(screen_state.face, face.empty() ? picture_path("noman.ace") : std::string(face));
     const bool ranked = crew->rank >= 1 && crew->rank <= HIGHEST_RANK;
     personnel_picture_show(screen_state.insignia, picture_path(fmt::format("rank{}.ace", ranked ? crew->rank : 0)));

@@ -78,8 +78,8 @@ void show_slots()
 void teamcrew_show_details(sCrewRecord& crew)
 {
     crew_recalc_ratings(crew);
-    screens_show_picture_at(region(FACE), crew.text2.view());
-    screens_set_text(region(CALLSIGN), crew.text3.view());
+    screens_show_picture_at(region(FACE), crew.face.view());
+    screens_set_text(region(CALLSIGN), crew.call_sign.view());
     screens_set_text(region(RANK), crew_rank_text(crew.rank).value_or(""));
     screens_set_text(awards(), crew_morale_text(crew.award_grade).value_or(""));
     screens_set_text(region(NAME), team_screens_upper(crew.name.view()));
@@ -107,13 +107,13 @@ bool team_crew_enter(sScreen& screen)
     if (campaign) {
         for (const sCrewRecord& crew : loaded_team().crews) {
             if (!is_free_place(crew))
-                state.slots.emplace_back(crew.text3.view());
+                state.slots.emplace_back(crew.call_sign.view());
         }
     }
     const Handle list = find_mode_region_handle(CANDIDATES);
     handle_send(list, MSG_LIST_CLEAR);
     for (const sCrewRecord& crew : state.candidates)
-        screens_add_item(list, crew.text3.view());
+        screens_add_item(list, crew.call_sign.view());
     if (sListbox* box = listbox_get(list); box && campaign)
         box->on_limit = static_cast<i32>(TEAM_CREW_PLACES - state.slots.size());
     handle_send(list, MSG_WIDGET_INIT);
@@ -151,7 +151,7 @@ void pick(i32 index)
         return;
     state.chosen[index] = true;
     sCrewRecord& crew = state.candidates[index];
-    state.slots.emplace_back(crew.text3.view());
+    state.slots.emplace_back(crew.call_sign.view());
     teamcrew_show_details(crew);
     show_slots();
     if (campaign_is_active())
@@ -162,7 +162,7 @@ void pick(i32 index)
 void free_place_of(std::string_view callsign)
 {
     for (sCrewRecord& place : loaded_team().crews) {
-        if (!is_free_place(place) && team_screens_same_text(place.text3.view(), callsign)) {
+        if (!is_free_place(place) && team_screens_same_text(place.call_sign.view(), callsign)) {
             place.killed = 1;
             return;
         }
@@ -173,7 +173,7 @@ void free_place_of(std::string_view callsign)
 void unpick(std::string_view callsign)
 {
     for (size_t index = 0; index < state.candidates.size(); ++index) {
-        if (!state.chosen[index] || !team_screens_same_text(state.candidates[index].text3.view(), callsign))
+        if (!state.chosen[index] || !team_screens_same_text(state.candidates[index].call_sign.view(), callsign))
             continue;
         state.chosen[index] = false;
         const auto slot = std::find_if(state.slots.begin(), state.slots.end(),
@@ -203,7 +203,7 @@ void show_place(Handle region_handle)
     const std::string_view callsign = place && place->text ? place->text : "";
     if (callsign.empty())
         return;
-    const auto named = [&](const sCrewRecord& crew) { return team_screens_same_text(crew.text3.view(), callsign); };
+    const auto named = [&](const sCrewRecord& crew) { return team_screens_same_text(crew.call_sign.view(), callsign); };
     if (const auto recruit = std::ranges::find_if(state.candidates, named); recruit != state.candidates.end())
         return teamcrew_show_details(*recruit);
     if (!campaign_is_active())
@@ -252,9 +252,9 @@ void team_crew_ok(sScreen&, i32)
         return;
     sTeam team = team_empty();
     team.name = new_team_file;
-    team.text1 = new_team_name;
-    team.text2 = new_team_regiment;
-    team.text3 = new_team_badge;
+    team.title = new_team_name;
+    team.unit = new_team_regiment;
+    team.badge = new_team_badge;
     size_t place = 0;
     for (size_t index = 0; index < state.candidates.size(); ++index) {
         if (state.chosen[index])

@@ -102,7 +102,7 @@ sCrewRecord* crew_with_callsign(std::string_view callsign)
     if (callsign.empty())
         return nullptr;
     for (sCrewRecord& crew : loaded_team().crews) {
-        if (!crew_is_empty_place(crew) && team_screens_same_text(crew.text3.view(), callsign))
+        if (!crew_is_empty_place(crew) && team_screens_same_text(crew.call_sign.view(), callsign))
             return &crew;
     }
     return nullptr;
@@ -161,7 +161,7 @@ void fill_crew_pool()
     std::vector<std::string> callsigns;
     for (const sCrewRecord& crew : loaded_team().crews) {
         if (crew_is_free(crew))
-            callsigns.emplace_back(crew.text3.view());
+            callsigns.emplace_back(crew.call_sign.view());
     }
     fill_list(CREW_POOL, callsigns);
 }
@@ -199,7 +199,7 @@ void apply_fly_rule()
 
 std::string seat_text(const sCrewRecord* crew)
 {
-    return crew ? std::string(crew->text3.view()) : std::string(screens_string(STRING_EMPTY_SEAT));
+    return crew ? std::string(crew->call_sign.view()) : std::string(screens_string(STRING_EMPTY_SEAT));
 }
 
 // The rows of one flight: its stable helicopters with their crews, then its other helicopters, at most six in all.
@@ -305,7 +305,7 @@ void teamflights_return_crew(sCrewRecord* crew)
 {
     if (!crew)
         return;
-    add_to_pool(CREW_POOL, crew->text3.view());
+    add_to_pool(CREW_POOL, crew->call_sign.view());
     flight_member_unlink(*crew);
 }
 
@@ -366,7 +366,7 @@ void add_crew()
     remove_pool_selection(CREW_POOL);
     crew->flight = seat->member;
     seat_crew(*seat) = crew;
-    set_item_text(seat->item, crew->text3.view());
+    set_item_text(seat->item, crew->call_sign.view());
     show_mode_region(ADD_CREW, false);
     show_mode_region(REMOVE_CREW, true);
 }
@@ -389,9 +389,10 @@ std::string ratings_text(sCrewRecord& crew)
     const auto line = [](i32 string, float value) {
         return fmt::format("{} {}\n", screens_string(string), std::lrint(value));
     };
-    return line(STRING_RATING_ACCURACY, crew.ratings[2].derived)
-           + line(STRING_RATING_REACTIONS, crew.ratings[1].derived)
-           + line(STRING_RATING_FLYING, crew.ratings[0].derived) + line(STRING_EXPERIENCE, crew.experience);
+    return line(STRING_RATING_ACCURACY, crew.ratings[CREW_GUNNER_RATING].derived)
+           + line(STRING_RATING_REACTIONS, crew.ratings[CREW_REACTIONS_RATING].derived)
+           + line(STRING_RATING_FLYING, crew.ratings[CREW_PILOT_RATING].derived)
+           + line(STRING_EXPERIENCE, crew.experience);
 }
 
 // How fit it is to fly.
@@ -408,7 +409,7 @@ std::string seat_details(i32 title, sCrewRecord* crew)
 {
     if (!crew)
         return fmt::format("{}\n{}\n", screens_string(title), team_screens_empty_seat());
-    return fmt::format("{}\n{}\n{}", screens_string(title), crew->text3.view(), ratings_text(*crew));
+    return fmt::format("{}\n{}\n{}", screens_string(title), crew->call_sign.view(), ratings_text(*crew));
 }
 
 void teamflights_show_heli_details(const sFlightMember& member)
@@ -427,11 +428,11 @@ void teamflights_show_crew_details(sCrewRecord& crew)
 {
     screens_set_text(named("gentxtlab"), screens_string(STRING_CREW_TITLE));
     screens_show(named("tfcrwface"), true);
-    screens_show_picture_at(named("tfcrwface"), crew.text2.view());
+    screens_show_picture_at(named("tfcrwface"), crew.face.view());
     crew_recalc_ratings(crew);
     screens_set_text(get_mode_region_name(DETAILS),
                      fmt::format("{} {}\n{} {}\n\n{} {}\n{} {}\n{}", screens_string(STRING_NAME), crew.name.view(),
-                                 screens_string(STRING_CALLSIGN), crew.text3.view(), screens_string(STRING_MORALE),
+                                 screens_string(STRING_CALLSIGN), crew.call_sign.view(), screens_string(STRING_MORALE),
                                  std::lrint(crew.spirit), screens_string(STRING_FATIGUE),
                                  std::lrint(CREW_DEFAULT_FITNESS - crew.fitness), ratings_text(crew)));
 }

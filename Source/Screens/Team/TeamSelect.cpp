@@ -50,11 +50,11 @@ void teamselect_fill_team_list()
         if (!team_read_file(team_file_path(name), read))
             continue;
         state.team_file_names.push_back(name);
-        shown.push_back(team_screens_upper(read.text1.view()));
+        shown.push_back(team_screens_upper(read.title.view()));
     }
     handle_send(find_region_handle(TEAM_LIST), MSG_LIST_CLEAR);
     Handle chosen = 0, first = 0;
-    const std::string loaded = team_screens_upper(loaded_team().text1.view());
+    const std::string loaded = team_screens_upper(loaded_team().title.view());
     for (size_t index = 0; index < shown.size(); ++index) {
         const Handle row = screens_add_row(TEAM_LIST, shown[index]);
         first = first ? first : row;
@@ -69,8 +69,8 @@ void show_crew_member(size_t index)
 {
     sCrewRecord& crew = loaded_team().crews[index];
     crew_recalc_ratings(crew);
-    screens_show_picture_at("crewface", crew.text2.view());
-    screens_set_text("crewcallsign", crew.text3.view());
+    screens_show_picture_at("crewface", crew.face.view());
+    screens_set_text("crewcallsign", crew.call_sign.view());
     screens_set_text("crewname", team_screens_upper(crew.name.view()));
     screens_set_text("crewrank", crew_rank_text(crew.rank).value_or(""));
     screens_set_text("crewmor", crew_morale_text(crew.award_grade).value_or(""));
@@ -87,15 +87,15 @@ void show_loaded_team()
     handle_send(find_region_handle(CREW_LIST), MSG_LIST_CLEAR);
     Handle first = 0;
     for (const sCrewRecord& crew : team.crews) {
-        const Handle row = screens_add_row(CREW_LIST, crew.text3.view());
+        const Handle row = screens_add_row(CREW_LIST, crew.call_sign.view());
         first = first ? first : row;
     }
     handle_send(find_region_handle(CREW_LIST), MSG_WIDGET_INIT);
     handle_send(first, MSG_ONOFF_SET_STATE, 1);
     screens_set_text("thisteamname",
-                     fmt::format("{} [ {} ]", screens_string(STRING_TEAM), team_screens_upper(team.text1.view())));
-    screens_set_text("thisdivname", team.text2.view());
-    screens_show_picture("tgregbadge", team.text3.view());
+                     fmt::format("{} [ {} ]", screens_string(STRING_TEAM), team_screens_upper(team.title.view())));
+    screens_set_text("thisdivname", team.unit.view());
+    screens_show_picture("tgregbadge", team.badge.view());
 }
 
 void pick_team(i32 index)
@@ -116,7 +116,7 @@ void ask_delete()
         screens_popup(MESSAGE_POPUP, screens_string(STRING_NO_DELETE));
     else
         screens_popup(QUESTION_POPUP,
-                      fmt::format("{}: {}?", screens_string(STRING_DELETE), loaded_team().text1.view()));
+                      fmt::format("{}: {}?", screens_string(STRING_DELETE), loaded_team().title.view()));
 }
 
 bool team_select_enter(sScreen& screen)

@@ -175,12 +175,12 @@ TEST_F(CrewCondition, CommentsComeFromTheFirstEntryBelowTheValueAndFormatOnlyThe
 
     crew.spirit = 90.0f;  // not above 90: the second entry
     crew.fitness = 75.0f;
-    crew.relation = 1;
+    crew.pairing_bonus = 1;
     crew.partner = "Oleg";
     EXPECT_EQ(crew_commentary_text(crew), "\n\nIvan is fine\nIvan yawns\nIvan flies well with Oleg. They laugh.\n");
     crew.spirit = 45.0f;
     crew.fitness = 80.0f;
-    crew.relation = 0;
+    crew.pairing_bonus = 0;
     EXPECT_EQ(crew_commentary_text(crew), "\n\nIvan is fine\nIvan yawns\nIvan flies well with Oleg. They laugh.\n")
         << "chosen once a mission";
     crew.comments_chosen = 0;
@@ -193,7 +193,7 @@ TEST_F(CrewCondition, CommentsComeFromTheFirstEntryBelowTheValueAndFormatOnlyThe
     crew.fitness = 120.0f;
     crew.comments_chosen = 0;
     EXPECT_EQ(crew_commentary_text(crew), "");
-    crew.relation = -1;
+    crew.pairing_bonus = -1;
     crew.comments_chosen = 0;
     EXPECT_EQ(crew_commentary_text(crew), "") << "a master string too long to keep gives no comment";
 }

@@ -158,7 +158,7 @@ TEST_F(MissionResults, APairingByTemperamentMovesTheRatings)
     sCrewRecord& pilot = team().crews[0];
     pilot.ratings[0].base = 60.0f;
     crew_apply_pairing(pilot);
-    EXPECT_EQ(pilot.relation, -10);
+    EXPECT_EQ(pilot.pairing_bonus, -10);
     EXPECT_EQ(pilot.partner.view(), "Member 1");
     EXPECT_FLOAT_EQ(pilot.ratings[0].derived, 60.0f);  // the bonus takes away what full fitness gives
 }

@@ -37,7 +37,7 @@ protected:
     {
         sTeam team = loaded_team();
         team.name = "Vipers of the north";
-        team.text2 = "Ninth";
+        team.unit = "Ninth";
         team.missions.emplace_back() = "taj_c01.mis";
         sCrewRecord& crew = team.crews[3];
         crew.kills[10] = 7;
@@ -52,7 +52,7 @@ TEST_F(TeamFiles, TheDefaultTeamReadsWithoutReportAndSurvivesSaveAndLoadByteForB
 {
     const sTeam& team = loaded_team();
     EXPECT_EQ(team.name, "default");
-    EXPECT_EQ(team.text1.view(), "Falcon Flight");
+    EXPECT_EQ(team.title.view(), "Falcon Flight");
     EXPECT_EQ(team.crews[0].name.view(), "Arlen Voss");
     EXPECT_TRUE(crew_is_empty_place(team.crews[15]));
 
@@ -74,7 +74,7 @@ TEST_F(TeamFiles, KillingTheProcessDuringASaveLeavesTheOldFileOrTheNew)
     const sTeam team = changed_team();
     const std::string old_bytes = saved_bytes(team);
     sTeam next = team;
-    next.text3 = "a badge of a longer name";
+    next.badge = "a badge of a longer name";
     next.crews[0].experience = 99.0f;
     const std::string new_bytes = saved_bytes(next);
     ASSERT_NE(new_bytes, old_bytes);
