@@ -1,19 +1,39 @@
 // Which object of this machine is the copy of which object of another player's.
 #include "Source/Network/ObjectMap.h"
 
-#include <optional>
-#include <unordered_map>
 #include <utility>
+
+#include "SDK/GEN/Objects/HashTable.h"
 
 namespace {
 
-using sNetObjectMap = std::unordered_map<u64, sNetObjectEntry>;
+constexpr size_t MAP_BUCKETS = 4000;
 
-std::optional<sNetObjectMap> map;
+// Each entry is both the key and the value of its place in the table: the key is its player and its number.
+using sNetObjectMap = sHashTable<const sNetObjectEntry*, sNetObjectEntry*>;
 
-u64 key_of(u32 player_id, u32 net_id)
+sNetObjectMap* map = nullptr;
+
+u32 hash_of(const sNetObjectEntry* key)
 {
-    return u64{player_id} << 32 | net_id;
+    return key->net_id ^ key->player_id;
+}
+
+bool same_identity(const sNetObjectEntry* stored, const sNetObjectEntry* wanted)
+{
+    return stored->player_id == wanted->player_id && stored->net_id == wanted->net_id;
+}
+
+sNetObjectEntry* find(u32 player_id, u32 net_id)
+{
+    const sNetObjectEntry wanted = {player_id, net_id, 0};
+    sNetObjectEntry** found = map ? hash_find(*map, &wanted) : nullptr;
+    return found ? *found : nullptr;
+}
+
+void free_entry(const sNetObjectEntry*, sNetObjectEntry* entry)
+{
+    mem_delete(entry);
 }
 
 }  // namespace
@@ -22,39 +42,45 @@ bool net_map_create()
 {
     if (map)
         return false;
-    map.emplace();
-    return true;
+    map = hash_create<const sNetObjectEntry*, sNetObjectEntry*>(MAP_BUCKETS, hash_of, same_identity);
+    return map != nullptr;
 }
 
 bool net_map_clear()
 {
     if (map)
-        map->clear();
-    return map.has_value();
+        hash_clear_each(*map, free_entry);
+    return map != nullptr;
 }
 
 bool net_map_destroy()
 {
-    return std::exchange(map, std::nullopt).has_value();
+    if (!map)
+        return false;
+    hash_destroy_each(std::exchange(map, nullptr), free_entry);
+    return true;
 }
 
 const sNetObjectEntry* net_map_add(u32 player_id, u32 net_id, Handle object)
 {
-    if (!map)
+    if (!map || find(player_id, net_id))
         return nullptr;
-    const auto [entry, is_new] = map->insert({key_of(player_id, net_id), {player_id, net_id, object}});
-    return is_new ? &entry->second : nullptr;
+    sNetObjectEntry* entry = mem_new<sNetObjectEntry>(player_id, net_id, object);
+    if (entry && !hash_insert(*map, entry, entry))
+        mem_delete(std::exchange(entry, nullptr));
+    return entry;
 }
 
 const sNetObjectEntry* net_map_lookup(u32 player_id, u32 net_id)
 {
-    if (!map)
-        return nullptr;
-    const auto found = map->find(key_of(player_id, net_id));
-    return found == map->end() ? nullptr : &found->second;
+    return find(player_id, net_id);
 }
 
 bool net_map_remove(u32 player_id, u32 net_id)
 {
-    return map && map->erase(key_of(player_id, net_id)) != 0;
+    sNetObjectEntry* entry = find(player_id, net_id);
+    if (!entry || !hash_remove(*map, entry))
+        return false;
+    mem_delete(entry);
+    return true;
 }

@@ -99,18 +99,25 @@ bool hash_remove(Table& table, typename Table::KeyType key)
     return true;
 }
 
-// Calls `visit(key, value)` for each entry before it goes. These three take null.
+// Calls `visit(key, value)` for each entry before it goes, and leaves the table empty.
 template <class Table, class Visit>
-void hash_destroy_each(Table* table, Visit visit)
+void hash_clear_each(Table& table, Visit visit)
 {
-    if (!table)
-        return;
-    for (auto* entry : table->buckets) {
+    for (auto*& entry : table.buckets) {
         while (entry) {
             visit(entry->key, entry->value);
             mem_delete(std::exchange(entry, entry->next));
         }
     }
+}
+
+// The same, and the table goes too. These three take null.
+template <class Table, class Visit>
+void hash_destroy_each(Table* table, Visit visit)
+{
+    if (!table)
+        return;
+    hash_clear_each(*table, visit);
     mem_delete(table);
 }
 
