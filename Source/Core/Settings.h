@@ -8,6 +8,18 @@
 #include "Source/Core/Options.h"
 
 enum class Area { Bel = 1, Taj, Sib };
+
+// The world file that the area's missions are flown in; empty for a number that names no area.
+constexpr std::string_view area_world_file(Area area)
+{
+    switch (area) {
+    case Area::Bel: return "belworld.dat";
+    case Area::Taj: return "tajworld.dat";
+    case Area::Sib: return "sibworld.dat";
+    }
+    return {};
+}
+
 enum class Language { English, French, German, Italian, Spanish };
 enum class NetRole { None = -1, Host, Client };
 enum class VideoResolution { Low, High };  // 320 and 640 pixels across

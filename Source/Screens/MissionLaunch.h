@@ -4,15 +4,6 @@
 #include "Source/Core/Settings.h"
 #include "Source/Mission/MissionSet.h"
 
-constexpr std::string_view BEL_WORLD_FILE = "belworld.dat";
-constexpr std::string_view TAJ_WORLD_FILE = "tajworld.dat";
-
-// The world that a mission of the area's lists is flown in.
-constexpr std::string_view area_world_file(Area area)
-{
-    return area == Area::Taj ? TAJ_WORLD_FILE : BEL_WORLD_FILE;
-}
-
 enum class LaunchLight { Kept, FromEntry };
 
 // Area 1 Bel or 2 Taj; false for another, and nothing is set. Instant action keeps the light that the game has.

@@ -120,16 +120,6 @@ void training_inform(sScreen&, Handle region, GuiNotice notice)
         show_briefing(selected_index());
 }
 
-std::string_view world_file_of(i32 area)
-{
-    switch (static_cast<Area>(area)) {
-    case Area::Bel: return "belworld.dat";
-    case Area::Taj: return "tajworld.dat";
-    case Area::Sib: return "sibworld.dat";
-    default: return {};
-    }
-}
-
 void training_fly(sScreen&)
 {
     training.selected = selected_index();
@@ -141,7 +131,7 @@ void training_fly(sScreen&)
         return;
     }
     game_settings.area = static_cast<Area>(mission->area);
-    const std::string_view world = world_file_of(mission->area);
+    const std::string_view world = area_world_file(game_settings.area);
     if (world.empty())
         return;
     game_settings.world_file = std::string(world);

@@ -213,10 +213,8 @@ void netcamp_fly_mission(sScreen&, i32)
         return;
     }
     game_settings.area = static_cast<Area>(entry->area);
-    if (entry->area == static_cast<i32>(Area::Bel) || entry->area == static_cast<i32>(Area::Taj))
-        game_settings.world_file = std::string(area_world_file(game_settings.area));
-    else if (entry->area == static_cast<i32>(Area::Sib))
-        game_settings.world_file = "sibworld.dat";
+    if (const std::string_view world = area_world_file(game_settings.area); !world.empty())
+        game_settings.world_file = world;
     game_settings.terrain_name = entry->terrain;
     game_settings.mission_file = entry->mission_file;
     game_settings.time_of_day = split_days(entry->time_of_day).time_of_day;

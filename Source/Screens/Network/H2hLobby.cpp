@@ -277,7 +277,7 @@ void lobby_fly(sScreen&, i32)
     if (!net_screen_is_host())
         return;
     const std::string mission = chosen_mission() + ".mis";
-    game_settings.world_file = "sibworld.dat";
+    game_settings.world_file = area_world_file(Area::Sib);
     game_settings.mission_file = mission;
     game_settings.terrain_name = "siberia";
     game_settings.area = Area::Sib;
