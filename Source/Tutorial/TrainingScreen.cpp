@@ -180,7 +180,7 @@ std::vector<sTrainingMission> training_missions_read()
     if (left_out)
         app_error_box("{} holds {} lessons more than the {} that training offers", path, left_out, TRAINING_MOST);
     if (missions.empty())
-        app_error_box("Failed to load combat mission data");
+        app_error_box("{} holds no lesson", path);
     return missions;
 }
 

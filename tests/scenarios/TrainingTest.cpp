@@ -131,4 +131,18 @@ TEST_F(Training, TheFileOffersAtMostNineLessons)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("2 lessons more"), std::string::npos);
 }
 
+// A list that offers nothing is named as the lessons' other files are, for what it is.
+TEST_F(Training, AListWithoutLessonsIsNamed)
+{
+    for (const std::string_view blocks : {"", "KR_Camp_Weather ( rain ) "}) {
+        write_user_file("gui/eng/trn_miss.dat", stoken_wrap_text(blocks, 1, 1));
+        ASSERT_TRUE(start("-nomovie -dev:nul -noterrain") && run_frames());
+        testing::internal::CaptureStderr();
+        EXPECT_TRUE(training_missions_read().empty());
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find("gui\\eng\\trn_miss.dat holds no lesson"), std::string::npos) << said;
+        EXPECT_EQ(said.find("combat mission"), std::string::npos) << said;
+    }
+}
+
 }  // namespace
