@@ -35,7 +35,7 @@ bool evaluate_condition(sTutRun& run, sTutAction& action)
 // Runs the children of a condition that holds, as one level deeper.
 bool run_children(sTutRun& run, sTutAction& action)
 {
-    run.stack.insert(run.stack.begin(), run.current);  // the oldest stays last: see below
+    run.stack.insert(run.stack.begin(), run.current);
     run.current = {&action.children, 0};
     return tutor_run_step(&run);
 }
@@ -127,7 +127,8 @@ bool tutor_run_step(sTutRun* run)
         }
         blocked = step_actions(*run);
     }
-    shared.pressed.clear();
+    if (run->depth == 1)
+        shared.pressed.clear();  // once the frame's step is over: what follows a block sees the frame's keys too
     if (blocked) {
         --run->depth;
         run->last_waypoint = tutor_player_waypoint();

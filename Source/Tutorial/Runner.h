@@ -18,9 +18,11 @@ struct sTutPosition {
 struct sTutRun {
     ActionList* head = nullptr;
     sTutPosition current;
-    std::vector<sTutPosition> stack;  // the conditions whose children run, the oldest first
-    float last_time = 0.0f;           // of the frame clock, at the last step
-    float step = 0.0f;                // seconds between the last two steps that saw the clock move
+    // The conditions whose children run, the newest first: the front is the one whose block runs now, and the back
+    // the statement of the script's own list that holds them all.
+    std::vector<sTutPosition> stack;
+    float last_time = 0.0f;  // of the frame clock, at the last step
+    float step = 0.0f;       // seconds between the last two steps that saw the clock move
     i32 depth = 0;
     i32 last_waypoint = -1;  // the player's, as the last step that waited saw it
     bool break_requested = false;

@@ -309,4 +309,29 @@ TEST_F(TutorialScripts, KeysetsSwitchExactlyTheirControlsAndBreakLeavesItsChain)
     EXPECT_TRUE(tutor_run_free(run));
 }
 
+// A key pressed in a frame reaches every action that the frame's step comes to, whether or not the block of a
+// condition ran before it in that step.
+TEST_F(TutorialScripts, AKeyReachesTheActionsAfterABlockInItsFrame)
+{
+    player_heli = add_heli("pupil", 0, 0).handle;
+    ASSERT_TRUE(iom_add_key_action(Key::A, "fire", ON_PRESS, [](const sInputEvent&, Word) {}));
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"no block", "TEXT \"before\" 1\n"},
+        {"a block", "AT METHOD Get_Height 1 12345 TO pupil TEXT \"up\" 1 END\n"},
+        {"a block in a block", "AT METHOD Get_Height 1 1 TO pupil AT METHOD Get_Height 1 2 TO pupil "
+                               "TEXT \"up\" 1 END END\n"},
+    };
+    for (const auto& [what, before] : cases) {
+        std::unique_ptr<ActionList> list = read_script(std::string(before) + "WAIT KEY fire\nTEXT \"pressed\" 1");
+        ASSERT_TRUE(list) << what;
+        std::unique_ptr<sTutRun> run = tutor_run_create(*list);
+        tap(Key::A);  // let go again before the step, so that only the press can tell
+        app_pump_messages();
+        iom_update();
+        EXPECT_FALSE(run_for(*run, 0.1f)) << what;
+        EXPECT_EQ(message_line_text(), "pressed") << what;
+        EXPECT_TRUE(tutor_run_free(run));
+    }
+}
+
 }  // namespace
