@@ -6,6 +6,8 @@
 #include "Source/Core/GameState.h"
 #include "Source/Network/Session.h"
 #include "Source/World/Loading.h"
+#include "Source/World/WorldDb.h"
+#include "Source/World/WorldSymbols.h"
 
 namespace {
 
@@ -275,4 +277,16 @@ Mat34 world_placement_as_saved(const Mat34& matrix)
 bool world_is_copying_reference()
 {
     return copying_reference;
+}
+
+void world_give_default_name(sWorld& object, sDefaultNames& names)
+{
+    const u32 serial = world_db ? world_db->serial : 0;
+    if (names.world_serial != serial)
+        names = {names.prefix, names.count, 0, serial};
+    while (!object.symbol && names.next < names.count) {
+        const std::string name = fmt::format("{}{}", names.prefix, names.next++);
+        if (!world_symbol_find(name))
+            obj_send(object, MSG_SET_SYMBOL, name.c_str());
+    }
 }

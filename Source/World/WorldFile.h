@@ -18,3 +18,13 @@ Mat34 world_placement_as_saved(const Mat34& matrix);
 
 // Whether the running MSG_COPY_FROM takes over a reference object for one that is being loaded.
 bool world_is_copying_reference();
+
+// The name that a copy takes when it has none: the prefix and the first free number below `count`. Each world database
+// counts from 0, so that a mission names its copies as it would in a fresh program, however many came before it.
+struct sDefaultNames {
+    std::string_view prefix;
+    u32 count;
+    u32 next = 0;
+    u32 world_serial = 0;  // of the database that `next` counts in
+};
+void world_give_default_name(sWorld& object, sDefaultNames& names);

@@ -16,10 +16,9 @@ namespace {
 
 constexpr u32 AWAY_FROM_WORLD = WORLD_OUT_OF_GRID | WORLD_OUT_OF_SIDE_LISTS;
 constexpr float TURNING_SLOWDOWN = 0.6f;  // radians off course at which it stops to turn
-constexpr u32 DEFAULT_NAME_COUNT = 10000;
-constexpr float STEEPEST_GROUND = 0.1f;  // the least upward part of a ground normal that a heading is raised along
+constexpr float STEEPEST_GROUND = 0.1f;   // the least upward part of a ground normal that a heading is raised along
 
-u32 next_default_name = 0;
+sDefaultNames default_names = {"grunit", 10000};
 
 void grunit_construct(sGrunit& unit)
 {
@@ -74,21 +73,12 @@ bool grunit_save(sGrunit& unit, sTokenFile& file)
     });
 }
 
-void give_default_name(sGrunit& unit)
-{
-    while (!unit.symbol && next_default_name < DEFAULT_NAME_COUNT) {
-        const std::string name = fmt::format("grunit{}", next_default_name++);
-        if (!world_symbol_find(name))
-            obj_send(unit, MSG_SET_SYMBOL, name.c_str());
-    }
-}
-
 bool grunit_copy_from(sGrunit& unit, const sBase& base_source)
 {
     const auto& source = static_cast<const sGrunit&>(base_source);
     const bool copied = form_send(unit, form_Mobile, MSG_COPY_FROM, source);
     unit.ground_class = source.ground_class;
-    give_default_name(unit);
+    world_give_default_name(unit, default_names);
     if (!world_is_copying_reference())
         grunit_stand_on_ground(unit);  // as a loaded one stands, so that a save and a load leave it where it is
     return copied;

@@ -17,9 +17,8 @@ namespace {
 constexpr std::string_view DEFAULT_LOADOUT = "Anti-Armor";
 constexpr std::string_view COOP_PLAYER_PREFIX = "PlayerGroup", COOP_GROUP = "Group1";
 constexpr float LONGEST_START_DELAY = 10.0f;
-constexpr u32 DEFAULT_NAME_COUNT = 1000;
 
-u32 next_default_name = 0;
+sDefaultNames default_names = {"heli", 1000};
 
 bool heli_bind_type(sHelis& heli)
 {
@@ -76,11 +75,7 @@ void read_heli_item(sHelis& heli, sTokenFile& file, TokenId id)
 
 void heli_default_name(sHelis& heli)
 {
-    while (!heli.symbol && next_default_name < DEFAULT_NAME_COUNT) {
-        const std::string name = fmt::format("heli{}", next_default_name++);
-        if (!world_symbol_find(name))
-            obj_send(heli, MSG_SET_SYMBOL, name.c_str());
-    }
+    world_give_default_name(heli, default_names);
 }
 
 bool join_group(sHelis& heli)

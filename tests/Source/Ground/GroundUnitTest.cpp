@@ -320,6 +320,29 @@ TEST_F(GroundUnits, TheEditorsRecordsOfASquadMakeRenameAndRouteIt)
 
 namespace {
 
+// The editor's copies are named from the first free number in every world, so that a mission saved with them is the
+// same whatever missions the program flew before it.
+TEST_F(GroundUnits, CopiesTakeTheSameNamesInEachNewWorld)
+{
+    for (int world = 0; world < 2; ++world) {
+        const sGrall& unit = add_unit("tank", "BATTLE_TANK", {0, 0, 0});
+        ASSERT_TRUE(load_world(heli_block("lead", 100, 0)));
+        const sHelis& heli = named<sHelis>("lead");
+        std::string names;
+        for (const sWorld* original : {static_cast<const sWorld*>(&unit), static_cast<const sWorld*>(&heli)}) {
+            for (int copies = 0; copies < 2; ++copies) {
+                sWorld* copy = obj_create<sWorld>(original->form);
+                ASSERT_TRUE(copy && obj_send(*copy, MSG_COPY_FROM, *original));
+                obj_send(*copy, MSG_DB_ADD, *world_db);
+                names += std::string(copy->name()) + " ";
+            }
+        }
+        EXPECT_EQ(names, "grunit0 grunit1 heli0 heli1 ") << "in world " << world;
+        worlddb_free(world_db);
+        world_db = worlddb_create();
+    }
+}
+
 TEST_F(GroundUnits, TheEditorsPatternsLoadCleanlyAndTheirCopiesTakeNamesAndDieCleanly)
 {
     for (const std::string file : {"Grall.dat", "Grunit.dat", "Man.dat", "Sargewpt.dat"}) {
