@@ -34,6 +34,12 @@ bool failed(int error = errno)
     return false;
 }
 
+// Each call that may fail starts here, so that its failure never gives the reason of an earlier one.
+void forget_failure()
+{
+    last_failure = 0;
+}
+
 bool make_folders(const fs::path& folder)
 {
     std::error_code error;
@@ -197,6 +203,7 @@ std::unique_ptr<File> open_for_update(const fs::path& found, const fs::path& pat
 
 std::unique_ptr<File> files_open(std::string_view name, FileMode mode)
 {
+    forget_failure();
     const auto found = find_file(name);
     if (mode == FileMode::Read)
         return found ? open_path(*found, O_RDONLY) : nullptr;
@@ -244,6 +251,7 @@ bool files_are_same(std::string_view first, std::string_view second)
 
 bool files_rename(std::string_view from, std::string_view to)
 {
+    forget_failure();
     const auto old_path = path_to_write(from), new_path = path_to_write(to);
     if (!old_path || !new_path)
         return false;
@@ -255,12 +263,14 @@ bool files_rename(std::string_view from, std::string_view to)
 
 bool files_delete(std::string_view name)
 {
+    forget_failure();
     const auto path = path_to_write(name);
-    return path && ::unlink(path->c_str()) == 0;
+    return path && (::unlink(path->c_str()) == 0 || failed());
 }
 
 bool files_make_folder(std::string_view name)
 {
+    forget_failure();
     const auto path = path_to_write(name);
     return path && make_folders(*path);
 }
@@ -316,22 +326,25 @@ std::vector<std::string> files_list_folders(std::string_view folder)
 
 bool files_delete_folder(std::string_view name)
 {
+    forget_failure();
     const auto path = path_to_write(name);
     std::error_code error;
     if (!path || path->empty())
         return false;
     fs::remove_all(*path, error);
-    return !error;
+    return !error || failed(error.value());
 }
 
 bool files_exchange(std::string_view first, std::string_view second)
 {
+    forget_failure();
     const auto a = path_to_write(first), b = path_to_write(second);
     return a && b && (::renameat2(AT_FDCWD, a->c_str(), AT_FDCWD, b->c_str(), RENAME_EXCHANGE) == 0 || failed());
 }
 
 bool files_sync_folder(std::string_view name)
 {
+    forget_failure();
     const auto path = path_to_write(name);
     if (!path)
         return false;

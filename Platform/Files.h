@@ -73,8 +73,9 @@ std::vector<std::string> files_list_subfolders(std::string_view folder);
 // The name with forward slashes and without "." and ".." steps; nothing when it would leave the folders.
 std::optional<std::string> files_normalise(std::string_view name);
 
-// Why the last of these calls that failed on this thread did, in the system's words ("Permission denied"); empty
-// when none has.
+// Why the last of the calls above that open, change or remove a file, on this thread, failed, in the system's words
+// ("Permission denied"); empty when it succeeded, or failed for a reason of its own (a name that would leave the
+// folders, a file that is not there to read). A file's own write and close keep their reason until the next such call.
 std::string files_last_failure();
 
 // The executable's folder.

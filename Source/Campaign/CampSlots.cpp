@@ -89,13 +89,12 @@ bool camp_save(size_t slot)
     const std::string target = campaign_save_dir(slot);
     const bool placed = written && (slot == count ? files_rename(fresh, target) : files_exchange(fresh, target))
                         && files_sync_folder(campaign.language_dir);
+    const std::string why = placed ? std::string() : files_last_failure();  // before the tidy-up's own call
     files_delete_folder(fresh);
-    if (!placed) {
-        const std::string why = files_last_failure();
-        return why.empty() ? report_failure("The campaign could not be saved in {}", target)
-                           : report_failure("The campaign could not be saved in {}: {}", target, why);
-    }
-    return true;
+    if (placed)
+        return true;
+    return why.empty() ? report_failure("The campaign could not be saved in {}", target)
+                       : report_failure("The campaign could not be saved in {}: {}", target, why);
 }
 
 bool camp_load(size_t slot)

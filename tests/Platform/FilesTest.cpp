@@ -1,6 +1,7 @@
 // The one way to the file system.
 #include <csignal>
 #include <filesystem>
+#include <functional>
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
@@ -99,6 +100,27 @@ TEST_F(Files, ANameCannotLeaveTheFolders)
     }
     EXPECT_THAT(files_list(".."), ElementsAre());
     EXPECT_EQ(read_user_file("secret"), "secret");
+}
+
+// The reason that a failure gives is its own: never that of an earlier one, after a success or a failure that the
+// system gave no reason for.
+TEST_F(Files, AFailureGivesItsOwnReasonOrNone)
+{
+    write_user_file("user/in-the-way", "a file");
+    const auto fails_in_the_way = [] { return files_write_all("in-the-way/x.dat", ""); };
+    const std::pair<std::string_view, std::function<bool()>> cases[] = {
+        {"a write that succeeds", [] { return files_write_all("fine.dat", "fine"); }},
+        {"a folder made", [] { return files_make_folder("made"); }},
+        {"a name that leaves the folders", [] { return files_write_all("../outside.dat", ""); }},
+    };
+    for (const auto& [what, call] : cases) {
+        EXPECT_FALSE(fails_in_the_way());
+        EXPECT_EQ(files_last_failure(), "Not a directory");
+        call();
+        EXPECT_NE(files_last_failure(), "Not a directory") << what;
+    }
+    EXPECT_FALSE(files_rename("none.dat", "other.dat"));
+    EXPECT_EQ(files_last_failure(), "No such file or directory");
 }
 
 TEST_F(Files, AFailedOrAbandonedWriteLeavesTheOldFileAndNoDraft)
