@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "SDK/GEN/Maths/Scalar.h"
 #include "SDK/GEN/Streams/Journal.h"
 #include "Source/Core/Options.h"
 
@@ -58,9 +59,9 @@ struct sGameSettings {
     std::optional<i32> game_theatre;  // chosen by -game:, where the new campaign screen starts each time
     std::optional<i32> dropped_mips;  // overrides the player's two texture options
 
-    float near_clip = 1.0f;            // metres; the far one is `settings_far_clip()`
-    std::optional<float> far_clip;     // over the player's draw distance, for this run alone
-    float field_of_view = 1.0471967f;  // radians
+    float near_clip = 1.0f;                        // metres; the far one is `settings_far_clip()`
+    std::optional<float> far_clip;                 // over the player's draw distance, for this run alone
+    float field_of_view = SHORT_PI<float> / 3.0f;  // radians
 
     ReplayState replay_request = ReplayState::Idle;
     std::string replay_file = "NONE";

@@ -21,10 +21,9 @@ namespace {
 
 constexpr float AXIS_SCALE = 32767.0f;
 constexpr float DEAD_ZONE = 0.2f;
-constexpr float TURN_RATE = 1.0471967f;  // radians a second at full deflection: about a third of a half turn
-constexpr float ROLL_RATE = 0.5235984f;  // about a sixth
-constexpr float TOP_SPEED = 250.0f;      // metres a second, at full throttle
-constexpr float HALF_TURN = 3.14159f, WHOLE_TURN = 6.28318f;
+constexpr float TURN_RATE = SHORT_PI<float> / 3.0f;  // radians a second at full deflection
+constexpr float ROLL_RATE = SHORT_PI<float> / 6.0f;
+constexpr float TOP_SPEED = 250.0f;  // metres a second, at full throttle
 
 constexpr std::string_view LEAVE_ACTION = "leave_editor";
 constexpr u32 LEAVE_MODIFIERS = modifiers_down(MODIFIER_CTRL | MODIFIER_SHIFT);
@@ -340,10 +339,10 @@ float dead_zone(float value)
 
 float wrap(float angle)
 {
-    if (angle <= -HALF_TURN)
-        return angle + WHOLE_TURN;
-    if (angle >= HALF_TURN)
-        return angle - WHOLE_TURN;
+    if (angle <= -SHORT_PI<float>)
+        return angle + SHORT_TWO_PI;
+    if (angle >= SHORT_PI<float>)
+        return angle - SHORT_TWO_PI;
     return angle;
 }
 

@@ -52,7 +52,7 @@ std::vector<Vec3> placement_ring(const Vec3& centre, u32 count, float spacing, c
         positions.push_back(centre);
         return positions;
     }
-    const float step = 6.28318f / static_cast<float>(count);
+    const float step = SHORT_TWO_PI / static_cast<float>(count);
     const float radius = spacing / (2.0f * std::sin(step * 0.5f));
     for (u32 i = 0; i < count; ++i)
         positions.push_back(centre

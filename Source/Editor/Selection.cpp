@@ -254,7 +254,7 @@ bool editor_draw_ground_sign(const sMobileCamera& camera, const Vec3& point, con
 {
     if (!camera.camera)
         return false;
-    const float turn = spinning ? std::fmod(6.28318f * frame_clock.run_time, 6.28318f) - 3.14159f : 0.0f;
+    const float turn = spinning ? std::fmod(SHORT_TWO_PI * frame_clock.run_time, SHORT_TWO_PI) - SHORT_PI<float> : 0.0f;
     const Mat3 frame = mat3_axis_angle(normal, turn);
     bool drawn = false;
     for (const auto& triangle : SIGN) {

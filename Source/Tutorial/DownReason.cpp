@@ -24,7 +24,7 @@ sFlightMoment flight_moment_of(const sHelis& heli)
     const float up = std::clamp(heli.matrix.rotation.up.y, -1.0f, 1.0f);
     return {.sink = -heli.velocity.y,
             .level_speed = std::hypot(heli.velocity.x, heli.velocity.z),
-            .tilt = std::acos(up) * 57.29578f,
+            .tilt = std::acos(up) * DEGREES_PER_RADIAN<float>,
             .height = heli.height()};
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float DEGREES_PER_RADIAN = 57.295826f;
+constexpr float SHORT_DEGREES_PER_RADIAN = 180.0f / SHORT_PI<float>;
 constexpr float SPEECH_PRIORITY = 0.9f;
 constexpr u32 SPEECH_FLAGS = SAMPLE_ADPCM | SAMPLE_STREAMED;
 
@@ -143,12 +143,12 @@ bool heading_in_band(const sTutParams& params)
 {
     float radians = 0.0f;
     handle_send(player_heli, Get_Direction, radians);
-    const float heading = wrap_degrees(radians * DEGREES_PER_RADIAN);
+    const float heading = wrap_degrees(radians * SHORT_DEGREES_PER_RADIAN);
     float target = params.target;
     if (target < 0.0f) {
         float bearing = 0.0f;
         handle_send(player_heli, Get_Wpt_Info, &bearing, nullptr, -1);
-        target = bearing * DEGREES_PER_RADIAN;
+        target = bearing * SHORT_DEGREES_PER_RADIAN;
     }
     target = wrap_degrees(target);
     float low = wrap_degrees(target - params.tolerance), high = wrap_degrees(target + params.tolerance);

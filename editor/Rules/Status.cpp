@@ -3,11 +3,13 @@
 
 #include <fmt/core.h>
 
+#include "SDK/GEN/Maths/Scalar.h"
+
 namespace {
 
-// The status window's own factors, as its edits have always shown them.
-constexpr float SHOWN_DEGREES_PER_RADIAN = 57.295826f;
-constexpr float TYPED_RADIANS_PER_DEGREE = 0.01745328f;
+// The status window's own factors, by the short half turn, as its edits have always shown them.
+constexpr float SHOWN_DEGREES_PER_RADIAN = 180.0f / SHORT_PI<float>;
+constexpr float TYPED_RADIANS_PER_DEGREE = SHORT_PI<float> / 180.0f;
 
 }  // namespace
 

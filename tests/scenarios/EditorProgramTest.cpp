@@ -504,7 +504,7 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
     EXPECT_GT(std::hypot(middle_x - hawk[0], middle_z - hawk[2]), 1.0f)
         << "placed where the helicopter was, then moved";
     for (const std::vector<float>* tank : {&alpha, &bravo})
-        EXPECT_NEAR(std::remainder((*tank)[4] - hawk[4], 2 * std::numbers::pi), 0.785398f, 0.05f);
+        EXPECT_NEAR(std::remainder((*tank)[4] - hawk[4], 2 * std::numbers::pi), PI / 4, 0.05f);
     EXPECT_EQ(beacon[4], hawk[4]);
     EXPECT_EQ(player[1], hawk[1]);
     EXPECT_EQ(occurrences(text, "KR_GroupName ( squad1 )"), 2u);

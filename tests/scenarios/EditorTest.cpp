@@ -340,7 +340,7 @@ TEST_F(Editor, ObjectsAreSelectedMovedRotatedCreatedNamedDeletedAndTheMissionSav
     release(MouseButton::Left);
     run_frames();
     const Mat3& turned = object("Barn").matrix.rotation;
-    EXPECT_NEAR(turned.forward.x, std::sin(0.785398f), 1e-3f);
+    EXPECT_NEAR(turned.forward.x, std::sin(PI / 4), 1e-3f);
     EXPECT_NEAR(vec3_dotf(turned.right, turned.up), 0.0f, 1e-5f);
 
     // Three tanks on a ring in front of the camera; they become the selection, and get names.
@@ -916,7 +916,8 @@ TEST_F(Editor, WithoutAJoystickTheKeypadFliesTheCamera)
     const float before = heading();
     tap(Key::Pad6);
     run_frames(30);
-    EXPECT_NEAR(heading() - before, EDITOR_TAP_SECONDS * 1.0471967f, 0.01f) << "a tap turns the camera a little";
+    EXPECT_NEAR(heading() - before, EDITOR_TAP_SECONDS * SHORT_PI<float> / 3.0f, 0.01f)
+        << "a tap turns the camera a little";
     const Vec3 start = main_camera_object()->position;
     press(Key::PadPlus);
     run_seconds(1);

@@ -50,7 +50,7 @@ Vec3 waypoint(i32 number)
 // A place so far ahead on the heading, for the pilot to fly at about that many metres a second.
 Vec3 ahead(float heading_degrees, float speed)
 {
-    const float radians = heading_degrees / 57.29578f;
+    const float radians = heading_degrees / DEGREES_PER_RADIAN<float>;
     return heli().position + Vec3{std::sin(radians), 0, std::cos(radians)} * (speed / 0.16f);
 }
 

@@ -365,7 +365,8 @@ const sNetState* last_received(const sNetHistory& history)
 
 float degrees_between(const Vec3& a, const Vec3& b)
 {
-    return std::acos(std::clamp(vec3_dotf(a, b) / (vec3_length(a) * vec3_length(b)), -1.0f, 1.0f)) * 57.29578f;
+    return std::acos(std::clamp(vec3_dotf(a, b) / (vec3_length(a) * vec3_length(b)), -1.0f, 1.0f))
+           * DEGREES_PER_RADIAN<float>;
 }
 
 TEST_F(NetworkGameHere, AClientsHelicopterStaysWithWhatItSentAndGoesWhenItsMachineDies)

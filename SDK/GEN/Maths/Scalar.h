@@ -15,6 +15,19 @@ constexpr float HALF_PI = 0.5f * PI;
 template <std::floating_point Number>
 constexpr Number RADIANS_PER_DEGREE = std::numbers::pi_v<Number> / Number{180};
 
+// Rounded once from the exact ratio. degrees() multiplies by 180.0f / PI, one step of a float less, as saved files have
+// always been written by it.
+template <std::floating_point Number>
+constexpr Number DEGREES_PER_RADIAN = static_cast<Number>(180.0 / std::numbers::pi);
+
+// The half turn to five figures, a little under PI (by 2.7 millionths), by which the aircraft and the editor have
+// always wrapped their angles, the editor turns its view and reads and shows degrees, the tutor judges headings and the
+// shapes blend their turns. Recorded flights, saved missions and pictures keep the angles that it gives, so it stands
+// beside PI rather than for it.
+template <std::floating_point Number>
+constexpr Number SHORT_PI = Number{3.14159};
+constexpr float SHORT_TWO_PI = 2.0f * SHORT_PI<float>;  // 6.28318
+
 constexpr float radians(float angle_in_degrees)
 {
     return angle_in_degrees * RADIANS_PER_DEGREE<float>;

@@ -12,9 +12,8 @@ Vec3 blend(const Vec3& from, const Vec3& to, float fraction)
 Quat blend(const Quat& from, const Quat& to, float fraction)
 {
     constexpr float NEARLY_PARALLEL = 1e-7f;
-    // The blend's own right angle, a little under HALF_PI (by 1.3 millionths), from which its weights have always been
-    // worked.
-    constexpr double RIGHT_ANGLE = 1.570795;
+    // The blend's own right angle, half the short half turn, from which its weights have always been worked.
+    constexpr double RIGHT_ANGLE = SHORT_PI<double> / 2;
 
     const float dot = quat_dot(from, to);
     const double cosine = std::abs(dot);

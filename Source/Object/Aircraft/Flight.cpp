@@ -10,9 +10,6 @@
 
 namespace {
 
-// The aircraft have always wrapped an angle at this half turn, a little under PI: one that lies within 3 millionths of
-// a radian short of it stays as it is, which their flight rules give exactly.
-constexpr float HALF_TURN = 3.14159f;
 constexpr float PITCH_PER_METRE = 3.0f;               // of height to go, for each metre of the target's height
 constexpr float LOWEST_TARGET_HEIGHT = 1.0f;          // metres, so that a target at the sea does not divide by 0
 constexpr float STEADY_CLIMB = 1.0f;                  // metres a second
@@ -53,11 +50,13 @@ void brake_for_landing(sTaxiPlane& plane, const sAircraftType& type, float time_
 
 }  // namespace
 
+// At the short half turn, a little under PI: an angle that lies within 3 millionths of a radian short of PI stays as it
+// is, which the aircraft's flight rules give exactly.
 float wrap_difference(float angle)
 {
-    if (angle > HALF_TURN)
+    if (angle > SHORT_PI<float>)
         return angle - TWO_PI;
-    if (angle < -HALF_TURN)
+    if (angle < -SHORT_PI<float>)
         return angle + TWO_PI;
     return angle;
 }

@@ -44,7 +44,7 @@ TEST_F(SettingsTest, OptionsMatchByTheirStartInAnyCase)
     const sGameSettings& settings = game_settings;
     EXPECT_TRUE(settings.stop_on_errors && settings.world_log && !settings.no_terrain);
     EXPECT_EQ(settings.area, Area::Sib);
-    EXPECT_NEAR(settings.field_of_view, 1.5707951f, 1e-5f);
+    EXPECT_NEAR(settings.field_of_view, HALF_PI, 1e-5f);
     EXPECT_EQ(settings.time_of_day, 43200.0f);
     EXPECT_EQ(settings.world_file + settings.environment_file + settings.mission_file, "test.datnight.w");
     EXPECT_EQ(settings.gui_bitmap_blend, 0.5f);

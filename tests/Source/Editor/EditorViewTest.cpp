@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr float TURN = SHORT_PI<float> / 3.0f, ROLL = SHORT_PI<float> / 6.0f;  // radians a second at full deflection
+
 struct sFlight {
     const char* what;
     float x, y, z, rz;
@@ -28,7 +30,6 @@ protected:
 
 TEST_F(EditorView, TheAxesFlyTheCameraPastTheirDeadZone)
 {
-    constexpr float TURN = 1.0471967f;  // radians a second at full deflection
     const sFlight flights[] = {
         {"a throttle inside its dead zone", 0, 0, 0.1999f, 0, false, {}, {}},
         {"the throttle at the dead zone's edge", 0, 0, 0.2f, 0, false, {0, 0, 250 * 0.04f}, {}},
@@ -57,7 +58,7 @@ TEST_F(EditorView, AHeadingPastHalfATurnWrapsRound)
     Vec3 position{};
     sAngles angles{0, 3.1f, 0};
     editor_move_view(position, angles, 0.1f);
-    EXPECT_NEAR(angles.yaw, 3.1f + 0.10471967f - 6.28318f, 1e-5f);
+    EXPECT_NEAR(angles.yaw, 3.1f + 0.1f * TURN - SHORT_TWO_PI, 1e-5f);
 }
 
 TEST_F(EditorView, TheAxisValuesAreScaledAndTheThrottleRunsFromItsStop)
@@ -72,7 +73,7 @@ TEST_F(EditorView, TheAxisValuesAreScaledAndTheThrottleRunsFromItsStop)
 
 TEST_F(EditorView, TheKeypadFliesTheAxesWhileAKeyIsHeldAndForAMomentAfterATap)
 {
-    constexpr float TURN = 1.0471967f, ROLL = 0.5235984f, FRAME = 0.05f;
+    constexpr float FRAME = 0.05f;
     enum : size_t { PITCH_DOWN, PITCH_UP, ROLL_LEFT, ROLL_RIGHT, TURN_LEFT, TURN_RIGHT, FORWARD, BACKWARD };
     struct sKeyFlight {
         const char* what;
@@ -135,7 +136,7 @@ TEST_F(EditorView, TwoQuickTapsFlyTwiceAsFarAsOne)
     }
     for (int frame = 0; frame < 20; ++frame)
         editor_move_view(position, angles, 0.05f);
-    EXPECT_NEAR(angles.yaw, 2 * EDITOR_TAP_SECONDS * 1.0471967f, 1e-5f);
+    EXPECT_NEAR(angles.yaw, 2 * EDITOR_TAP_SECONDS * TURN, 1e-5f);
 }
 
 // A tap whose press and release fall in two frames flies as far as one within a frame, however long the frames: the
@@ -152,6 +153,6 @@ TEST_F(EditorView, ATapFliesAsFarWhateverTheFramesLast)
         editor_fly_key(TURN_RIGHT, false);
         for (int step = 0; step < 30; ++step)
             editor_move_view(position, angles, frame);
-        EXPECT_NEAR(angles.yaw, EDITOR_TAP_SECONDS * 1.0471967f, 1e-5f) << frame;
+        EXPECT_NEAR(angles.yaw, EDITOR_TAP_SECONDS * TURN, 1e-5f) << frame;
     }
 }

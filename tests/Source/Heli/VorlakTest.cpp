@@ -416,7 +416,7 @@ TEST_F(Vorlak, ItsFlightDataHasDefaultsButMustBeThere)
     write_user_file("few.dat", stoken_wrap_text("KR_EH_Max_Speed ( 360 ) KR_Mass ( 1 )"));
     ASSERT_TRUE(easyheli_read_data("few.dat", data));
     EXPECT_NEAR(data.max_speed, 100, 0.1f);
-    EXPECT_NEAR(data.rate_limits.yaw, 0.6981f, 0.0001f);
+    EXPECT_NEAR(data.rate_limits.yaw, radians(40.0f), 0.0001f);
     EXPECT_FALSE(easyheli_read_data("none.dat", data));
 }
 

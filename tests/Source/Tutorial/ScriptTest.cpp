@@ -219,7 +219,7 @@ TEST_F(TutorialScripts, HeadingsAndSpeedsHoldInTheirBands)
     sHelis& heli = add_heli("pupil", 0, 0);
     player_heli = heli.handle;
     const auto turn_to = [&](float degrees) {
-        const float radians = degrees / 57.295826f;
+        const float radians = degrees / (180.0f / SHORT_PI<float>);  // as the tutor reads a heading
         heli.matrix.rotation.forward = {std::sin(radians), 0.0f, std::cos(radians)};
     };
     for (const auto& [heading, holds] : {std::pair{330.0f, true},
