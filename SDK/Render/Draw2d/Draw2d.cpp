@@ -130,14 +130,12 @@ void draw2d_vline(i32 y0, i32 y1, i32 x, u32 pixel)
 
 void draw2d_polyline(std::span<const sPoint> points, u32 pixel)
 {
-    for (size_t i = 1; i < points.size(); ++i)
-        draw2d_line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel);
+    px2d_polyline(points, pixel, draw2d_line);
 }
 
 void draw2d_lines(std::span<const sSegment> segments, u32 pixel)
 {
-    for (const sSegment& line : segments)
-        draw2d_line(line.x0, line.y0, line.x1, line.y1, pixel);
+    px2d_lines(segments, pixel, draw2d_line);
 }
 
 void draw2d_fill_rect(i32 x0, i32 y0, i32 x1, i32 y1, u32 pixel)

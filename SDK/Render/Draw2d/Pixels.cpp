@@ -109,16 +109,16 @@ void px2d_line(i32 x0, i32 y0, i32 x1, i32 y1, u32 pixel)
     }
 }
 
-void px2d_polyline(std::span<const sPoint> points, u32 pixel)
+void px2d_polyline(std::span<const sPoint> points, u32 pixel, LineDrawer line)
 {
     for (size_t i = 1; i < points.size(); ++i)
-        px2d_line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel);
+        line(points[i - 1].x, points[i - 1].y, points[i].x, points[i].y, pixel);
 }
 
-void px2d_lines(std::span<const sSegment> segments, u32 pixel)
+void px2d_lines(std::span<const sSegment> segments, u32 pixel, LineDrawer line)
 {
-    for (const sSegment& line : segments)
-        px2d_line(line.x0, line.y0, line.x1, line.y1, pixel);
+    for (const sSegment& segment : segments)
+        line(segment.x0, segment.y0, segment.x1, segment.y1, pixel);
 }
 
 void px2d_polygon_fill(std::span<const sPoint> points, u32 pixel)

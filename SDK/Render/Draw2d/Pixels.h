@@ -34,8 +34,13 @@ void px2d_vspan(i32 y0, i32 y1, i32 x, u32 pixel);
 void px2d_rect_fill(i32 x0, i32 y0, i32 x1, i32 y1, u32 pixel);
 
 void px2d_line(i32 x0, i32 y0, i32 x1, i32 y1, u32 pixel);
-void px2d_polyline(std::span<const sPoint> points, u32 pixel);
-void px2d_lines(std::span<const sSegment> segments, u32 pixel);
+
+// How a line is drawn: px2d_line, or draw2d_line, which cuts it to the clip rectangle first.
+using LineDrawer = void (*)(i32 x0, i32 y0, i32 x1, i32 y1, u32 pixel);
+
+// The lines between neighbouring points, or the segments, each drawn by `line`.
+void px2d_polyline(std::span<const sPoint> points, u32 pixel, LineDrawer line = px2d_line);
+void px2d_lines(std::span<const sSegment> segments, u32 pixel, LineDrawer line = px2d_line);
 
 // For polygons that no row crosses more than twice.
 void px2d_polygon_fill(std::span<const sPoint> points, u32 pixel);

@@ -61,6 +61,33 @@ TEST_F(Draw2d, LinesIncludeBothEndsWhicheverWayTheyRun)
     EXPECT_EQ(sketch(5, 4), ".###.|.#...|..#..|.....|");
 }
 
+// A polyline joins each point to the next and a list of segments draws each one, cut to the clip rectangle when drawn,
+// whole when plotted.
+TEST_F(Draw2d, PolylinesAndSegmentListsAreCutToTheClipUnlessPlotted)
+{
+    const std::vector<sPoint> zed = {{0, 0}, {4, 0}, {0, 4}, {4, 4}};
+    const std::vector<sSegment> cross = {{0, 0, 4, 4}, {4, 0, 0, 4}};
+    const struct {
+        const char* what;
+        void (*draw)(const std::vector<sPoint>&, const std::vector<sSegment>&);
+        std::string_view seen;
+    } cases[] = {
+        {"a drawn polyline", [](const auto& points, const auto&) { draw2d_polyline(points, WHITE); },
+         ".###.|...#.|..#..|.#...|.###.|"},
+        {"a plotted polyline", [](const auto& points, const auto&) { px2d_polyline(points, WHITE); },
+         "#####|...#.|..#..|.#...|#####|"},
+        {"drawn segments", [](const auto&, const auto& segments) { draw2d_lines(segments, WHITE); },
+         ".....|.#.#.|..#..|.#.#.|.....|"},
+        {"plotted segments", [](const auto&, const auto& segments) { px2d_lines(segments, WHITE); },
+         "#...#|.#.#.|..#..|.#.#.|#...#|"},
+    };
+    draw2d_set_clip({1, 0, 3, 4});
+    for (const auto& one : cases) {
+        one.draw(zed, cross);
+        EXPECT_EQ(sketch(5, 5), one.seen) << one.what;
+    }
+}
+
 TEST_F(Draw2d, FillsPolygonsAndCircles)
 {
     draw2d_polygon({{{-4, 0}, {4, 0}, {4, 2}, {-4, 2}}}, WHITE);
