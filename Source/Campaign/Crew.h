@@ -60,7 +60,7 @@ struct sCrewRecord {
     std::array<u32, CREW_KILL_CLASSES> kills;
     i32 missing;
     i32 killed;
-    sFlightMember* flight;  // the helicopter that carries this member in the mission, while it runs
+    sFlightMember* flight;  // the helicopter that carries him in the mission: flight_member_link (FlightRoster.h)
     i32 talked_to;          // encouraged or disciplined; cleared after each campaign mission
     i32 comments_chosen;    // cleared at mission start and when a campaign team is read
     sCrewComment morale_comment, alertness_comment;  // not saved

@@ -35,21 +35,10 @@ sCrewRecord* best_free(size_t rating)
 void pick_crew(sFlightMember& member)
 {
     member.crewed = true;
-    member.pilot = best_free(CREW_PILOT_RATING);
-    if (member.pilot)
-        member.pilot->flight = &member;
-    member.gunner = best_free(CREW_GUNNER_RATING);
-    if (member.gunner)
-        member.gunner->flight = &member;
-}
-
-void drop_crew(sFlightMember& member)
-{
-    for (sCrewRecord* crew : {member.pilot, member.gunner}) {
-        if (crew)
-            crew->flight = nullptr;
-    }
-    member.pilot = member.gunner = nullptr;
+    if (sCrewRecord* pilot = best_free(CREW_PILOT_RATING))
+        flight_member_link(member, CrewSeat::Pilot, *pilot);
+    if (sCrewRecord* gunner = best_free(CREW_GUNNER_RATING))
+        flight_member_link(member, CrewSeat::Gunner, *gunner);
 }
 
 bool can_fly(const sFlightMember& member)
@@ -62,7 +51,7 @@ void add_to_flights(sFlightMember& member)
     for (sFlight& flight : *flight_roster.flights) {
         if (flight.name != member.entry->group_name || !can_fly(member))
             continue;
-        drop_crew(member);
+        flight_member_unseat(member);
         if (game_state.campaign_active)
             choose_heli_loadout(static_cast<size_t>(&member - flight_roster.stable.data()));
         if (!member.eligible)
@@ -179,7 +168,7 @@ void flight_roster_free()
     for (const sFlight& flight : *flight_roster.flights) {
         for (sFlightMember* member : flight.members) {
             if (member->damage_score == HeliFitness::NotCapable)
-                drop_crew(*member);
+                flight_member_unseat(*member);
             member->crewed = false;
         }
     }
@@ -223,16 +212,7 @@ void flight_roster_remove_listed()
 void flight_roster_tidy()
 {
     flight_roster_free();
+    for (sFlightMember& member : flight_roster.stable)
+        flight_member_unseat(member);
     flight_roster = {};
-}
-
-void flight_member_unlink(sCrewRecord& crew)
-{
-    if (sFlightMember* member = crew.flight) {
-        if (member->pilot == &crew)
-            member->pilot = nullptr;
-        if (member->gunner == &crew)
-            member->gunner = nullptr;
-    }
-    crew.flight = nullptr;
 }

@@ -76,8 +76,16 @@ void flight_roster_remove_listed();
 // At the end of the game.
 void flight_roster_tidy();
 
-// The flight member that a crew place flies in, whose link is cleared.
+// A crew place and the flight member that carries him point at each other: the member's seat and the crew's
+// `flight`. These three alone change the link, and always both of its sides. A crew place linked elsewhere, and one
+// that held the seat, leave their flights first.
+enum class CrewSeat { Pilot, Gunner };
+void flight_member_link(sFlightMember& member, CrewSeat seat, sCrewRecord& crew);
+// Off the flight member that he flies in, if any. Harmless for a copy of a record: only a seat that holds this very
+// record is emptied.
 void flight_member_unlink(sCrewRecord& crew);
+// Both of the member's seats emptied.
+void flight_member_unseat(sFlightMember& member);
 
 // "heli.dat": folder + name.
 bool heli_roster_read(std::string_view name, std::string_view folder);

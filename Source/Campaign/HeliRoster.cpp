@@ -10,7 +10,13 @@ namespace {
 
 constexpr std::string_view NO_CREW = "empty";
 
-bool read_member(sTokenFile& file, sFlightMember& member)
+// What the file keeps of a helicopter: the crews and the two words that it writes are dropped.
+struct sReadMember {
+    StableText name;
+    HeliFitness damage_score;
+};
+
+bool read_member(sTokenFile& file, sReadMember& member)
 {
     i32 score;
     i32 crewed;
@@ -21,10 +27,17 @@ bool read_member(sTokenFile& file, sFlightMember& member)
     if (score < 0 || score > static_cast<i32>(HeliFitness::NotCapable))
         app_error_box("illegal damage score {} for heli {} ", score, member.name.view());
     member.damage_score = static_cast<HeliFitness>(score);
-    member.pilot = member.gunner = nullptr;
+    return true;
+}
+
+// The helicopter as the file has it, with no crew.
+void take_read(sFlightMember& member, const sReadMember& read)
+{
+    flight_member_unseat(member);
+    member.name = read.name;
+    member.damage_score = read.damage_score;
     member.crewed = false;
     member.heli = 0;
-    return true;
 }
 
 std::string_view crew_name(const sCrewRecord* crew)
@@ -46,10 +59,11 @@ bool heli_roster_read(std::string_view name, std::string_view folder)
     const TokenFilePtr file = stoken_open(path);
     if (!file)
         return report_failure("Unable to open file {} for reading", path);
-    auto stable = flight_roster.stable;
-    if (!std::ranges::all_of(stable, [&](sFlightMember& member) { return read_member(*file, member); }))
+    std::array<sReadMember, STABLE_SIZE> read{};
+    if (!std::ranges::all_of(read, [&](sReadMember& member) { return read_member(*file, member); }))
         return report_failure("Error in file {}", file->where());
-    flight_roster.stable = stable;
+    for (size_t index = 0; index < STABLE_SIZE; ++index)
+        take_read(flight_roster.stable[index], read[index]);
     return true;
 }
 

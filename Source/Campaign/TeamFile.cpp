@@ -5,6 +5,7 @@
 #include "Platform/Files.h"
 #include "Platform/Text.h"
 #include "Shared/Token/Blocks.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/Team.h"
 #include "Source/Core/Reports.h"
@@ -70,9 +71,12 @@ bool write_team_file(std::string_view path, const sTeam& team, const std::string
     return written || report_failure("Unable to write file {}", path);
 }
 
-// What a file brings, over what the team holds for the mission.
+// What a file brings, over what the team holds for the mission. The places take other members, so that no flight
+// member keeps a seat for the one who was there.
 void commit(sTeam& team, sTeam&& read)
 {
+    for (sCrewRecord& crew : team.crews)
+        flight_member_unlink(crew);
     team.title = read.title;
     team.unit = read.unit;
     team.badge = read.badge;
@@ -141,10 +145,6 @@ bool team_read_campaign(std::string_view dir, std::string_view file)
         return false;
     if (!team_name_is_safe(name.view()))
         return report_failure("Bad team name <{}> in {}", name.view(), path);
-    for (sCrewRecord& crew : read.crews) {
-        crew.flight = nullptr;
-        crew.comments_chosen = 0;
-    }
     commit(team_state.team, std::move(read));
     team_state.team.name = name.view();
     return true;

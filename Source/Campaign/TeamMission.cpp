@@ -8,7 +8,7 @@ void team_reset_place(sCrewRecord& crew)
 {
     crew.fitness = crew.stored_fitness = CREW_DEFAULT_FITNESS;
     crew.asleep_since = crew.rest_until = crew.talked_to = 0;
-    crew.flight = nullptr;
+    flight_member_unlink(crew);
     crew.pairing_bonus = crew.comments_chosen = 0;
     crew.partner = CREW_EMPTY_NAME;
 }

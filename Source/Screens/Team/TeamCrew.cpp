@@ -10,6 +10,7 @@
 
 #include "Source/Campaign/Campaign.h"
 #include "Source/Campaign/CrewRoster.h"
+#include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/Kia.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
@@ -135,6 +136,7 @@ void fill_free_place(const sCrewRecord& recruit)
     for (sCrewRecord& place : loaded_team().crews) {
         if (!is_free_place(place))
             continue;
+        flight_member_unlink(place);
         place = recruit;
         team_reset_place(place);
         place.fitness_time = camp_get_clock();
@@ -240,6 +242,17 @@ void show_message(i32 string)
     screens_popup(FAILURE_POPUP, screens_string(string));
 }
 
+// The new team becomes the one loaded: no flight member keeps a seat for a member of the old.
+void take_new_team(sTeam&& team)
+{
+    kia_list_free();
+    for (sCrewRecord& crew : loaded_team().crews)
+        flight_member_unlink(crew);
+    loaded_team() = std::move(team);
+    team_state.loaded = true;
+    team_screens.team_chosen = true;
+}
+
 // A team that cannot be written, or read back whole, changes nothing and is reported. In a campaign the picks are
 // in the team already, and OK only goes back.
 void team_crew_ok(sScreen&, i32)
@@ -266,10 +279,7 @@ void team_crew_ok(sScreen&, i32)
         show_message(STRING_WRITE_FAILED);
         return;
     }
-    kia_list_free();
-    loaded_team() = std::move(read);
-    team_state.loaded = true;
-    team_screens.team_chosen = true;
+    take_new_team(std::move(read));
     team_file_list_add(new_team_file);
     new_team_name.clear();
     new_team_file.clear();

@@ -329,7 +329,7 @@ void remove_heli()
 // The seat selected, in the pilots' column or else the gunners'.
 struct sSeat {
     sFlightMember* member;
-    bool pilot;
+    CrewSeat seat;
     Handle item;
 };
 
@@ -340,15 +340,15 @@ std::optional<sSeat> selected_seat()
         const sListbox* list = list_of(row);
         if (!flight || !list || list->selected < 0 || static_cast<size_t>(list->selected) >= flight->members.size())
             continue;
-        return sSeat{flight->members[static_cast<size_t>(list->selected)], row == PILOTS,
-                     listbox_get_selected_data(list->handle)};
+        return sSeat{flight->members[static_cast<size_t>(list->selected)],
+                     row == PILOTS ? CrewSeat::Pilot : CrewSeat::Gunner, listbox_get_selected_data(list->handle)};
     }
     return std::nullopt;
 }
 
-sCrewRecord*& seat_crew(const sSeat& seat)
+sCrewRecord* seat_crew(const sSeat& seat)
 {
-    return seat.pilot ? seat.member->pilot : seat.member->gunner;
+    return seat.seat == CrewSeat::Pilot ? seat.member->pilot : seat.member->gunner;
 }
 
 void set_item_text(Handle item, std::string_view text)
@@ -364,8 +364,7 @@ void add_crew()
     if (!seat || !crew || !crew_is_free(*crew) || seat_crew(*seat))
         return;
     remove_pool_selection(CREW_POOL);
-    crew->flight = seat->member;
-    seat_crew(*seat) = crew;
+    flight_member_link(*seat->member, seat->seat, *crew);
     set_item_text(seat->item, crew->call_sign.view());
     show_mode_region(ADD_CREW, false);
     show_mode_region(REMOVE_CREW, true);

@@ -1,5 +1,8 @@
 // The flight roster: the stable of six helicopters, each with a pilot and a gunner of the loaded team, put into the
 // mission's flights by the names that the mission file gives, and bound to the helicopters when they load.
+#include <functional>
+
+#include "Source/Campaign/CrewCondition.h"
 #include "Source/Campaign/FlightRoster.h"
 #include "Source/Campaign/MissionResult.h"
 #include "Source/Campaign/Team.h"
@@ -51,6 +54,29 @@ protected:
     }
 
     static const sFlight& flight(size_t index) { return flight_roster.flights->at(index); }
+
+    // Where one side of a crew's link to his flight member does not name the other.
+    static std::string disagreements()
+    {
+        std::string found;
+        for (const sCrewRecord& crew : loaded_team().crews) {
+            if (crew.flight && crew.flight->pilot != &crew && crew.flight->gunner != &crew)
+                found += fmt::format("{} names a helicopter that does not seat him. ", crew.name.view());
+        }
+        for (const sFlightMember& member : flight_roster.stable) {
+            for (const sCrewRecord* crew : {member.pilot, member.gunner}) {
+                if (crew && crew->flight != &member)
+                    found += fmt::format("{} seats {}, who names another. ", member.name.view(), crew->name.view());
+            }
+        }
+        return found;
+    }
+
+    static size_t linked_crews()
+    {
+        return static_cast<size_t>(
+            std::ranges::count_if(loaded_team().crews, [](const sCrewRecord& crew) { return crew.flight; }));
+    }
 };
 
 TEST_F(FlightRosters, HelicoptersJoinTheFlightsOfTheirGroupsWithTheBestFreeCrews)
@@ -77,11 +103,48 @@ TEST_F(FlightRosters, HelicoptersJoinTheFlightsOfTheirGroupsWithTheBestFreeCrews
     EXPECT_FALSE(flight_roster_is_empty(0) || flight_roster_is_empty(1));
     EXPECT_TRUE(flight_roster_is_empty(2));
 
-    flight_roster.stable[1].pilot = &loaded_team().crews[11];
-    loaded_team().crews[11].flight = &flight_roster.stable[1];
+    flight_member_link(flight_roster.stable[1], CrewSeat::Pilot, loaded_team().crews[11]);
     flight_roster_free();
     EXPECT_FALSE(flight_roster.flights);
     EXPECT_EQ(loaded_team().crews[11].flight, &flight_roster.stable[1]);  // never put into a flight
+    EXPECT_EQ(test_reports(), 0u);
+}
+
+// Whatever sets, moves or clears a crew's place in a helicopter changes both sides of the link: the crew and his seat
+// never part, however many crews fly and whichever way they leave.
+TEST_F(FlightRosters, EveryChangeOfACrewsSeatChangesBothSidesOfTheLink)
+{
+    ASSERT_TRUE(team_write_campaign("camp/", "team.tea"));
+    const struct {
+        std::string_view what;
+        std::function<void()> change;
+    } cases[] = {
+        {"a single combat mission's reset", [] { team_reset_crews(); }},
+        {"a new campaign's reset", [] { team_reset_crews_campaign(); }},
+        {"the stable's file read", [] { ASSERT_TRUE(heli_roster_read("heli.dat", "")); }},
+        {"another team loaded", [] { ASSERT_TRUE(team_read_file("team\\default.tea", loaded_team())); }},
+        {"the campaign's team read", [] { ASSERT_TRUE(team_read_campaign("camp/", "team.tea")); }},
+        {"the roster built again", [] { flight_roster_build(); }},
+        {"the roster freed with an unfit helicopter",
+         [] {
+             flight_roster.stable[0].damage_score = HeliFitness::NotCapable;
+             flight_roster_free();
+         }},
+        {"the game's end", [] { flight_roster_tidy(); }},
+        {"a crew asleep", [] { crew_go_to_sleep(*flight_roster.stable[0].pilot, 0.0); }},
+        {"a crew moved to another's seat",
+         [] { flight_member_link(flight_roster.stable[2], CrewSeat::Gunner, *flight_roster.stable[0].pilot); }},
+        {"a spare crew seated",
+         [] { flight_member_link(flight_roster.stable[2], CrewSeat::Pilot, loaded_team().crews[9]); }},
+    };
+    for (const auto& row : cases) {
+        flight_roster.stable[0].damage_score = HeliFitness::Full;
+        build(group("Red") + group("Blue") + vorlak("Player", "Red") + vorlak("Two", "Red") + vorlak("Three", "Blue"));
+        ASSERT_EQ(linked_crews(), 6u) << row.what;
+        ASSERT_EQ(disagreements(), "") << row.what;
+        row.change();
+        EXPECT_EQ(disagreements(), "") << "after " << row.what;
+    }
     EXPECT_EQ(test_reports(), 0u);
 }
 
