@@ -8,11 +8,9 @@
 
 namespace {
 
-constexpr size_t TEXT_HEADER = 12;
-
 bool is_deletion(u16 event)
 {
-    return event >= 0x0105 && event <= 0x0108;
+    return event >= NET_DELETION_FIRST && event <= NET_DELETION_LAST;
 }
 
 bool layer_accepts(const sNetReceived&)
@@ -113,6 +111,12 @@ bool call(const sNetHandlerEntry& entry, const sNetReceived& received, u32* coun
     return handled;
 }
 
+// A game message's length: the size registered for its type, which is at least the type.
+size_t registered_length(const sNetHandlerEntry& entry)
+{
+    return std::max<size_t>(entry.size, NET_MSG_TYPE_SIZE);
+}
+
 bool is_layer_type(u16 type)
 {
     return type == NET_MSG_COMPRESSED || type == NET_MSG_CONTAINER
@@ -130,22 +134,22 @@ struct sDelivery {
 // Nothing when the text is not whole: its length must cover a terminated text inside the message.
 std::optional<size_t> text_length(std::span<const std::byte> message)
 {
-    if (message.size() < TEXT_HEADER)
+    if (message.size() < NET_TEXT_HEADER)
         return std::nullopt;
-    const u16 length = load_number<u16>(message.data() + 10);
-    if (length == 0 || length > NET_MAX_TEXT + 1 || TEXT_HEADER + length > message.size()
-        || message[TEXT_HEADER + length - 1] != std::byte{0})
+    const u16 length = load_number<u16>(message.data() + NET_TEXT_LENGTH);
+    if (length == 0 || length > NET_MAX_TEXT + 1 || NET_TEXT_HEADER + length > message.size()
+        || message[NET_TEXT_HEADER + length - 1] != std::byte{0})
         return std::nullopt;
-    return TEXT_HEADER + length;
+    return NET_TEXT_HEADER + length;
 }
 
 bool deliver_text(const sDelivery& delivery, std::span<const std::byte> message)
 {
-    const std::string_view whole = text_of(message.subspan(TEXT_HEADER));
-    const u32 group = load_number<u32>(message.data() + 6);
+    const std::string_view whole = text_of(message.subspan(NET_TEXT_HEADER));
+    const u32 group = load_number<u32>(message.data() + NET_TEXT_GROUP);
     delivery.sender.text_group = group;
     const std::string text = net_clean_text(whole.substr(0, whole.find('\0')));
-    const sNetEventData event{.player = load_number<u32>(message.data() + 2), .group = group, .text = text};
+    const sNetEventData event{.player = load_number<u32>(message.data() + NET_TEXT_TO), .group = group, .text = text};
     return net_dispatch_event(delivery.session, NET_EVENT_TEXT, event, &delivery.sender, delivery.counter,
                               delivery.extra);
 }
@@ -195,7 +199,7 @@ std::optional<size_t> deliver_item(const sDelivery& delivery, std::span<const st
         net_log(fmt::format("No handler takes network message {:#x}: the rest of its container is dropped", type));
         return std::nullopt;
     }
-    const size_t size = std::max<size_t>(entry->size, 2);
+    const size_t size = registered_length(*entry);
     if (size > item.size()) {
         net_log(fmt::format("Network message {:#x} overruns its container: the rest is dropped", type));
         return std::nullopt;
@@ -209,10 +213,10 @@ std::optional<size_t> deliver_item(const sDelivery& delivery, std::span<const st
 // not known, but not the receive: a peer's stray message must not hold up everybody else's.
 bool deliver_container(const sDelivery& delivery, std::span<const std::byte> container)
 {
-    size_t at = 2;
+    size_t at = NET_MSG_TYPE_SIZE;
     while (at < container.size()) {
         const std::span<const std::byte> rest = container.subspan(at);
-        if (rest.size() < NET_ITEM_HEADER + 2) {
+        if (rest.size() < NET_ITEM_HEADER + NET_MSG_TYPE_SIZE) {
             net_log("A network container ends inside an item: the rest is dropped");
             return true;
         }
@@ -228,15 +232,30 @@ bool deliver_container(const sDelivery& delivery, std::span<const std::byte> con
 // message.
 std::optional<size_t> item_length(std::span<const std::byte> item)
 {
-    if (item.size() < 2)
+    if (item.size() < NET_MSG_TYPE_SIZE)
         return std::nullopt;
     const u16 type = load_number<u16>(item.data());
     if (type == NET_EVENT_TEXT)
         return text_length(item);
     const sNetHandlerEntry* entry = is_layer_type(type) ? nullptr : net_find_handler(net_layer().messages, type);
-    if (!entry || std::max<size_t>(entry->size, 2) > item.size())
+    if (!entry || registered_length(*entry) > item.size())
         return std::nullopt;
-    return std::max<size_t>(entry->size, 2);
+    return registered_length(*entry);
+}
+
+// Each item of a container in turn, with its header and its length where that can be told; the walk ends after the
+// first whose length cannot, as the dispatch drops the rest.
+template <class Visit>
+void walk_items(std::span<const std::byte> container, Visit visit)
+{
+    for (size_t at = NET_MSG_TYPE_SIZE; at + NET_ITEM_HEADER + NET_MSG_TYPE_SIZE <= container.size();) {
+        const std::span<const std::byte> item = container.subspan(at + NET_ITEM_HEADER);
+        const std::optional<size_t> length = item_length(item);
+        visit(container.subspan(at, NET_ITEM_HEADER), item, length);
+        if (!length)
+            return;
+        at += NET_ITEM_HEADER + *length;
+    }
 }
 
 struct sJudging {
@@ -261,7 +280,7 @@ void judge_one(sJudging& judging, std::span<const std::byte> header, std::span<c
     }
     std::vector<std::byte>& into = judging.judged.passed;
     if (into.empty() && !header.empty()) {
-        into.resize(2);
+        into.resize(NET_MSG_TYPE_SIZE);
         store_number<u16>(into.data(), NET_MSG_CONTAINER);
     }
     into.insert(into.end(), header.begin(), header.end());
@@ -272,20 +291,15 @@ void judge_one(sJudging& judging, std::span<const std::byte> header, std::span<c
 
 size_t net_texts_in(std::span<const std::byte> payload)
 {
-    if (payload.size() < 2)
+    if (payload.size() < NET_MSG_TYPE_SIZE)
         return 0;
     const u16 type = load_number<u16>(payload.data());
     if (type != NET_MSG_CONTAINER)
         return type == NET_EVENT_TEXT ? 1 : 0;
     size_t texts = 0;
-    for (size_t at = 2; at + NET_ITEM_HEADER + 2 <= payload.size();) {
-        const std::span<const std::byte> item = payload.subspan(at + NET_ITEM_HEADER);
+    walk_items(payload, [&](auto, std::span<const std::byte> item, auto) {
         texts += load_number<u16>(item.data()) == NET_EVENT_TEXT ? 1 : 0;
-        const std::optional<size_t> length = item_length(item);
-        if (!length)
-            break;
-        at += NET_ITEM_HEADER + *length;
-    }
+    });
     return texts;
 }
 
@@ -293,7 +307,7 @@ sNetJudged net_judge_payload(sNetSessionEntry& session, const sNetPlayerEntry& s
                              std::span<const std::byte> payload)
 {
     sJudging judging{session, sender, to, group, {}};
-    if (payload.size() < 2 || load_number<u16>(payload.data()) != NET_MSG_CONTAINER) {
+    if (payload.size() < NET_MSG_TYPE_SIZE || load_number<u16>(payload.data()) != NET_MSG_CONTAINER) {
         // The dispatch drops what is not whole, as it would before.
         const std::optional<size_t> length = item_length(payload);
         if (length)
@@ -302,15 +316,11 @@ sNetJudged net_judge_payload(sNetSessionEntry& session, const sNetPlayerEntry& s
             judging.judged.passed.assign(payload.begin(), payload.end());
         return std::move(judging.judged);
     }
-    size_t at = 2;
-    while (at + NET_ITEM_HEADER + 2 <= payload.size()) {
-        const std::span<const std::byte> item = payload.subspan(at + NET_ITEM_HEADER);
-        const std::optional<size_t> length = item_length(item);
-        if (!length)
-            break;  // the dispatch would drop the rest
-        judge_one(judging, payload.subspan(at, NET_ITEM_HEADER), item.first(*length));
-        at += NET_ITEM_HEADER + *length;
-    }
+    walk_items(payload,
+               [&](std::span<const std::byte> header, std::span<const std::byte> item, std::optional<size_t> length) {
+                   if (length)
+                       judge_one(judging, header, item.first(*length));
+               });
     return std::move(judging.judged);
 }
 
@@ -378,7 +388,7 @@ bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sN
                           std::span<const std::byte> payload, u32* counter, uintptr_t extra)
 {
     const sDelivery delivery{session, sender, receiver, counter, extra};
-    if (payload.size() < 2) {
+    if (payload.size() < NET_MSG_TYPE_SIZE) {
         net_log("A network message without a type is dropped");
         return true;
     }

@@ -26,9 +26,6 @@ Entry* net_next_in(const std::vector<Entry*>& list, const Entry* previous)
 // that at once after a stall of its link. A machine that sends more is dropped before its frames are read.
 constexpr double NET_INTAKE_BYTES_A_SECOND = 32768, NET_INTAKE_BURST = 65536;
 
-// Before each message of a container: the id of the player who sent it.
-constexpr size_t NET_ITEM_HEADER = 4;
-
 struct sNetHandlerEntry {
     u16 id;
     u32 size;

@@ -80,9 +80,25 @@ enum NetEvent : u16 {
     NET_EVENT_MEMBER_ADDED = 0x0101,      // group, player
 };
 constexpr u16 NET_EVENT_FIRST = 0x0100, NET_EVENT_LAST = 0x0112;
-// The layout of a message that carries several, and of a text message (docs/formats/network.md).
+// The deletions: a group's from a group (there are none), a member's, a player's and a group's. The game hears of each
+// while the records still hold what goes, before the layer's own handler drops it.
+constexpr u16 NET_DELETION_FIRST = 0x0105, NET_DELETION_LAST = NET_EVENT_GROUP_DESTROYED;
+
+// The layout of the messages that the layer makes (docs/formats/network.md). Every message begins with its u16 type.
+constexpr size_t NET_MSG_TYPE_SIZE = sizeof(u16);
+// A container of several messages to one receiver: its type, then items to its end, each the u32 id of the player who
+// sent it and one message.
 constexpr u16 NET_MSG_CONTAINER = 0x0002;
-constexpr u16 NET_MSG_COMPRESSED = 0x0001;  // never made, refused
+constexpr size_t NET_ITEM_HEADER = sizeof(u32);
+constexpr size_t NET_ITEM_SENDER = NET_MSG_TYPE_SIZE;  // the first item's sender, in a container
+constexpr u16 NET_MSG_COMPRESSED = 0x0001;             // never made, refused
+// A text message (NET_EVENT_TEXT): its type, the u32 receiving player and the u32 receiving group (both 0 for
+// everybody), the u16 length of the text with its NUL (at most NET_MAX_TEXT + 1), then the text and its NUL. Its size
+// is the length and the header.
+constexpr size_t NET_TEXT_TO = NET_MSG_TYPE_SIZE;                  // 2
+constexpr size_t NET_TEXT_GROUP = NET_TEXT_TO + sizeof(u32);       // 6
+constexpr size_t NET_TEXT_LENGTH = NET_TEXT_GROUP + sizeof(u32);   // 10
+constexpr size_t NET_TEXT_HEADER = NET_TEXT_LENGTH + sizeof(u16);  // 12
 
 struct sNetGuid {
     std::array<u8, 16> bytes{};

@@ -23,14 +23,13 @@ std::vector<std::byte> text_message(std::span<const std::byte> text, u32 to, u32
 {
     const std::string_view characters = text_of(text);
     const size_t length = std::min(characters.substr(0, characters.find('\0')).size(), NET_MAX_TEXT);
-    ByteWriter message;
-    message.write<u16>(NET_EVENT_TEXT);
-    message.write<u32>(to);
-    message.write<u32>(group);
-    message.write<u16>(static_cast<u16>(length + 1));
-    message.append(text.first(length));
-    message.write<u8>(0);
-    return {message.bytes().begin(), message.bytes().end()};
+    std::vector<std::byte> message(NET_TEXT_HEADER + length + 1);  // the NUL stays 0
+    store_number<u16>(message.data(), NET_EVENT_TEXT);
+    store_number<u32>(message.data() + NET_TEXT_TO, to);
+    store_number<u32>(message.data() + NET_TEXT_GROUP, group);
+    store_number<u16>(message.data() + NET_TEXT_LENGTH, static_cast<u16>(length + 1));
+    std::ranges::copy(text.first(length), message.begin() + NET_TEXT_HEADER);
+    return message;
 }
 
 std::vector<std::byte> message_of(std::span<const std::byte> data, u32 flags, u32 to, u32 group)
@@ -61,7 +60,7 @@ bool reaches_others(sNetSessionEntry& session, u32 to)
 
 u32 pack_sender(const std::vector<std::byte>& buffer)
 {
-    return buffer.size() >= 2 + NET_ITEM_HEADER ? load_number<u32>(buffer.data() + 2) : 0;
+    return buffer.size() >= NET_ITEM_SENDER + NET_ITEM_HEADER ? load_number<u32>(buffer.data() + NET_ITEM_SENDER) : 0;
 }
 
 // The layer is started and the session is its current one; to flush, the session must also be live.
@@ -142,17 +141,17 @@ void net_pack_set(sNetPack& pack, u32 mode)
 bool net_queue_send(sNetSessionEntry& session, sNetPack& pack, u32 from, u32 to, u32 group,
                     std::span<const std::byte> bytes, bool reliable)
 {
-    if (!(pack.mode & NET_PACK_ON) || bytes.size() + 2 + NET_ITEM_HEADER > PACK_CAPACITY)
+    if (!(pack.mode & NET_PACK_ON) || bytes.size() + NET_MSG_TYPE_SIZE + NET_ITEM_HEADER > PACK_CAPACITY)
         return net_send_message(session, from, to, group, bytes, reliable);
     std::vector<std::byte>& buffer = reliable ? pack.guaranteed : pack.other;
-    const bool other_sender = buffer.size() > 2 && pack_sender(buffer) != from;
+    const bool other_sender = buffer.size() > NET_MSG_TYPE_SIZE && pack_sender(buffer) != from;
     if (other_sender || buffer.size() + NET_ITEM_HEADER + bytes.size() > PACK_CAPACITY) {
         if (!net_send_message(session, pack_sender(buffer), to, group, buffer, reliable))
             return false;  // the full buffer stays as it was
         buffer.clear();
     }
     if (buffer.empty()) {
-        buffer.resize(2);
+        buffer.resize(NET_MSG_TYPE_SIZE);
         store_number<u16>(buffer.data(), NET_MSG_CONTAINER);
     }
     buffer.resize(buffer.size() + NET_ITEM_HEADER);
@@ -165,7 +164,7 @@ bool net_pack_flush(sNetSessionEntry& session, sNetPack& pack, u32 to, u32 group
 {
     bool sent = true;
     for (std::vector<std::byte>* buffer : {&pack.guaranteed, &pack.other}) {
-        if (buffer->size() <= 2)
+        if (buffer->size() <= NET_MSG_TYPE_SIZE)
             continue;
         const bool reliable = buffer == &pack.guaranteed;
         if (net_send_message(session, pack_sender(*buffer), to, group, *buffer, reliable))
