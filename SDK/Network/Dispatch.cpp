@@ -156,8 +156,6 @@ bool deliver_text(const sDelivery& delivery, std::span<const std::byte> message)
 
 bool deliver_game_message(const sDelivery& delivery, const sNetHandlerEntry& entry, std::span<const std::byte> message)
 {
-    delivery.sender.add_ref();
-    delivery.receiver.add_ref();
     const sNetReceived received{.session = &delivery.session,
                                 .sender = &delivery.sender,
                                 .receiver = &delivery.receiver,
@@ -165,10 +163,7 @@ bool deliver_game_message(const sDelivery& delivery, const sNetHandlerEntry& ent
                                 .message = message,
                                 .event = nullptr,
                                 .extra = delivery.extra};
-    const bool handled = call(entry, received, delivery.counter);
-    delivery.sender.release();
-    delivery.receiver.release();
-    return handled;
+    return call(entry, received, delivery.counter);
 }
 
 // A text item: delivered, and its length given, or nothing where it overruns its container.
@@ -361,11 +356,8 @@ bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventDat
                                 .event = &data,
                                 .extra = extra};
     // The layer's own handler may drop the records that the game's is then given.
-    session.add_ref();
-    for (sNetPlayerEntry* player : {received.sender, received.receiver}) {
-        if (player)
-            player->add_ref();
-    }
+    const NetHold hold_session(&session);
+    const NetHold hold_sender(received.sender), hold_receiver(received.receiver);
     bool handled = true;
     if (is_deletion(event)) {
         // The game hears of it while the records still hold it; the layer's own work is always done.
@@ -376,11 +368,6 @@ bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventDat
         if (theirs)
             handled = call(*theirs, received, counter);
     }
-    for (sNetPlayerEntry* player : {received.sender, received.receiver}) {
-        if (player)
-            player->release();
-    }
-    session.release();
     return handled;
 }
 
@@ -388,6 +375,8 @@ bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sN
                           std::span<const std::byte> payload, u32* counter, uintptr_t extra)
 {
     const sDelivery delivery{session, sender, receiver, counter, extra};
+    // A handler may close the session, which drops the players that the rest of a container is still from and for.
+    const NetHold hold_sender(&sender), hold_receiver(&receiver);
     if (payload.size() < NET_MSG_TYPE_SIZE) {
         net_log("A network message without a type is dropped");
         return true;

@@ -51,7 +51,7 @@ bool net_receive(sNetSessionEntry& session, sNetPlayerEntry* sender, sNetPlayerE
     net_pump();
     if (session.is_host())
         net_drop_late_links(session);
-    session.add_ref();
+    const NetHold hold(&session);  // a handler may close it
     sNetLive* live = session.live.get();
     bool handled = true;
     size_t at = 0;
@@ -65,7 +65,6 @@ bool net_receive(sNetSessionEntry& session, sNetPlayerEntry* sender, sNetPlayerE
         live->inbound.erase(live->inbound.begin() + static_cast<std::ptrdiff_t>(at));
         handled = take(session, item, counter, extra);
     }
-    session.release();
     return handled;
 }
 

@@ -213,5 +213,28 @@ struct sNetConnection {
     bool remove_session(sNetSessionEntry& session);
 };
 
+// Holds a reference to a record for as long as it lives: for a function that keeps the record past a call that may drop
+// the lists' references to it (a handler that closes the session, a departure that the layer's handler drops). Null
+// holds nothing.
+template <class Record>
+class [[nodiscard]] NetHold {
+public:
+    explicit NetHold(Record* record) : record_(record)
+    {
+        if (record_)
+            record_->add_ref();
+    }
+    NetHold(const NetHold&) = delete;
+    NetHold& operator=(const NetHold&) = delete;
+    ~NetHold()
+    {
+        if (record_)
+            record_->release();
+    }
+
+private:
+    Record* record_;
+};
+
 sNetPlayerEntry* net_find_player(sNetSessionEntry& session, u32 id);
 sNetGroup* net_find_group(sNetSessionEntry& session, u32 id);

@@ -156,7 +156,7 @@ bool sNetSessionEntry::close()
         return false;
     if (!is_open() || net_layer().current != this)
         return fail(NET_ERR_WRONG_SESSION);
-    add_ref();
+    const NetHold hold(this);  // the connection's list may hold the last other reference
     net_drop_all(*this);
     net_layer().current = nullptr;
     std::unique_ptr<sNetLive> ended = std::move(live);
@@ -168,7 +168,6 @@ bool sNetSessionEntry::close()
     state &= ~(NET_SESSION_OPEN | NET_SESSION_HOST);
     if (hosted && connection)
         connection->remove_session(*this);  // nobody can find it now
-    release();
     return true;
 }
 

@@ -609,6 +609,46 @@ TEST_F(Table, LosingTheHostEndsTheSessionOnEveryClient)
     }
 }
 
+constexpr u16 CLOSING_MSG = 0x1003;  // its handler closes the session, as a game's end may
+
+struct sClosingSeen {
+    u32 number, sender, receiver;
+    bool operator==(const sClosingSeen&) const = default;
+};
+thread_local std::vector<sClosingSeen> closing_seen;
+
+bool close_on_message(const sNetReceived& received)
+{
+    ByteReader reader(received.message.subspan(NET_MSG_TYPE_SIZE));
+    closing_seen.push_back({reader.read<u32>(), received.sender->id, received.receiver->id});
+    if (net_get_current_session() == received.session)
+        received.session->close();
+    return true;
+}
+
+// A handler that closes the session drops its players, but the rest of their container still comes from and goes to
+// them: the dispatch holds them to its end.
+TEST(NetSession, AContainersPlayersOutliveAHandlerThatClosesTheSession)
+{
+    NetMachine machine(test_net_config(test_ports()), net_random_guid());
+    machine.run([&] {
+        net_register_message(CLOSING_MSG, TEST_MSG_SIZE, close_on_message);
+        sNetSessionEntry* session = machine.connection().host("Shut", 8, WORDS);
+        ASSERT_TRUE(session);
+        sNetPlayerEntry* anna = session->create_player("ANNA", 0, {});
+        sNetPlayerEntry* boris = session->create_player("BORIS", 0, {});
+        ASSERT_TRUE(anna && boris && boris->set_pack_mode(NET_PACK_ON));
+        const u32 from = anna->id, to = boris->id;
+        for (const u32 number : {1, 2})
+            EXPECT_TRUE(anna->send(*boris, test_message(number, CLOSING_MSG), NET_SEND_GUARANTEED));
+        EXPECT_TRUE(session->flush(true));
+        EXPECT_TRUE(session->receive(nullptr, nullptr, 0));
+        EXPECT_EQ(net_get_current_session(), nullptr);
+        EXPECT_THAT(closing_seen, ElementsAre(sClosingSeen{1, from, to}, sClosingSeen{2, from, to}));
+        session->release();  // the host's own reference: the list let go when it closed
+    });
+}
+
 TEST(NetSession, ClosedToNewPlayersRefusesJoinsAndNewPlayers)
 {
     Lan lan;
