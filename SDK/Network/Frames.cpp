@@ -9,6 +9,11 @@ namespace {
 constexpr std::array<std::byte, 4> MAGIC = {std::byte{'Q'}, std::byte{'l'}, std::byte{'m'}, std::byte{'D'}};
 constexpr u8 PROBE = 'p', ANSWER = 'a';
 constexpr size_t LARGEST_ANSWER = 1400;  // one datagram on any network; the players that do not fit are left out
+// The bytes of an answer but its names' characters: its start, the two ids, the port, the player limit, the flags, the
+// user words, the length of the name and the number of players; and those of each player: its id and its name's length.
+constexpr size_t ANSWER_FIXED = sizeof(MAGIC) + sizeof(u8) + sizeof(u16) + 2 * sizeof(sNetGuid) + sizeof(u16)
+                                + 2 * sizeof(u32) + sizeof(sNetAnswer::user) + 2 * sizeof(u8);
+constexpr size_t ANSWER_PLAYER_FIXED = sizeof(u32) + sizeof(u8);
 
 // Writes or reads each field, as it was made for; a read checks the limits of what it reads.
 class FrameIo {
@@ -225,11 +230,11 @@ std::vector<std::byte> net_answer_encode(const sNetAnswer& answer)
     sNetAnswer copy = answer;
     u16 version = NET_PROTOCOL_VERSION;
     u8 kind = ANSWER;
-    size_t size = 66 + std::min(copy.name.size(), NET_MAX_NAME);
+    size_t size = ANSWER_FIXED + std::min(copy.name.size(), NET_MAX_NAME);
     u8 count = 0;
     while (count < std::min<size_t>(copy.players.size(), NET_MAX_PLAYERS)
-           && size + 5 + std::min(copy.players[count].second.size(), NET_MAX_NAME) <= LARGEST_ANSWER)
-        size += 5 + std::min(copy.players[count++].second.size(), NET_MAX_NAME);
+           && size + ANSWER_PLAYER_FIXED + std::min(copy.players[count].second.size(), NET_MAX_NAME) <= LARGEST_ANSWER)
+        size += ANSWER_PLAYER_FIXED + std::min(copy.players[count++].second.size(), NET_MAX_NAME);
     std::array<std::byte, 4> magic = MAGIC;
     discovery_header(io, magic, kind, version);
     answer_fields(io, copy);

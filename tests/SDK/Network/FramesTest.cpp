@@ -42,19 +42,27 @@ TEST(NetFrames, ReadBackExactlyAsWritten)
     EXPECT_FALSE(net_frame_decode(net_frame_encode(too_long)));
 }
 
+// An answer holds as many players as one datagram of 1400 bytes has room for, and no more.
 TEST(NetFrames, AnAnswerFitsOneDatagram)
 {
-    sNetAnswer answer{.port = 27480, .max_players = 64, .name = std::string(80, 'S')};
-    for (u32 id = 1; id <= 64; ++id)
-        answer.players.emplace_back(id, std::string(63, 'P'));
-    const std::vector<std::byte> bytes = net_answer_encode(answer);
-    EXPECT_LE(bytes.size(), 1400u);
-    const std::optional<sNetAnswer> read = net_answer_decode(bytes);
-    ASSERT_TRUE(read);
-    EXPECT_EQ(read->name, std::string(NET_MAX_NAME, 'S'));
-    EXPECT_EQ(read->port, 27480);
-    EXPECT_GT(read->players.size(), 10u);
-    EXPECT_EQ(read->players[3].first, 4u);
+    struct sCase {
+        size_t session_name, player_name;
+    };
+    // The second fills the datagram to its last byte with 31 players, but for the count of players.
+    for (const auto [session_name, player_name] : {sCase{80, 63}, sCase{63, 36}}) {
+        sNetAnswer answer{.port = 27480, .max_players = 64, .name = std::string(session_name, 'S')};
+        for (u32 id = 1; id <= 64; ++id)
+            answer.players.emplace_back(id, std::string(player_name, 'P'));
+        const std::vector<std::byte> bytes = net_answer_encode(answer);
+        EXPECT_LE(bytes.size(), 1400u) << player_name;
+        EXPECT_GT(bytes.size() + sizeof(u32) + 1 + player_name, 1400u) << "one more would have fitted";
+        const std::optional<sNetAnswer> read = net_answer_decode(bytes);
+        ASSERT_TRUE(read);
+        EXPECT_EQ(read->name, std::string(NET_MAX_NAME, 'S'));
+        EXPECT_EQ(read->port, 27480);
+        EXPECT_GT(read->players.size(), 10u);
+        EXPECT_EQ(read->players[3].first, 4u);
+    }
     EXPECT_FALSE(net_answer_decode(net_probe_encode({})));
 }
 
