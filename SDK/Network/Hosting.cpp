@@ -19,14 +19,6 @@ sTransport* open_host_link(u32 max_players)
     return nullptr;
 }
 
-bool session_usable(sNetSessionEntry& session)
-{
-    if (!net_check_started())
-        return false;
-    return (session.is_open() && net_layer().current == &session && session.live && !session.live->lost)
-           || fail(NET_ERR_WRONG_SESSION);
-}
-
 // Where the first thing that `match` takes (or the loss of the link) waits in the queue, if it has come.
 template <class Match>
 std::optional<size_t> find_index(sNetSessionEntry& session, Match match)
@@ -114,8 +106,6 @@ bool take_picture(sNetSessionEntry& session, size_t ready)
     session.desc.name = net_clean_text(welcome.name);
     for (size_t i = 1; i < ready; ++i)
         apply_picture(session, inbound[i].frame);
-    std::ranges::stable_sort(session.players, {}, &sNetPlayerEntry::name);
-    std::ranges::stable_sort(session.groups, {}, &sNetGroup::name);
     inbound.erase(inbound.begin(), inbound.begin() + static_cast<std::ptrdiff_t>(ready + 1));
     return true;
 }
@@ -241,6 +231,10 @@ NetJoin sNetSessionEntry::join_poll()
     } else if (result == NetJoin::Joined) {
         state |= NET_RECORD_VALID | NET_SESSION_OPEN;
         net_layer().current = this;
+        if (!enum_players()) {  // its players and groups in the order of their names
+            close();
+            return NetJoin::Failed;
+        }
     }
     return result;
 }
@@ -267,7 +261,7 @@ bool sNetSessionEntry::join()
 
 bool sNetSessionEntry::allow_new_players(bool allow)
 {
-    if (!session_usable(*this))
+    if (!net_in_open_session(this))
         return false;
     if (!is_host())
         return fail(NET_ERR_WRONG_SESSION);
@@ -280,7 +274,7 @@ bool sNetSessionEntry::allow_new_players(bool allow)
 
 bool sNetSessionEntry::set_max_players(u32 count)
 {
-    if (!session_usable(*this))
+    if (!net_in_open_session(this))
         return false;
     if (!is_host())
         return fail(NET_ERR_WRONG_SESSION);
@@ -295,7 +289,7 @@ bool sNetSessionEntry::set_max_players(u32 count)
 
 sNetGroup* sNetSessionEntry::create_group(std::string_view name, u32 flags, std::span<const std::byte> data)
 {
-    if (!session_usable(*this))
+    if (!net_in_open_session(this))
         return nullptr;
     if (!is_host() || !data.empty())
         return fail(NET_ERR_NOT_OFFERED);
@@ -307,7 +301,7 @@ sNetGroup* sNetSessionEntry::create_group(std::string_view name, u32 flags, std:
 
 sNetPlayerEntry* sNetSessionEntry::create_player(std::string_view name, u32 flags, std::span<const std::byte> data)
 {
-    if (!session_usable(*this))
+    if (!net_in_open_session(this))
         return nullptr;
     if (data.size() > NET_MAX_DATA)
         return fail(NET_ERR_PLAYER_FAILED);
@@ -334,7 +328,7 @@ sNetPlayerEntry* sNetSessionEntry::create_player(std::string_view name, u32 flag
 
 bool sNetSessionEntry::create_player_begin(std::string_view name, u32 flags, std::span<const std::byte> data)
 {
-    if (!session_usable(*this))
+    if (!net_in_open_session(this))
         return false;
     if (is_host() || creating_player() || data.size() > NET_MAX_DATA)
         return fail(NET_ERR_PLAYER_FAILED);

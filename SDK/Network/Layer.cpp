@@ -71,6 +71,17 @@ bool net_check_started()
     return net_layer().started > 0 || fail(ERR_NOT_STARTED);
 }
 
+bool net_session_live(const sNetSessionEntry* session)
+{
+    return session && session->is_open() && net_get_current_session() == session && session->live
+           && !session->live->lost;
+}
+
+bool net_in_open_session(const sNetSessionEntry* session)
+{
+    return net_check_started() && (net_session_live(session) || fail(NET_ERR_WRONG_SESSION));
+}
+
 u64 net_now_ms()
 {
     using namespace std::chrono;

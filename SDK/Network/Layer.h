@@ -91,6 +91,10 @@ struct sNetLayer {
 
 sNetLayer& net_layer();    // this thread's
 bool net_check_started();  // else ERR_NOT_STARTED
+// The open session, current, and not lost: the one whose players and groups may act.
+bool net_session_live(const sNetSessionEntry* session);
+// The same, with ERR_NOT_STARTED or NET_ERR_WRONG_SESSION when it is not.
+bool net_in_open_session(const sNetSessionEntry* session);
 u64 net_now_ms();
 sNetGuid net_application();
 const sNetHandlerEntry* net_find_handler(std::vector<sNetHandlerEntry>& table, u16 id);

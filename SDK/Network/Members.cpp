@@ -4,15 +4,6 @@
 
 namespace {
 
-// Of the open session, current, and not lost.
-bool in_open_session(sNetSessionEntry* session)
-{
-    if (!net_check_started())
-        return false;
-    return (session && session->is_open() && net_layer().current == session && session->live && !session->live->lost)
-           || fail(NET_ERR_WRONG_SESSION);
-}
-
 // The host tells everybody; a client tells the host.
 void tell(sNetSessionEntry& session, const sNetFrame& frame)
 {
@@ -43,24 +34,6 @@ u32 sNetPlayerEntry::release()
     return 0;
 }
 
-bool sNetPlayerEntry::read_info()
-{
-    if (!net_check_started())
-        return false;
-    if (!session || !session->valid())
-        return fail(NET_ERR_WRONG_SESSION);
-    state |= NET_RECORD_VALID;
-    return true;
-}
-
-void sNetPlayerEntry::clear_info()
-{
-    name.clear();
-    data.clear();
-    flags = 0;
-    state &= ~NET_RECORD_VALID;
-}
-
 const std::byte* sNetPlayerEntry::get_data(u32* size)
 {
     if (!net_check_started())
@@ -74,7 +47,7 @@ const std::byte* sNetPlayerEntry::get_data(u32* size)
 
 bool sNetPlayerEntry::set_data(std::span<const std::byte> new_data)
 {
-    if (!in_open_session(session))
+    if (!net_in_open_session(session))
         return false;
     if (!may_change(*session, *this))
         return fail(NET_ERR_WRONG_SESSION);
@@ -100,16 +73,6 @@ u32 sNetGroup::release()
     return 0;
 }
 
-bool sNetGroup::read_info()
-{
-    if (!net_check_started())
-        return false;
-    if (!session || !session->valid())
-        return fail(NET_ERR_WRONG_SESSION);
-    state |= NET_RECORD_VALID | NET_GROUP_TOP;
-    return true;
-}
-
 void sNetGroup::clear_info()
 {
     for (sNetPlayerEntry* member : std::exchange(members, {}))
@@ -119,31 +82,6 @@ void sNetGroup::clear_info()
     state &= ~(NET_RECORD_VALID | NET_GROUP_TOP);
 }
 
-const std::byte* sNetGroup::get_data(u32*)
-{
-    return fail(NET_ERR_NOT_OFFERED);
-}
-
-bool sNetGroup::set_data(std::span<const std::byte>)
-{
-    return fail(NET_ERR_NOT_OFFERED);
-}
-
-sNetGroup* sNetGroup::create_group(std::string_view, u32, std::span<const std::byte>)
-{
-    return fail(NET_ERR_NOT_OFFERED);
-}
-
-bool sNetGroup::add_group(sNetGroup&)
-{
-    return fail(NET_ERR_NOT_OFFERED);
-}
-
-bool sNetGroup::remove_group(sNetGroup&)
-{
-    return fail(NET_ERR_NOT_OFFERED);
-}
-
 bool sNetGroup::has(const sNetPlayerEntry& player) const
 {
     return std::ranges::find(members, &player) != members.end();
@@ -151,7 +89,7 @@ bool sNetGroup::has(const sNetPlayerEntry& player) const
 
 bool sNetGroup::add_player(sNetPlayerEntry& player)
 {
-    if (!in_open_session(session))
+    if (!net_in_open_session(session))
         return false;
     if (!valid() || !may_change(*session, player))
         return fail(NET_ERR_ADD_TO_GROUP);
@@ -165,7 +103,7 @@ bool sNetGroup::add_player(sNetPlayerEntry& player)
 
 bool sNetGroup::remove_player(sNetPlayerEntry& player)
 {
-    if (!in_open_session(session))
+    if (!net_in_open_session(session))
         return false;
     if (!has(player))
         return fail(NET_ERR_REFUSED);
@@ -180,18 +118,4 @@ bool sNetGroup::remove_player(sNetPlayerEntry& player)
 sNetPlayerEntry* sNetGroup::next_player(const sNetPlayerEntry* previous)
 {
     return net_next_in(members, previous);
-}
-
-sNetGroup* sNetGroup::next_group(const sNetGroup*)
-{
-    return nullptr;
-}
-
-bool sNetGroup::receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra)
-{
-    if (!in_open_session(session))
-        return false;
-    const std::vector<sNetPlayerEntry*> everyone = members;
-    return std::ranges::all_of(
-        everyone, [&](sNetPlayerEntry* member) { return !member->local || member->receive(sender, counter, extra); });
 }

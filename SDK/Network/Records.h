@@ -43,8 +43,6 @@ struct sNetPlayerEntry {
 
     void add_ref();
     u32 release();
-    bool read_info();
-    void clear_info();
     // Null when the player is not valid or has no data.
     const std::byte* get_data(u32* size);
     // Reliably, to every machine; this machine's copy is the new data at once. Empty clears it.
@@ -74,20 +72,11 @@ struct sNetGroup {
 
     void add_ref();
     u32 release();
-    bool read_info();
-    void clear_info();
-    const std::byte* get_data(u32* size);                                                        // refused
-    bool set_data(std::span<const std::byte> data);                                              // refused
-    sNetGroup* create_group(std::string_view name, u32 flags, std::span<const std::byte> data);  // refused
-    // A client adds and removes only its own players; the host any.
+    void clear_info();  // drops its members
+    // A client adds and removes only its own players; the host any. A group has no data and no groups in it.
     bool add_player(sNetPlayerEntry& player);
     bool remove_player(sNetPlayerEntry& player);
-    bool add_group(sNetGroup& group);     // refused
-    bool remove_group(sNetGroup& group);  // refused
     sNetPlayerEntry* next_player(const sNetPlayerEntry* previous);
-    sNetGroup* next_group(const sNetGroup* previous);  // none: there are no sub-groups
-    // Each member's receive, until one fails.
-    bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
     bool set_pack_mode(u32 mode);
     // Sends what waits for the group to the group; with `members`, the members' too.
     bool flush(bool members);
@@ -161,7 +150,7 @@ struct sNetSessionEntry {
     bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
     bool set_pack_mode(u32 mode);
     bool flush(bool members);
-    bool get_user_words(std::array<u32, 4>& out);
+    bool get_user_words(std::array<u32, 4>& out) const;
     bool allow_new_players(bool allow);
     // The host's: joins and players beyond that count are refused; those that are in stay. No more than it was hosted
     // for.

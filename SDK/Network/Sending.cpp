@@ -12,10 +12,7 @@ bool sender_usable(const sNetPlayerEntry& player)
 {
     if (!net_check_started())
         return false;
-    sNetSessionEntry* session = player.session;
-    const bool usable = session && session->is_open() && net_layer().current == session && session->live
-                        && !session->live->lost && player.valid() && player.local;
-    return usable || fail(NET_ERR_SEND_FAILED);
+    return (net_session_live(player.session) && player.valid() && player.local) || fail(NET_ERR_SEND_FAILED);
 }
 
 // The layer's text message: to a player or a group (both 0 for everybody), at most NET_MAX_TEXT characters.

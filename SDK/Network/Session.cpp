@@ -28,8 +28,8 @@ sNetPlayerEntry* net_add_player(sNetSessionEntry& session, u32 id, std::string_v
     player->local = local;
     player->state = NET_RECORD_VALID;
     player->session = &session;
-    session.players.push_back(player);
-    session.desc.current_players = static_cast<u32>(session.players.size());
+    session.add_player_to_list(*player);
+    player->release();  // the list's reference alone keeps it
     return player;
 }
 
@@ -66,7 +66,8 @@ sNetGroup* net_add_group(sNetSessionEntry& session, u32 id, std::string_view nam
     group->state = NET_RECORD_VALID | NET_GROUP_TOP;
     group->session = &session;
     net_pack_set(group->pack, NET_PACK_ON);
-    session.groups.push_back(group);
+    session.add_group_to_list(*group);
+    group->release();  // the list's reference alone keeps it
     return group;
 }
 
@@ -108,7 +109,7 @@ u32 sNetSessionEntry::release()
     if (is_open())
         close();
     join_cancel();
-    net_drop_all(*this);
+    forget_players();
     net_pack_set(pack, 0);
     if (connection) {
         if (std::ranges::find(connection->sessions, this) != connection->sessions.end())
@@ -157,7 +158,7 @@ bool sNetSessionEntry::close()
     if (!is_open() || net_layer().current != this)
         return fail(NET_ERR_WRONG_SESSION);
     const NetHold hold(this);  // the connection's list may hold the last other reference
-    net_drop_all(*this);
+    forget_players();
     net_layer().current = nullptr;
     std::unique_ptr<sNetLive> ended = std::move(live);
     if (ended->own_link)
@@ -171,7 +172,7 @@ bool sNetSessionEntry::close()
     return true;
 }
 
-bool sNetSessionEntry::get_user_words(std::array<u32, 4>& out)
+bool sNetSessionEntry::get_user_words(std::array<u32, 4>& out) const
 {
     if (!net_check_started())
         return false;

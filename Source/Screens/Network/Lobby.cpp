@@ -155,7 +155,9 @@ void join()
         if (upper(player->name) == upper(net_player_name))
             return netlobby_show_popup(MESSAGE_POPUP, TEXT_DUPLICATE);
     }
-    const u32 kind = session->desc.user[2];
+    std::array<u32, 4> words{};
+    session->get_user_words(words);  // a listed session's are known
+    const u32 kind = words[2];
     if (!net_join_session(connection->provider, session->desc.name, net_player_name, session->desc.instance))
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_FAILED));
     net_play.role = NetRole::Client;

@@ -32,16 +32,8 @@ TEST(NetRefusals, EachLeavesItsCode)
         EXPECT_FALSE(group->add_player(*player));
         EXPECT_EQ(engine_last_error, NET_ERR_REFUSED);
 
-        const std::vector<std::pair<const char*, bool>> not_offered = {
-            {"sub-group", group->create_group("SUB", 0, {}) != nullptr},
-            {"group data", group->set_data(bytes_of("x"))},
-            {"adding a group", group->add_group(*group)},
-            {"data of a group made with it", session->create_group("DATA", 0, bytes_of("x")) != nullptr},
-        };
-        for (const auto& [what, done] : not_offered) {
-            EXPECT_FALSE(done) << what;
-            EXPECT_EQ(engine_last_error, NET_ERR_NOT_OFFERED) << what;
-        }
+        EXPECT_EQ(session->create_group("DATA", 0, bytes_of("x")), nullptr) << "a group has no data";
+        EXPECT_EQ(engine_last_error, NET_ERR_NOT_OFFERED);
         EXPECT_FALSE(player->set_data(std::vector<std::byte>(NET_MAX_DATA + 1)));
         player->add_ref();
         EXPECT_TRUE(session->close());
