@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "Shared/Editor/Interchange.h"
@@ -128,13 +129,29 @@ struct sEditorClip {
     i32 left, top, right, bottom;  // window pixels
 };
 
+// One draw of a list: `index_count` of its indices from `first_index`, which count from its vertex `first_vertex`,
+// with the texture (0 for none) and inside the clip.
+struct sEditorDrawCommand {
+    u32 texture;
+    u32 first_vertex;
+    u32 first_index, index_count;
+    sEditorClip clip;
+};
+
+// A list of the GUI's triangles, whose vertices its commands share.
+struct sEditorDrawList {
+    std::span<const sEditorVertex> vertices;
+    std::span<const u16> indices;
+    std::span<const sEditorDrawCommand> commands;
+};
+
 // One file of a folder listing.
 struct sEditorFileEntry {
     FixedText<255> name;
     bool folder;
 };
 
-constexpr u32 EDITOR_HOST_REVISION = 4;
+constexpr u32 EDITOR_HOST_REVISION = 5;
 
 struct sEditorHost {
     u32 revision;  // EDITOR_HOST_REVISION
@@ -154,8 +171,7 @@ struct sEditorHost {
     void (*window_size)(i32* width, i32* height);                   // pixels
     u32 (*texture_create)(i32 width, i32 height, const u32* rgba);  // 0 when it could not be made
     void (*texture_free)(u32 texture);
-    void (*draw_triangles)(u32 texture, const sEditorVertex* vertices, u32 vertex_count, const u16* indices,
-                           u32 index_count, const sEditorClip& clip);
+    void (*draw_list)(const sEditorDrawList& list);
 
     // The nested loop of a blocking dialog: shows the last game picture again, and takes the window's events.
     void (*show_last_picture)();

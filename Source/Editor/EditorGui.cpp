@@ -26,11 +26,14 @@ struct sGuiState {
     Ref<sSurface> last_picture;  // the world as the last frame drew it, without the editor's windows
     bool in_dialog;
     bool close_seen;
+    std::vector<sGpuVertex> points;  // of the list being drawn
+    std::vector<u16> order;          // its indices, each triangle turned clockwise
 };
 sGuiState gui;
 
 // The picture that a dialog shows under itself: the window holds the dialogs that went before, and the editor's own
-// windows, which it draws again as they stand now.
+// windows, which it draws again as they stand now. It is copied on the device every frame, and read back only when a
+// dialog opens.
 void keep_world_picture()
 {
     sSurface* screen = display_back_buffer();
@@ -40,9 +43,19 @@ void keep_world_picture()
     }
     if (!gui.last_picture || gui.last_picture->desc.width != screen->desc.width
         || gui.last_picture->desc.height != screen->desc.height)
-        gui.last_picture = display_create({.width = screen->desc.width, .height = screen->desc.height});
+        gui.last_picture = display_create(
+            {.flags = SURFACE_RENDER_TARGET, .width = screen->desc.width, .height = screen->desc.height});
     if (gui.last_picture)
         surface_copy(*gui.last_picture, 0, 0, 0, *screen, 0);
+}
+
+// In the display's own colours, which a mode of 16 bits takes from the device's finer ones.
+void settle_world_picture()
+{
+    if (!gui.last_picture)
+        return;
+    surface_fetch(*gui.last_picture);
+    surface_memory_changed(*gui.last_picture);
 }
 
 void run_before_swap()
@@ -113,22 +126,45 @@ sGpuState gui_state(sGpuImage& target, sGpuImage* texture, const sEditorClip& cl
     return state;
 }
 
-void draw_triangles(u32 texture, const sEditorVertex* vertices, u32 vertex_count, const u16* indices, u32 index_count,
-                    const sEditorClip& clip)
+sGpuImage* texture_image(u32 texture)
+{
+    return texture && texture <= gui.textures.size() ? gui.textures[texture - 1] : nullptr;
+}
+
+bool fits(const sEditorDrawCommand& command, const sEditorDrawList& list)
+{
+    return command.first_vertex <= list.vertices.size() && command.first_index <= list.indices.size()
+           && command.index_count <= list.indices.size() - command.first_index;
+}
+
+// A command's triangles, from its first vertex on.
+void draw_command(sGpuImage& target, const sEditorDrawCommand& command, const sEditorDrawList& list)
+{
+    const sEditorClip& clip = command.clip;
+    if (!fits(command, list) || clip.right <= clip.left || clip.bottom <= clip.top)
+        return;
+    const std::span<u16> order = std::span(gui.order).subspan(command.first_index, command.index_count);
+    editor_gui_wind_clockwise(list.vertices.subspan(command.first_vertex), order);
+    const std::span<const sGpuVertex> points = std::span(gui.points).subspan(command.first_vertex);
+    gpu_draw(gui_state(target, texture_image(command.texture), clip), Primitive::Triangles,
+             {reinterpret_cast<const std::byte*>(points.data()), static_cast<u32>(points.size()), sizeof(sGpuVertex)},
+             order);
+}
+
+// The list's vertices are put in the device's layout once, for all of its commands.
+void draw_list(const sEditorDrawList& list)
 {
     sSurface* back_buffer = display_back_buffer();
-    if (!back_buffer || !device_draws() || !vertices || !indices || clip.right <= clip.left || clip.bottom <= clip.top)
+    if (!back_buffer || !device_draws())
         return;
-    sGpuImage* image = texture && texture <= gui.textures.size() ? gui.textures[texture - 1] : nullptr;
-    std::vector<sGpuVertex> points(vertex_count);
-    for (u32 i = 0; i < vertex_count; ++i) {
-        const sEditorVertex& v = vertices[i];
-        points[i] = {v.x - 0.5f, v.y - 0.5f, 0.0f, 1.0f, editor_gui_colour(v.colour), 0, v.u, v.v};
+    gui.points.resize(list.vertices.size());
+    for (size_t i = 0; i < list.vertices.size(); ++i) {
+        const sEditorVertex& v = list.vertices[i];
+        gui.points[i] = {v.x - 0.5f, v.y - 0.5f, 0.0f, 1.0f, editor_gui_colour(v.colour), 0, v.u, v.v};
     }
-    std::vector<u16> order(indices, indices + index_count);
-    editor_gui_wind_clockwise(vertices, order.data(), index_count);
-    gpu_draw(gui_state(surface_image(*back_buffer), image, clip), Primitive::Triangles,
-             {reinterpret_cast<const std::byte*>(points.data()), vertex_count, sizeof(sGpuVertex)}, order);
+    gui.order.assign(list.indices.begin(), list.indices.end());
+    for (const sEditorDrawCommand& command : list.commands)
+        draw_command(surface_image(*back_buffer), command, list);
 }
 
 void show_last_picture()
@@ -162,9 +198,11 @@ void set_capture(bool pointer, bool keyboard)
 
 }  // namespace
 
-void editor_gui_wind_clockwise(const sEditorVertex* vertices, u16* indices, u32 index_count)
+void editor_gui_wind_clockwise(std::span<const sEditorVertex> vertices, std::span<u16> indices)
 {
-    for (u32 i = 0; i + 2 < index_count; i += 3) {
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) >= vertices.size())
+            continue;  // which the device leaves out
         const sEditorVertex &a = vertices[indices[i]], &b = vertices[indices[i + 1]], &c = vertices[indices[i + 2]];
         if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) < 0.0f)
             std::swap(indices[i + 1], indices[i + 2]);
@@ -177,7 +215,7 @@ void editor_gui_lend(sEditorHost& host)
     host.window_size = window_size;
     host.texture_create = texture_create;
     host.texture_free = texture_free;
-    host.draw_triangles = draw_triangles;
+    host.draw_list = draw_list;
     host.show_last_picture = show_last_picture;
     host.present = present;
     host.pump_event = pump_event;
@@ -191,6 +229,7 @@ void editor_gui_dialog_begins()
     gui.in_dialog = true;
     if (!gui.last_picture)
         keep_world_picture();  // no frame has been drawn yet
+    settle_world_picture();
 }
 
 void editor_gui_dialog_ends()

@@ -3,6 +3,8 @@
 // events.
 #pragma once
 
+#include <span>
+
 #include "Shared/Editor/Plugin.h"
 
 // Fills the drawing and event entries of the table.
@@ -26,4 +28,4 @@ constexpr u32 editor_gui_colour(u32 colour)
 }
 
 // Triangles that run anticlockwise on the screen are turned round, as the device leaves them out.
-void editor_gui_wind_clockwise(const sEditorVertex* vertices, u16* indices, u32 index_count);
+void editor_gui_wind_clockwise(std::span<const sEditorVertex> vertices, std::span<u16> indices);

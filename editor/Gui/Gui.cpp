@@ -20,7 +20,8 @@ struct sGui {
     u32 font_texture = 0;
     double last_frame = 0.0;
     std::vector<sEditorVertex> vertices;  // one draw list's, in the host's layout
-    std::deque<sEditorEvent> events;      // waiting for the next frame
+    std::vector<sEditorDrawCommand> commands;
+    std::deque<sEditorEvent> events;  // waiting for the next frame
     bool alt = false;
     bool in_frame = false;  // kept from the toolkit, which would take Alt alone for its menus
     bool popup_was_open = false;
@@ -31,7 +32,7 @@ sGui gui;
 bool host_draws(const sEditorHost& host)
 {
     return host.size >= sizeof(sEditorHost) && host.window_size && host.texture_create && host.texture_free
-           && host.draw_triangles && host.present && host.pump_event && host.show_last_picture;
+           && host.draw_list && host.present && host.pump_event && host.show_last_picture;
 }
 
 // The keys that the GUI's own keys stand for: its table indexes the game's key codes.
@@ -91,6 +92,13 @@ void style_dialogs()
     style.Colors[ImGuiCol_WindowBg].w = 1.0f;  // a dialog over another hides it
 }
 
+sEditorClip clip_of(const ImDrawCmd& command, const ImVec2& origin)
+{
+    return {static_cast<i32>(command.ClipRect.x - origin.x), static_cast<i32>(command.ClipRect.y - origin.y),
+            static_cast<i32>(command.ClipRect.z - origin.x), static_cast<i32>(command.ClipRect.w - origin.y)};
+}
+
+// The list's vertices in the host's layout, once for all its commands.
 void draw_list(const ImDrawList& list, const ImVec2& origin)
 {
     gui.vertices.resize(static_cast<size_t>(list.VtxBuffer.Size));
@@ -98,19 +106,17 @@ void draw_list(const ImDrawList& list, const ImVec2& origin)
         const ImDrawVert& vertex = list.VtxBuffer[static_cast<int>(i)];
         gui.vertices[i] = {vertex.pos.x - origin.x, vertex.pos.y - origin.y, vertex.uv.x, vertex.uv.y, vertex.col};
     }
+    gui.commands.clear();
     for (const ImDrawCmd& command : list.CmdBuffer) {
-        if (command.UserCallback || command.ElemCount == 0)
-            continue;
-        const sEditorClip clip{
-            static_cast<i32>(command.ClipRect.x - origin.x), static_cast<i32>(command.ClipRect.y - origin.y),
-            static_cast<i32>(command.ClipRect.z - origin.x), static_cast<i32>(command.ClipRect.w - origin.y)};
-        if (clip.right <= clip.left || clip.bottom <= clip.top)
+        const sEditorClip clip = clip_of(command, origin);
+        if (command.UserCallback || command.ElemCount == 0 || clip.right <= clip.left || clip.bottom <= clip.top)
             continue;
         const u32 texture = static_cast<u32>(reinterpret_cast<std::intptr_t>(command.GetTexID()));
-        gui.host->draw_triangles(texture, gui.vertices.data() + command.VtxOffset,
-                                 static_cast<u32>(gui.vertices.size() - command.VtxOffset),
-                                 list.IdxBuffer.Data + command.IdxOffset, command.ElemCount, clip);
+        gui.commands.push_back({texture, command.VtxOffset, command.IdxOffset, command.ElemCount, clip});
     }
+    const std::span<const u16> indices(list.IdxBuffer.Data, static_cast<size_t>(list.IdxBuffer.Size));
+    if (!gui.commands.empty())
+        gui.host->draw_list({gui.vertices, indices, gui.commands});
 }
 
 void apply_event(const sEditorEvent& event)

@@ -212,14 +212,9 @@ struct sTestGame {
             game().textures.erase(texture);
             game().texture_sizes.erase(texture);
         };
-        services.draw_triangles = [](u32 texture, const sEditorVertex* vertices, u32 vertex_count, const u16* indices,
-                                     u32 index_count, const sEditorClip& clip) {
-            sTestGame& self = game();
-            for (u32 i = 0; i < index_count; ++i)
-                self.bad_index |= indices[i] >= vertex_count;
-            self.bad_index |= !self.textures.contains(texture) || index_count % 3 != 0;
-            self.drawn.push_back(
-                {texture, {vertices, vertices + vertex_count}, {indices, indices + index_count}, clip});
+        services.draw_list = [](const sEditorDrawList& list) {
+            for (const sEditorDrawCommand& command : list.commands)
+                game().draw_command(list, command);
         };
         services.show_last_picture = [] { game().drawn.clear(); };
         services.present = [] { game().end_frame(); };
@@ -250,6 +245,23 @@ struct sTestGame {
         services.seconds = [] { return game().frames / 60.0; };
         services.log = [](const char* text) { game().log.emplace_back(text); };
         return services;
+    }
+
+    // Kept as the triangles of the command alone, with the list's vertices from its first.
+    void draw_command(const sEditorDrawList& list, const sEditorDrawCommand& command)
+    {
+        if (command.first_vertex > list.vertices.size() || command.first_index > list.indices.size()
+            || command.index_count > list.indices.size() - command.first_index) {
+            bad_index = true;
+            return;
+        }
+        const auto vertices = list.vertices.subspan(command.first_vertex);
+        const auto indices = list.indices.subspan(command.first_index, command.index_count);
+        for (const u16 index : indices)
+            bad_index |= index >= vertices.size();
+        bad_index |= !textures.contains(command.texture) || indices.size() % 3 != 0;
+        drawn.push_back(
+            {command.texture, {vertices.begin(), vertices.end()}, {indices.begin(), indices.end()}, command.clip});
     }
 
     // After each frame the script's next step is sent; a script that has run out closes the window after a while,

@@ -59,7 +59,7 @@ TEST(EditorPlugin, WithoutTheGamesDrawingItDoesNotStartAndLeavesNothingMade)
     sTestGame game;
     sTestWorld world;
     sEditorHost host = game.host();
-    host.draw_triangles = nullptr;
+    host.draw_list = nullptr;
     std::string error;
     sLoaded plugin{library_open(QUELM_EDITOR_PLUGIN, error)};
     ASSERT_NE(plugin.library, nullptr) << error;
