@@ -8,6 +8,7 @@
 
 #include "Platform/Clock.h"
 #include "SDK/Render/Display/Camera.h"
+#include "SDK/Render/Display/Device.h"
 #include "Shared/Token/TokenFile.h"
 #include "Source/App/Application.h"
 #include "Source/Editor/EditorCallbacks.h"
@@ -81,6 +82,14 @@ bool switch_editor(bool enter)
     return editor_is_active() == enter;
 }
 
+// The game's end, and the display that the editor chose for it forgotten: the editor keeps its choice for the life of
+// the program, and would open the next start's editor on this start's device, which may be one that draws nothing.
+void finish_game()
+{
+    bench_finish_game();
+    editor_mode.editor_display.reset();
+}
+
 void editor_enter(benchmark::State& state)
 {
     if (!start_flight(houses_ahead(2000)))
@@ -92,7 +101,7 @@ void editor_enter(benchmark::State& state)
         switch_editor(false);
         state.ResumeTiming();
     }
-    bench_finish_game();
+    finish_game();
 }
 
 void editor_leave(benchmark::State& state)
@@ -106,7 +115,7 @@ void editor_leave(benchmark::State& state)
         if (!switch_editor(false))
             state.SkipWithError("the editor did not close");
     }
-    bench_finish_game();
+    finish_game();
 }
 
 // The pointer sweeps across the picture, so that some picks find a house and others the sky.
@@ -131,7 +140,7 @@ void editor_pick(benchmark::State& state)
     if (found == 0)
         state.SkipWithError("no pick found a house");
     switch_editor(false);
-    bench_finish_game();
+    finish_game();
 }
 
 // The houses of the village, selected.
@@ -175,6 +184,8 @@ void editor_drag_frame(benchmark::State& state)
     };
     for (int frame = 0; frame < WARM_UP_FRAMES; ++frame)
         drag_frame();
+    if (!device_draws())
+        state.SkipWithError("no device drew the frames");
     for (auto _ : state) {
         const Clock::time_point begun = Clock::now();
         drag_frame();
@@ -186,7 +197,7 @@ void editor_drag_frame(benchmark::State& state)
         state.SkipWithError("the houses were not moved");
     release(MouseButton::Left);
     switch_editor(false);
-    bench_finish_game();
+    finish_game();
     unsetenv("LIBGL_ALWAYS_SOFTWARE");
 }
 
