@@ -37,6 +37,11 @@ constexpr std::string_view FORMATIONS_FILE = "formatn.saf";
 
 bool started = false;
 
+bool any_object(Handle)
+{
+    return true;
+}
+
 bool in_no_squad(Handle object)
 {
     const sGrunit* unit = obj_as<sGrunit>(object, form_Grunit);
@@ -49,60 +54,50 @@ bool in_no_group(Handle object)
     return heli && heli->group == 0;
 }
 
-// Every object of the lists that answers the method, and passes the test.
-i32 editor_list_objects(EditorObjectList* list, i32 build, Method<bool()> is_a, bool with_statics,
-                        bool (*also)(Handle) = nullptr)
+// The lists of the world's objects that the dialogs are offered, one for each callback that makes one.
+enum class Listing { Grunits, Sarges, Sargewpts, FreeGrunits, RallyPoints, GroupAis, FreeHelis };
+
+// The objects that answer the method and pass the test, of the active objects and, with `statics`, then of the static
+// ones. LISTINGS holds them in the order of Listing.
+struct sListing {
+    Method<bool()> is_a;
+    bool statics;
+    bool (*also)(Handle);
+};
+
+constexpr std::array<sListing, 7> LISTINGS = {{
+    {MSG_IS_GRUNIT, true, any_object},
+    {MSG_IS_SARGE, true, any_object},
+    {MSG_IS_SARGEWPT, true, any_object},
+    {MSG_IS_GRUNIT, false, in_no_squad},
+    {MSG_IS_RALLY_POINT, true, any_object},
+    {MSG_IS_GROUP_AI, true, any_object},
+    {MSG_IS_HELI, false, in_no_group},
+}};
+
+template <Listing LISTING>
+i32 editor_list_objects(EditorObjectList* list, i32 build)
 {
+    const sListing& listing = LISTINGS[static_cast<size_t>(LISTING)];
     if (!started || !list)
         return 0;
     list->clear();
     if (!build || !world_db)
         return 1;
     for (const ObjectList* objects : {&world_db->actives, &world_db->statics}) {
-        if (objects == &world_db->statics && !with_statics)
+        if (objects == &world_db->statics && !listing.statics)
             break;
         for (const Handle object : *objects) {
-            if (handle_send(object, is_a) && (!also || also(object)))
+            if (handle_send(object, listing.is_a) && listing.also(object))
                 list->push_back(editor_object_entry(object));
         }
     }
     return 1;
 }
 
-i32 list_grunits(EditorObjectList* list, i32 build)
-{
-    return editor_list_objects(list, build, MSG_IS_GRUNIT, true);
-}
-
-i32 list_sarges(EditorObjectList* list, i32 build)
-{
-    return editor_list_objects(list, build, MSG_IS_SARGE, true);
-}
-
-i32 list_sargewpts(EditorObjectList* list, i32 build)
-{
-    return editor_list_objects(list, build, MSG_IS_SARGEWPT, true);
-}
-
-i32 editor_list_free_grunits(EditorObjectList* list, i32 build)
-{
-    return editor_list_objects(list, build, MSG_IS_GRUNIT, false, in_no_squad);
-}
-
-i32 list_rally_points(EditorObjectList* list, i32 build)
-{
-    return editor_list_objects(list, build, MSG_IS_RALLY_POINT, true);
-}
-
-i32 list_group_ais(EditorObjectList* list, i32 build)
-{
-    return editor_list_objects(list, build, MSG_IS_GROUP_AI, true);
-}
-
-i32 editor_list_free_helis(EditorObjectList* list, i32 build)
-{
-    return editor_list_objects(list, build, MSG_IS_HELI, false, in_no_group);
-}
+// The ground units in no squad, and the helicopters in no group.
+constexpr auto editor_list_free_grunits = editor_list_objects<Listing::FreeGrunits>;
+constexpr auto editor_list_free_helis = editor_list_objects<Listing::FreeHelis>;
 
 i32 editor_list_formations(EditorObjectList* list, i32 build)
 {
@@ -398,13 +393,13 @@ sEditorCallbacks editor_callbacks()
 {
     return {editor_cb_set_state,
             editor_list_reference_names,
-            list_grunits,
-            list_sarges,
+            editor_list_objects<Listing::Grunits>,
+            editor_list_objects<Listing::Sarges>,
             editor_list_formations,
-            list_sargewpts,
+            editor_list_objects<Listing::Sargewpts>,
             editor_list_free_grunits,
-            list_rally_points,
-            list_group_ais,
+            editor_list_objects<Listing::RallyPoints>,
+            editor_list_objects<Listing::GroupAis>,
             editor_list_free_helis,
             editor_cb_order_create,
             order_free,

@@ -1128,6 +1128,63 @@ TEST_F(Editor, TheListOfSquadsRenamesAndRemovesSquads)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// Each list that the dialogs are offered holds the objects of its kind, and the free ones only those in no squad or
+// group; none is made before the editor starts.
+TEST_F(Editor, EachListOfTheWorldsObjectsHoldsItsKind)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    const sEditorCallbacks game = editor_callbacks();
+    EditorObjectList kept(1);
+    EXPECT_EQ(game.list_grunits(&kept, 1), 0);
+    EXPECT_EQ(kept.size(), 1u) << "not started: the list is left alone";
+    ASSERT_TRUE(enter());
+    look_north();
+    float turned = 0.0f;
+    const auto place_apart = [&](const std::string& name, u32 type, u32 count) {
+        const Vec3 angles{0, turned += 0.8f, 0};  // radians: each where no other stands
+        editor_cb_set_state(EDITOR_STATE_CAMERA_ORIENTATION, reinterpret_cast<std::intptr_t>(&angles));
+        run_frames(2);
+        editor_selection_clear();  // the create tool makes objects when nothing is selected
+        return place(name, type, count);
+    };
+    const Handle waypoint = place_apart("Squad waypoint", 3, 1).at(0), rally = place_apart("Rally point", 5, 1).at(0);
+    const Handle free_heli = place_apart("Helicopter", 6, 1).at(0),
+                 grouped_heli = place_apart("Helicopter", 6, 1).at(0);
+    answer = [](EditorCommand, std::intptr_t, std::intptr_t) { return 1; };
+    tap(Key::H);
+    run_frames(2);
+    const std::vector<Handle> squad = place_apart("Tank", 2, 2);
+    tap(Key::G);
+    run_frames(2);
+    const Handle free_tank = place_apart("Tank", 2, 1).at(0);
+    ASSERT_EQ(heli_object(grouped_heli)->group, world_find_object("Group1"));
+
+    using List = i32 (*)(EditorObjectList*, i32);
+    const std::pair<List, std::vector<Handle>> lists[] = {
+        {game.list_grunits, {squad[0], squad[1], free_tank}},
+        {game.list_grunits_named, {free_tank}},
+        {game.list_sarges, {world_find_object("squad1")}},
+        {game.list_sargewpts, {waypoint}},
+        {game.list_rally_points, {rally}},
+        {game.list_group_ais, {world_find_object("Group1")}},
+        {game.list_helis, {free_heli}},
+    };
+    for (size_t i = 0; i < std::size(lists); ++i) {
+        auto [list, expected] = lists[i];
+        EditorObjectList made;
+        ASSERT_EQ(list(&made, 1), 1) << i;
+        std::vector<Handle> listed;
+        for (const sObjRefInfo& entry : made)
+            listed.push_back(entry.value);
+        std::ranges::sort(listed);
+        std::ranges::sort(expected);
+        EXPECT_EQ(listed, expected) << i;
+        EXPECT_EQ(list(&made, 0), 1) << i;
+        EXPECT_TRUE(made.empty()) << i;
+    }
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // The selection's highlight is drawn in the very frame in which it is asked for, and not in the frame after it ends.
 TEST_F(Editor, TheSelectionIsHighlightedInTheFrameThatSelectsIt)
 {
