@@ -5,10 +5,10 @@
 
 namespace {
 
-// Hundredths of a degree in a radian, as the forces' directions have always been reckoned: a little over
-// 100 * degrees(1.0f) (by 8 in ten million), which turns a direction by less than a fiftieth of its unit.
-constexpr float DIRECTIONS_PER_RADIAN = 5729.5825f;
 constexpr float HALF_TURN = 18000.0f, FULL_TURN = 36000.0f;
+// Hundredths of a degree in a radian, by the short half turn, as the forces' directions have always been reckoned: a
+// little over 100 * degrees(1.0f) (by 8 in ten million), which turns a direction by less than a fiftieth of its unit.
+constexpr float DIRECTIONS_PER_RADIAN = HALF_TURN / SHORT_PI<float>;
 
 constexpr sHapticEffect LIGHT_JOLT = {HapticKind::Jolt, 7000, 0, 1250, 50, 100};
 constexpr sHapticEffect HEAVY_JOLT = {HapticKind::Jolt, 10000, 0, 1250, 100, 100};
