@@ -21,9 +21,9 @@ template <std::floating_point Number>
 constexpr Number DEGREES_PER_RADIAN = static_cast<Number>(180.0 / std::numbers::pi);
 
 // The half turn to five figures, a little under PI (by 2.7 millionths), by which the aircraft and the editor have
-// always wrapped their angles, the editor turns its view and reads and shows degrees, the tutor judges headings and the
-// shapes blend their turns. Recorded flights, saved missions and pictures keep the angles that it gives, so it stands
-// beside PI rather than for it.
+// always wrapped their angles, the editor turns its view and reads and shows degrees, the tutor judges headings, the
+// shapes blend their turns, the one-byte normals lie and the joystick's forces point. Recorded flights, saved missions,
+// the content and pictures keep the angles that it gives, so it stands beside PI rather than for it.
 template <std::floating_point Number>
 constexpr Number SHORT_PI = Number{3.14159};
 constexpr float SHORT_TWO_PI = 2.0f * SHORT_PI<float>;  // 6.28318
