@@ -11,6 +11,7 @@ Each #include "..." and each #include <...> that names one of the house's own fo
   its own headers, the records of Shared/Editor, the few header-only files that those records stand on, and the key
   codes that the game's window events carry.
 The headers of SDL, OpenGL (through epoxy) and ENet are Platform/'s alone, and those of Dear ImGui the plug-in's alone.
+An include that names its header by a macro, or on its next line, is refused, but for FreeType's header macros.
 Every fault is printed with its file and line, and any fault fails the check.
 """
 
@@ -22,7 +23,8 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KEYWORDS = ("USES", "PRIVATE", "READS", "ORDER")
 SKIPPED = ("build", "tests", "bench", ".git", "content", "docs", "cmake")
-INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)[>"]')
+INCLUDE = re.compile(r'\s*#\s*include(?:_next)?\b\s*(?:([<"])([^>"]+)[>"])?')
+FREETYPE_MACRO = re.compile(r"\s*FT_[A-Z0-9_]+_H\b")  # FreeType names its headers by macros that ft2build.h defines
 
 PLATFORM = "Platform/"
 PLATFORM_ONLY = re.compile(r"(SDL2?/|SDL[_.]|epoxy/|GL/|GLES\d*/|EGL/|KHR/|enet/)")
@@ -94,11 +96,14 @@ def sources():
 
 
 def includes(path):
-    """Each include of a file as (line number, its bracket, its path with '..' resolved)."""
+    """Each include of a file as (line number, its bracket, its path with '..' resolved). An include by a macro has
+    no bracket, and the rest of its line for a path."""
     for number, line in enumerate(open(os.path.join(ROOT, path), errors="replace"), 1):
         match = INCLUDE.match(line)
-        if match:
+        if match and match.group(1):
             yield number, match.group(1), posixpath.normpath(match.group(2))
+        elif match:
+            yield number, None, line[match.end() :].strip()
 
 
 class House:
@@ -150,6 +155,10 @@ class House:
         return None
 
     def fault(self, path, bracket, header):
+        if bracket is None:
+            if FREETYPE_MACRO.fullmatch(header):
+                return None
+            return f"an include by a macro or over two lines cannot be judged ({header or 'nothing on its line'})"
         if not self.is_ours(bracket, header):
             return self.library_fault(path, header)
         if path.startswith(PLUGIN) or header.startswith(PLUGIN):
