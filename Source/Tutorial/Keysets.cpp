@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <span>
 
 #include "SDK/GEN/Streams/Stream.h"
 #include "Source/Core/Reports.h"
@@ -122,6 +123,19 @@ bool report_keyset_error(std::string_view file_name, u32 line, u32 column, char 
                           shown, problem);
 }
 
+// The characters of a line, up to its comment. False when one is wrong, which is reported.
+bool feed_line(sKeysetReader& reader, std::string_view file_name, u32 line, std::span<const char> text)
+{
+    for (u32 column = 0; column < text.size(); ++column) {
+        bool comment = false;
+        if (const char* problem = reader.feed(text[column], comment))
+            return report_keyset_error(file_name, line, column + 1, text[column], problem);
+        if (comment)
+            break;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool keyset_define(std::string_view name, const std::vector<std::string>& entries)
@@ -171,14 +185,8 @@ bool keyset_file_read(std::string_view folder, std::string_view file_name, bool 
             return report_keyset_error(file_name, line + 1, 1, 0, "File error while reading keyset");
         if (length == LINE_END_OF_STREAM)
             break;
-        ++line;
-        for (int column = 0; column < length; ++column) {
-            bool comment = false;
-            if (const char* problem = reader.feed(buffer[column], comment))
-                return report_keyset_error(file_name, line, column + 1, buffer[column], problem);
-            if (comment)
-                break;
-        }
+        if (!feed_line(reader, file_name, ++line, std::span(buffer.data(), static_cast<size_t>(length))))
+            return false;
     }
     if (const char* problem = reader.finish())
         return report_keyset_error(file_name, line + 1, 1, 0, problem);

@@ -40,40 +40,88 @@ bool run_children(sTutRun& run, sTutAction& action)
     return tutor_run_step(&run);
 }
 
+// Runs the action that the script stands on, and answers whether the script is to wait there.
+bool run_action(sTutRun& run, sTutAction& action)
+{
+    if (!action.has(TUTACT_CONDITION))
+        return tutact_evaluate(run, action) && action.has(TUTACT_WAIT);
+    if (!evaluate_condition(run, action))
+        return false;
+    const bool blocked = !action.children.empty() && run_children(run, action);
+    return blocked || action.has(TUTACT_WAIT);
+}
+
+// A BREAK ends the block that it stands in and every block around it: the frame's own step goes back to the
+// statement of the script's list that holds them, and on after it.
+void break_out(sTutRun& run)
+{
+    if (!run.stack.empty()) {
+        run.current = run.stack.back();
+        run.stack.clear();
+    }
+}
+
+// A statement of the script's own list that the script leaves starts afresh if it is come to again.
+void leave_statement(sTutRun& run, sTutAction& action)
+{
+    run.break_requested = false;
+    action.timer = 0.0f;
+    action.flags &= ~TUTACT_LATCHED;
+    tutor_actions_reset(action.children);
+}
+
 bool step_actions(sTutRun& run)
 {
-    bool blocked = false;
     for (;;) {
         sTutAction& action = *run.current.action();
-        if (action.has(TUTACT_CONDITION)) {
-            if (evaluate_condition(run, action)) {
-                if (!action.children.empty())
-                    blocked = run_children(run, action);
-                if (action.has(TUTACT_WAIT) && !blocked)
-                    blocked = true;
-            }
-        } else if (tutact_evaluate(run, action) && action.has(TUTACT_WAIT)) {
-            blocked = true;
-        }
-        if (run.break_requested && run.depth == 1) {
-            if (!run.stack.empty()) {
-                run.current = run.stack.back();
-                run.stack.clear();
-            }
-            blocked = false;
-        } else if (blocked) {
+        const bool blocked = run_action(run, action);
+        if (run.break_requested && run.depth == 1)
+            break_out(run);
+        else if (blocked)
             return true;
-        }
-        if (run.stack.empty()) {
-            run.break_requested = false;
-            action.timer = 0.0f;
-            action.flags &= ~TUTACT_LATCHED;
-            tutor_actions_reset(action.children);
-        }
+        if (run.stack.empty())
+            leave_statement(run, action);
         ++run.current.index;
         if (!run.current.action() || run.break_requested)
             return false;
     }
+}
+
+void measure_step(sTutRun& run)
+{
+    if (frame_clock.run_time != run.last_time) {
+        run.step = frame_clock.run_time - run.last_time;
+        run.last_time = frame_clock.run_time;
+    }
+}
+
+// A block that ran to its end: a nested step goes back to the condition that holds the block (the front of the stack),
+// and its caller on after it; the frame's own step goes back to the statement of the script's list (the back), and
+// on past it unless it waits.
+bool leave_block(sTutRun& run)
+{
+    if (run.depth != 0) {
+        run.current = run.stack.front();
+        run.stack.erase(run.stack.begin());
+        return false;
+    }
+    run.current = run.stack.back();
+    run.stack.clear();
+    if (!run.current.action()->has(TUTACT_WAIT))
+        ++run.current.index;
+    return true;
+}
+
+bool finish_step(sTutRun& run, bool blocked)
+{
+    if (run.depth == 1)
+        shared.pressed.clear();  // once the frame's step is over: what follows a block sees the frame's keys too
+    --run.depth;
+    if (blocked) {
+        run.last_waypoint = tutor_player_waypoint();
+        return true;
+    }
+    return !run.stack.empty() && leave_block(run);
 }
 
 }  // namespace
@@ -118,36 +166,13 @@ bool tutor_run_step(sTutRun* run)
 {
     if (!run)
         return false;
-    bool blocked = false;
     ++run->depth;
+    bool blocked = false;
     if (run->head && run->current.action()) {
-        if (frame_clock.run_time != run->last_time) {
-            run->step = frame_clock.run_time - run->last_time;
-            run->last_time = frame_clock.run_time;
-        }
+        measure_step(*run);
         blocked = step_actions(*run);
     }
-    if (run->depth == 1)
-        shared.pressed.clear();  // once the frame's step is over: what follows a block sees the frame's keys too
-    if (blocked) {
-        --run->depth;
-        run->last_waypoint = tutor_player_waypoint();
-        return true;
-    }
-    if (run->stack.empty()) {
-        --run->depth;
-        return false;
-    }
-    if (--run->depth != 0) {
-        run->current = run->stack.front();  // the condition just finished
-        run->stack.erase(run->stack.begin());
-        return false;
-    }
-    run->current = run->stack.back();
-    run->stack.clear();
-    if (!run->current.action()->has(TUTACT_WAIT))
-        ++run->current.index;
-    return true;
+    return finish_step(*run, blocked);
 }
 
 bool tutor_run_playing_sound(const sTutRun* run)

@@ -120,6 +120,22 @@ void training_inform(sScreen&, Handle region, GuiNotice notice)
         show_briefing(selected_index());
 }
 
+// False, with nothing more set, for a lesson of no area.
+bool set_flight(const sTrainingMission& mission)
+{
+    game_settings.area = static_cast<Area>(mission.area);
+    const std::string_view world = area_world_file(game_settings.area);
+    if (world.empty())
+        return false;
+    game_settings.world_file = world;
+    game_settings.terrain_name = mission.terrain_area;
+    game_settings.mission_file = mission.mission_file;
+    game_settings.time_of_day = mission.time_of_day;
+    game_settings.environment_file = mission.environment_file;
+    game_settings.ambient_light = mission.ambient;
+    return true;
+}
+
 void training_fly(sScreen&)
 {
     training.selected = selected_index();
@@ -130,18 +146,32 @@ void training_fly(sScreen&)
         app_error_box("selected_mission greater than number available");
         return;
     }
-    game_settings.area = static_cast<Area>(mission->area);
-    const std::string_view world = area_world_file(game_settings.area);
-    if (world.empty())
+    if (!set_flight(*mission))
         return;
-    game_settings.world_file = std::string(world);
-    game_settings.terrain_name = mission->terrain_area;
-    game_settings.mission_file = mission->mission_file;
-    game_settings.time_of_day = mission->time_of_day;
-    game_settings.environment_file = mission->environment_file;
-    game_settings.ambient_light = mission->ambient;
     mission_scan_player(mission->mission_file);
     screens_request(GuiRequest::Flight);
+}
+
+// The lessons of the file's blocks, as many as training offers; the answer is how many more it held.
+u32 read_lessons(sTokenFile& file, std::vector<sTrainingMission>& missions)
+{
+    u32 left_out = 0;
+    for (TokenId id; file.read_blockid(id);) {
+        sTrainingMission mission{};
+        if (id != KR_Mission)
+            app_error_box("Expected to read 'KR_Mission'");
+        else if (missions.size() == TRAINING_MOST)
+            ++left_out;
+        else if (read_mission(file, mission))
+            missions.push_back(std::move(mission));
+        else
+            app_error_box("Error in the lessons of {}", file.where());
+        if (!file.read_end_block()) {
+            app_error_box("Cannot find end of block");
+            break;
+        }
+    }
+    return left_out;
 }
 
 template <Method<void(i32)> WHICH>
@@ -161,22 +191,7 @@ std::vector<sTrainingMission> training_missions_read()
         app_error_box("Unable to open file {}", path);
         return missions;
     }
-    u32 left_out = 0;
-    for (TokenId id; file->read_blockid(id);) {
-        sTrainingMission mission{};
-        if (id != KR_Mission)
-            app_error_box("Expected to read 'KR_Mission'");
-        else if (missions.size() == TRAINING_MOST)
-            ++left_out;
-        else if (read_mission(*file, mission))
-            missions.push_back(std::move(mission));
-        else
-            app_error_box("Error in the lessons of {}", file->where());
-        if (!file->read_end_block()) {
-            app_error_box("Cannot find end of block");
-            break;
-        }
-    }
+    const u32 left_out = read_lessons(*file, missions);
     if (left_out)
         app_error_box("{} holds {} lessons more than the {} that training offers", path, left_out, TRAINING_MOST);
     if (missions.empty())

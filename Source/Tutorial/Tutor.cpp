@@ -234,6 +234,34 @@ void start_run(sTutor& tutor, std::unique_ptr<ActionList>& actions, TutorState n
     tutor.state = data.run ? next : TutorState::Ending;
 }
 
+void start_friendly_fire(sTutor& tutor, sTutorData& data)
+{
+    tutor_run_free(data.run);
+    if (data.ffire_actions)
+        tutor_actions_reset(*data.ffire_actions);
+    start_run(tutor, data.ffire_actions, TutorState::FriendlyFireRunning);
+}
+
+// A frame of the lesson, by where it stands.
+void step_state(sTutor& tutor, sTutorData& data)
+{
+    switch (tutor.state) {
+    case TutorState::Loaded: start_run(tutor, data.actions, TutorState::Running); break;
+    case TutorState::Running:
+    case TutorState::FriendlyFireRunning:
+        tutor_set_sound_folder(data.sound_folder);
+        if (!tutor_run_step(data.run.get()))
+            tutor.state = TutorState::Ending;
+        break;
+    case TutorState::FriendlyFireAsked: start_friendly_fire(tutor, data); break;
+    case TutorState::Ending:
+        tutor_run_free(data.run);
+        tutor.state = TutorState::Ended;
+        break;
+    default: break;
+    }
+}
+
 void tutor_update(sTutor& tutor)
 {
     if (!tutor.data)
@@ -243,26 +271,7 @@ void tutor_update(sTutor& tutor)
         data.last_moment = flight_moment_of(*heli);
     if (tutor.player_killed && tutor.state != TutorState::Ended)
         tutor.state = TutorState::Ending;
-    switch (tutor.state) {
-    case TutorState::Loaded: start_run(tutor, data.actions, TutorState::Running); break;
-    case TutorState::Running:
-    case TutorState::FriendlyFireRunning:
-        tutor_set_sound_folder(data.sound_folder);
-        if (!tutor_run_step(data.run.get()))
-            tutor.state = TutorState::Ending;
-        break;
-    case TutorState::FriendlyFireAsked:
-        tutor_run_free(data.run);
-        if (data.ffire_actions)
-            tutor_actions_reset(*data.ffire_actions);
-        start_run(tutor, data.ffire_actions, TutorState::FriendlyFireRunning);
-        break;
-    case TutorState::Ending:
-        tutor_run_free(data.run);
-        tutor.state = TutorState::Ended;
-        break;
-    default: break;
-    }
+    step_state(tutor, data);
     tutor_flash_lights();
 }
 
