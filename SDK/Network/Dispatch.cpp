@@ -40,10 +40,7 @@ bool layer_member_added(const sNetReceived& received)
     sNetPlayerEntry* player = net_find_player(*received.session, received.event->player);
     if (!group || !player)
         return false;
-    if (!group->has(*player)) {
-        group->members.insert(group->members.begin(), player);
-        player->add_ref();
-    }
+    group->take_member(*player);
     return true;
 }
 
@@ -53,10 +50,8 @@ bool layer_member_removed(const sNetReceived& received)
     sNetPlayerEntry* player = net_find_player(*received.session, received.event->player);
     if (!group)
         return false;
-    if (player && group->has(*player)) {
-        std::erase(group->members, player);
-        player->release();
-    }
+    if (player)
+        group->drop_member(*player);
     return true;
 }
 

@@ -6,7 +6,8 @@
 
 namespace {
 
-constexpr std::array<std::byte, 4> MAGIC = {std::byte{'Q'}, std::byte{'l'}, std::byte{'m'}, std::byte{'D'}};
+using Magic = std::array<std::byte, 4>;
+constexpr Magic MAGIC = {std::byte{'Q'}, std::byte{'l'}, std::byte{'m'}, std::byte{'D'}};
 constexpr u8 PROBE = 'p', ANSWER = 'a';
 constexpr size_t LARGEST_ANSWER = 1400;  // one datagram on any network; the players that do not fit are left out
 // The bytes of an answer but its names' characters: its start, the two ids, the port, the player limit, the flags, the
@@ -34,7 +35,7 @@ public:
         for (u8& byte : guid.bytes)
             number(byte);
     }
-    void words(std::array<u32, 4>& words)
+    void words(NetUserWords& words)
     {
         for (u32& word : words)
             number(word);
@@ -164,7 +165,7 @@ bool frame_fields(FrameIo& io, sNetFrame& frame)
 }
 
 // The start of a probe and of its answer. The values read are checked by the caller.
-void discovery_header(FrameIo& io, std::array<std::byte, 4>& magic, u8& kind, u16& version)
+void discovery_header(FrameIo& io, Magic& magic, u8& kind, u16& version)
 {
     for (std::byte& byte : magic)
         io.number(byte);
@@ -216,7 +217,7 @@ std::vector<std::byte> net_probe_encode(const sNetGuid& application)
 {
     FrameIo io;
     sNetGuid id = application;
-    std::array<std::byte, 4> magic = MAGIC;
+    Magic magic = MAGIC;
     u16 version = NET_PROTOCOL_VERSION;
     u8 kind = PROBE;
     discovery_header(io, magic, kind, version);
@@ -235,7 +236,7 @@ std::vector<std::byte> net_answer_encode(const sNetAnswer& answer)
     while (count < std::min<size_t>(copy.players.size(), NET_MAX_PLAYERS)
            && size + ANSWER_PLAYER_FIXED + std::min(copy.players[count].second.size(), NET_MAX_NAME) <= LARGEST_ANSWER)
         size += ANSWER_PLAYER_FIXED + std::min(copy.players[count++].second.size(), NET_MAX_NAME);
-    std::array<std::byte, 4> magic = MAGIC;
+    Magic magic = MAGIC;
     discovery_header(io, magic, kind, version);
     answer_fields(io, copy);
     io.number(count);
@@ -249,7 +250,7 @@ std::vector<std::byte> net_answer_encode(const sNetAnswer& answer)
 std::optional<sNetAnswer> net_answer_decode(std::span<const std::byte> bytes)
 {
     FrameIo io(bytes);
-    std::array<std::byte, 4> magic{};
+    Magic magic{};
     u8 kind = 0;
     u16 version = 0;
     u8 count = 0;

@@ -31,7 +31,7 @@ struct sNetFrame {
     u32 request = 0, id = 0, from = 0, to = 0, group = 0, flags = 0;
     NetRefusal reason = NetRefusal::None;
     u32 max_players = 0;
-    std::array<u32, 4> user{};
+    NetUserWords user{};
     std::string name;
     std::vector<std::byte> data;  // a player's data, or a message's payload
 };
@@ -44,7 +44,7 @@ struct sNetAnswer {
     sNetGuid application, instance;
     u16 port = 0;
     u32 max_players = 0, flags = 0;
-    std::array<u32, 4> user{};
+    NetUserWords user{};
     std::string name;
     std::vector<std::pair<u32, std::string>> players;  // id and name
 };

@@ -75,10 +75,8 @@ void apply_picture(sNetSessionEntry& session, const sNetFrame& frame)
     case NetFrame::MemberAdded: {
         sNetGroup* group = net_find_group(session, frame.group);
         sNetPlayerEntry* player = net_find_player(session, frame.id);
-        if (group && player && !group->has(*player)) {
-            group->members.push_back(player);
-            player->add_ref();
-        }
+        if (group && player)
+            group->take_member(*player, false);  // in the host's order
         break;
     }
     default: break;
@@ -165,8 +163,7 @@ void net_refresh_answer(sNetSessionEntry& session)
                             net_answer_encode(answer));
 }
 
-sNetSessionEntry* sNetConnection::host(std::string_view session_name, u32 max_players,
-                                       const std::array<u32, 4>& user_words)
+sNetSessionEntry* sNetConnection::host(std::string_view session_name, u32 max_players, const NetUserWords& user_words)
 {
     if (!net_check_started())
         return nullptr;

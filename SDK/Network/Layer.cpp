@@ -12,6 +12,7 @@
 namespace {
 
 constexpr std::string_view CONNECTION_NAME = "UDP network";
+constexpr u64 WAIT_SLICE_MS = 20;  // a wait takes in what has come at least this often
 
 thread_local sNetLayer layer;
 
@@ -267,7 +268,7 @@ bool net_wait_until(u64 deadline, sTransport* link)
     if (now >= deadline)
         return false;
     if (link)
-        transport_wait(*link, static_cast<u32>(std::min<u64>(deadline - now, 20)));
+        transport_wait(*link, static_cast<u32>(std::min(deadline - now, WAIT_SLICE_MS)));
     net_pump();
     return true;
 }

@@ -87,16 +87,32 @@ bool sNetGroup::has(const sNetPlayerEntry& player) const
     return std::ranges::find(members, &player) != members.end();
 }
 
+bool sNetGroup::take_member(sNetPlayerEntry& player, bool first)
+{
+    if (has(player))
+        return false;
+    members.insert(first ? members.begin() : members.end(), &player);
+    player.add_ref();
+    return true;
+}
+
+bool sNetGroup::drop_member(sNetPlayerEntry& player)
+{
+    if (!has(player))
+        return false;
+    std::erase(members, &player);
+    player.release();
+    return true;
+}
+
 bool sNetGroup::add_player(sNetPlayerEntry& player)
 {
     if (!net_in_open_session(session))
         return false;
     if (!valid() || !may_change(*session, player))
         return fail(NET_ERR_ADD_TO_GROUP);
-    if (has(player))
+    if (!take_member(player))
         return fail(NET_ERR_REFUSED);
-    members.insert(members.begin(), &player);
-    player.add_ref();
     tell(*session, {.type = NetFrame::MemberAdded, .id = player.id, .group = id});
     return true;
 }
@@ -109,9 +125,8 @@ bool sNetGroup::remove_player(sNetPlayerEntry& player)
         return fail(NET_ERR_REFUSED);
     if (!may_change(*session, player))
         return fail(NET_ERR_REMOVE_FROM_GROUP);
-    std::erase(members, &player);
     tell(*session, {.type = NetFrame::MemberRemoved, .id = player.id, .group = id});
-    player.release();
+    drop_member(player);
     return true;
 }
 

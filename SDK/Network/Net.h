@@ -100,6 +100,9 @@ constexpr size_t NET_TEXT_GROUP = NET_TEXT_TO + sizeof(u32);       // 6
 constexpr size_t NET_TEXT_LENGTH = NET_TEXT_GROUP + sizeof(u32);   // 10
 constexpr size_t NET_TEXT_HEADER = NET_TEXT_LENGTH + sizeof(u16);  // 12
 
+// The game's four words in a session's description, which a search lists and a join reads back.
+using NetUserWords = std::array<u32, 4>;
+
 struct sNetGuid {
     std::array<u8, 16> bytes{};
     bool operator==(const sNetGuid&) const = default;

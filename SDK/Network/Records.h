@@ -83,6 +83,10 @@ struct sNetGroup {
 
     bool valid() const { return state & NET_RECORD_VALID; }
     bool has(const sNetPlayerEntry& player) const;
+    // The list of members, which holds a reference to each, as the records learn of a change: false when the player
+    // is in it already, or is not.
+    bool take_member(sNetPlayerEntry& player, bool first = true);
+    bool drop_member(sNetPlayerEntry& player);
 };
 
 struct sNetSessionDesc {
@@ -92,7 +96,7 @@ struct sNetSessionDesc {
     u32 max_players = 0;
     u32 current_players = 0;
     u32 flags = 0;
-    std::array<u32, 4> user{};
+    NetUserWords user{};
 };
 
 // Where a join that has begun stands.
@@ -150,7 +154,7 @@ struct sNetSessionEntry {
     bool receive(sNetPlayerEntry* sender, u32* counter, uintptr_t extra);
     bool set_pack_mode(u32 mode);
     bool flush(bool members);
-    bool get_user_words(std::array<u32, 4>& out) const;
+    bool get_user_words(NetUserWords& out) const;
     bool allow_new_players(bool allow);
     // The host's: joins and players beyond that count are refused; those that are in stay. No more than it was hosted
     // for.
@@ -169,9 +173,10 @@ struct sNetSessionEntry {
 };
 
 // Where a search's probe went: to a host, or to a network's broadcast address, whose hosts answer from the same port.
+constexpr u32 NET_ONE_HOST = 0xFFFFFFFF;  // the mask of a probe to a host: only that host answers it
 struct sNetProbed {
     u32 host = 0;
-    u32 mask = 0xFFFFFFFF;
+    u32 mask = NET_ONE_HOST;
     u16 port = 0;
 };
 
@@ -197,7 +202,7 @@ struct sNetConnection {
     sNetSessionEntry* enum_sessions(u32 mode, u32 timeout_ms, u32 flags);
     sNetSessionEntry* next_session(const sNetSessionEntry* previous);
     // The new open session. The caller holds a reference to it, and the connection's list another until it closes.
-    sNetSessionEntry* host(std::string_view name, u32 max_players, const std::array<u32, 4>& user_words);
+    sNetSessionEntry* host(std::string_view name, u32 max_players, const NetUserWords& user_words);
     bool add_session(sNetSessionEntry& session);
     bool remove_session(sNetSessionEntry& session);
 };

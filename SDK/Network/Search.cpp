@@ -7,13 +7,15 @@ namespace {
 
 thread_local u32 search_flags = 0;
 
+constexpr size_t SEARCH_LINKS = 4;  // that a search's socket has room for: a client joins its host through it
+
 bool open_link(sNetConnection& connection)
 {
     if (connection.link)
         return true;
     const sNetConfig& config = net_config();
     connection.link = transport_open({.bind = {config.bind_host, 0},
-                                      .peers = 4,
+                                      .peers = SEARCH_LINKS,
                                       .timeout_ms = config.peer_timeout_ms,
                                       .broadcast = config.broadcast});
     if (!connection.link)
@@ -29,7 +31,7 @@ std::vector<sNetProbed> probe_targets()
     const sNetConfig& config = net_config();
     std::vector<sIpNetwork> networks;
     for (const u32 host : config.search_hosts)
-        networks.push_back({host, 0xFFFFFFFF});
+        networks.push_back({host, NET_ONE_HOST});
     if (config.broadcast)
         std::ranges::copy(ip_broadcast_networks(), std::back_inserter(networks));
     std::vector<sNetProbed> targets;
@@ -38,7 +40,7 @@ std::vector<sNetProbed> probe_targets()
             targets.push_back({network.broadcast, network.mask, static_cast<u16>(config.first_port + i)});
     }
     for (const sNetAddress address : config.search_addresses)
-        targets.push_back({address.host, 0xFFFFFFFF, address.port});
+        targets.push_back({address.host, NET_ONE_HOST, address.port});
     return targets;
 }
 

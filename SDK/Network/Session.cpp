@@ -73,12 +73,8 @@ sNetGroup* net_add_group(sNetSessionEntry& session, u32 id, std::string_view nam
 
 void net_drop_player(sNetSessionEntry& session, sNetPlayerEntry& player)
 {
-    for (sNetGroup* group : session.groups) {
-        if (group->has(player)) {
-            std::erase(group->members, &player);
-            player.release();
-        }
-    }
+    for (sNetGroup* group : session.groups)
+        group->drop_member(player);
     session.remove_player_from_list(player);
 }
 
@@ -172,7 +168,7 @@ bool sNetSessionEntry::close()
     return true;
 }
 
-bool sNetSessionEntry::get_user_words(std::array<u32, 4>& out) const
+bool sNetSessionEntry::get_user_words(NetUserWords& out) const
 {
     if (!net_check_started())
         return false;

@@ -155,7 +155,7 @@ void join()
         if (upper(player->name) == upper(net_player_name))
             return netlobby_show_popup(MESSAGE_POPUP, TEXT_DUPLICATE);
     }
-    std::array<u32, 4> words{};
+    NetUserWords words{};
     session->get_user_words(words);  // a listed session's are known
     const u32 kind = words[2];
     if (!net_join_session(connection->provider, session->desc.name, net_player_name, session->desc.instance))
