@@ -277,6 +277,34 @@ void judge_one(sJudging& judging, std::span<const std::byte> header, std::span<c
     into.insert(into.end(), copy.begin(), copy.end());
 }
 
+// A message that is no container: a text or a game message.
+bool deliver_alone(const sDelivery& delivery, u16 type, std::span<const std::byte> payload)
+{
+    if (type == NET_EVENT_TEXT) {
+        const std::optional<size_t> length = text_length(payload);
+        if (!length) {
+            net_log("A network text that is not whole is dropped");
+            return true;
+        }
+        return deliver_text(delivery, payload.first(*length));
+    }
+    if (is_layer_type(type)) {
+        net_log(fmt::format("A peer's message of the layer's own type {:#x} is dropped", type));
+        return true;
+    }
+    const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
+    if (!entry) {
+        net_log(fmt::format("No handler takes network message {:#x}: it is dropped", type));
+        return true;
+    }
+    if (payload.size() < entry->size) {
+        net_log(fmt::format("Network message {:#x} is shorter than its {} bytes: it is dropped", type, entry->size));
+        return true;
+    }
+    const sNetHandlerEntry copy = *entry;
+    return deliver_game_message(delivery, copy, entry->size ? payload.first(entry->size) : payload);
+}
+
 }  // namespace
 
 size_t net_texts_in(std::span<const std::byte> payload)
@@ -377,29 +405,5 @@ bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sN
         return true;
     }
     const u16 type = load_number<u16>(payload.data());
-    if (type == NET_MSG_CONTAINER)
-        return deliver_container(delivery, payload);
-    if (type == NET_EVENT_TEXT) {
-        const std::optional<size_t> length = text_length(payload);
-        if (!length) {
-            net_log("A network text that is not whole is dropped");
-            return true;
-        }
-        return deliver_text(delivery, payload.first(*length));
-    }
-    if (is_layer_type(type)) {
-        net_log(fmt::format("A peer's message of the layer's own type {:#x} is dropped", type));
-        return true;
-    }
-    const sNetHandlerEntry* entry = net_find_handler(net_layer().messages, type);
-    if (!entry) {
-        net_log(fmt::format("No handler takes network message {:#x}: it is dropped", type));
-        return true;
-    }
-    if (payload.size() < entry->size) {
-        net_log(fmt::format("Network message {:#x} is shorter than its {} bytes: it is dropped", type, entry->size));
-        return true;
-    }
-    const sNetHandlerEntry copy = *entry;
-    return deliver_game_message(delivery, copy, entry->size ? payload.first(entry->size) : payload);
+    return type == NET_MSG_CONTAINER ? deliver_container(delivery, payload) : deliver_alone(delivery, type, payload);
 }

@@ -125,6 +125,9 @@ bool net_send_frame(sNetSessionEntry& session, u32 peer, const sNetFrame& frame,
 void net_broadcast(sNetSessionEntry& session, const sNetFrame& frame, u32 except = 0, bool reliable = true);
 // A host tells the search what its session is now.
 void net_refresh_answer(sNetSessionEntry& session);
+// Whether a message to the player `to`, to the group `group` (which is `target`, null when it has gone), or with both 0
+// to everybody, is for `player`.
+bool net_addressed(const sNetPlayerEntry& player, u32 to, u32 group, const sNetGroup* target);
 // What this machine sends on its own players' behalf: to `to`, to `group`, or with both 0 to everybody.
 bool net_send_message(sNetSessionEntry& session, u32 from, u32 to, u32 group, std::span<const std::byte> bytes,
                       bool reliable);

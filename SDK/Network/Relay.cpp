@@ -242,44 +242,43 @@ bool within_text_budget(sNetPeer& peer, size_t texts)
     return true;
 }
 
-// To each player that it is for, but never back to the machine that sent it; this machine's players get it now. The
-// game's check sees it first: what breaks a rule goes to nobody.
-bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uintptr_t extra)
+// The sender of a client's message that the host may pass on: one of that machine's own players, to somebody in the
+// session, within the budget of its texts. Null for a message that goes nowhere.
+sNetPlayerEntry* relayed_sender(sNetSessionEntry& session, const sNetInbound& item)
 {
-    sNetFrame frame = item.frame;
+    const sNetFrame& frame = item.frame;
     sNetPlayerEntry* sender = own_player(session, item.peer, frame.from);
-    const sNetGroup* group = frame.group ? net_find_group(session, frame.group) : nullptr;
     if (!sender) {
         note_break(session, item.peer, peer_name(session, item.peer), "a machine speaks only for its own players");
-        return true;
+        return nullptr;
     }
-    if ((frame.group && !group) || (frame.to && !net_find_player(session, frame.to))) {
+    if ((frame.group && !net_find_group(session, frame.group)) || (frame.to && !net_find_player(session, frame.to))) {
         net_log("A client's message to nobody in the session is dropped");  // a player that has just gone
-        return true;
+        return nullptr;
     }
     sNetPeer& link = session.live->peers[item.peer];
     if (!within_text_budget(link, net_texts_in(frame.data))) {
         if (!std::exchange(link.texts_dropped, true))
             net_log(fmt::format("{} sends texts faster than anybody types: they are dropped", sender->name));
-        return true;
+        return nullptr;
     }
     link.texts_dropped = false;
-    sNetJudged judged = net_judge_payload(session, *sender, frame.to, frame.group, frame.data);
-    for (const std::string_view rule : judged.broken) {
-        if (!note_break(session, item.peer, sender->name, rule))
-            return true;
-    }
-    if (judged.passed.empty())
-        return true;
+    return sender;
+}
+
+// To each player that it is for, but never back to the machine that sent it; this machine's players get it now.
+bool pass_on(sNetSessionEntry& session, const sNetInbound& item, sNetPlayerEntry& sender, const sNetFrame& frame,
+             u32* counter, uintptr_t extra)
+{
+    const sNetGroup* group = frame.group ? net_find_group(session, frame.group) : nullptr;
     bool handled = true;
-    frame.data = std::move(judged.passed);
     const std::vector<sNetPlayerEntry*> players = session.players;
     for (sNetPlayerEntry* player : players) {
-        const bool addressed = frame.to ? player->id == frame.to : group ? group->has(*player) : true;
-        if (!addressed || player == sender || (!player->local && player->peer == item.peer))
+        if (!net_addressed(*player, frame.to, frame.group, group) || player == &sender
+            || (!player->local && player->peer == item.peer))
             continue;
         if (player->local) {
-            handled = net_dispatch_payload(session, *sender, *player, frame.data, counter, extra) && handled;
+            handled = net_dispatch_payload(session, sender, *player, frame.data, counter, extra) && handled;
             if (!session.live)
                 break;  // a handler closed the session
             continue;
@@ -289,6 +288,24 @@ bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uin
         net_send_frame(session, player->peer, copy, item.reliable);
     }
     return handled;
+}
+
+// The game's check sees a client's message first: what breaks a rule goes to nobody.
+bool relay(sNetSessionEntry& session, const sNetInbound& item, u32* counter, uintptr_t extra)
+{
+    sNetPlayerEntry* sender = relayed_sender(session, item);
+    if (!sender)
+        return true;
+    sNetJudged judged = net_judge_payload(session, *sender, item.frame.to, item.frame.group, item.frame.data);
+    for (const std::string_view rule : judged.broken) {
+        if (!note_break(session, item.peer, sender->name, rule))
+            return true;
+    }
+    if (judged.passed.empty())
+        return true;
+    sNetFrame frame = item.frame;
+    frame.data = std::move(judged.passed);
+    return pass_on(session, item, *sender, frame, counter, extra);
 }
 
 bool joined(const sNetSessionEntry& session, u32 peer)

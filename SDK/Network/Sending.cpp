@@ -42,8 +42,7 @@ std::vector<sNetPlayerEntry*> local_receivers(sNetSessionEntry& session, u32 fro
     std::vector<sNetPlayerEntry*> receivers;
     const sNetGroup* target = group ? net_find_group(session, group) : nullptr;
     for (sNetPlayerEntry* player : session.players) {
-        const bool addressed = to ? player->id == to : group ? target && target->has(*player) : true;
-        if (addressed && player->local && player->id != from)
+        if (net_addressed(*player, to, group, target) && player->local && player->id != from)
             receivers.push_back(player);
     }
     return receivers;
@@ -78,6 +77,11 @@ bool pack_mode_set(const sNetSessionEntry* session, sNetPack& pack, u32 mode)
 }
 
 }  // namespace
+
+bool net_addressed(const sNetPlayerEntry& player, u32 to, u32 group, const sNetGroup* target)
+{
+    return to ? player.id == to : group ? target && target->has(player) : true;
+}
 
 bool net_send_frame(sNetSessionEntry& session, u32 peer, const sNetFrame& frame, bool reliable)
 {
@@ -116,8 +120,7 @@ bool net_send_message(sNetSessionEntry& session, u32 from, u32 to, u32 group, st
     bool sent = true;
     const sNetGroup* target = group ? net_find_group(session, group) : nullptr;
     for (const sNetPlayerEntry* player : session.players) {
-        const bool addressed = to ? player->id == to : group ? target && target->has(*player) : true;
-        if (!addressed || player->local || player->id == from)
+        if (!net_addressed(*player, to, group, target) || player->local || player->id == from)
             continue;
         sNetFrame copy = frame;
         copy.to = player->id;
