@@ -37,8 +37,6 @@ constexpr auto CLIENT_FRAME = milliseconds(20);
 // The host's and its clients': no other program's search finds them.
 const sNetGuid application = net_random_guid();
 
-constexpr u16 BENCH_PORTS = 30000;
-
 const char* const PLAYER_HELIS[HELICOPTERS] = {"Player",  "Player2", "Player3", "Player4",
                                                "Player5", "Player6", "Player7", "Player8"};
 
@@ -74,7 +72,7 @@ bool start_mission_session(benchmark::State& state)
 {
     if (!start_mission(state))
         return false;
-    net_configure(loopback_net_config(BENCH_PORTS));
+    net_configure(loopback_net_config());
     net_start(&NET_GAME_ID);
     net_register_handlers();
     net_map_create();
@@ -216,7 +214,7 @@ std::vector<std::byte> shot_of(Handle heli, u32 frame)
 // A client on its own thread: it joins, then every frame flies as a head-to-head player does.
 void client(size_t index, const std::atomic<bool>& flying, std::atomic<size_t>& joined, const std::atomic<Handle>* heli)
 {
-    net_configure(loopback_net_config(BENCH_PORTS));
+    net_configure(loopback_net_config());
     net_start(&application);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
@@ -250,7 +248,7 @@ struct sBenchHost {
 
 sBenchHost start_host()
 {
-    net_configure(loopback_net_config(BENCH_PORTS));
+    net_configure(loopback_net_config());
     net_start(&application);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);
@@ -316,7 +314,7 @@ const Limit host_service_limit("The host's session service a frame, seven client
 // late one, as fast as the host takes from one machine: a container of them each frame, just within the intake.
 void flooding_peer(const std::atomic<bool>& flying, std::atomic<size_t>& joined, std::atomic<u64>& sent)
 {
-    net_configure(loopback_net_config(BENCH_PORTS));
+    net_configure(loopback_net_config());
     net_start(&application);
     net_register_message(NET_MSG_OBJECT_STATE, STATE_SIZE, take_any);
     net_register_message(NET_MSG_FIRE_BULLET, SHOT_SIZE, take_any);

@@ -1,17 +1,17 @@
 // The session layer as the tests and benchmarks set it: on the loopback alone, never a broadcast, with ports of this
-// process's own as far as it can, away from the game's.
+// process's own, away from the game's.
 #pragma once
 
-#include <unistd.h>
-
 #include "SDK/Network/Records.h"
+#include "tests/Support/TestPorts.h"
 
-// Eight ports from `base`, moved by the process's id so that tests side by side do not meet.
-inline sNetConfig loopback_net_config(u16 base, bool searched = true)
+// Eight ports, where its hosts listen and, when `searched`, its searches look: the first of the process's block, or
+// of another's that started this process.
+inline sNetConfig loopback_net_config(bool searched = true, u16 first_port = test_ports())
 {
     sNetConfig config;
     config.bind_host = IP_LOOPBACK;
-    config.first_port = static_cast<u16>(base + (getpid() % 1000) * 8);
+    config.first_port = first_port;
     config.port_count = 8;
     config.broadcast = false;
     config.search_hosts = searched ? std::vector<u32>{IP_LOOPBACK} : std::vector<u32>{};

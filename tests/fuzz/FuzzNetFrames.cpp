@@ -1,8 +1,7 @@
 // The network layer's frames, the discovery's answers and peers' messages, as a host takes them from a joined client.
-#include <unistd.h>
-
 #include "SDK/GEN/Base/Bytes.h"
 #include "SDK/Network/Layer.h"
+#include "tests/Support/TestPorts.h"
 #include "tests/fuzz/Support.h"
 
 namespace {
@@ -71,7 +70,7 @@ std::vector<std::string> fuzz_start()
 {
     sNetConfig config;
     config.bind_host = IP_LOOPBACK;
-    config.first_port = static_cast<u16>(40000 + (getpid() % 1000) * 8);
+    config.first_port = test_ports();
     config.broadcast = false;
     config.search_hosts = {};
     net_configure(config);

@@ -97,7 +97,7 @@ void start_game()
 // A session that this machine hosts, with its own player and a joined peer in every group of the game.
 void host_with_peer()
 {
-    net_configure(loopback_net_config(42000, false));
+    net_configure(loopback_net_config(false));
     if (!net_session_setup())
         std::abort();
     net_play.connection = net_find_connection(NET_DEFAULT_CONNECTION);

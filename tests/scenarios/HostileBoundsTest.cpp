@@ -111,7 +111,6 @@ protected:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
     }
 
     void host_lobby()
@@ -157,7 +156,7 @@ protected:
 TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
 {
     ASSERT_NO_FATAL_FAILURE(host_lobby());
-    const sNetAddress address{IP_LOOPBACK, net_players_port()};
+    const sNetAddress address{IP_LOOPBACK, test_ports()};
     const long memory_before = resident_kb(host->game_id());
 
     sTransport* idle = transport_open({.bind = {IDLE_HOST, 0}, .peers = 500});
@@ -166,7 +165,7 @@ TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
     sTransport* half_open = transport_open({.bind = {HALF_OPEN_HOST, 0}});
     for (u32 i = 1; i <= 500; ++i)
         transport_send_datagram(*half_open, address, half_open_connect(i));
-    HostilePeer flooder("ROGUE", net_players_port());
+    HostilePeer flooder("ROGUE", test_ports());
     ASSERT_TRUE(flooder.joined()) << host->log_end();
     for (u32 i = 0; i < 1000; ++i)
         flooder.send_frame({.type = NetFrame::CreatePlayer, .request = 100 + i, .name = fmt::format("FLOOD{}", i)});
@@ -228,10 +227,10 @@ TEST_F(HostileBounds, NamesChatAndStepStatesThatBreakTheRulesLeaveTheGameGoing)
     ASSERT_TRUE(client->traces("The front end shows the screen <head2head>")) << client->log_end();
 
     // A name with control characters, which is the host's own once they are gone.
-    HostilePeer namesake("\nAN\x01NA\r", net_players_port());
+    HostilePeer namesake("\nAN\x01NA\r", test_ports());
     ASSERT_TRUE(namesake.joined());
     EXPECT_TRUE(host->says("Players: ANNA, BORIS, ANNA 2")) << host->log_end();
-    HostilePeer chatter("CHATTER", net_players_port());
+    HostilePeer chatter("CHATTER", test_ports());
     ASSERT_TRUE(chatter.joined());
     EXPECT_TRUE(host->says("Players: ANNA, BORIS, ANNA 2, CHATTER")) << "an honest name stays" << host->log_end();
     expect_client_in_the_game();

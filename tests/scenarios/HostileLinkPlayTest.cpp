@@ -50,7 +50,7 @@ int flight_seconds()
 // The first eight of this test's ports.
 u16 host_port()
 {
-    return net_players_port();
+    return test_ports();
 }
 
 // Where the clients look besides the relay: the next eight, where no game is, so that they find the host through the
@@ -89,7 +89,6 @@ protected:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
     }
     void TearDown() override
     {

@@ -3,7 +3,7 @@
 // with a helicopter of its own, and then sends what a case forges, under its own player or another's. A thread of its
 // own takes in the host's frames meanwhile, so that it follows the steps while the test drives the real players.
 //
-//     HostilePeer rogue("ROGUE", net_players_port());
+//     HostilePeer rogue("ROGUE", test_ports());
 //     rogue.send(sNetRespawn{.heli = rogue.heli_of("BORIS")});          // a respawn of someone else's helicopter
 //     rogue.send_as(rogue.player_id("BORIS"), sNetEndGame{});           // a frame under a forged sender
 #pragma once

@@ -54,7 +54,6 @@ public:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
     }
     void TearDown() override
     {
@@ -71,7 +70,7 @@ public:
         ASSERT_TRUE(host->shows_window() && client->shows_window()) << logs();
         ASSERT_TRUE(host->says("ANNA hosts a head-to-head game", 60s)) << logs();
         for (const std::string& name : ROGUES) {
-            rogues.push_back(std::make_unique<HostilePeer>(name, net_players_port()));
+            rogues.push_back(std::make_unique<HostilePeer>(name, test_ports()));
             ASSERT_TRUE(rogues.back()->joined()) << name << " joins the lobby" << logs();
         }
         // In the lobby a peer puts itself in the flight's group before the game has begun, and speaks as a player in

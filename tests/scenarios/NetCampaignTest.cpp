@@ -142,7 +142,7 @@ public:
         argv.push_back(nullptr);
         std::vector<std::string> variables = {
             std::string(REPORT_VARIABLE) + "=" + report_path_, std::string(HOST_VARIABLE) + "=" + host_name,
-            fmt::format("{}={}", PORT_VARIABLE, net_players_port()), fmt::format("{}={}", PARENT_VARIABLE, getpid())};
+            fmt::format("{}={}", PORT_VARIABLE, test_ports()), fmt::format("{}={}", PARENT_VARIABLE, getpid())};
         for (char** variable = environ; *variable; ++variable) {
             const std::string_view text(*variable);
             if (!text.starts_with(REPORT_VARIABLE) && !text.starts_with(HOST_VARIABLE)
@@ -221,15 +221,12 @@ std::string progress_report(std::string_view screen, std::string_view mission_li
 }
 
 // The host claims this test's ports, and the peer, which it starts, plays on them.
-class NetCampaign : public NetCampaignGame {
-protected:
-    void SetUp() override { ASSERT_NE(net_players_port(), 0) << "every block of ports is held"; }
-};
+class NetCampaign : public NetCampaignGame {};
 
 TEST_F(NetCampaign, ASecondMissionFliesInTheSameSessionAndALoadedSaveGivesEveryPlayerItsProgress)
 {
     const std::string host_name = fmt::format("LEADER{}", getpid());
-    ASSERT_TRUE(start_front_end(host_name, net_players_port()));
+    ASSERT_TRUE(start_front_end(host_name, test_ports()));
     const u32 errors = test_reports();
     ASSERT_TRUE(click(NETWORK_BUTTON));
     ASSERT_TRUE(run_frames(4));

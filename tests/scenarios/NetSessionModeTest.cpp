@@ -13,15 +13,13 @@
 
 namespace {
 
-constexpr u16 PORTS = 35000;  // of this process's own
-
 class NetSessionMode : public FrontEndClicks {
 protected:
     void SetUp() override
     {
         write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
         write_user_file("save/netname.txt", "KARL");
-        net_configure(loopback_net_config(PORTS, false));
+        net_configure(loopback_net_config(false));
     }
 };
 

@@ -100,7 +100,6 @@ protected:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
     }
 
     // Each click waits for what it leads to, since a screen that comes drops the clicks that wait for it.
@@ -308,7 +307,6 @@ protected:
     {
         if (!net_players_can_run())
             GTEST_SKIP() << "needs Xvfb and xdotool";
-        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
         write_user_file("settings.ini", net_players_settings());
         write_user_file("save/netname.txt", "CHARLIE");
     }

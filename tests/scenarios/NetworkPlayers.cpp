@@ -8,17 +8,13 @@
 #include <fstream>
 #include <thread>
 
-#include <arpa/inet.h>
 #include <fcntl.h>
-#include <netinet/in.h>
 #include <poll.h>
 #include <sys/prctl.h>
-#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "Platform/Files.h"
-#include "tests/Support/MachineClaim.h"
 #include "tests/Support/Sandbox.h"
 
 extern char** environ;
@@ -60,27 +56,6 @@ size_t occurrences(const std::string& text, const std::string& part)
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++count;
     return count;
-}
-
-// Beyond the system's ephemeral ports, which its sockets of no port of their own take, and the other tests' ports.
-constexpr u16 FIRST_CLAIMED_PORT = 61000;
-constexpr int PORT_BLOCKS = 256;
-
-// Nothing outside the claims sits on one of them.
-bool ports_free(int block)
-{
-    for (int i = 0; i < NET_PLAYER_PORTS; ++i) {
-        const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-        const sockaddr_in address = {
-            .sin_family = AF_INET,
-            .sin_port = htons(static_cast<u16>(FIRST_CLAIMED_PORT + block * NET_PLAYER_PORTS + i)),
-            .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        const bool bound = bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        close(probe);
-        if (!bound)
-            return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -328,12 +303,6 @@ std::vector<std::string> net_h2h_host_options(const std::string& name, int time_
 bool net_players_can_run()
 {
     return run_command("command -v Xvfb && command -v xdotool").exit_code == 0;
-}
-
-u16 net_players_port()
-{
-    static const MachineClaim block("net-ports", PORT_BLOCKS, ports_free);
-    return block.held() ? static_cast<u16>(FIRST_CLAIMED_PORT + block.number() * NET_PLAYER_PORTS) : 0;
 }
 
 std::string net_players_settings(u16 port)

@@ -13,6 +13,7 @@
 #include <sys/types.h>
 
 #include "Platform/Types.h"
+#include "tests/Support/TestPorts.h"
 #include "tests/scenarios/ProcessJoystick.h"
 
 struct sScreenPoint {
@@ -108,12 +109,7 @@ std::string net_player_folder(const std::string& name);
 std::vector<std::string> net_h2h_host_options(const std::string& name, int time_limit = 600, int kills_to_win = 0);
 
 bool net_players_can_run();
-// A client joins the first game that it finds, whichever program hosts it: so each test process claims a block of
-// ports of its own from every run on this machine, at the first call, and holds it while it lives. Its players host
-// and search at the first eight (NetPort); the next eight are for a test's own use. The first port, or 0 when every
-// block is held.
-constexpr u16 NET_PLAYER_PORTS = 16;
-u16 net_players_port();
-// The lines of settings.ini that keep a game to the loopback and to those ports: this process's, or another's that
-// started this one.
-std::string net_players_settings(u16 port = net_players_port());
+// The lines of settings.ini that keep a game to the loopback and to the ports of a block (TestPorts.h): this
+// process's, or another's that started this one. A client joins the first game that it finds, whichever program hosts
+// it, so a test's players keep to the block of the test's process.
+std::string net_players_settings(u16 port = test_ports());

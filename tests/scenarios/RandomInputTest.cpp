@@ -111,9 +111,7 @@ protected:
     {
         write_user_file("settings.ini", net_players_settings(first_port));
         write_user_file("save/netname.txt", name);
-        sNetConfig config = loopback_net_config(first_port);
-        config.first_port = first_port;  // as claimed, not moved by the process's number
-        net_configure(config);
+        net_configure(loopback_net_config(true, first_port));
     }
 
     // Frames at about a player's pace, beside another game that runs in real time, until the condition holds; false
@@ -170,8 +168,7 @@ protected:
         RecordProperty("seed", static_cast<int>(seed));
         std::printf("%s: seed %u, %.1f simulated minutes\n", GetParam().name, seed, minutes);
         std::fflush(stdout);  // in sight even if the run dies
-        ASSERT_NE(net_players_port(), 0) << "every block of ports is held";
-        keep_to_the_loopback("MONKEY", net_players_port());
+        keep_to_the_loopback("MONKEY", test_ports());
         hands = this;
         window_set_event_source([] { hands->feed_a_loop_of_its_own(); });
     }

@@ -4,7 +4,6 @@
 #include <random>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "Platform/Net/Transport.h"
 #include "SDK/Network/Frames.h"
@@ -15,14 +14,9 @@ namespace {
 
 using namespace std::chrono;
 
-u16 test_ports()
-{
-    return static_cast<u16>(20000 + (getpid() % 2000) * 16);
-}
-
 struct sTwo {
     sNetGuid application = net_random_guid();
-    sNetConfig config = test_net_config(test_ports());
+    sNetConfig config = test_net_config();
     std::unique_ptr<NetMachine> host = std::make_unique<NetMachine>(config, application);
     std::unique_ptr<NetMachine> client = std::make_unique<NetMachine>(config, application);
     sNetPlayerEntry* anna = nullptr;

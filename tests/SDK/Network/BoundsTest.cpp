@@ -7,7 +7,6 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "Platform/Net/Transport.h"
 #include "SDK/Network/Frames.h"
@@ -22,11 +21,6 @@ using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
 constexpr u32 ROGUE_HOST = 0x7F000002;  // 127.0.0.2: another address of the loopback than the honest machines'
-
-u16 test_ports()
-{
-    return static_cast<u16>(20000 + (getpid() % 2000) * 16);
-}
 
 std::optional<sTransportEvent> next_event(sTransport& link, TransportEventKind kind, u64 ms = 3000)
 {
@@ -62,7 +56,7 @@ std::vector<std::byte> text_message(std::string_view text)
 // A host with its player ANNA, and honest machines that join it when asked.
 struct sHosted {
     sNetGuid application = net_random_guid();
-    sNetConfig config = test_net_config(test_ports());
+    sNetConfig config = test_net_config();
     std::unique_ptr<NetMachine> host;
     sNetPlayerEntry* anna = nullptr;
     sNetAddress address;
@@ -340,7 +334,7 @@ TEST(NetBounds, DataThatTheGameRefusesDropsTheMachine)
 TEST(NetBounds, ASearchKeepsAFewAnswersToItsOwnProbes)
 {
     const sNetGuid application = net_random_guid();
-    const sNetConfig config = test_net_config(test_ports());
+    const sNetConfig config = test_net_config();
     NetMachine searcher(config, application);
     sTransport* probed = transport_open({.bind = {IP_LOOPBACK, static_cast<u16>(config.first_port + 7)}});
     sTransport* stranger = transport_open({.bind = {IP_LOOPBACK, 0}});
@@ -404,7 +398,7 @@ TEST(NetBounds, ASearchKeepsAFewAnswersToItsOwnProbes)
 TEST(NetBounds, AProbeIsAnsweredAFewTimesASecondForEachAsker)
 {
     const sNetGuid application = net_random_guid();
-    const sNetConfig config = test_net_config(test_ports());
+    const sNetConfig config = test_net_config();
     NetMachine host(config, application);
     const sNetAddress address = host.run([&] {
         sNetSessionEntry* session = host.connection().host("Asked", 8, {});

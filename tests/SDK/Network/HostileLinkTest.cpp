@@ -107,7 +107,7 @@ struct sPlayer {
 class HostileLink : public testing::Test {
 protected:
     sNetGuid application = net_random_guid();
-    sNetConfig config = loopback_net_config(24000);
+    sNetConfig config = loopback_net_config();
     std::unique_ptr<LossyRelay> relay;
     std::vector<sPlayer> players;  // the host first
 

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include <unistd.h>
+#include "tests/Support/LoopbackNet.h"
 
 namespace {
 
@@ -44,14 +44,9 @@ void session_ended()
 
 }  // namespace
 
-sNetConfig test_net_config(u16 first_port)
+sNetConfig test_net_config()
 {
-    sNetConfig config;
-    config.bind_host = IP_LOOPBACK;
-    config.first_port = first_port;
-    config.port_count = 8;
-    config.broadcast = false;
-    config.search_hosts = {IP_LOOPBACK};
+    sNetConfig config = loopback_net_config();
     config.peer_timeout_ms = 2000;
     config.wait_ms = 3000;
     return config;

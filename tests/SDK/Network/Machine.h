@@ -24,8 +24,8 @@ struct sHeard {
     std::string text;
 };
 
-// Loopback only, and ports that this process has to itself as far as it can.
-sNetConfig test_net_config(u16 first_port);
+// The loopback's, with the short waits of a machine that the tests let fail soon.
+sNetConfig test_net_config();
 std::vector<std::byte> test_message(u32 number, u16 type = TEST_MSG);
 
 class NetMachine {

@@ -1,20 +1,14 @@
 // The network layer's refusals, each with its code.
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "tests/SDK/Network/Machine.h"
 
 namespace {
 
-u16 test_ports()
-{
-    return static_cast<u16>(20000 + (getpid() % 2000) * 16);
-}
-
 // What the layer refuses, and the code that it leaves.
 TEST(NetRefusals, EachLeavesItsCode)
 {
-    NetMachine machine(test_net_config(test_ports()), net_random_guid());
+    NetMachine machine(test_net_config(), net_random_guid());
     machine.run([&] {
         sNetConnection& connection = machine.connection();
         EXPECT_EQ(connection.host("Big", NET_MAX_PLAYERS + 1, {}), nullptr);

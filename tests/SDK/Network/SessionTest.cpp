@@ -6,7 +6,6 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <unistd.h>
 
 #include "Platform/Net/Transport.h"
 #include "SDK/Network/Layer.h"
@@ -19,17 +18,11 @@ namespace {
 using namespace std::chrono;
 using testing::ElementsAre;
 
-// A window of eight ports of its own for each test process, well away from the game's.
-u16 test_ports()
-{
-    return static_cast<u16>(20000 + (getpid() % 2000) * 16);
-}
-
 const std::array<u32, 4> WORDS = {1, 2, 1, 0};
 
 struct Lan {
     sNetGuid application = net_random_guid();
-    sNetConfig config = test_net_config(test_ports());
+    sNetConfig config = test_net_config();
 
     std::unique_ptr<NetMachine> machine() { return std::make_unique<NetMachine>(config, application); }
 };
@@ -630,7 +623,7 @@ bool close_on_message(const sNetReceived& received)
 // them: the dispatch holds them to its end.
 TEST(NetSession, AContainersPlayersOutliveAHandlerThatClosesTheSession)
 {
-    NetMachine machine(test_net_config(test_ports()), net_random_guid());
+    NetMachine machine(test_net_config(), net_random_guid());
     machine.run([&] {
         net_register_message(CLOSING_MSG, TEST_MSG_SIZE, close_on_message);
         sNetSessionEntry* session = machine.connection().host("Shut", 8, WORDS);

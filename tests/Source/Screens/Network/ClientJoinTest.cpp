@@ -80,7 +80,7 @@ protected:
     void SetUp() override
     {
         settings_make_fresh();
-        const sNetConfig config = loopback_net_config(27000);
+        const sNetConfig config = loopback_net_config();
         net_configure(config);
         host = std::make_unique<QuietHost>(config);
         ASSERT_TRUE(net_session_setup());

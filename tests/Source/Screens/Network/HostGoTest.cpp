@@ -83,7 +83,7 @@ protected:
     {
         settings_make_fresh();
         setup_heard = false;
-        const sNetConfig config = loopback_net_config(35000);
+        const sNetConfig config = loopback_net_config();
         net_configure(config);
         ASSERT_TRUE(net_session_setup());
         const sNetGuid* connection = net_find_session_by_name(NET_DEFAULT_CONNECTION);

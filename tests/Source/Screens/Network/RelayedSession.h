@@ -23,7 +23,7 @@ protected:
     RelayedSession()
     {
         settings_make_fresh();
-        net_configure(loopback_net_config(26000, false));
+        net_configure(loopback_net_config(false));
         if (!net_session_setup())
             return;
         net_play.connection = net_find_connection(NET_DEFAULT_CONNECTION);
