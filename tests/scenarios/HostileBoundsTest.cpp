@@ -5,6 +5,7 @@
 // chat at the speed of the wire, and with step states that no machine can be in. After each, BORIS is still in the
 // game, which at the end begins for him.
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include <fmt/core.h>
@@ -82,6 +83,26 @@ void publish(HostilePeer& peer, const std::vector<std::byte>& state)
     peer.send_frame({.type = NetFrame::PlayerData, .id = peer.id(), .data = state});
 }
 
+// The links of a peer that never asks to join: how many the host took, those of them that still stand, and how many
+// it has dropped.
+struct sIdleLinks {
+    sTransport* transport;
+    size_t taken = 0, dropped = 0;
+    std::set<u32> linked;
+
+    // Takes in what has come, after waiting for it `within` at most.
+    void hear(milliseconds within = 0ms)
+    {
+        transport_wait(*transport, static_cast<u32>(within.count()));
+        while (std::optional<sTransportEvent> event = transport_poll(*transport)) {
+            if (event->kind == TransportEventKind::Connected && linked.insert(event->peer).second)
+                ++taken;
+            else if (event->kind == TransportEventKind::Disconnected && linked.erase(event->peer))
+                ++dropped;
+        }
+    }
+};
+
 // The resident memory of a process, in kilobytes.
 long resident_kb(pid_t process)
 {
@@ -124,22 +145,31 @@ protected:
         ASSERT_TRUE(host->traces("The front end shows the screen <head2head>")) << host->log_end();
     }
 
-    // The seconds from the click on Join to the host's making of his player.
-    double client_joins()
+    // BORIS in the lobby, with the host's game listed.
+    void client_sees_the_game()
     {
         client = std::make_unique<sNetPlayerProcess>("BORIS");
-        EXPECT_TRUE(client->shows_window());
-        EXPECT_TRUE(client->traces_after([&] { client->click(MENU_NETWORK); }, "The lobby takes the player's choices"));
+        ASSERT_TRUE(client->shows_window());
+        ASSERT_TRUE(client->traces_after([&] { client->click(MENU_NETWORK); }, "The lobby takes the player's choices"))
+            << client->log_end();
         for (int i = 0; i < 10; ++i) {
-            if (!client->traces_after([&] { client->click(LOBBY_REFRESH); }, "The lobby lists 1 games", 30s))
-                continue;
+            if (client->traces_after([&] { client->click(LOBBY_REFRESH); }, "The lobby lists 1 games", 30s))
+                return;
+        }
+        FAIL() << "the lobby never listed the host's game" << client->log_end();
+    }
+
+    // Once he sees the game; tried again after a search, when a join fails.
+    bool client_joins()
+    {
+        for (int i = 0; i < 10; ++i) {
             client->click(LOBBY_FIRST_GAME);
-            const auto asked = steady_clock::now();
             client->click(LOBBY_JOIN);
             if (client->says("Joined ANNA as BORIS", 30s))
-                return duration<double>(steady_clock::now() - asked).count();
+                return true;
+            client->traces_after([&] { client->click(LOBBY_REFRESH); }, "The lobby lists 1 games", 30s);
         }
-        return -1.0;
+        return false;
     }
 
     void expect_client_in_the_game() const
@@ -158,20 +188,6 @@ TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
     ASSERT_NO_FATAL_FAILURE(host_lobby());
     const sNetAddress address{IP_LOOPBACK, test_ports()};
     const long memory_before = resident_kb(host->game_id());
-
-    sTransport* idle = transport_open({.bind = {IDLE_HOST, 0}, .peers = 500});
-    for (int i = 0; i < 500; ++i)
-        transport_connect(*idle, address);
-    sTransport* half_open = transport_open({.bind = {HALF_OPEN_HOST, 0}});
-    for (u32 i = 1; i <= 500; ++i)
-        transport_send_datagram(*half_open, address, half_open_connect(i));
-    HostilePeer flooder("ROGUE", test_ports());
-    ASSERT_TRUE(flooder.joined()) << host->log_end();
-    for (u32 i = 0; i < 1000; ++i)
-        flooder.send_frame({.type = NetFrame::CreatePlayer, .request = 100 + i, .name = fmt::format("FLOOD{}", i)});
-    EXPECT_TRUE(
-        host->says("A machine's player without a name, with data that breaks the game's rules, or one too many"))
-        << "one machine, one player" << host->log_end();
 
     // Probes as fast as the loopback takes them are answered a few times a second.
     sTransport* prober = transport_open({.bind = {PROBING_HOST, 0}});
@@ -199,10 +215,28 @@ TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
     }
     transport_close(forger);
 
-    const double joined_in = client_joins();
-    std::printf("BORIS joined %.1f s after the click on Join\n", joined_in);
-    ASSERT_GE(joined_in, 0.0) << client->log_end() << host->log_end();
-    EXPECT_LE(joined_in, 5.0) << "idle links, links on the way and a player flood leave room for an honest join";
+    // Idle links, links on the way and a player flood, as BORIS is about to join: the host drops the idle links that
+    // it took once they have not asked to join for a while, and BORIS must not have to wait for that.
+    ASSERT_NO_FATAL_FAILURE(client_sees_the_game());
+    sIdleLinks idle{transport_open({.bind = {IDLE_HOST, 0}, .peers = 500})};
+    for (int i = 0; i < 500; ++i)
+        transport_connect(*idle.transport, address);
+    sTransport* half_open = transport_open({.bind = {HALF_OPEN_HOST, 0}});
+    for (u32 i = 1; i <= 500; ++i)
+        transport_send_datagram(*half_open, address, half_open_connect(i));
+    HostilePeer flooder("ROGUE", test_ports());
+    ASSERT_TRUE(flooder.joined()) << host->log_end();
+    for (u32 i = 0; i < 1000; ++i)
+        flooder.send_frame({.type = NetFrame::CreatePlayer, .request = 100 + i, .name = fmt::format("FLOOD{}", i)});
+    EXPECT_TRUE(
+        host->says("A machine's player without a name, with data that breaks the game's rules, or one too many"))
+        << "one machine, one player" << host->log_end();
+
+    ASSERT_TRUE(client_joins()) << client->log_end() << host->log_end();
+    idle.hear();
+    std::printf("the host took %zu idle links\n", idle.taken);
+    EXPECT_GE(idle.taken, 1u) << "the host took none of the idle links: the test shows nothing";
+    EXPECT_EQ(idle.dropped, 0u) << "BORIS joined only once the host had dropped idle links";
     EXPECT_TRUE(host->says("Players: ANNA, ROGUE, BORIS")) << host->log_end();
     const long memory_after = resident_kb(host->game_id());
     std::printf("the host's memory: %ld kB before, %ld kB after\n", memory_before, memory_after);
@@ -211,11 +245,10 @@ TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
     EXPECT_LE(memory_after - memory_before, 5 * 1024) << "forged answers leave the host's memory as it was";
 #endif
 
-    size_t dropped = 0;
-    while (dropped < 10 && next_event(*idle, TransportEventKind::Disconnected, 15s))
-        ++dropped;
-    EXPECT_GE(dropped, 1u) << "a link that does not join within ten seconds is dropped";
-    transport_close(idle);
+    for (const auto until = steady_clock::now() + 15s; idle.dropped == 0 && steady_clock::now() < until;)
+        idle.hear(100ms);
+    EXPECT_GE(idle.dropped, 1u) << "a link that does not join within ten seconds is dropped";
+    transport_close(idle.transport);
     transport_close(half_open);
     expect_client_in_the_game();
 }
@@ -223,7 +256,8 @@ TEST_F(HostileBounds, FloodsAtTheLobbyLeaveAnHonestClientAbleToJoin)
 TEST_F(HostileBounds, NamesChatAndStepStatesThatBreakTheRulesLeaveTheGameGoing)
 {
     ASSERT_NO_FATAL_FAILURE(host_lobby());
-    ASSERT_GE(client_joins(), 0.0) << host->log_end();
+    ASSERT_NO_FATAL_FAILURE(client_sees_the_game());
+    ASSERT_TRUE(client_joins()) << client->log_end() << host->log_end();
     ASSERT_TRUE(client->traces("The front end shows the screen <head2head>")) << client->log_end();
 
     // A name with control characters, which is the host's own once they are gone.

@@ -1,6 +1,7 @@
 // A client's connection steps, a frame at a time, against a host on a thread of the test's own: the search, the join
 // and the making of the client's player go on over frames, so that a host that stops answering holds up no frame and
-// the status's Cancel ends the wait at once.
+// the status's Cancel ends the wait at the next one. The host stays silent until the test has stepped the frames that
+// it wants: a frame that waited for the host's answer would wait until the client gave up on the host, and fail.
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -19,7 +20,6 @@ namespace {
 using namespace std::chrono;
 
 constexpr auto FRAME = milliseconds(10);
-constexpr auto LONGEST_FRAME = milliseconds(2000);  // a busy machine's; the search alone takes 3 s
 constexpr u32 JOINING_STEP = 2;
 
 // A host with a layer of its own, which answers the first machine's join and then nothing more until it is told to.
@@ -95,24 +95,15 @@ protected:
         settings_make_fresh();
     }
 
-    // Steps a frame at a time until `done` holds, for at most `frames` frames; what the last step answered. The longest
-    // frame is kept.
+    // Steps a frame at a time until `done` holds, for at most `frames` frames; what the last step answered.
     template <class Done>
-    NetConnect step_until(Done done, int frames)
+    static NetConnect step_until(Done done, int frames)
     {
         NetConnect answer = NetConnect::Connecting;
         for (int i = 0; i < frames && answer == NetConnect::Connecting && !done(); ++i) {
-            answer = timed_step();
+            answer = net_client_connect_step();
             std::this_thread::sleep_for(FRAME);
         }
-        return answer;
-    }
-
-    NetConnect timed_step()
-    {
-        const auto started = steady_clock::now();
-        const NetConnect answer = net_client_connect_step();
-        longest = std::max(longest, duration_cast<milliseconds>(steady_clock::now() - started));
         return answer;
     }
 
@@ -122,23 +113,18 @@ protected:
     }
 
     std::unique_ptr<QuietHost> host;
-    milliseconds longest{0};
 };
 
 TEST_F(ClientJoin, AHostThatNeverMakesThePlayerHoldsUpNoFrameAndCancelEndsTheWaitAtOnce)
 {
-    ASSERT_EQ(step_until(waiting_for_player, 1000), NetConnect::Connecting)
-        << "a frame took " << longest.count() << " ms";
+    ASSERT_EQ(step_until(waiting_for_player, 1000), NetConnect::Connecting);
     ASSERT_TRUE(waiting_for_player()) << "the host joined the client and was asked for its player";
-    EXPECT_EQ(step_until([] { return false; }, 100), NetConnect::Connecting);
+    EXPECT_EQ(step_until([] { return false; }, 100), NetConnect::Connecting) << "a frame waited for the host";
     EXPECT_EQ(net_play.steps.index, JOINING_STEP);
     EXPECT_TRUE(waiting_for_player());
-    EXPECT_LT(longest, LONGEST_FRAME) << "a frame waited for the host";
 
     net_play.steps.cancel = true;
-    const auto cancelled = steady_clock::now();
-    EXPECT_EQ(timed_step(), NetConnect::Failed);
-    EXPECT_LT(steady_clock::now() - cancelled, LONGEST_FRAME);
+    EXPECT_EQ(net_client_connect_step(), NetConnect::Failed);
     EXPECT_FALSE(net_play.session->creating_player());
 }
 
@@ -152,7 +138,6 @@ TEST_F(ClientJoin, AHostThatMakesThePlayerLateHasTheClientInItsLobbyOnceItDoes)
     ASSERT_TRUE(net_play.local);
     EXPECT_EQ(net_play.local->name, "CLIENT");
     EXPECT_TRUE(net_play_group(NetAudience::Lobby)->has(*net_play.local));
-    EXPECT_LT(longest, LONGEST_FRAME);
 }
 
 }  // namespace
