@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include "Platform/Clock.h"
+#include "Platform/Net/Transport.h"
 #include "SDK/Network/Layer.h"
 #include "Source/App/Application.h"
 #include "Source/Core/GameState.h"
@@ -309,6 +310,41 @@ void net_host_service(benchmark::State& state)
 }
 BENCHMARK(net_host_service)->Name("net_host_service")->UseManualTime()->Iterations(250)->Unit(benchmark::kMicrosecond);
 const Limit host_service_limit("The host's session service a frame, seven clients flying", "net_host_service", 0.0001);
+
+// A search that waits, against a host on a thread of its own: the search's own time, and little more. The searches
+// are further apart than the host's answers to one address may be.
+void net_search_wait(benchmark::State& state)
+{
+    constexpr u32 SEARCH_MS = 300;
+    static_assert(SEARCH_MS > 1000 / TRANSPORT_ANSWERS_A_SECOND);
+    std::atomic<bool> hosting = false, searched = false;
+    std::thread host([&] {
+        const sBenchHost hosted = start_host();
+        hosting = true;
+        for (u32 counter = 0; !searched; std::this_thread::sleep_for(milliseconds(1)))
+            hosted.session->receive(nullptr, &counter, 0);
+        hosted.session->release();
+        while (net_tidyup()) {
+        }
+    });
+    while (!hosting)
+        std::this_thread::yield();
+    net_configure(loopback_net_config());
+    net_start(&application);
+    sNetConnection& connection = *net_find_connection(NET_DEFAULT_CONNECTION);
+    for (auto _ : state) {
+        if (!connection.enum_sessions(0, SEARCH_MS, 0)) {
+            state.SkipWithError("the search does not hear the host");
+            break;
+        }
+    }
+    while (net_tidyup()) {
+    }
+    searched = true;
+    host.join();
+}
+BENCHMARK(net_search_wait)->Name("net_search_wait")->Iterations(5)->Unit(benchmark::kMillisecond);
+const Limit search_wait_limit("A search that waits 300 ms for the hosts' answers", "net_search_wait", 0.4);
 
 // A peer that sends states of a helicopter that it does not fly, which the host's check refuses quietly as it would a
 // late one, as fast as the host takes from one machine: a container of them each frame, just within the intake.

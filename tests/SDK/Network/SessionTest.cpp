@@ -114,12 +114,12 @@ TEST(NetSession, IsFoundBeforeJoiningAndKnownWholeAfter)
     ASSERT_TRUE(anna);
     host->run([&] { return anna->set_data(bytes_of("step 3")); });
 
-    // Found by a search that waits, and by one that does not, in under 200 ms each.
-    const auto started = steady_clock::now();
+    // Found by a search that waits, which is over once it answers, and by one that does not, which lists the session
+    // as its answer comes, before the search ends.
     sNetSessionEntry* found = find_session(*client, "Alpha");
-    EXPECT_LT(steady_clock::now() - started, milliseconds(1000));  // the search's own 200 ms, and a busy machine
     ASSERT_TRUE(found);
     client->run([&] {
+        EXPECT_EQ(client->connection().search_ends, 0u) << "the search that waits went on after it answered";
         EXPECT_EQ(found->desc.max_players, 8u);
         EXPECT_EQ(found->desc.current_players, 1u);
         EXPECT_EQ(found->desc.user, WORDS);
@@ -127,16 +127,16 @@ TEST(NetSession, IsFoundBeforeJoiningAndKnownWholeAfter)
         EXPECT_THAT(names_of(*found), ElementsAre("ANNA"));
     });
     auto other = lan.machine();
-    const auto asked = steady_clock::now();
     const bool listed = other->run([&] {
-        other->connection().enum_sessions(0, 3000, NET_SEARCH_ASYNC);
-        while (steady_clock::now() - asked < milliseconds(200)) {
-            if (other->connection().next_session(nullptr))
+        sNetConnection& connection = other->connection();
+        connection.enum_sessions(0, 3000, NET_SEARCH_ASYNC);
+        while (connection.search_ends) {  // which the last look ends once the search's time is up
+            if (connection.next_session(nullptr))
                 return true;
         }
         return false;
     });
-    EXPECT_TRUE(listed) << "an asynchronous search lists the session within 200 ms";
+    EXPECT_TRUE(listed) << "an asynchronous search lists the session only once it ends";
 
     // Joined, the players, groups, members and data are known at once.
     sNetPlayerEntry* boris = join_with_player(*client, "Alpha", "BORIS");
@@ -280,12 +280,10 @@ struct LateHost : testing::Test {
 
     static constexpr auto FRAME = milliseconds(10);
 
-    // The join and a player made in it, and how long they took.
-    std::pair<bool, steady_clock::duration> join()
+    // The join and a player made in it.
+    bool join()
     {
-        const auto started = steady_clock::now();
-        const bool joined = client->run([&] { return found->join() && found->create_player("BORIS", 0, {}); });
-        return {joined, steady_clock::now() - started};
+        return client->run([&] { return found->join() && found->create_player("BORIS", 0, {}); });
     }
 };
 
@@ -294,7 +292,7 @@ TEST_F(LateHost, ThatIsBusyIsJoinedOnceItAnswers)
     ASSERT_NO_FATAL_FAILURE(meet());
     std::thread busy;
     const steady_clock::time_point answers_from = keep_host_busy(busy, LATE);
-    const bool joined = join().first;
+    const bool joined = join();
     const auto ended = steady_clock::now();
     busy.join();
     EXPECT_TRUE(joined);
@@ -332,7 +330,7 @@ TEST_F(LateHost, ThatIsBusyCanBeGivenUpOnInTheMiddleOfAPolledJoin)
         EXPECT_EQ(net_get_current_session(), nullptr);
     });
     busy.join();
-    EXPECT_TRUE(join().first) << "a cancelled join kept the session from being joined again";
+    EXPECT_TRUE(join()) << "a cancelled join kept the session from being joined again";
 }
 
 // The same for the player that a client makes once it has joined: the frames go on while the host says nothing, the
@@ -388,23 +386,26 @@ TEST_F(LateHost, BehindALinkCutForAWhileIsJoinedOnceTheHandshakeGetsThrough)
     std::unique_ptr<LossyRelay> relay;
     ASSERT_NO_FATAL_FAILURE(meet(&relay));
     relay->cut(true);
+    std::atomic<bool> mended = false;
     std::thread mend([&] {
         std::this_thread::sleep_for(LATE - seconds(2));
+        mended = true;
         relay->cut(false);
     });
-    const auto [joined, took] = join();
+    const bool joined = join();
+    const bool after_the_mend = mended;
     mend.join();
     EXPECT_TRUE(joined);
-    EXPECT_GE(took, LATE - seconds(2));
+    EXPECT_TRUE(after_the_mend) << "joined while the link was cut";
 }
 
+// The join's own wait outlasts the test, so that only the loss of the link can end it.
 TEST_F(LateHost, ThatHasGoneFailsTheJoinWhenTheLinkIsLost)
 {
+    lan.config.wait_ms = 3600 * 1000;
     ASSERT_NO_FATAL_FAILURE(meet());
     host.reset();
-    const auto [joined, took] = join();
-    EXPECT_FALSE(joined);
-    EXPECT_LT(took, LATE) << "by the link's time-out (" << lan.config.peer_timeout_ms << " ms)";
+    EXPECT_FALSE(join()) << "by the link's time-out (" << lan.config.peer_timeout_ms << " ms)";
 }
 
 // Three machines, each with a player in "GAME": who gets what, and in which order.
