@@ -119,7 +119,12 @@ bool crew_is_empty_place(const sCrewRecord& crew)
     return crew.name.view() == CREW_EMPTY_NAME;
 }
 
+bool crew_is_at_hand(const sCrewRecord& crew)
+{
+    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed;
+}
+
 bool crew_is_free(const sCrewRecord& crew)
 {
-    return !crew_is_empty_place(crew) && !crew.missing && !crew.killed && crew.asleep_since == 0 && !crew.flight;
+    return crew_is_at_hand(crew) && crew.asleep_since == 0 && !crew.flight;
 }

@@ -89,5 +89,7 @@ std::optional<std::string_view> crew_morale_text(i32 level);
 // An empty crew place.
 sCrewRecord crew_empty_place();
 bool crew_is_empty_place(const sCrewRecord& crew);
-// A member who could take a seat: in a place, neither missing, killed nor asleep, and on no flight.
+// A member in a place, neither missing nor killed: one whose condition the campaign's clock carries on.
+bool crew_is_at_hand(const sCrewRecord& crew);
+// A member who could take a seat: at hand, awake, and on no flight.
 bool crew_is_free(const sCrewRecord& crew);

@@ -115,7 +115,7 @@ sCrewConditionChange team_condition_refresh(bool team_mode, double clock)
         return all;
     }
     for (sCrewRecord& crew : team_state.team.crews) {
-        if (crew_is_empty_place(crew) || crew.killed || crew.missing)
+        if (!crew_is_at_hand(crew))
             continue;
         const sCrewConditionChange change = crew_condition_update(crew, clock);
         all.text = all.text || change.text;
@@ -126,9 +126,7 @@ sCrewConditionChange team_condition_refresh(bool team_mode, double clock)
 
 bool team_seats_wait_for_sleepers()
 {
-    const auto sleeper = [](const sCrewRecord& crew) {
-        return !crew_is_empty_place(crew) && !crew.killed && !crew.missing && asleep(crew);
-    };
+    const auto sleeper = [](const sCrewRecord& crew) { return crew_is_at_hand(crew) && asleep(crew); };
     const auto& crews = team_state.team.crews;
     return team_state.loaded && std::ranges::any_of(crews, sleeper) && std::ranges::none_of(crews, crew_is_free);
 }

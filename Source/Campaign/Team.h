@@ -1,4 +1,4 @@
-// The loaded team: three texts, the missions it has flown and its 16 crew places, and its files
+// The loaded team: its title, unit and badge, the missions it has flown and its 16 crew places, and its files
 // (docs/formats/teams.md). A read fills a copy and changes the team only when the whole file was sound; a write
 // replaces the old file only when it is whole.
 #pragma once
@@ -24,7 +24,7 @@ struct sTeam {
     std::string name;  // the file's base name: "team\<name>.tea"
     FixedText<TEAM_TITLE_LENGTH> title;
     FixedText<TEAM_UNIT_LENGTH> unit;
-    FixedText<TEAM_BADGE_LENGTH> badge;
+    FixedText<TEAM_BADGE_LENGTH> badge;  // a picture of the GUI's regions folder
     std::array<sCrewRecord, TEAM_CREW_PLACES> crews;
     std::vector<FixedText<TEAM_MISSION_NAME_LENGTH>> missions;  // flown, in order
 
