@@ -21,14 +21,16 @@ constexpr Handle PEER_HANDLE = 500;  // what the peer calls its helicopter
 
 class NetReceivers : public WeaponTest {
 protected:
-    NetReceivers()
+    // Here rather than in the constructor, so that the session is closed even when a fault stops its opening half
+    // way: a map of the network's objects left behind in a heap that has gone would fail the tests after this one.
+    void SetUp() override
     {
         write_user_file("settings.ini", "NetLoopbackOnly = 1\n");
-        EXPECT_TRUE(net_session_setup());
+        ASSERT_TRUE(net_session_setup());
         heli = &add_vorlak("copy", PEER_HANDLE);
         heli->nav_lights_on = true;
     }
-    ~NetReceivers() override { net_session_close(); }
+    void TearDown() override { net_session_close(); }
 
     static void link_to_peer(sWorld& object, Handle net_id)
     {
