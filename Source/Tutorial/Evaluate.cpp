@@ -82,6 +82,20 @@ bool skip_requested()
     return keyboard && kbd_key_down(*keyboard, input_code(Key::PadDivide));
 }
 
+// Starts the speech, or answers whether the one that plays goes on: it has not ended, and the player has not cut it
+// short.
+bool speech_goes_on(sTutAction& action)
+{
+    if (action.voice != GameVoice::None)
+        return sound_voice_sample(action.voice) && !skip_requested();
+    action.voice = sound_start_voice_3d(GameVoice::None, {.sample = action.sample,
+                                                          .flags = VOICE_FLAT,
+                                                          .volume = game_options.radio_volume,
+                                                          .priority = SPEECH_PRIORITY,
+                                                          .order_key = 0.0f});
+    return action.voice != GameVoice::None;
+}
+
 // True while the speech is to be waited for.
 bool evaluate_wave(sTutAction& action)
 {
@@ -92,17 +106,8 @@ bool evaluate_wave(sTutAction& action)
         if (!action.sample)
             return false;
     }
-    if (action.voice == GameVoice::None) {
-        action.voice = sound_start_voice_3d(GameVoice::None, {.sample = action.sample,
-                                                              .flags = VOICE_FLAT,
-                                                              .volume = game_options.radio_volume,
-                                                              .priority = SPEECH_PRIORITY,
-                                                              .order_key = 0.0f});
-        if (action.voice != GameVoice::None)
-            return true;
-    } else if (sound_voice_sample(action.voice) && !skip_requested()) {
+    if (speech_goes_on(action))
         return true;
-    }
     sound_voice_free(action.voice);
     snd_sample_release(action.sample);
     action.sample = 0;
@@ -192,6 +197,23 @@ bool evaluate_key(std::string_view name)
     return tutor_key_pressed(name) || *value == 1;
 }
 
+// Fires every time that its seconds have passed; never for none.
+bool evaluate_secs(sTutRun& run, sTutAction& action)
+{
+    if (action.timer <= 0.0f)
+        action.timer = action.params.seconds;
+    action.timer -= run.step;
+    return action.timer <= 0.0f && action.params.seconds > 0.0f;
+}
+
+// What the player's helicopter answers; 0 when it does not.
+float player_reading(Method<bool(float&)> which)
+{
+    float value = 0.0f;
+    handle_send(player_heli, which, value);
+    return value;
+}
+
 }  // namespace
 
 void tutor_set_sound_folder(std::string_view folder)
@@ -210,21 +232,9 @@ bool tutact_evaluate(sTutRun& run, sTutAction& action)
     case ActionType::Disable: switch_inputs(params.name, action.type == ActionType::Disable); return false;
     case ActionType::Text: debug_text_set_line(params.text, 0, params.seconds); return false;
     case ActionType::Break: run.break_requested = true; return false;
-    case ActionType::Secs:
-        if (action.timer <= 0.0f)
-            action.timer = params.seconds;
-        action.timer -= run.step;
-        return action.timer <= 0.0f && params.seconds > 0.0f;
-    case ActionType::Height: {
-        float height = 0.0f;
-        handle_send(player_heli, Get_Height, height);
-        return hold_timer(run, action, in_band(height, params));
-    }
-    case ActionType::Speed: {
-        float speed = 0.0f;
-        handle_send(player_heli, Get_Speed, speed);
-        return hold_timer(run, action, in_band(speed, params));
-    }
+    case ActionType::Secs: return evaluate_secs(run, action);
+    case ActionType::Height: return hold_timer(run, action, in_band(player_reading(Get_Height), params));
+    case ActionType::Speed: return hold_timer(run, action, in_band(player_reading(Get_Speed), params));
     case ActionType::Direction: return hold_timer(run, action, heading_in_band(params));
     case ActionType::Waypoint: return hold_timer(run, action, waypoint_in_band(run, params));
     case ActionType::Key: return evaluate_key(params.name);

@@ -60,15 +60,31 @@ void tutor_construct(sTutor& tutor)
     tutor.radio_off = game_settings.no_radio;
 }
 
+// A lesson in which the pupil was killed counts for nothing.
+void record_lessons_done(const sTutor& tutor)
+{
+    for (u32 lesson = 0; lesson < TUTORIAL_LESSONS && !tutor.player_killed; ++lesson) {
+        if (tutor.completed[lesson])
+            tutorial_progress_record(lesson);
+    }
+}
+
+// What the lesson changed of the game around it goes back as it was.
+void give_back_the_game()
+{
+    tutor_highlights_clear();
+    game_settings.no_radio = globals.saved_no_radio;
+    cockpit_set_view_mode(HUD_FULL);
+    tutor_landing_allowed = false;
+    iom_disable_action(ALL_ACTIONS, false);  // the actions outlast the mission, and the next flight needs them all
+}
+
 void tutor_destroy(sTutor& tutor)
 {
     if (!tutor.data)
         return;
     tutor_object = 0;
-    for (u32 lesson = 0; lesson < TUTORIAL_LESSONS && !tutor.player_killed; ++lesson) {
-        if (tutor.completed[lesson])
-            tutorial_progress_record(lesson);
-    }
+    record_lessons_done(tutor);
     tutor_run_free(tutor.data->run);
     tutor_actions_free(tutor.data->actions);
     tutor_actions_free(tutor.data->ffire_actions);
@@ -76,11 +92,7 @@ void tutor_destroy(sTutor& tutor)
     tutor.completed = {};
     tutor.player_killed = false;
     tutor.state = TutorState::Constructed;
-    tutor_highlights_clear();
-    game_settings.no_radio = globals.saved_no_radio;
-    cockpit_set_view_mode(HUD_FULL);
-    tutor_landing_allowed = false;
-    iom_disable_action(ALL_ACTIONS, false);  // the actions outlast the mission, and the next flight needs them all
+    give_back_the_game();
     tutor_progress_io(TUTOR_PROGRESS_FOLDER, TUTOR_PROGRESS_FILE, false);
     form_send(tutor, form_World, MSG_DESTROY);
 }
@@ -116,19 +128,15 @@ bool read_targets(sTutor& tutor, sTokenFile& file, std::array<bool, TUTOR_TARGET
     });
 }
 
-bool read_own_block(sTutor& tutor, sTokenFile& file, TokenId id, std::vector<TokenId>& seen,
-                    std::array<bool, TUTOR_TARGET_GROUPS>& groups_seen)
+bool is_setting(TokenId id)
+{
+    return id == KR_Tutor_Path || id == KR_Tutor_Keyset || id == KR_Tutor_Action || id == KR_Tutor_ActFFire
+           || id == KR_Tutor_Sound_Path || id == KR_Tutor_Radio;
+}
+
+bool read_setting(sTutor& tutor, sTokenFile& file, TokenId id)
 {
     sTutorData& data = *tutor.data;
-    if (id == KR_Tutor_Target)
-        return read_targets(tutor, file, groups_seen);
-    const bool own = id == KR_Tutor_Path || id == KR_Tutor_Keyset || id == KR_Tutor_Action || id == KR_Tutor_ActFFire
-                     || id == KR_Tutor_Sound_Path || id == KR_Tutor_Radio;
-    if (!own)
-        return true;  // passed over
-    if (std::ranges::find(seen, id) != seen.end())
-        return false;
-    seen.push_back(id);
     switch (id) {
     case KR_Tutor_Path: return read_string(file, data.data_folder);
     case KR_Tutor_Keyset: return read_string(file, data.keyset_file);
@@ -143,6 +151,19 @@ bool read_own_block(sTutor& tutor, sTokenFile& file, TokenId id, std::vector<Tok
         return true;
     }
     }
+}
+
+bool read_own_block(sTutor& tutor, sTokenFile& file, TokenId id, std::vector<TokenId>& seen,
+                    std::array<bool, TUTOR_TARGET_GROUPS>& groups_seen)
+{
+    if (id == KR_Tutor_Target)
+        return read_targets(tutor, file, groups_seen);
+    if (!is_setting(id))
+        return true;  // passed over
+    if (std::ranges::find(seen, id) != seen.end())
+        return false;
+    seen.push_back(id);
+    return read_setting(tutor, file, id);
 }
 
 bool tutor_failed()
