@@ -112,6 +112,19 @@ size_t registered_length(const sNetHandlerEntry& entry)
     return std::max<size_t>(entry.size, NET_MSG_TYPE_SIZE);
 }
 
+// The layer's handler of an event and the game's: the game hears of a deletion while the records still hold what goes,
+// and the layer's own work is always done; of anything else after the layer's handler, whose answer it then gives.
+bool call_both(const sNetHandlerEntry& own, const std::optional<sNetHandlerEntry>& theirs, const sNetReceived& received,
+               u32* counter)
+{
+    if (is_deletion(received.type)) {
+        const bool heard = !theirs || call(*theirs, received, counter);
+        return call(own, received, counter) && heard;
+    }
+    const bool handled = call(own, received, counter);
+    return theirs ? call(*theirs, received, counter) : handled;
+}
+
 bool is_layer_type(u16 type)
 {
     return type == NET_MSG_COMPRESSED || type == NET_MSG_CONTAINER
@@ -381,17 +394,7 @@ bool net_dispatch_event(sNetSessionEntry& session, u16 event, const sNetEventDat
     // The layer's own handler may drop the records that the game's is then given.
     const NetHold hold_session(&session);
     const NetHold hold_sender(received.sender), hold_receiver(received.receiver);
-    bool handled = true;
-    if (is_deletion(event)) {
-        // The game hears of it while the records still hold it; the layer's own work is always done.
-        handled = !theirs || call(*theirs, received, counter);
-        handled = call(own, received, counter) && handled;
-    } else {
-        handled = call(own, received, counter);
-        if (theirs)
-            handled = call(*theirs, received, counter);
-    }
-    return handled;
+    return call_both(own, theirs, received, counter);
 }
 
 bool net_dispatch_payload(sNetSessionEntry& session, sNetPlayerEntry& sender, sNetPlayerEntry& receiver,
