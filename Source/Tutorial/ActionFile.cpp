@@ -249,6 +249,30 @@ bool scan_text(sTutParseCtx& ctx, sTutParams& params)
     return scan(ctx, "%f%n", &params.seconds);
 }
 
+// The numbers that the method takes, up to the first that is not one.
+void scan_arguments(sTutParseCtx& ctx, sTutParams& params)
+{
+    for (u32 index = 0; index < std::min<u32>(params.argument_count, MAX_METHOD_ARGUMENTS); ++index) {
+        unsigned long value = 0;
+        if (!scan(ctx, "%lu%n", &value))
+            break;
+        params.arguments[index] = static_cast<Word>(value);
+    }
+}
+
+// "TO" and the name of an object that the world holds already.
+bool scan_object(sTutParseCtx& ctx, sTutParams& params)
+{
+    char word[TUTACT_NAME_MOST + 1] = {};
+    if (!scan(ctx, " TO %31s%n", word))
+        return false;
+    const sWorldSymbol* symbol = world_symbol_find(word);
+    if (!symbol || symbol->kind != SymbolKind::Object)
+        return refused(ctx, "Could not find object {} for tutorial\n", word);
+    params.object = symbol->object;
+    return true;
+}
+
 bool scan_method(sTutParseCtx& ctx, sTutParams& params)
 {
     std::string name, object;
@@ -265,20 +289,8 @@ bool scan_method(sTutParseCtx& ctx, sTutParams& params)
         return refused(ctx, "Incorrect arity ({}) for method {} ({})\n", count + 1, name, arity);
     params.method = method->method;
     params.argument_count = count;
-    for (u32 index = 0; index < std::min<u32>(count, MAX_METHOD_ARGUMENTS); ++index) {
-        unsigned long value = 0;
-        if (!scan(ctx, "%lu%n", &value))
-            break;
-        params.arguments[index] = static_cast<Word>(value);
-    }
-    char word[TUTACT_NAME_MOST + 1] = {};
-    if (!scan(ctx, " TO %31s%n", word))
-        return false;
-    const sWorldSymbol* symbol = world_symbol_find(word);
-    if (!symbol || symbol->kind != SymbolKind::Object)
-        return refused(ctx, "Could not find object {} for tutorial\n", word);
-    params.object = symbol->object;
-    return true;
+    scan_arguments(ctx, params);
+    return scan_object(ctx, params);
 }
 
 // The handler of every symbol that reads arguments or changes the flags.
