@@ -311,6 +311,18 @@ void net_host_service(benchmark::State& state)
 BENCHMARK(net_host_service)->Name("net_host_service")->UseManualTime()->Iterations(250)->Unit(benchmark::kMicrosecond);
 const Limit host_service_limit("The host's session service a frame, seven clients flying", "net_host_service", 0.0001);
 
+// A host on a thread of its own, which serves its session until the searches are done.
+void host_until(const std::atomic<bool>& searched, std::atomic<bool>& hosting)
+{
+    const sBenchHost hosted = start_host();
+    hosting = true;
+    for (u32 counter = 0; !searched; std::this_thread::sleep_for(milliseconds(1)))
+        hosted.session->receive(nullptr, &counter, 0);
+    hosted.session->release();
+    while (net_tidyup()) {
+    }
+}
+
 // A search that waits, against a host on a thread of its own: the search's own time, and little more. The searches
 // are further apart than the host's answers to one address may be.
 void net_search_wait(benchmark::State& state)
@@ -318,15 +330,7 @@ void net_search_wait(benchmark::State& state)
     constexpr u32 SEARCH_MS = 300;
     static_assert(SEARCH_MS > 1000 / TRANSPORT_ANSWERS_A_SECOND);
     std::atomic<bool> hosting = false, searched = false;
-    std::thread host([&] {
-        const sBenchHost hosted = start_host();
-        hosting = true;
-        for (u32 counter = 0; !searched; std::this_thread::sleep_for(milliseconds(1)))
-            hosted.session->receive(nullptr, &counter, 0);
-        hosted.session->release();
-        while (net_tidyup()) {
-        }
-    });
+    std::thread host(host_until, std::cref(searched), std::ref(hosting));
     while (!hosting)
         std::this_thread::yield();
     net_configure(loopback_net_config());

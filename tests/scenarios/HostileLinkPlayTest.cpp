@@ -244,13 +244,13 @@ TEST_F(HostileLinkPlay, FourPlayersHeadToHeadFlyToTheEndAndKeepToTheirTraffic)
     meet(4, net_h2h_host_options(NAMES[0], seconds_to_fly));
     ASSERT_FALSE(HasFatalFailure());
     relay->reset_counts();
-    const auto start = steady_clock::now();
     ASSERT_NO_FATAL_FAILURE(take_off());
     // By the host's clock, which is the game's: a busy machine's runs slow, since the flight takes a frame's time as
     // a third of a second at the most.
     ASSERT_NO_FATAL_FAILURE(chat_until([&](seconds left) { return players[0]->traces(clock_shows(left), 0s); }));
     ASSERT_TRUE(players[0]->says(DEBRIEF, 60s)) << "the time is up" << logs();
-    const double flown = duration<double>(steady_clock::now() - start).count();
+    // Counted within the flight, whose seconds are the game's: a busy machine's frames send what they send, late.
+    const double flown = seconds_to_fly;
     const std::map<u16, sRelayCount> counts = relay->counts();
     print_traffic(flown);
 

@@ -228,12 +228,13 @@ protected:
         });
     }
 
-    // Flies for the test's time; answers the seconds flown.
+    // Flies for the test's time, a frame each FRAME; answers the seconds that its frames make, by which its traffic is
+    // judged: a busy machine's frames come late, but each sends what it sends.
     double fly(u32 units_on_host)
     {
         const char* wanted = std::getenv("QUELM_HOSTILE_LINK_SECONDS");
         const u32 seconds_to_fly = std::max(wanted ? static_cast<u32>(std::atoi(wanted)) : 0, SHORTEST_FLIGHT);
-        const u32 frames = seconds_to_fly * 50;
+        const u32 frames = seconds_to_fly * static_cast<u32>(seconds(1) / FRAME);
         relay->reset_counts();
         const auto start = steady_clock::now();
         for (u32 number = 0; number < frames; ++number) {
@@ -241,7 +242,7 @@ protected:
                 frame(i, number, i == 0 ? units_on_host : 0);
             std::this_thread::sleep_until(start + FRAME * (number + 1));
         }
-        return duration<double>(steady_clock::now() - start).count();
+        return seconds_to_fly;
     }
 
     // Waits until every machine has every other's last guaranteed event.

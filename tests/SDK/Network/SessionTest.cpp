@@ -225,22 +225,24 @@ struct LateHost : testing::Test {
         ASSERT_TRUE(found);
     }
 
-    // Keeps the host's machine in one long frame from now on, in which it answers nobody; when that frame ends.
-    steady_clock::time_point keep_host_busy(std::thread& busy, steady_clock::duration how_long)
+    // Keeps the host's machine in one long frame from now on, in which it answers nobody; `host_busy` holds until that
+    // frame ends.
+    void keep_host_busy(std::thread& busy, steady_clock::duration how_long)
     {
-        std::atomic<bool> busy_now = false;
-        steady_clock::time_point answers_from;
+        std::atomic<bool> begun = false;
         busy = std::thread([&, how_long] {
             host->run([&] {
-                answers_from = steady_clock::now() + how_long;
-                busy_now = true;
+                host_busy = true;
+                begun = true;
                 std::this_thread::sleep_for(how_long);
+                host_busy = false;
             });
         });
-        while (!busy_now)  // the join begins once the host's frame has
+        while (!begun)  // the join begins once the host's frame has
             std::this_thread::yield();
-        return answers_from;
     }
+
+    std::atomic<bool> host_busy = false;
 
     // A join polled once a frame, as the game's connection steps poll it, for at most `frames` frames: the frames that
     // went by while it waited, and where it stands.
@@ -291,12 +293,12 @@ TEST_F(LateHost, ThatIsBusyIsJoinedOnceItAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(meet());
     std::thread busy;
-    const steady_clock::time_point answers_from = keep_host_busy(busy, LATE);
+    keep_host_busy(busy, LATE);
     const bool joined = join();
-    const auto ended = steady_clock::now();
+    const bool answered = !host_busy;
     busy.join();
     EXPECT_TRUE(joined);
-    EXPECT_GE(ended, answers_from) << "joined before the host could answer";
+    EXPECT_TRUE(answered) << "joined before the host could answer";
 }
 
 // A join polled once a frame lets the frames go on while the host says nothing: the game keeps drawing its status and
@@ -305,12 +307,12 @@ TEST_F(LateHost, ThatIsBusyLetsAPolledJoinsFramesGoOnUntilItAnswers)
 {
     ASSERT_NO_FATAL_FAILURE(meet());
     std::thread busy;
-    const steady_clock::time_point answers_from = keep_host_busy(busy, LATE);
+    keep_host_busy(busy, LATE);
     const auto [frames, result] = poll_join(std::numeric_limits<int>::max());
-    const auto ended = steady_clock::now();
+    const bool answered = !host_busy;
     busy.join();
     EXPECT_EQ(result, NetJoin::Joined);
-    EXPECT_GE(ended, answers_from) << "joined before the host could answer";
+    EXPECT_TRUE(answered) << "joined before the host could answer";
     EXPECT_GT(frames, LATE / FRAME / 4) << "the frames stopped while the join waited";
     EXPECT_TRUE(client->run([&] { return found->create_player("BORIS", 0, {}) != nullptr; }));
 }
@@ -340,12 +342,12 @@ TEST_F(LateHost, ThatIsBusyLetsAPolledPlayersCreationsFramesGoOnUntilItAnswers)
     ASSERT_NO_FATAL_FAILURE(meet());
     ASSERT_TRUE(client->run([&] { return found->join(); }));
     std::thread busy;
-    const steady_clock::time_point answers_from = keep_host_busy(busy, seconds(3));
+    keep_host_busy(busy, seconds(3));
     const auto [frames, made] = poll_creation(std::numeric_limits<int>::max());
-    const auto ended = steady_clock::now();
+    const bool answered = !host_busy;
     busy.join();
     ASSERT_TRUE(made);
-    EXPECT_GE(ended, answers_from) << "made before the host could answer";
+    EXPECT_TRUE(answered) << "made before the host could answer";
     EXPECT_GT(frames, seconds(3) / FRAME / 4) << "the frames stopped while the creation waited";
     client->run([&] {
         EXPECT_EQ(found->find_local_player(), made);
