@@ -11,7 +11,54 @@
 #include "Source/Core/Settings.h"
 #include "Source/Network/Session.h"
 
-constexpr u32 NET_STEP_RUNNING = 7;
+// The connection's steps of each role, by name, in the order in which they run (Source/Screens/Network/ConnectSteps.cpp
+// says what each does). A step is known by its number in the step state that every machine publishes and in the status
+// callback, so the two roles have as many steps, and each ends with Connected: done, the game runs.
+enum class NetHostStep : u32 {
+    Begin,
+    Create,
+    WaitForPlayers,
+    SendGame,
+    LoadWorld,
+    Synchronise,
+    HandOutStarts,
+    Connected
+};
+enum class NetClientStep : u32 { Begin, Find, Join, WaitForGame, LoadWorld, Synchronise, WaitForStart, Connected };
+
+constexpr u32 net_step(NetHostStep step)
+{
+    return static_cast<u32>(step);
+}
+constexpr u32 net_step(NetClientStep step)
+{
+    return static_cast<u32>(step);
+}
+
+// The last step of either role, which the step state holds once the game runs.
+constexpr u32 NET_STEP_RUNNING = net_step(NetHostStep::Connected);
+static_assert(NET_STEP_RUNNING == net_step(NetClientStep::Connected), "both roles have as many steps");
+
+// Whether a step of that role, by its number (a status callback's, or the one that runs), is the named one.
+constexpr bool net_step_is(NetRole role, u32 step, NetHostStep named)
+{
+    return role == NetRole::Host && step == net_step(named);
+}
+constexpr bool net_step_is(NetRole role, u32 step, NetClientStep named)
+{
+    return role == NetRole::Client && step == net_step(named);
+}
+
+// Whether a table of a role's steps holds one entry for each, in their order: each entry names its step as `step`.
+template <typename Table>
+constexpr bool net_steps_in_order(const Table& table)
+{
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (net_step(table[i].step) != i)
+            return false;
+    }
+    return table.size() == NET_STEP_RUNNING + 1;
+}
 
 // A player waits in the lobby, loads the mission, then flies.
 constexpr std::array<std::string_view, 3> NET_GROUP_NAMES = {"GUI", "CON", "GAME"};
@@ -30,7 +77,7 @@ constexpr Handle NET_START_HANDLE_SPREAD = 4096;
 
 // What the role's steps keep between frames.
 struct sNetSteps {
-    u32 index;
+    u32 index;         // of the step that runs: a NetHostStep or a NetClientStep, by the role
     float timer;       // seconds
     u32 player_count;  // of the lobby, at the last count
     bool setup_sent, starts_sent;

@@ -36,7 +36,7 @@ static_assert(std::size(MESSAGES) == 27);
 constexpr u8 AS_IT_CAME = 0x80;  // the body as it stands, whatever its length; else cut or padded to the message's
 constexpr u8 FROM_HOST = 0x40;   // the sender is the one whom the game takes for the host
 constexpr u8 WHILE_CONNECTING = 0x20;  // from the host: this machine waits for the game's set-up
-constexpr u32 WAITING_FOR_SETUP = 3;
+constexpr u32 WAITING_FOR_SETUP = net_step(NetClientStep::WaitForGame);
 
 sNetSessionEntry* hosted;
 sNetPlayerEntry* own;

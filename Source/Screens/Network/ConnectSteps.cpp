@@ -1,5 +1,6 @@
 // The host's and the client's eight connection steps. Each machine publishes every step that it completes, and most
 // steps wait until every machine has published the one before, so that all load one world with the same handles.
+#include <array>
 #include <limits>
 
 #include <fmt/core.h>
@@ -395,17 +396,43 @@ NetStepResult client_wait_for_start()
     return net_play_move_local(NetAudience::Connecting, NetAudience::Game) ? Done : Failed;
 }
 
-constexpr std::array<Step, 8> HOST_STEPS = {nothing,   host_create, host_wait_for_players, host_send_game,
-                                            load_step, synchronise, host_hand_out_starts,  connected};
-constexpr std::array<Step, 8> CLIENT_STEPS = {client_begin, client_find, client_join,           client_wait_for_game,
-                                              load_step,    synchronise, client_wait_for_start, connected};
+template <typename Name>
+struct sConnectStep {
+    Name step;
+    Step run;
+};
 
-NetConnect drive(const std::array<Step, 8>& steps, NetRole role)
+constexpr auto HOST_STEPS = std::to_array<sConnectStep<NetHostStep>>({
+    {NetHostStep::Begin, nothing},
+    {NetHostStep::Create, host_create},
+    {NetHostStep::WaitForPlayers, host_wait_for_players},
+    {NetHostStep::SendGame, host_send_game},
+    {NetHostStep::LoadWorld, load_step},
+    {NetHostStep::Synchronise, synchronise},
+    {NetHostStep::HandOutStarts, host_hand_out_starts},
+    {NetHostStep::Connected, connected},
+});
+static_assert(net_steps_in_order(HOST_STEPS));
+
+constexpr auto CLIENT_STEPS = std::to_array<sConnectStep<NetClientStep>>({
+    {NetClientStep::Begin, client_begin},
+    {NetClientStep::Find, client_find},
+    {NetClientStep::Join, client_join},
+    {NetClientStep::WaitForGame, client_wait_for_game},
+    {NetClientStep::LoadWorld, load_step},
+    {NetClientStep::Synchronise, synchronise},
+    {NetClientStep::WaitForStart, client_wait_for_start},
+    {NetClientStep::Connected, connected},
+});
+static_assert(net_steps_in_order(CLIENT_STEPS));
+
+template <typename Name, size_t COUNT>
+NetConnect drive(const std::array<sConnectStep<Name>, COUNT>& steps, NetRole role)
 {
     if (!net_play.open || !net_play.connection || net_play.role != role)
         return NetConnect::Failed;
     for (;;) {
-        const NetStepResult result = steps[net_play.steps.index]();
+        const NetStepResult result = steps[net_play.steps.index].run();
         if (result == Failed)
             return NetConnect::Failed;
         if (net_play.steps.index >= NET_STEP_RUNNING) {

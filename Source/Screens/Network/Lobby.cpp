@@ -353,27 +353,44 @@ bool netlobby_takes_choices()
     return lobby.stages[2];
 }
 
+namespace {
+
+// The count of the lobby, which the host's wait for the players and a client's wait for the game give.
+void take_player_count(NetRole role, u32 step, u32 count)
+{
+    const bool counts =
+        net_step_is(role, step, NetHostStep::WaitForPlayers) || net_step_is(role, step, NetClientStep::WaitForGame);
+    if (!counts || count == net_lobby.last_player_count)
+        return;
+    net_lobby.last_player_count = count;
+    if (net_game_kind == NetGameKind::Coop)
+        netcoop_refresh_players();
+    else if (net_game_kind == NetGameKind::HeadToHead)
+        h2h_refresh_players();
+    else if (net_game_kind == NetGameKind::Campaign)
+        netcamp_refresh_players();
+}
+
+// The game is on its way once the host sends it and a client loads its world: the screen shows the loading picture.
+void show_launch(NetRole role, u32 step)
+{
+    if (!net_step_is(role, step, NetHostStep::SendGame) && !net_step_is(role, step, NetClientStep::LoadWorld))
+        return;
+    if (!gui_network_launch) {
+        const sGuiController* controller = gui_get_controller();
+        gui_show_loading_picture(controller ? controller->current_screen : 0);
+    }
+    gui_network_launch = true;
+}
+
+}  // namespace
+
 bool netlobby_status_callback(NetRole role, u32 step, u32 value, bool* go)
 {
-    const bool counts = (role == NetRole::Host && step == 2) || (role == NetRole::Client && step == 3);
-    if (counts && value != net_lobby.last_player_count) {
-        net_lobby.last_player_count = value;
-        if (net_game_kind == NetGameKind::Coop)
-            netcoop_refresh_players();
-        else if (net_game_kind == NetGameKind::HeadToHead)
-            h2h_refresh_players();
-        else if (net_game_kind == NetGameKind::Campaign)
-            netcamp_refresh_players();
-    }
-    if (role == NetRole::Host && step == 2 && go && net_lobby.fly_request)
+    take_player_count(role, step, value);
+    if (net_step_is(role, step, NetHostStep::WaitForPlayers) && go && net_lobby.fly_request)
         *go = true;
-    if ((role == NetRole::Host && step == 3) || (role == NetRole::Client && step == 4)) {
-        if (!gui_network_launch) {
-            const sGuiController* controller = gui_get_controller();
-            gui_show_loading_picture(controller ? controller->current_screen : 0);
-        }
-        gui_network_launch = true;
-    }
+    show_launch(role, step);
     return !net_lobby.cancel;
 }
 

@@ -166,9 +166,9 @@ bool net_session_restart()
     if (net_play.session->is_host()) {
         if (!net_play.session->allow_new_players(true))
             return false;
-        net_play.steps = {.index = 2};
+        net_play.steps = {.index = net_step(NetHostStep::WaitForPlayers)};
     } else {
-        net_play.steps = {.index = 3};
+        net_play.steps = {.index = net_step(NetClientStep::WaitForGame)};
         game_settings.area = Area{};
         game_settings.world_file.clear();
     }
@@ -229,7 +229,8 @@ void net_session_ended()
 
 bool net_set_h2h_settings(float time_limit, u32 kills_to_win, u32 options)
 {
-    if (!net_play.session || !net_play.session->is_host() || net_play.state.step != 2)
+    if (!net_play.session || !net_play.session->is_host()
+        || net_play.state.step != net_step(NetHostStep::WaitForPlayers))
         return false;
     constexpr u32 RULE_BITS = NET_OPTION_INVULNERABILITY | NET_OPTION_ARMOUR;
     net_play.settings = {NetGameType::HeadToHead, time_limit, kills_to_win,

@@ -74,7 +74,7 @@ bool driven_here(Handle handle)
 
 void net_game_setup(const sNetReceived&, const sNetGameSetup& setup)
 {
-    if (net_play.role != NetRole::Client || net_play.steps.index > 3)
+    if (net_play.role != NetRole::Client || net_play.steps.index > net_step(NetClientStep::WaitForGame))
         return;
     game_settings.area = static_cast<Area>(setup.area);
     game_settings.world_file = setup.world_file.view();

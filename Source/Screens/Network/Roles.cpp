@@ -54,9 +54,6 @@ struct sRole {
 
 constexpr sNetJudgement PASS = {};
 
-// The host's step that waits in the lobby for the players and its Go.
-constexpr u32 HOST_LOBBY_STEP = 2;
-
 sNetJudgement broken(std::string_view rule)
 {
     return {Break, rule};
@@ -351,7 +348,7 @@ const sRole* role_of(u16 id)
 // Where the host stands: in the lobby until its Go, then loading; a player that it has given a start flies.
 u8 phase_on_host(const sNetPlayerEntry& player)
 {
-    if (net_play.steps.index <= HOST_LOBBY_STEP)
+    if (net_play.steps.index <= net_step(NetHostStep::WaitForPlayers))
         return LOBBY;
     return player.object ? LOADING | FLIGHT : LOADING;
 }

@@ -11,26 +11,43 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 8> HOST_TEXTS = {
-    "",
-    "Creating Session...",
-    "Waiting for others to join... ",
-    "Sending game information...",
-    "Loading world...",
-    "Sychronizing...",
-    "Choosing starting positions...",
-    "Connected...",
+template <typename Name>
+struct sStepText {
+    Name step;
+    std::string_view text;
 };
-constexpr std::array<std::string_view, 8> CLIENT_TEXTS = {
-    "",
-    "Finding session...",
-    "Joining session...",
-    "Waiting for game information...",
-    "Loading world...",
-    "Synchronizing...",
-    "Getting initial starting position...",
-    "Connected...",
-};
+
+constexpr auto HOST_TEXTS = std::to_array<sStepText<NetHostStep>>({
+    {NetHostStep::Begin, ""},
+    {NetHostStep::Create, "Creating Session..."},
+    {NetHostStep::WaitForPlayers, "Waiting for others to join... "},
+    {NetHostStep::SendGame, "Sending game information..."},
+    {NetHostStep::LoadWorld, "Loading world..."},
+    {NetHostStep::Synchronise, "Sychronizing..."},
+    {NetHostStep::HandOutStarts, "Choosing starting positions..."},
+    {NetHostStep::Connected, "Connected..."},
+});
+static_assert(net_steps_in_order(HOST_TEXTS));
+
+constexpr auto CLIENT_TEXTS = std::to_array<sStepText<NetClientStep>>({
+    {NetClientStep::Begin, ""},
+    {NetClientStep::Find, "Finding session..."},
+    {NetClientStep::Join, "Joining session..."},
+    {NetClientStep::WaitForGame, "Waiting for game information..."},
+    {NetClientStep::LoadWorld, "Loading world..."},
+    {NetClientStep::Synchronise, "Synchronizing..."},
+    {NetClientStep::WaitForStart, "Getting initial starting position..."},
+    {NetClientStep::Connected, "Connected..."},
+});
+static_assert(net_steps_in_order(CLIENT_TEXTS));
+
+// Its text, without the count that follows the host's wait for the players.
+std::string_view step_text(NetRole role, u32 step)
+{
+    if (role == NetRole::Host)
+        return step < HOST_TEXTS.size() ? HOST_TEXTS[step].text : "";
+    return step < CLIENT_TEXTS.size() ? CLIENT_TEXTS[step].text : "";
+}
 
 struct sListedSession {
     std::string name;
@@ -90,12 +107,9 @@ void choose_session(int step)
 
 std::string net_status_text(NetRole role, u32 step, u32 value)
 {
-    const auto& texts = role == NetRole::Host ? HOST_TEXTS : CLIENT_TEXTS;
-    if (step >= texts.size())
-        return {};
-    if (role == NetRole::Host && step == 2)
-        return fmt::format("{}{}", texts[step], value);
-    return std::string(texts[step]);
+    if (net_step_is(role, step, NetHostStep::WaitForPlayers))
+        return fmt::format("{}{}", step_text(role, step), value);
+    return std::string(step_text(role, step));
 }
 
 bool net_status_dialog_update(NetRole role, u32 step, u32 value, bool*)
@@ -106,12 +120,12 @@ bool net_status_dialog_update(NetRole role, u32 step, u32 value, bool*)
     const std::string text = net_status_text(role, step, value);
     if (text != dialog.text)
         dialog.text = text;
-    if (role == NetRole::Host && step == 2)
+    if (net_step_is(role, step, NetHostStep::WaitForPlayers))
         dialog.go_enabled = value > 1;
-    else if (role == NetRole::Client && step == 1 && value)
+    else if (net_step_is(role, step, NetClientStep::Find) && value)
         list_sessions();
-    else if (step >= 2 && !(role == NetRole::Client && step == 1))
-        dialog.go_enabled = false;
+    else if (step >= (role == NetRole::Host ? net_step(NetHostStep::SendGame) : net_step(NetClientStep::Join)))
+        dialog.go_enabled = false;  // Go was the host's to start the game, or a client's to join the one chosen
     return !net_play.steps.cancel;
 }
 

@@ -18,7 +18,7 @@ std::vector<std::byte> state_block(u32 step, u16 start_handle)
 TEST(NetStepState, AHostTakesOnlyStatesThatAMachineCanBeIn)
 {
     net_play = {};
-    net_play.steps.index = 2;  // the host waits for players
+    net_play.steps.index = net_step(NetHostStep::WaitForPlayers);
     net_play.state.start_handle = 0;
     const Handle offer = obj_table_highest_handle() + NET_START_HANDLE_MARGIN;
     const u16 furthest = static_cast<u16>(offer + NET_START_HANDLE_SPREAD);

@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr auto FRAME = milliseconds(10);
-constexpr u32 JOINING_STEP = 2;
+constexpr u32 JOINING_STEP = net_step(NetClientStep::Join);
 
 // A host with a layer of its own, which answers the first machine's join and then nothing more until it is told to.
 class QuietHost {

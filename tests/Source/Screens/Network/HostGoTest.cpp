@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono;
 
 constexpr auto FRAME = milliseconds(10);
-constexpr u32 WAITING_FOR_PLAYERS_STEP = 2;
+constexpr u32 WAITING_FOR_PLAYERS_STEP = net_step(NetHostStep::WaitForPlayers);
 
 std::atomic<bool> setup_heard = false;
 

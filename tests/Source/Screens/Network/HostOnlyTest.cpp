@@ -24,7 +24,9 @@ TEST_F(HostOnly, TheGameSetUpIsTakenFromTheHostWhileConnecting)
         u32 step;
         bool taken;
     };
-    for (const sCase& one : {sCase{"CLIENT", 3, false}, sCase{"HOST", 7, false}, sCase{"HOST", 3, true}}) {
+    constexpr u32 WAITING = net_step(NetClientStep::WaitForGame);
+    for (const sCase& one :
+         {sCase{"CLIENT", WAITING, false}, sCase{"HOST", NET_STEP_RUNNING, false}, sCase{"HOST", WAITING, true}}) {
         game_settings.mission_file = "before";
         net_play.steps.index = one.step;
         sNetGameSetup setup{.area = 3, .settings = {NetGameType::HeadToHead, 60.0f, 5, 0}};
@@ -99,8 +101,9 @@ TEST_F(HostOnlyInWorld, AStartPositionIsTakenFromTheHostWhileConnecting)
         u32 step;
         bool taken;
     };
+    constexpr u32 WAITING = net_step(NetClientStep::WaitForStart);
     for (const sCase& one :
-         {sCase{"CLIENT", 6, false}, sCase{"HOST", NET_STEP_RUNNING, false}, sCase{"HOST", 6, true}}) {
+         {sCase{"CLIENT", WAITING, false}, sCase{"HOST", NET_STEP_RUNNING, false}, sCase{"HOST", WAITING, true}}) {
         client->object = 0;
         net_play.steps.index = one.step;
         sNetPlayerStart message{.player_id = client->id, .object = start};
@@ -129,7 +132,7 @@ TEST_F(HostOnly, TheWorldStartsAtTheLargestOfferOrItsStepFails)
     net_set_status_callback([](NetRole, u32, u32, bool*) { return true; });
     const auto offer = [](u16 start_handle) {
         ByteWriter block;
-        block.write<u32>(4);
+        block.write<u32>(net_step(NetHostStep::LoadWorld));
         block.write<u16>(start_handle);
         const std::span<const std::byte> bytes = block.bytes();
         return std::vector<std::byte>(bytes.begin(), bytes.end());
@@ -145,8 +148,8 @@ TEST_F(HostOnly, TheWorldStartsAtTheLargestOfferOrItsStepFails)
                              sCase{300, 200, 0, true, NetConnect::Connecting, 300},
                              sCase{600, 500, 400, false, NetConnect::Failed, 600}}) {
         net_play.role = NetRole::Host;
-        net_play.steps = {.index = 4};
-        net_play.state = {.step = 4, .start_handle = one.own};
+        net_play.steps = {.index = net_step(NetHostStep::LoadWorld)};
+        net_play.state = {.step = net_step(NetHostStep::LoadWorld), .start_handle = one.own};
         net_play.local->data.clear();  // as a layer leaves the setter's copy until the others have it
         client->data = offer(one.client);
         host->data = one.host ? offer(one.host) : std::vector<std::byte>(3);  // no step state
@@ -155,7 +158,8 @@ TEST_F(HostOnly, TheWorldStartsAtTheLargestOfferOrItsStepFails)
         const std::string offers = fmt::format("offers {}, {} and {}", one.own, one.client, one.host);
         EXPECT_EQ(net_host_connect_step(), one.answer) << offers;
         EXPECT_EQ(started_at, one.first) << offers;
-        EXPECT_EQ(net_play.steps.index, one.loads ? 5u : 4u) << offers;
+        EXPECT_EQ(net_play.steps.index, net_step(one.loads ? NetHostStep::Synchronise : NetHostStep::LoadWorld))
+            << offers;
     }
 }
 

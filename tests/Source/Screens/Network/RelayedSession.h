@@ -36,7 +36,7 @@ protected:
         host = joined("HOST", HOST_LINK);
         net_play.host_player_id = host->id;
         net_play.role = NetRole::Client;
-        net_play.steps.index = 3;  // waiting for the game's set-up
+        net_play.steps.index = net_step(NetClientStep::WaitForGame);
     }
     ~RelayedSession() override
     {
