@@ -39,14 +39,6 @@ bool status(u32 value = 0, bool* go = nullptr)
     return !callback || callback(net_play.role, net_play.steps.index, value, go);
 }
 
-void pump()
-{
-    u32 count = 0;
-    net_play_flush();
-    if (net_play.session)
-        net_play.session->receive(nullptr, &count, 0);
-}
-
 NetStepResult when_everybody()
 {
     return net_play_everybody_at_step() ? Done : Waiting;
@@ -143,7 +135,7 @@ bool someone_on_the_way()
 
 NetStepResult host_wait_for_players()
 {
-    pump();
+    net_session_poll();
     if (count_down()) {
         net_play.steps.player_count = net_play_group_count(NetAudience::Lobby);
         net_play.steps.timer = LOBBY_COUNT_INTERVAL;
@@ -179,7 +171,7 @@ sNetGameSetup game_setup()
 
 NetStepResult host_send_game()
 {
-    pump();
+    net_session_poll();
     if (!status())
         return Failed;
     if (!std::exchange(net_play.steps.setup_sent, true)) {
@@ -193,7 +185,7 @@ NetStepResult host_send_game()
 
 NetStepResult load_step()
 {
-    pump();
+    net_session_poll();
     if (!status())
         return Failed;
     const NetStepResult result = load_world();
@@ -204,13 +196,13 @@ NetStepResult load_step()
 
 NetStepResult synchronise()
 {
-    pump();
+    net_session_poll();
     return status() ? when_everybody() : Failed;
 }
 
 NetStepResult host_hand_out_starts()
 {
-    pump();
+    net_session_poll();
     if (!status())
         return Failed;
     if (!std::exchange(net_play.steps.starts_sent, true)) {
@@ -223,7 +215,7 @@ NetStepResult host_hand_out_starts()
 
 NetStepResult connected()
 {
-    pump();
+    net_session_poll();
     if (!status())
         return Failed;
     if (!net_play_everybody_at_step())
@@ -325,7 +317,7 @@ NetStepResult enter_joined(sNetSessionEntry& session)
 {
     session.add_ref();
     net_play.session = &session;
-    pump();
+    net_session_poll();
     net_play.host_player_id = 0;
     for (const sNetPlayerEntry* player : session.players)
         net_play.host_player_id = net_play.host_player_id ? std::min(net_play.host_player_id, player->id) : player->id;
@@ -371,7 +363,7 @@ NetStepResult client_join()
 
 NetStepResult client_wait_for_game()
 {
-    pump();
+    net_session_poll();
     if (!net_play_usable())
         return Failed;
     if (!status(net_play_group_count(NetAudience::Lobby)))
@@ -388,7 +380,7 @@ NetStepResult client_wait_for_game()
 // begins only once its first messages of the flight reach this machine.
 NetStepResult client_wait_for_start()
 {
-    pump();
+    net_session_poll();
     if (!status())
         return Failed;
     if (!player_heli || !net_play_everybody_at_step())

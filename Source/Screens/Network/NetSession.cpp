@@ -150,10 +150,10 @@ bool net_join_session(const sNetGuid& connection, std::string_view session_name,
 
 bool net_session_poll()
 {
-    if (!net_play_usable())
+    if (!net_play.open || !net_play.session || !net_play.session->valid())
         return false;
-    u32 count = 0;
     net_play_flush();
+    u32 count = 0;
     net_play.session->receive(nullptr, &count, 0);
     return true;
 }

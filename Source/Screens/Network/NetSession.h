@@ -48,7 +48,9 @@ bool net_join_session(const sNetGuid& connection, std::string_view session_name,
 
 NetConnect net_host_connect_step();
 NetConnect net_client_connect_step();
-// Every frame of a running game: what has arrived goes to its handlers.
+// Every frame of a running game, and in the connection's steps: what waits goes out, and what has arrived goes to its
+// handlers. It needs a session that is usable, not yet this machine's player: a client's join takes in the host's
+// groups before its player is made. False without one.
 bool net_session_poll();
 // Back to the lobby's steps for another round, in the same session.
 bool net_session_restart();

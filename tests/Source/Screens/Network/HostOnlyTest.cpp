@@ -38,6 +38,36 @@ TEST_F(HostOnly, TheGameSetUpIsTakenFromTheHostWhileConnecting)
     }
 }
 
+// The one poll of the connection's steps and of the running game takes in what has arrived while the session is
+// usable: before this machine's player is made too, as a client's join does, and nothing once the session is lost.
+TEST_F(HostOnly, ThePollTakesInWhatHasArrivedWhileTheSessionIsUsable)
+{
+    ASSERT_TRUE(session && client && host);
+    sNetPlayerEntry* const own = net_play.local;
+    const ScopeGuard put_back([&] {
+        net_play.local = own;
+        session->state |= NET_RECORD_VALID;
+        session->live->inbound.clear();
+    });
+    struct sCase {
+        const char* what;
+        bool own_player, lost, taken;
+    };
+    for (const sCase& one :
+         {sCase{"with this machine's player", true, false, true}, sCase{"before it is made", false, false, true},
+          sCase{"once the session is lost", true, true, false}}) {
+        game_settings.mission_file = "before";
+        net_play.local = one.own_player ? own : nullptr;
+        session->state = one.lost ? session->state & ~NET_RECORD_VALID : session->state | NET_RECORD_VALID;
+        sNetGameSetup setup{.area = 3, .settings = {NetGameType::Coop}};
+        setup.mission_file = "death2";
+        queue(*host, net_encode(setup));
+        EXPECT_EQ(net_session_poll(), one.taken) << one.what;
+        EXPECT_EQ(game_settings.mission_file == "death2", one.taken) << one.what;
+        session->live->inbound.clear();
+    }
+}
+
 // A campaign loaded in the lobby reaches the clients from a host that flies nothing yet, and from nobody else.
 TEST_F(HostOnly, TheCampaignsProgressIsTakenFromTheHostAloneThoughItFliesNothing)
 {

@@ -58,12 +58,18 @@ protected:
         return player;
     }
 
-    void arrive(const sNetPlayerEntry& from, const std::vector<std::byte>& message)
+    // Waiting to be taken in.
+    void queue(const sNetPlayerEntry& from, const std::vector<std::byte>& message)
     {
         session->live->inbound.push_back(
             {.kind = sNetInbound::Kind::Frame,
              .peer = from.peer,
              .frame = {.type = NetFrame::Message, .from = from.id, .group = net_play.groups[0]->id, .data = message}});
+    }
+
+    void arrive(const sNetPlayerEntry& from, const std::vector<std::byte>& message)
+    {
+        queue(from, message);
         u32 counter = 0;
         session->receive(nullptr, &counter, 0);
     }
