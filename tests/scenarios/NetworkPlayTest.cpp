@@ -19,6 +19,7 @@
 #include "Source/Mission/Group.h"
 #include "Source/Object/Heli/PlayerCommands.h"
 #include "Source/Object/Heli/Vorlak/Vorlak.h"
+#include "Source/Object/Weapons/WeaponSystem.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/View/MessageLine.h"
 #include "Source/World/WorldDb.h"
@@ -328,13 +329,16 @@ protected:
     }
 
     // Each machine presses Go on its status panel, once a second, until the game runs here, and with `live` until
-    // its mission has begun too.
+    // its mission has begun too. This machine presses it only until it has taken it: the keyboard's Enter is the
+    // flight's too, which takes the next weapon as soon as the host has handed out the helicopters, and a slow
+    // connection's later presses left the host's gun unselected.
     bool both_go(sNetPlayerProcess& client, std::chrono::seconds limit, bool live = false)
     {
         return run_until_real(
             [live] { return net_connect_status == NetConnect::Running && (!live || game_state.mission_live); }, limit,
             [&] {
-                tap(Key::Enter);
+                if (net_play.steps.index <= net_step(NetHostStep::WaitForPlayers))
+                    tap(Key::Enter);
                 client.key("Return");
             });
     }
@@ -484,15 +488,12 @@ TEST_F(NetworkGameHere, AHeadToHeadEndsWhenItsTimeIsUp)
 // does the rest.
 TEST_F(NetworkGameHere, AHeadToHeadEndsWhenAPlayerHasTheKillsToWin)
 {
-#ifdef __SANITIZE_ADDRESS__
-    // There the host's gun fires on the client for the whole wait without harming it, why is not yet known; the
-    // ordinary build, in which it downs the client, is where the kills' end is tested.
-    GTEST_SKIP() << "the host's shots do not down the client under the sanitizers";
-#endif
     ASSERT_TRUE(start(joined(net_h2h_host_options("CHARLIE", 0, 1))));
     sNetPlayerProcess client("IDA", {"-netclient:127.0.0.1"});
     ASSERT_TRUE(client.shows_window());
     ASSERT_TRUE(both_go(client, 60s, true)) << client.log_end();
+    const sWeaponSystem* weapons = weapon_system_object(player_heli_object()->weapon_system);
+    ASSERT_TRUE(weapons && weapons->current_slot == GUN_SLOT) << "a key of the connection took another weapon";
     tap(Key::T);
     press(Key::Space);
     const bool ended = run_until_real([] { return game_get_mode() == GameMode::FrontEnd; }, 90s);
