@@ -634,6 +634,42 @@ TEST_F(CampaignHub, ASaveThatFailsWhileQuittingStaysOnTheScreenAndKeepsTheCampai
     EXPECT_EQ(camp_slot_count(), 1u);
 }
 
+// A campaign that its files refuse tells the player so and leaves him where he was: a new campaign whose list of
+// missions gives a type that the game does not know, or is cut short, and a saved one whose list is damaged. The
+// reason is reported besides.
+TEST_F(CampaignHub, ACampaignThatItsFilesRefuseIsToldOnTheScreen)
+{
+    ASSERT_TRUE(start_menus(true));
+    const std::string_view missions = "camp/eng/bel/initial/missions.lst",
+                           sound = "0:07:00:00 0:19:00:00 bmis1_1 1 !5\n\n";
+    for (const std::string_view damaged :
+         {"0:07:00:00 0:19:00:00 bmis1_1 1 t2 !5\n\n", "0:07:00:00 0:19:00:00 bmis1_1 1 !5\n"}) {
+        write_user_file(missions, damaged);
+        ASSERT_TRUE(click(CAMPAIGN_BUTTON) && click(NEW_CAMPAIGN));
+        if (region_text("cnareaname") != "BEL") {
+            ASSERT_TRUE(click(AREA_LEFT));
+        }
+        ASSERT_EQ(region_text("cnareaname"), "BEL");
+        const u32 reports = test_reports();
+        ASSERT_TRUE(click(START));
+        EXPECT_TRUE(popup_showing("timoutdlg")) << damaged;
+        EXPECT_EQ(region_text("timoutdlg"), "THE CAMPAIGN CANNOT START: ITS FILES ARE DAMAGED.") << damaged;
+        EXPECT_EQ(screen_name(), "newcamp") << damaged;
+        EXPECT_FALSE(campaign_is_active()) << damaged;
+        EXPECT_GT(test_reports(), reports) << damaged;
+        ASSERT_TRUE(run_seconds(3.0) && click(BACK_BUTTON) && click(BACK_BUTTON));
+        ASSERT_EQ(screen_name(), "mainmenu");
+    }
+    write_user_file(missions, sound);
+    ASSERT_TRUE(camp_new(1) && camp_save(0));
+    write_user_file("camp/eng/save00/missions.lst", "0:07:00:00 0:19:00:00 bmis1_1 1 t2 !5\n\n");
+    ASSERT_TRUE(click(CAMPAIGN_BUTTON) && click(FIRST_SLOT) && click(LOAD_BUTTON));
+    EXPECT_TRUE(popup_showing("timoutdlg"));
+    EXPECT_EQ(region_text("timoutdlg"), "THAT SAVE COULD NOT BE READ.");
+    EXPECT_EQ(screen_name(), "camplaunch");
+    EXPECT_FALSE(campaign_is_active());
+}
+
 // A campaign named on the command line is where the new campaign screen starts.
 TEST_F(CampaignHub, TheGameOptionChoosesTheNewCampaignsArea)
 {
@@ -681,6 +717,8 @@ TEST_F(CampaignHub, EveryNoticeFitsItsPopUp)
     std::vector<std::pair<std::string_view, std::string>> notices = {{"campoverok", region_text("campoverok")}};
     for (const i32 number : {3, 4, 5, 68, 153, 414, 415, 417})
         notices.emplace_back("popup1", screens_string(number));
+    for (const i32 number : {395, 398})
+        notices.emplace_back("timoutdlg", screens_string(number));
     const std::string longest_name = "MIRA SOLENKO";  // of the recruits
     notices.emplace_back("popup1", fmt::format("{0} {1}, {1}...", screens_string(9), longest_name));
     for (const i32 reason : {325, 326, 327})

@@ -42,6 +42,11 @@ constexpr std::string_view FLY_CAMPAIGN_BUTTON = "flycampicon";
 constexpr std::string_view CAMPAIGN_DEBRIEF_SCREEN = "cdebrief";
 constexpr std::string_view MAIN_MENU_SCREEN_NAME = "mainmenu";
 
+// The front end's notice that closes by itself, and what it says when a campaign's files refuse it: the reason is
+// reported as every other problem is, and the screen stays where it was.
+constexpr std::string_view CAMPAIGN_NOTICE = "timoutdlg";
+constexpr i32 CAMPAIGN_UNREADABLE_SAVE_STRING = 395, CAMPAIGN_CANNOT_START_STRING = 398;
+
 // Once a GUI frame while a campaign screen is up: the clock runs, missions are offered, warned of and lapse, the
 // court martial and the campaign's end are raised, and the crews tire and rest.
 void campaign_hub_refresh();

@@ -72,21 +72,29 @@ void new_campaign_inform(sScreen&, Handle region, GuiNotice notice)
     }
 }
 
+// The campaign becomes active only once its files stand, so that an ended one is not kept aside as if it still ran;
+// the stable then starts from the game's six helicopters, not from the last campaign's, and draws its loadouts from
+// the new stock. False, reported, when a file refuses it.
+bool start_campaign(i32 area)
+{
+    if (!camp_new(area))
+        return false;
+    campaign_gui_fresh_hub();  // nothing of an earlier campaign's flight or offer
+    if (!campaign_is_active())
+        set_campaign_active(true);
+    if (heli_roster_read(STABLE_FILE, ""))
+        return true;
+    game_state.campaign_active = false;
+    return false;
+}
+
 void new_campaign_create(sScreen&, i32)
 {
     if (!team_state.loaded)
         return;
     const auto area = static_cast<i32>(campaign_get_area());
-    // The campaign becomes active only once its files stand, so that an ended one is not kept aside as if it still
-    // ran; the stable then starts from the game's six helicopters, not from the last campaign's, and draws its
-    // loadouts from the new stock.
-    if (!camp_new(area))
-        return;
-    campaign_gui_fresh_hub();  // nothing of an earlier campaign's flight or offer
-    if (!campaign_is_active())
-        set_campaign_active(true);
-    if (!heli_roster_read(STABLE_FILE, "")) {
-        game_state.campaign_active = false;
+    if (!start_campaign(area)) {
+        screens_popup(CAMPAIGN_NOTICE, screens_string(CAMPAIGN_CANNOT_START_STRING));
         return;
     }
     screen_show_by_name(HUB_SCREEN);

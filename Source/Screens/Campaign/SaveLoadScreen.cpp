@@ -16,7 +16,7 @@ namespace {
 constexpr sSlotLists LISTS = {"cslsavelb", "cslstimelb"};
 constexpr std::string_view LOAD_BUTTON = "cslloadbut", DELETE_BUTTON = "csldelbut", SAVE_BUTTON = "cslsavebut";
 constexpr std::string_view NAME_BOX = "cslsavename", NONE_LABEL = "csvldnosaveslab";
-constexpr std::string_view QUESTION = "csvlddialog", NOTICE = "timoutdlg";
+constexpr std::string_view QUESTION = "csvlddialog", NOTICE = CAMPAIGN_NOTICE;
 constexpr std::string_view HUB_BUTTONS[] = {"goops", "gomaintain", "gocommand", "gocamp2", "goquelm", "cteambut"};
 constexpr i32 DELETE_QUESTION = 380, OVERWRITE_QUESTION = 387, SAVED_NOTICE = 388, SAVE_FAILED_NOTICE = 7;
 constexpr i32 BAD_NAME_NOTICE = 8;

@@ -93,8 +93,10 @@ void slot_lists_forward(const sSlotLists& lists, Method<void(i32)> message, i32 
 
 bool slot_load_and_show_hub(size_t slot)
 {
-    if (!camp_load(slot))
+    if (!camp_load(slot)) {
+        screens_popup(CAMPAIGN_NOTICE, screens_string(CAMPAIGN_UNREADABLE_SAVE_STRING));
         return false;
+    }
     if (!campaign_is_active())
         set_campaign_active(true);
     hub_after_load();
