@@ -124,7 +124,12 @@ bool crew_is_at_hand(const sCrewRecord& crew)
     return !crew_is_empty_place(crew) && !crew.missing && !crew.killed;
 }
 
+bool crew_is_asleep(const sCrewRecord& crew)
+{
+    return crew.asleep_since != 0;
+}
+
 bool crew_is_free(const sCrewRecord& crew)
 {
-    return crew_is_at_hand(crew) && crew.asleep_since == 0 && !crew.flight;
+    return crew_is_at_hand(crew) && !crew_is_asleep(crew) && !crew.flight;
 }

@@ -91,5 +91,7 @@ sCrewRecord crew_empty_place();
 bool crew_is_empty_place(const sCrewRecord& crew);
 // A member in a place, neither missing nor killed: one whose condition the campaign's clock carries on.
 bool crew_is_at_hand(const sCrewRecord& crew);
+// A member who sleeps: since a time of the campaign's clock.
+bool crew_is_asleep(const sCrewRecord& crew);
 // A member who could take a seat: at hand, awake, and on no flight.
 bool crew_is_free(const sCrewRecord& crew);

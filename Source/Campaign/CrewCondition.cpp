@@ -17,11 +17,6 @@ constexpr float MORALE_MAX = 100.0f;
 constexpr float TALK_GAIN = 10.0f, TALK_LOSS = 5.0f;
 constexpr std::array<float, CREW_HIGHEST_AWARD> AWARD_GAIN = {0.0f, 7.0f, 10.0f};  // on reaching grades 2 and 3
 
-bool asleep(const sCrewRecord& crew)
-{
-    return crew.asleep_since != 0;
-}
-
 void raise_morale(sCrewRecord& crew, float amount)
 {
     crew.spirit = std::min(crew.spirit + amount, MORALE_MAX);
@@ -77,15 +72,15 @@ void talk(sCrewRecord& crew, bool encouraging)
 float crew_alertness_at(const sCrewRecord& crew, double clock)
 {
     const double since = clock - crew.fitness_time;
-    return asleep(crew) ? time_recover_percent(since, crew.stored_fitness)
-                        : time_decay_percent_a(static_cast<float>(since), crew.stored_fitness);
+    return crew_is_asleep(crew) ? time_recover_percent(since, crew.stored_fitness)
+                                : time_decay_percent_a(static_cast<float>(since), crew.stored_fitness);
 }
 
 sCrewConditionChange crew_condition_update(sCrewRecord& crew, double clock)
 {
     sCrewConditionChange change{};
     crew.fitness = crew_alertness_at(crew, clock);
-    if (asleep(crew)) {
+    if (crew_is_asleep(crew)) {
         if (crew.rest_until != 0 && crew.rest_until < clock)
             crew.rest_until = 0;
         if (crew.fitness > CREW_WAKES_ABOVE) {
@@ -126,19 +121,19 @@ sCrewConditionChange team_condition_refresh(bool team_mode, double clock)
 
 bool team_seats_wait_for_sleepers()
 {
-    const auto sleeper = [](const sCrewRecord& crew) { return crew_is_at_hand(crew) && asleep(crew); };
+    const auto sleeper = [](const sCrewRecord& crew) { return crew_is_at_hand(crew) && crew_is_asleep(crew); };
     const auto& crews = team_state.team.crews;
     return team_state.loaded && std::ranges::any_of(crews, sleeper) && std::ranges::none_of(crews, crew_is_free);
 }
 
 bool crew_can_sleep(const sCrewRecord& crew)
 {
-    return !asleep(crew) && crew.fitness <= CREW_SLEEP_OFFERED_AT_MOST;
+    return !crew_is_asleep(crew) && crew.fitness <= CREW_SLEEP_OFFERED_AT_MOST;
 }
 
 bool crew_can_wake(const sCrewRecord& crew)
 {
-    return asleep(crew) && crew.rest_until == 0;
+    return crew_is_asleep(crew) && crew.rest_until == 0;
 }
 
 bool crew_go_to_sleep(sCrewRecord& crew, double clock)

@@ -187,7 +187,7 @@ void warn_before_deadline()
 
 bool tired_and_awake(const sCrewRecord& crew)
 {
-    return crew_is_at_hand(crew) && crew.asleep_since == 0 && crew.fitness < TIRED_CREW_FITNESS;
+    return crew_is_at_hand(crew) && !crew_is_asleep(crew) && crew.fitness < TIRED_CREW_FITNESS;
 }
 
 // The notice with the first few names, and "..." for the others.

@@ -22,7 +22,7 @@ std::array<i32, 4> crew_counts()
             ++counts[3];
         else if (crew.missing != 0)
             ++counts[2];
-        else if (crew.asleep_since != 0)
+        else if (crew_is_asleep(crew))
             ++counts[1];
         else
             ++counts[0];

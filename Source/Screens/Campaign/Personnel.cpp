@@ -48,11 +48,6 @@ std::string picture_path(std::string_view file)
     return std::string(PICTURE_FOLDER) + std::string(file);
 }
 
-bool asleep(const sCrewRecord& crew)
-{
-    return crew.asleep_since != 0;
-}
-
 // The place chosen, or null.
 sCrewRecord* selected_member()
 {
@@ -76,7 +71,7 @@ void show_treat()
     const sTreat& treat = treat_table[state.treat];
     screens_set_text(TREAT_NAME, treat.name);
     screens_set_text(TREAT_STOCK, fmt::format("{} {}", treat.quantity, screens_string(IN_STOCK)));
-    crew_set_disabled(GIVE_TREAT, !crew || asleep(*crew) || treat.quantity <= 0);
+    crew_set_disabled(GIVE_TREAT, !crew || crew_is_asleep(*crew) || treat.quantity <= 0);
 }
 
 void place_morale_pointer(const sCrewRecord& crew)
@@ -157,7 +152,7 @@ void choose_member()
     personnel_picture_show(screen_state.insignia, picture_path(fmt::format("rank{}.ace", ranked ? crew->rank : 0)));
     crew_recalc_ratings(*crew);
     rebuild(*crew, true);
-    const bool sleeping = asleep(*crew);
+    const bool sleeping = crew_is_asleep(*crew);
     crew_set_shown(WAKE, sleeping);
     crew_set_shown(SLEEP, !sleeping);
     crew_set_disabled(WAKE, !crew_can_wake(*crew));
@@ -274,7 +269,7 @@ bool personnel_enter(sScreen& screen)
 // The buttons follow the member's condition as the clock moves it.
 void follow_condition(sCrewRecord& crew)
 {
-    if (crew.rest_until != 0 || asleep(crew)) {
+    if (crew.rest_until != 0 || crew_is_asleep(crew)) {
         crew_set_shown(SLEEP, false);
         crew_set_shown(WAKE, true);
         crew_set_disabled(WAKE, !crew_can_wake(crew));

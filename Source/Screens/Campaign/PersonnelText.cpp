@@ -37,7 +37,7 @@ std::string personnel_crew_text(sCrewRecord& crew)
     std::string text =
         fmt::format("{}\n{} {}\n{}\n", crew.name.view(), screens_string(RANK_LABEL),
                     crew_rank_text(crew.rank).value_or(""), crew_morale_text(crew.award_grade).value_or(""));
-    if (crew.asleep_since != 0)
+    if (crew_is_asleep(crew))
         text += fmt::format("{}: {}\n\n", screens_string(ASLEEP_SINCE),
                             ctime_to_timestr(ASLEEP_TIME_FORMAT, crew.asleep_since));
     else
