@@ -181,27 +181,26 @@ i32 order_get_info(u32 order, sOrderInfo* out)
     return out && order && handle_send(order, MSG_ORDER_GET_INFO, *out);
 }
 
-template <class Info>
-i32 out_call(bool (*call)(Info*&), Info** out)
+// The records that the plug-in has the game make, free and copy, each through the game's own function: 0 for a null
+// argument.
+template <auto ALLOC, class Info>
+i32 info_alloc(Info** out)
 {
-    return out && call(*out);
+    return out && ALLOC(*out);
 }
 
-i32 waypoint_alloc(sWaypointInfo** out)
-{
-    return out_call(waypoint_info_alloc, out);
-}
-
-i32 waypoint_free(sWaypointInfo** info)
+template <auto FREE, class Info>
+i32 info_free(Info** info)
 {
     if (info)
-        waypoint_info_free(*info);
+        FREE(*info);
     return info != nullptr;
 }
 
-i32 waypoint_copy(const sWaypointInfo* source, sWaypointInfo** out)
+template <auto COPY, class Info>
+i32 info_copy(const Info* source, Info** out)
 {
-    return source && out && waypoint_info_copy(source, *out);
+    return source && out && COPY(source, *out);
 }
 
 // Waypoints are no objects: the record is read again from the waypoint that it was read from.
@@ -209,23 +208,6 @@ i32 waypoint_get(u32, sWaypointInfo* out)
 {
     const auto* waypoint = out ? static_cast<const sWaypoint*>(out->waypoint) : nullptr;
     return waypoint && waypoint_info_get(*waypoint, *out);
-}
-
-i32 heligroup_alloc(sHeligroupInfo** out)
-{
-    return out_call(heligroup_info_alloc, out);
-}
-
-i32 heligroup_free(sHeligroupInfo** info)
-{
-    if (info)
-        heligroup_info_free(*info);
-    return info != nullptr;
-}
-
-i32 heligroup_copy(const sHeligroupInfo* source, sHeligroupInfo** out)
-{
-    return source && out && heligroup_info_copy(source, *out);
 }
 
 i32 heligroup_apply(sHeligroupInfo* info)
@@ -236,23 +218,6 @@ i32 heligroup_apply(sHeligroupInfo* info)
 i32 heligroup_get(u32 group, sHeligroupInfo* out)
 {
     return out && heligroup_info_get(group, *out);
-}
-
-i32 objref_alloc(sObjRefInfo** out)
-{
-    return out_call(objref_info_alloc, out);
-}
-
-i32 objref_free(sObjRefInfo** info)
-{
-    if (info)
-        objref_info_free(*info);
-    return info != nullptr;
-}
-
-i32 objref_copy(const sObjRefInfo* source, sObjRefInfo** out)
-{
-    return source && out && objref_info_copy(source, *out);
 }
 
 i32 object_exists(const char* name)
@@ -406,18 +371,18 @@ sEditorCallbacks editor_callbacks()
             order_copy,
             order_set_info,
             order_get_info,
-            waypoint_alloc,
-            waypoint_free,
-            waypoint_copy,
+            info_alloc<waypoint_info_alloc>,
+            info_free<waypoint_info_free>,
+            info_copy<waypoint_info_copy>,
             waypoint_get,
-            heligroup_alloc,
-            heligroup_free,
-            heligroup_copy,
+            info_alloc<heligroup_info_alloc>,
+            info_free<heligroup_info_free>,
+            info_copy<heligroup_info_copy>,
             heligroup_apply,
             heligroup_get,
-            objref_alloc,
-            objref_free,
-            objref_copy,
+            info_alloc<objref_info_alloc>,
+            info_free<objref_info_free>,
+            info_copy<objref_info_copy>,
             object_exists,
             mem_alloc,
             mem_free,

@@ -1185,6 +1185,26 @@ TEST_F(Editor, EachListOfTheWorldsObjectsHoldsItsKind)
     EXPECT_EQ(test_reports(), 0u);
 }
 
+// The records that the plug-in has the game make are made, copied and freed by the game, and a null argument makes,
+// copies or frees nothing.
+TEST_F(Editor, TheRecordsOfWaypointsGroupsAndObjectsAreMadeCopiedAndFreed)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    const sEditorCallbacks game = editor_callbacks();
+    const auto made_copied_freed = []<class Info>(i32 (*alloc)(Info**), i32 (*copy)(const Info*, Info**),
+                                                  i32 (*free)(Info**)) {
+        Info *made = nullptr, *copied = nullptr;
+        bool sound = alloc(&made) == 1 && made && copy(made, &copied) == 1 && copied && copied != made;
+        sound = sound && free(&made) == 1 && free(&copied) == 1;
+        return sound && alloc(nullptr) == 0 && copy(nullptr, &copied) == 0 && copy(made, nullptr) == 0
+               && free(nullptr) == 0;
+    };
+    EXPECT_TRUE(made_copied_freed(game.waypoint_info_alloc, game.waypoint_info_copy, game.waypoint_info_free));
+    EXPECT_TRUE(made_copied_freed(game.heligroup_info_alloc, game.heligroup_info_copy, game.heligroup_info_free));
+    EXPECT_TRUE(made_copied_freed(game.objref_info_alloc, game.objref_info_copy, game.objref_info_free));
+    EXPECT_EQ(test_reports(), 0u);
+}
+
 // The selection's highlight is drawn in the very frame in which it is asked for, and not in the frame after it ends.
 TEST_F(Editor, TheSelectionIsHighlightedInTheFrameThatSelectsIt)
 {
