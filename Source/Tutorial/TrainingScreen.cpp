@@ -152,20 +152,27 @@ void training_fly(sScreen&)
     screens_request(GuiRequest::Flight);
 }
 
+// One block's lesson, while training has room for it; the answer is whether it held one more than that.
+bool read_lesson(sTokenFile& file, TokenId id, std::vector<sTrainingMission>& missions)
+{
+    sTrainingMission mission{};
+    if (id != KR_Mission)
+        app_error_box("Expected to read 'KR_Mission'");
+    else if (missions.size() == TRAINING_MOST)
+        return true;
+    else if (read_mission(file, mission))
+        missions.push_back(std::move(mission));
+    else
+        app_error_box("Error in the lessons of {}", file.where());
+    return false;
+}
+
 // The lessons of the file's blocks, as many as training offers; the answer is how many more it held.
 u32 read_lessons(sTokenFile& file, std::vector<sTrainingMission>& missions)
 {
     u32 left_out = 0;
     for (TokenId id; file.read_blockid(id);) {
-        sTrainingMission mission{};
-        if (id != KR_Mission)
-            app_error_box("Expected to read 'KR_Mission'");
-        else if (missions.size() == TRAINING_MOST)
-            ++left_out;
-        else if (read_mission(file, mission))
-            missions.push_back(std::move(mission));
-        else
-            app_error_box("Error in the lessons of {}", file.where());
+        left_out += read_lesson(file, id, missions) ? 1 : 0;
         if (!file.read_end_block()) {
             app_error_box("Cannot find end of block");
             break;

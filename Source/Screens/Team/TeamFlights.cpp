@@ -88,6 +88,12 @@ void selection_changed(Handle region, const sListbox& list)
 
 // An item of one of the lists was switched, by a click or by the screen: the details of what it names. A flight's row
 // names its helicopter by its place in the flight; an empty seat names nobody.
+// The crew member whom a row of the seats or of the crew pool names; none for an empty seat.
+sCrewRecord* crew_of_row(std::string_view text)
+{
+    return text == screens_string(STRING_EMPTY_SEAT) ? nullptr : teamflights_crew_with_call_sign(text);
+}
+
 void item_switched(const sRegion& item)
 {
     const sRegion* list = obj_as<sRegion>(item.parent, form_Listbox);
@@ -103,8 +109,7 @@ void item_switched(const sRegion& item)
             teamflights_show_heli_details(*member);
     } else if (name == get_mode_region_name(PILOTS) || name == get_mode_region_name(GUNNERS)
                || name == get_mode_region_name(CREW_POOL)) {
-        if (sCrewRecord* crew =
-                text == screens_string(STRING_EMPTY_SEAT) ? nullptr : teamflights_crew_with_call_sign(text))
+        if (sCrewRecord* crew = crew_of_row(text))
             teamflights_show_crew_details(*crew);
     }
 }
