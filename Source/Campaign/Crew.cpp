@@ -119,6 +119,11 @@ bool crew_is_empty_place(const sCrewRecord& crew)
     return crew.name.view() == CREW_EMPTY_NAME;
 }
 
+bool crew_place_vacant(const sCrewRecord& crew)
+{
+    return crew_is_empty_place(crew) || crew.killed != 0;
+}
+
 bool crew_is_at_hand(const sCrewRecord& crew)
 {
     return !crew_is_empty_place(crew) && !crew.missing && !crew.killed;

@@ -89,6 +89,8 @@ std::optional<std::string_view> crew_morale_text(i32 level);
 // An empty crew place.
 sCrewRecord crew_empty_place();
 bool crew_is_empty_place(const sCrewRecord& crew);
+// A place of the team that holds no member: never filled, or its member was killed. A recruit may take it.
+bool crew_place_vacant(const sCrewRecord& crew);
 // A member in a place, neither missing nor killed: one whose condition the campaign's clock carries on.
 bool crew_is_at_hand(const sCrewRecord& crew);
 // A member who sleeps: since a time of the campaign's clock.

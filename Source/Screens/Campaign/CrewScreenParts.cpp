@@ -37,8 +37,3 @@ void crew_set_shown(std::string_view region, bool shown)
 {
     set_region_flags_by_name(region, REGION_SHOWN, shown);
 }
-
-bool crew_place_vacant(const sCrewRecord& crew)
-{
-    return crew_is_empty_place(crew) || crew.killed != 0;
-}

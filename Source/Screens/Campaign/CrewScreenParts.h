@@ -16,6 +16,3 @@ i32 crew_list_selected(Handle list);
 
 void crew_set_disabled(std::string_view region, bool disabled);
 void crew_set_shown(std::string_view region, bool shown);
-
-// A place of the team that holds no member: never filled, or its member was killed.
-bool crew_place_vacant(const sCrewRecord& crew);

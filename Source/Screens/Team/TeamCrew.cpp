@@ -53,11 +53,6 @@ std::string_view awards()
     return campaign_is_active() ? "kiaawards" : "tcrewawards";
 }
 
-bool is_free_place(const sCrewRecord& crew)
-{
-    return crew.killed || crew_is_empty_place(crew);
-}
-
 void show_slots()
 {
     for (size_t slot = 0; slot < TEAM_CREW_PLACES; ++slot) {
@@ -107,7 +102,7 @@ bool team_crew_enter(sScreen& screen)
     state.slots.clear();
     if (campaign) {
         for (const sCrewRecord& crew : loaded_team().crews) {
-            if (!is_free_place(crew))
+            if (!crew_place_vacant(crew))
                 state.slots.emplace_back(crew.call_sign.view());
         }
     }
@@ -134,7 +129,7 @@ bool team_crew_leave(sScreen& screen)
 void fill_free_place(const sCrewRecord& recruit)
 {
     for (sCrewRecord& place : loaded_team().crews) {
-        if (!is_free_place(place))
+        if (!crew_place_vacant(place))
             continue;
         flight_member_unlink(place);
         place = recruit;
@@ -164,7 +159,7 @@ void pick(i32 index)
 void free_place_of(std::string_view callsign)
 {
     for (sCrewRecord& place : loaded_team().crews) {
-        if (!is_free_place(place) && team_screens_same_text(place.call_sign.view(), callsign)) {
+        if (!crew_place_vacant(place) && team_screens_same_text(place.call_sign.view(), callsign)) {
             place.killed = 1;
             return;
         }
@@ -211,7 +206,7 @@ void show_place(Handle region_handle)
     if (!campaign_is_active())
         return;
     const auto member = std::ranges::find_if(
-        loaded_team().crews, [&](const sCrewRecord& crew) { return !is_free_place(crew) && named(crew); });
+        loaded_team().crews, [&](const sCrewRecord& crew) { return !crew_place_vacant(crew) && named(crew); });
     if (member != loaded_team().crews.end())
         teamcrew_show_details(*member);
 }
