@@ -5,6 +5,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 
@@ -232,3 +233,51 @@ private:
 
 sNetPlayerEntry* net_find_player(sNetSessionEntry& session, u32 id);
 sNetGroup* net_find_group(sNetSessionEntry& session, u32 id);
+
+// A walk over one of a record's lists through its next_player or next_group, in list order, for a range-for or a
+// ranges algorithm: net_players(session), net_members(group), net_groups(session). A null owner walks nothing.
+template <class Owner, class Entry, Entry* (Owner::*Next)(const Entry*)>
+class NetWalk {
+public:
+    class Iterator {
+    public:
+        using value_type = Entry*;
+        using difference_type = std::ptrdiff_t;
+        using iterator_concept = std::input_iterator_tag;
+
+        Iterator() = default;
+        Iterator(Owner* owner, Entry* at) : owner_(owner), at_(at) {}
+        Entry* operator*() const { return at_; }
+        Iterator& operator++()
+        {
+            at_ = (owner_->*Next)(at_);
+            return *this;
+        }
+        void operator++(int) { ++*this; }
+        bool operator==(std::default_sentinel_t) const { return !at_; }
+
+    private:
+        Owner* owner_ = nullptr;
+        Entry* at_ = nullptr;
+    };
+
+    explicit NetWalk(Owner* owner) : owner_(owner) {}
+    Iterator begin() const { return {owner_, owner_ ? (owner_->*Next)(nullptr) : nullptr}; }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    Owner* owner_;
+};
+
+inline auto net_players(sNetSessionEntry* session)
+{
+    return NetWalk<sNetSessionEntry, sNetPlayerEntry, &sNetSessionEntry::next_player>(session);
+}
+inline auto net_members(sNetGroup* group)
+{
+    return NetWalk<sNetGroup, sNetPlayerEntry, &sNetGroup::next_player>(group);
+}
+inline auto net_groups(sNetSessionEntry* session)
+{
+    return NetWalk<sNetSessionEntry, sNetGroup, &sNetSessionEntry::next_group>(session);
+}

@@ -15,7 +15,7 @@
 #include "Source/Cockpit/Hud.h"
 #include "Source/Core/Reports.h"
 #include "Source/Mission/Objectives.h"
-#include "Source/Network/Messages.h"
+#include "Source/Network/Play.h"
 #include "Source/Object/Effects/Effects.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/Network/Notices.h"
@@ -98,7 +98,7 @@ void check_game_end()
 {
     if (!net_check_h2h_end())
         return;
-    net_send(sNetEndGame{});
+    net_play_send_end_game();
     game_request_mode(GameMode::FrontEnd);
 }
 

@@ -104,7 +104,7 @@ void place_head_to_head(sWriter& writer)
 {
     const sMissionStatusLayout& layout = writer.layout;
     std::vector<sPlayerScore> scores;
-    for (const sNetPlayerEntry* player : net_play.session->players) {
+    for (const sNetPlayerEntry* player : net_players(net_play.session)) {
         if (const sVorlak* heli = vorlak_object(player->object))
             scores.push_back(
                 {player->name, heli->kill_tally, cockpit_player_colour(heli->handle).value_or(writer.pen.colour)});

@@ -10,7 +10,6 @@
 #include "Source/Controls/Controls.h"
 #include "Source/Core/ControlWords.h"
 #include "Source/Core/Reports.h"
-#include "Source/Network/Messages.h"
 #include "Source/Network/Play.h"
 #include "Source/Network/StoredTexts.h"
 #include "Source/View/MessageLine.h"
@@ -82,7 +81,7 @@ void leave_network_game()
         net_play.ended_by = net_play.player_name;
         net_play.game_over = true;  // for everyone: a session that then closes has not lost its host
         world_log("{} ended the game", net_play.ended_by);
-        net_send(sNetEndGame{});
+        net_play_send_end_game();
         net_play_flush();  // the session may close before the next frame's flush
     }
 }

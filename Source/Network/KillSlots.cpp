@@ -9,7 +9,7 @@ void h2h_slots_setup()
     h2h_slots = {};
     if (!net_play.session)
         return;
-    for (const sNetPlayerEntry* player : net_play.session->players) {
+    for (const sNetPlayerEntry* player : net_players(net_play.session)) {
         if (h2h_slots.used >= NET_KILL_SLOTS)
             break;
         h2h_slots.slots[h2h_slots.used++] = {player->name.substr(0, NET_SHOWN_NAME_CHARS), player->id, 0};

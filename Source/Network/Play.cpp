@@ -2,10 +2,12 @@
 // of the connection, which each machine publishes as its player's data so that the others wait for it.
 #include "Source/Network/Play.h"
 
+#include <iterator>
 #include <vector>
 
 #include "SDK/GEN/Base/Bytes.h"
 #include "Source/Core/GameState.h"
+#include "Source/Network/Messages.h"
 #include "Source/Network/ObjectMap.h"
 
 namespace {
@@ -31,8 +33,8 @@ public:
     std::span<const sNetPlayer> players() const override
     {
         players_.clear();
-        if (const sNetGroup* game = net_play.session ? net_play_group(NetAudience::Game) : nullptr) {
-            for (const sNetPlayerEntry* player : game->members)
+        if (sNetGroup* game = net_play.session ? net_play_group(NetAudience::Game) : nullptr) {
+            for (const sNetPlayerEntry* player : net_members(game))
                 players_.push_back({player->id, player->object});
         }
         return players_;
@@ -104,8 +106,7 @@ bool net_play_move_local(NetAudience from, NetAudience to)
 
 u32 net_play_group_count(NetAudience audience)
 {
-    const sNetGroup* group = net_play_group(audience);
-    return group ? static_cast<u32>(group->members.size()) : 0;
+    return static_cast<u32>(std::ranges::distance(net_members(net_play_group(audience))));
 }
 
 void net_play_end_join()
@@ -129,6 +130,13 @@ void net_play_flush()
     net_play.session->flush(true);
 }
 
+void net_play_send_end_game()
+{
+    net_send(sNetEndGame{});
+    if (net_play_usable())
+        net_play.local->flush();
+}
+
 bool net_play_publish(bool clear)
 {
     if (!net_play_usable())
@@ -141,11 +149,13 @@ bool net_play_publish(bool clear)
     return net_play.local->set_data(block.bytes());
 }
 
-std::optional<sNetStepState> net_play_read_state(const sNetPlayerEntry& player)
+std::optional<sNetStepState> net_play_read_state(sNetPlayerEntry& player)
 {
-    if (player.data.size() != NET_STEP_STATE_SIZE)
+    u32 size = 0;
+    const std::byte* data = player.get_data(&size);
+    if (!data || size != NET_STEP_STATE_SIZE)
         return std::nullopt;
-    ByteReader reader(player.data);
+    ByteReader reader(std::span(data, size));
     sNetStepState state{};
     state.step = reader.read<u32>();
     state.start_handle = reader.read<u16>();
@@ -169,7 +179,7 @@ bool net_play_everybody_at_step()
 {
     if (!net_play.session)
         return false;
-    for (const sNetPlayerEntry* player : net_play.session->players) {
+    for (sNetPlayerEntry* player : net_players(net_play.session)) {
         const std::optional<sNetStepState> state = net_play_read_state(*player);
         if (state && state->step < net_play.state.step)
             return false;
@@ -181,7 +191,7 @@ sNetPlayerEntry* net_play_player_of_object(Handle object)
 {
     if (!net_play.session || !object)
         return nullptr;
-    for (sNetPlayerEntry* player : net_play.session->players) {
+    for (sNetPlayerEntry* player : net_players(net_play.session)) {
         if (player->object == object)
             return player;
     }
@@ -191,7 +201,7 @@ sNetPlayerEntry* net_play_player_of_object(Handle object)
 void net_play_forget_objects()
 {
     if (net_play.session) {
-        for (sNetPlayerEntry* player : net_play.session->players)
+        for (sNetPlayerEntry* player : net_players(net_play.session))
             player->object = 0;
     }
     net_map_clear();

@@ -141,12 +141,16 @@ void net_play_end_join();
 // What waits in the layer's buffers goes out: once a frame, and before a step waits for the others.
 void net_play_flush();
 
+// Tells everyone that the game is over, and flushes this machine's player after it, as leaving a flight and the end of
+// a head-to-head game do.
+void net_play_send_end_game();
+
 // Publishes the step state as this machine's player data; `clear` publishes none.
 bool net_play_publish(bool clear = false);
 // Whether every player that has published a step is at least as far as this machine. A block of another size is
 // not a step state and is passed over.
 bool net_play_everybody_at_step();
-std::optional<sNetStepState> net_play_read_state(const sNetPlayerEntry& player);
+std::optional<sNetStepState> net_play_read_state(sNetPlayerEntry& player);
 // The host's word on a block that a client publishes: a step state must be at a step that a machine can be at (no
 // further than one beyond the host's, and none past the last) with a start handle within the range of the host's
 // offer. Any other block is passed over, as it is when read.

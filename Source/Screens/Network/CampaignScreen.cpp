@@ -293,8 +293,8 @@ sNetCampProgress netcamp_get_progress()
 
 void netcamp_refresh_players()
 {
-    const sNetGroup* lobby = net_play_group(NetAudience::Lobby);
-    net_show_players(PLAYERS, lobby ? lobby->members : std::vector<sNetPlayerEntry*>{});
+    sNetGroup* lobby = net_play_group(NetAudience::Lobby);
+    net_show_players(PLAYERS, lobby);
     send_progress();  // a player who comes back from a flight may have counted it otherwise
 }
 

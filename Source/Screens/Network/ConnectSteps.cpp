@@ -64,7 +64,7 @@ bool offer_start_handle()
 Handle agreed_start_handle()
 {
     Handle agreed = std::max<Handle>(net_play.state.start_handle, 1);
-    for (const sNetPlayerEntry* player : net_play.session->players) {
+    for (sNetPlayerEntry* player : net_players(net_play.session)) {
         if (const std::optional<sNetStepState> state = net_play_read_state(*player))
             agreed = std::max<Handle>(agreed, state->start_handle);
     }
@@ -127,7 +127,7 @@ NetStepResult host_create()
 // the lobby alone.
 bool someone_on_the_way()
 {
-    return std::ranges::any_of(net_play.session->players, [](const sNetPlayerEntry* player) {
+    return std::ranges::any_of(net_players(net_play.session), [](const sNetPlayerEntry* player) {
         return std::ranges::none_of(net_play.groups,
                                     [&](const sNetGroup* group) { return group && group->has(*player); });
     });
@@ -319,9 +319,9 @@ NetStepResult enter_joined(sNetSessionEntry& session)
     net_play.session = &session;
     net_session_poll();
     net_play.host_player_id = 0;
-    for (const sNetPlayerEntry* player : session.players)
+    for (const sNetPlayerEntry* player : net_players(&session))
         net_play.host_player_id = net_play.host_player_id ? std::min(net_play.host_player_id, player->id) : player->id;
-    for (sNetGroup* group : session.groups) {
+    for (sNetGroup* group : net_groups(&session)) {
         const auto named = std::ranges::find(NET_GROUP_NAMES, group->name);
         if (named != NET_GROUP_NAMES.end() && !net_play.groups[named - NET_GROUP_NAMES.begin()]) {
             group->add_ref();

@@ -176,7 +176,7 @@ void coop_fly(sScreen&, i32)
     }
     // A player for whom the flight has no helicopter would wait for his start for ever, and the others with him.
     const u32 seats = net_mission_seats(entry->mission_file);
-    if (net_play.session && net_play.session->players.size() > seats) {
+    if (static_cast<u32>(std::ranges::distance(net_players(net_play.session))) > seats) {
         netlobby_show_popup(MESSAGE_POPUP, fmt::format(TOO_MANY_PLAYERS, seats));
         return;
     }
@@ -224,7 +224,7 @@ void coop_update(sScreen& screen)
 
 void netcoop_refresh_players()
 {
-    net_show_players(PLAYERS, net_play.session ? net_play.session->players : std::vector<sNetPlayerEntry*>{});
+    net_show_players(PLAYERS, net_play.session);
     if (const sMissionSetEntry* entry = net_screen_is_host() ? selected_entry() : nullptr)
         send_choice(*entry);
     offer_seats();  // the session is made after the screen's first choice

@@ -18,7 +18,10 @@ bool net_screen_is_host()
     return net_play.role != NetRole::Client;
 }
 
-void net_show_players(std::string_view list, std::span<sNetPlayerEntry* const> players)
+namespace {
+
+template <class Walk>
+void show_players(std::string_view list, const Walk& players)
 {
     const Handle region = find_region_handle(list);
     handle_send(region, MSG_LIST_CLEAR);
@@ -28,10 +31,22 @@ void net_show_players(std::string_view list, std::span<sNetPlayerEntry* const> p
     net_log_players();
 }
 
+}  // namespace
+
+void net_show_players(std::string_view list, sNetSessionEntry* session)
+{
+    show_players(list, net_players(session));
+}
+
+void net_show_players(std::string_view list, sNetGroup* group)
+{
+    show_players(list, net_members(group));
+}
+
 void net_log_players()
 {
     std::string names;
-    for (const sNetPlayerEntry* player : net_play.session ? net_play.session->players : std::vector<sNetPlayerEntry*>{})
+    for (const sNetPlayerEntry* player : net_players(net_play.session))
         names += (names.empty() ? "" : ", ") + player->name;
     message_log("Players: " + names);
 }

@@ -11,8 +11,9 @@
 // A game screen's host is the one who hosts, or a machine that plays alone.
 bool net_screen_is_host();
 
-// The list shows those players by their names, in their order.
-void net_show_players(std::string_view list, std::span<sNetPlayerEntry* const> players);
+// The list shows the session's players, or the group's members, by their names, in their order; none for null.
+void net_show_players(std::string_view list, sNetSessionEntry* session);
+void net_show_players(std::string_view list, sNetGroup* group);
 // Into the log, as the lobby shows them.
 void net_log_players();
 

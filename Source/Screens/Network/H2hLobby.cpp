@@ -340,7 +340,7 @@ void h2h_show_settings(u32 armour, u32 invulnerable, u32 kills, float time_limit
 
 void h2h_refresh_players()
 {
-    net_show_players(PLAYERS, net_play.session ? net_play.session->players : std::vector<sNetPlayerEntry*>{});
+    net_show_players(PLAYERS, net_play.session);
     broadcast_rules();
 }
 

@@ -111,7 +111,7 @@ void list_connections()
         netlobby_show_popup(PROGRESS_POPUP, screens_string(TEXT_SEARCHING));
 }
 
-const sNetSessionEntry* selected_session()
+sNetSessionEntry* selected_session()
 {
     return lobby.session >= 0 && static_cast<size_t>(lobby.session) < lobby.sessions.size()
                ? lobby.sessions[static_cast<size_t>(lobby.session)]
@@ -144,14 +144,14 @@ void create()
 void join()
 {
     sNetConnection* connection = selected_connection();
-    const sNetSessionEntry* session = selected_session();
+    sNetSessionEntry* session = selected_session();
     if (!connection)
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_CONNECTION));
     if (!session)
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_GAME));
     if (net_player_name.empty())
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_NO_NAME));
-    for (const sNetPlayerEntry* player : session->players) {
+    for (const sNetPlayerEntry* player : net_players(session)) {
         if (upper(player->name) == upper(net_player_name))
             return netlobby_show_popup(MESSAGE_POPUP, TEXT_DUPLICATE);
     }

@@ -252,7 +252,7 @@ bool kills_won()
 {
     const u32 kills_to_win = net_play.settings.kills_to_win;
     return kills_to_win > 0 && net_play.session
-           && std::ranges::any_of(net_play.session->players, [&](const sNetPlayerEntry* player) {
+           && std::ranges::any_of(net_players(net_play.session), [&](const sNetPlayerEntry* player) {
                   const sVorlak* heli = vorlak_object(player->object);
                   return heli && heli->kill_tally >= static_cast<i32>(kills_to_win);
               });

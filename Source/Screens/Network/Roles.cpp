@@ -80,7 +80,7 @@ Handle object_of(u32 player_id, Handle handle)
 // Another player's helicopter: helicopters of players have the same handles on every machine.
 bool names_another_players_heli(const sJudge& judge, Handle handle)
 {
-    return handle && std::ranges::any_of(judge.session.players, [&](const sNetPlayerEntry* player) {
+    return handle && std::ranges::any_of(net_players(&judge.session), [&](const sNetPlayerEntry* player) {
                return player != &judge.sender && player->object == handle;
            });
 }

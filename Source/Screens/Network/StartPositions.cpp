@@ -69,7 +69,7 @@ void net_hand_out_start_positions()
     if (!loading || !net_play.local)
         return;
     std::vector<sNetPlayerEntry*> order = {net_play.local};
-    for (sNetPlayerEntry* member : loading->members) {
+    for (sNetPlayerEntry* member : net_members(loading)) {
         if (member != net_play.local)
             order.push_back(member);
     }
