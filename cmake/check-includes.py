@@ -12,6 +12,9 @@ Each #include "..." and each #include <...> that names one of the house's own fo
   codes that the game's window events carry.
 The headers of SDL, OpenGL (through epoxy) and ENet are Platform/'s alone, and those of Dear ImGui the plug-in's alone.
 An include that names its header by a macro, or on its next line, is refused, but for FreeType's header macros.
+The lines are read as the compiler reads them: with comments taken out, a line that a backslash continues joined to
+the next, "%:" for "#", and "#import" as an include. A header of the house is judged where it really lies, through any
+symlink, and is a ".h" file.
 Every fault is printed with its file and line, and any fault fails the check.
 """
 
@@ -23,13 +26,19 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 KEYWORDS = ("USES", "PRIVATE", "READS", "ORDER")
 SKIPPED = ("build", "tests", "bench", ".git", "content", "docs", "cmake")
-INCLUDE = re.compile(r'\s*#\s*include(?:_next)?\b\s*(?:([<"])([^>"]+)[>"])?')
+SOURCES = (".cpp", ".h", ".c", ".cc", ".cxx", ".hh", ".hpp", ".hxx", ".inc", ".inl", ".ipp", ".tcc")
+DIRECTIVE = r"\s*(?:#|%:)\s*(?:include|include_next|import)\b"
+INCLUDE = re.compile(DIRECTIVE + r'\s*(?:([<"])([^>"]+)[>"])?')
+BEFORE_HEADER_NAME = re.compile(DIRECTIVE + r"\s*$")  # where a "<" opens a header's name, which no comment interrupts
+RAW_STRING = re.compile(r'(?<![A-Za-z0-9_])(?:u8|u|U|L)?R"([^()\\\s]{0,16})\(')
+NUMBER_BEFORE = re.compile(r"(?:^|[^A-Za-z0-9_.'])\.?[0-9][A-Za-z0-9_.']*$")
+SPECIAL = re.compile(r'[\\\n/<"\'uULR]')  # where a comment, a literal, a header's name or a joined line may begin
 FREETYPE_MACRO = re.compile(r"\s*FT_[A-Z0-9_]+_H\b")  # FreeType names its headers by macros that ft2build.h defines
 
 PLATFORM = "Platform/"
-PLATFORM_ONLY = re.compile(r"(SDL2?/|SDL[_.]|epoxy/|GL/|GLES\d*/|EGL/|KHR/|enet/)")
+PLATFORM_ONLY = re.compile(r"(?:^|/)(SDL2?/|SDL[_.]|epoxy/|GL/|GLES\d*/|EGL/|KHR/|enet/)")
 PLUGIN = "editor/"
-PLUGIN_ONLY = re.compile(r"(imgui|imconfig|imstb)")
+PLUGIN_ONLY = re.compile(r"(?:^|/)(imgui|imconfig|imstb)")
 PLUGIN_USES = ("editor/", "Shared/Editor/")
 PLUGIN_READS = ("Platform/Types.h", "Platform/Keys.h", "SDK/GEN/Base/FixedText.h", "SDK/GEN/Maths/Vector.h",
                 "SDK/GEN/Maths/Scalar.h")
@@ -91,14 +100,83 @@ def sources():
             continue
         dirs.sort()
         for name in sorted(files):
-            if name.endswith((".cpp", ".h")):
+            if name.endswith(SOURCES):
                 yield os.path.join(relative, name).replace(os.sep, "/")
+
+
+def literal_end(text, index):
+    """The end of the string or character literal that opens at index; a raw string's may lie lines further on."""
+    raw = RAW_STRING.match(text, index)
+    if raw:
+        end = text.find(")" + raw.group(1) + '"', raw.end())
+        return len(text) if end < 0 else end + len(raw.group(1)) + 2
+    quote, index = text[index], index + 1
+    while index < len(text) and text[index] not in (quote, "\n"):
+        index += 2 if text[index] == "\\" else 1
+    return index + 1 if index < len(text) and text[index] == quote else index  # an unclosed one ends with its line
+
+
+def piece_end(text, index, line):
+    """Where the comment, literal or header name that opens at index ends, or None if none opens there."""
+    pair = text[index : index + 2]
+    if pair in ("//", "/*"):
+        end = text.find("\n" if pair == "//" else "*/", index + 2)
+        return len(text) if end < 0 else end + (0 if pair == "//" else 2)
+    if text[index] == "<":
+        if not BEFORE_HEADER_NAME.match(line):
+            return None
+        end = text.find(">", index)
+        return len(text) if end < 0 or "\n" in text[index:end] else end + 1
+    if text[index] == "'" and NUMBER_BEFORE.search(line):
+        return None  # a digit separator, as in 1'000
+    if text[index] in "\"'" or RAW_STRING.match(text, index):
+        return literal_end(text, index)
+    return None
+
+
+def logical_lines(text):
+    """The lines of a file as the compiler's preprocessor reads them, each with the number of the line that it starts
+    on: a backslash at a line's end joins the next line to it, and each comment is a space."""
+    text = text.replace("\r\n", "\n")
+    lines, line, start, number, index = [], "", 1, 1, 0
+    while index < len(text):
+        special = SPECIAL.search(text, index)
+        if not special:
+            line += text[index:]
+            break
+        line, index = line + text[index : special.start()], special.start()
+        if text.startswith("\\\n", index):
+            number, index = number + 1, index + 2
+        elif text[index] == "\n":
+            lines.append((start, line))
+            line, number, index = "", number + 1, index + 1
+            start = number
+        else:
+            end = piece_end(text, index, line)
+            if end is None:
+                line, index = line + text[index], index + 1
+                continue
+            piece = text[index:end]
+            line += " " if piece[:2] in ("//", "/*") else piece.replace("\\\n", "").replace("\n", " ")
+            number, index = number + piece.count("\n"), end
+    return lines + [(start, line)]
+
+
+def real_header(header):
+    """A header of the house where it really lies, through any symlink on its way; None if that is outside the house."""
+    path = os.path.join(ROOT, header)
+    if not os.path.lexists(path):
+        return header
+    real = os.path.relpath(os.path.realpath(path), os.path.realpath(ROOT)).replace(os.sep, "/")
+    return None if real.startswith("../") else real
 
 
 def includes(path):
     """Each include of a file as (line number, its bracket, its path with '..' resolved). An include by a macro has
     no bracket, and the rest of its line for a path."""
-    for number, line in enumerate(open(os.path.join(ROOT, path), errors="replace"), 1):
+    with open(os.path.join(ROOT, path), encoding="utf-8-sig", errors="replace") as file:
+        text = file.read()
+    for number, line in logical_lines(text):
         match = INCLUDE.match(line)
         if match and match.group(1):
             yield number, match.group(1), posixpath.normpath(match.group(2))
@@ -115,13 +193,15 @@ class House:
         self.folders = {name for name in os.listdir(ROOT) if os.path.isdir(os.path.join(ROOT, name))}
 
     def is_ours(self, bracket, header):
-        return bracket == '"' or header.split("/")[0] in self.folders
+        """Whether an include names a file of the house: any in quotes, and any whose path starts at the root, above
+        it or in one of its folders."""
+        return bracket == '"' or header.split("/")[0] in self.folders | {"", ".."}
 
     def library_fault(self, path, header):
         """What keeps a file of Platform/ or the plug-in from including another library's header, if anything."""
-        if PLATFORM_ONLY.match(header) and not path.startswith(PLATFORM):
+        if PLATFORM_ONLY.search(header) and not path.startswith(PLATFORM):
             return f"only Platform/ includes the headers of SDL, OpenGL and ENet ({header})"
-        if PLUGIN_ONLY.match(header) and not path.startswith(PLUGIN):
+        if PLUGIN_ONLY.search(header) and not path.startswith(PLUGIN):
             return f"only the editor plug-in includes Dear ImGui ({header})"
         return None
 
@@ -161,6 +241,12 @@ class House:
             return f"an include by a macro or over two lines cannot be judged ({header or 'nothing on its line'})"
         if not self.is_ours(bracket, header):
             return self.library_fault(path, header)
+        real = real_header(header)
+        if real is None:
+            return f"{header} leads out of the house"
+        if not real.endswith(".h"):
+            return f"{header}: a header of the house is a .h file"
+        header = real
         if path.startswith(PLUGIN) or header.startswith(PLUGIN):
             return self.plugin_fault(path, header)
         return self.library_fault(path, header) or self.floor_fault(path, header)
