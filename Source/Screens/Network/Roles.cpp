@@ -11,6 +11,7 @@
 
 #include "Platform/Messages.h"
 #include "SDK/GEN/Base/Bytes.h"
+#include "SDK/Network/Net.h"
 #include "Source/Core/GameState.h"
 #include "Source/Core/Reports.h"
 #include "Source/Network/Messages.h"
@@ -299,9 +300,10 @@ sNetJudgement text_check(const sJudge& judge, std::span<std::byte> message)
 {
     if (judge.group && !net_find_group(judge.session, judge.group))
         return dropped();
-    if (message.size() < 10)
+    if (message.size() < NET_TEXT_LENGTH)
         return dropped();  // the layer drops a text that is not whole
-    const u32 to = load_number<u32>(message.data() + 2), group = load_number<u32>(message.data() + 6);
+    const u32 to = load_number<u32>(message.data() + NET_TEXT_TO);
+    const u32 group = load_number<u32>(message.data() + NET_TEXT_GROUP);
     if (group != judge.group || (to && to != judge.to))
         return broken("a text goes to the group and the player that its frame went to");
     return PASS;
@@ -383,7 +385,7 @@ sNetDamageBound net_damage_bound()
 sNetJudgement net_judge_message(sNetSessionEntry& session, const sNetPlayerEntry& sender, u32 to, u32 group,
                                 std::span<std::byte> message)
 {
-    const sRole* role = message.size() >= 2 ? role_of(load_number<u16>(message.data())) : nullptr;
+    const sRole* role = message.size() >= NET_MSG_TYPE_SIZE ? role_of(load_number<u16>(message.data())) : nullptr;
     if (!role)
         return PASS;  // the layer drops a message that no handler takes
     const bool from_host = net_play.host_player_id && sender.id == net_play.host_player_id;

@@ -91,7 +91,7 @@ TEST_F(HostOnly, OnlyAStepStateHoldsUpTheStep)
             data.push_back(static_cast<std::byte>(byte));
         return data;
     };
-    net_play.state.step = 4;
+    net_play.state.step = net_step(NetHostStep::LoadWorld);  // the blocks below are at the step before, or at it
     struct sCase {
         std::vector<std::byte> data;
         bool everybody;
