@@ -214,6 +214,21 @@ bool sNetSessionEntry::join_begin()
     return fail(NET_ERR_JOIN_FAILED);
 }
 
+namespace {
+
+// A join that has come through: the session is open and current, its players and groups in the order of their names.
+NetJoin open_joined(sNetSessionEntry& session)
+{
+    session.state |= NET_RECORD_VALID | NET_SESSION_OPEN;
+    net_layer().current = &session;
+    if (session.enum_players())
+        return NetJoin::Joined;
+    session.close();
+    return NetJoin::Failed;
+}
+
+}  // namespace
+
 NetJoin sNetSessionEntry::join_poll()
 {
     if (!joining())
@@ -222,16 +237,11 @@ NetJoin sNetSessionEntry::join_poll()
     NetJoin result = join_step(*this);
     if (result == NetJoin::Waiting && net_now_ms() >= live->join_ends)
         result = NetJoin::Failed;
+    if (result == NetJoin::Joined)
+        return open_joined(*this);
     if (result == NetJoin::Failed) {
         join_cancel();
         fail(NET_ERR_JOIN_FAILED);
-    } else if (result == NetJoin::Joined) {
-        state |= NET_RECORD_VALID | NET_SESSION_OPEN;
-        net_layer().current = this;
-        if (!enum_players()) {  // its players and groups in the order of their names
-            close();
-            return NetJoin::Failed;
-        }
     }
     return result;
 }

@@ -298,10 +298,9 @@ sNetJudgement destroy_own_check(const sJudge& judge, std::span<std::byte> messag
 // receiver.
 sNetJudgement text_check(const sJudge& judge, std::span<std::byte> message)
 {
-    if (judge.group && !net_find_group(judge.session, judge.group))
+    // The layer drops a text that is not whole, and one to a group that has gone.
+    if ((judge.group && !net_find_group(judge.session, judge.group)) || message.size() < NET_TEXT_LENGTH)
         return dropped();
-    if (message.size() < NET_TEXT_LENGTH)
-        return dropped();  // the layer drops a text that is not whole
     const u32 to = load_number<u32>(message.data() + NET_TEXT_TO);
     const u32 group = load_number<u32>(message.data() + NET_TEXT_GROUP);
     if (group != judge.group || (to && to != judge.to))
