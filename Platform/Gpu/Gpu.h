@@ -29,6 +29,9 @@ sGpuImage* gpu_image_create(ImageKind kind, i32 width, i32 height, i32 levels = 
 void gpu_image_destroy(sGpuImage* image);
 void gpu_image_write(sGpuImage& image, i32 level, const u32* pixels);
 void gpu_image_read(sGpuImage& image, u32* pixels);  // level 0; waits for all drawing
+// The whole of one image into another of its size, pixel for pixel, after what has been drawn so far: cheaper than
+// drawing it as a copy, where the renderer fills pixels in software.
+void gpu_image_copy(sGpuImage& target, sGpuImage& source);
 // The depth at a pixel of a target, from 0 at the near plane to 1 at the far one; waits for all drawing.
 float gpu_read_depth(sGpuImage& target, sGpuImage& depth_buffer, i32 x, i32 y);
 

@@ -64,6 +64,19 @@ void gpu_image_read(sGpuImage& image, u32* pixels)
     glReadPixels(0, 0, image.width, image.height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels);
 }
 
+void gpu_image_copy(sGpuImage& target, sGpuImage& source)
+{
+    batch_flush();
+    batch_images_changed();
+    image_bind_as_target(source, nullptr);
+    const GLuint read = source.framebuffer;
+    image_bind_as_target(target, nullptr);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, read);
+    glScissor(0, 0, target.width, target.height);
+    glBlitFramebuffer(0, 0, source.width, source.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+}
+
 float gpu_read_depth(sGpuImage& target, sGpuImage& depth_buffer, i32 x, i32 y)
 {
     batch_flush();

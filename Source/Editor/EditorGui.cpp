@@ -32,8 +32,8 @@ struct sGuiState {
 sGuiState gui;
 
 // The picture that a dialog shows under itself: the window holds the dialogs that went before, and the editor's own
-// windows, which it draws again as they stand now. It is copied on the device every frame, and read back only when a
-// dialog opens.
+// windows, which it draws again as they stand now. It is copied on the device every frame, pixel for pixel rather than
+// drawn, and read back only when a dialog opens.
 void keep_world_picture()
 {
     sSurface* screen = display_back_buffer();
@@ -46,7 +46,7 @@ void keep_world_picture()
         gui.last_picture = display_create(
             {.flags = SURFACE_RENDER_TARGET, .width = screen->desc.width, .height = screen->desc.height});
     if (gui.last_picture)
-        surface_copy(*gui.last_picture, 0, 0, 0, *screen, 0);
+        gpu_image_copy(surface_target_image(*gui.last_picture), surface_image(*screen));
 }
 
 // In the display's own colours, which a mode of 16 bits takes from the device's finer ones.

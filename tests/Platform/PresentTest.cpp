@@ -115,3 +115,35 @@ TEST_F(Present, AFrameIsDrawnAgainWhenItsPictureDependsOnMoreThanItsDraws)
     EXPECT_FALSE(present(adding));
     EXPECT_EQ(pixel(5, 5) & 0xFFFFFF, 0x303030u);
 }
+
+// The editor keeps the world's picture under its windows this way each frame: it must hold what a copy drawn at the
+// same point holds, pixel for pixel, with the fill that was still waiting to be drawn and without what came after;
+// from a picture with alpha and from one without.
+TEST_F(Present, AnImageCopiedPixelForPixelHoldsWhatADrawnCopyHolds)
+{
+    std::vector<u32> pattern(size_t{WIDTH} * HEIGHT);
+    for (size_t i = 0; i < pattern.size(); ++i)
+        pattern[i] = static_cast<u32>(i * 0x9E3779B1u);  // every channel, alpha too, in many shades
+    for (const ImageKind kind : {ImageKind::WithAlpha, ImageKind::Opaque}) {
+        sGpuImage* picture = gpu_image_create(kind, WIDTH, HEIGHT);
+        sGpuImage* kept = gpu_image_create(kind, WIDTH, HEIGHT);
+        sGpuImage* drawn = gpu_image_create(kind, WIDTH, HEIGHT);
+        gpu_image_write(*picture, 0, pattern.data());
+        gpu_fill(*picture, {3, 4, 5, 6}, BLUE);
+        gpu_copy(*drawn, {0, 0, WIDTH, HEIGHT}, {picture, 0, {0, 0, WIDTH, HEIGHT}, Cutout::None});
+        gpu_image_copy(*kept, *picture);
+        gpu_fill(*picture, {0, 0, WIDTH, HEIGHT}, GREY);  // drawn over the picture after it was kept
+
+        std::vector<u32> kept_pixels(pattern.size()), drawn_pixels(pattern.size()), now(pattern.size());
+        gpu_image_read(*kept, kept_pixels.data());
+        gpu_image_read(*drawn, drawn_pixels.data());
+        gpu_image_read(*picture, now.data());
+        for (sGpuImage* image : {picture, kept, drawn})
+            gpu_image_destroy(image);
+        EXPECT_EQ(kept_pixels, drawn_pixels);
+        EXPECT_EQ(kept_pixels[size_t{5} * WIDTH + 4], BLUE);
+        EXPECT_EQ(kept_pixels[1] & 0xFFFFFF, pattern[1] & 0xFFFFFF);
+        EXPECT_EQ(kept_pixels.back() & 0xFFFFFF, pattern.back() & 0xFFFFFF);
+        EXPECT_EQ(now[0], GREY);
+    }
+}
