@@ -120,13 +120,13 @@ void training_inform(sScreen&, Handle region, GuiNotice notice)
         show_briefing(selected_index());
 }
 
-// False, with nothing more set, for a lesson of no area.
+// False, reported, with nothing set, for a lesson of no area.
 bool set_flight(const sTrainingMission& mission)
 {
-    game_settings.area = static_cast<Area>(mission.area);
-    const std::string_view world = area_world_file(game_settings.area);
+    const std::string_view world = area_world_file(static_cast<Area>(mission.area));
     if (world.empty())
-        return false;
+        return report_failure("The lesson {} is of the area {}, which has no world", mission.title, mission.area);
+    game_settings.area = static_cast<Area>(mission.area);
     game_settings.world_file = world;
     game_settings.terrain_name = mission.terrain_area;
     game_settings.mission_file = mission.mission_file;

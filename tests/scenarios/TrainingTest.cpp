@@ -131,6 +131,29 @@ TEST_F(Training, TheFileOffersAtMostNineLessons)
     EXPECT_NE(testing::internal::GetCapturedStderr().find("2 lessons more"), std::string::npos);
 }
 
+// A lesson of an area that has no world is not flown, and says why, where its Fly did nothing without a word.
+TEST_F(Training, ALessonOfNoAreaIsReportedAndNotFlown)
+{
+    write_user_file("gui/eng/trn_miss.dat",
+                    stoken_wrap_text("KR_Mission ( \"Lesson\" trn1 7 \"FULL_AREA\" 36000 1 world ) ", 1, 1));
+    ASSERT_TRUE(start("-nomovie -dev:nul -noterrain") && run_frames(2));
+    point_at(TRAINING_BUTTON.x, TRAINING_BUTTON.y);
+    run_frames();
+    tap(MouseButton::Left);
+    ASSERT_TRUE(run_frames(2));
+    ASSERT_EQ(screen_name(), "training");
+    const Area area = game_settings.area;
+    testing::internal::CaptureStderr();
+    point_at(FLY_BUTTON.x, FLY_BUTTON.y);
+    run_frames();
+    tap(MouseButton::Left);
+    ASSERT_TRUE(run_frames(3));
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The lesson Lesson is of the area 7, which has no world"), std::string::npos) << said;
+    EXPECT_EQ(screen_name(), "training");
+    EXPECT_EQ(game_settings.area, area) << "nothing is set";
+}
+
 // A list that offers nothing is named as the lessons' other files are, for what it is.
 TEST_F(Training, AListWithoutLessonsIsNamed)
 {
