@@ -60,6 +60,10 @@ constexpr bool net_steps_in_order(const Table& table)
     return table.size() == NET_STEP_RUNNING + 1;
 }
 
+// The game's four words in its session's description: its version (high, then low), the kind of game, and 0. A search
+// lists them, and a client that joins reads the kind of game there.
+constexpr size_t NET_GAME_KIND_WORD = 2;
+
 // A player waits in the lobby, loads the mission, then flies.
 constexpr std::array<std::string_view, 3> NET_GROUP_NAMES = {"GUI", "CON", "GAME"};
 

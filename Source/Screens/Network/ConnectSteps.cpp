@@ -101,8 +101,8 @@ NetStepResult host_create()
 {
     if (!status())
         return Failed;
-    const std::array<u32, 4> words = {net_session_hooks.version_high, net_session_hooks.version_low,
-                                      static_cast<u32>(net_play.settings.type), 0};
+    NetUserWords words = {net_session_hooks.version_high, net_session_hooks.version_low, 0, 0};
+    words[NET_GAME_KIND_WORD] = static_cast<u32>(net_play.settings.type);
     net_play.session = net_play.connection->host(net_play.session_name, net_play.max_players, words);
     if (!net_play.session)
         return Failed;

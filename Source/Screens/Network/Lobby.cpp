@@ -13,6 +13,7 @@
 #include "Source/Gui/Controller.h"
 #include "Source/Gui/Editbox.h"
 #include "Source/Gui/Listbox.h"
+#include "Source/Network/Play.h"
 #include "Source/Screens/Network/FrontEndSteps.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/Network/Notices.h"
@@ -157,7 +158,7 @@ void join()
     }
     NetUserWords words{};
     session->get_user_words(words);  // a listed session's are known
-    const u32 kind = words[2];
+    const u32 kind = words[NET_GAME_KIND_WORD];
     if (!net_join_session(connection->provider, session->desc.name, net_player_name, session->desc.instance))
         return netlobby_show_popup(MESSAGE_POPUP, screens_string(TEXT_FAILED));
     net_play.role = NetRole::Client;
@@ -308,7 +309,7 @@ void netlobby_list_sessions()
             if (!session->valid())
                 continue;
             lobby.sessions.push_back(session);
-            add_item(GAMES, netlobby_session_text(session->desc.name, session->desc.user[2]));
+            add_item(GAMES, netlobby_session_text(session->desc.name, session->desc.user[NET_GAME_KIND_WORD]));
         }
     }
     handle_send(find_region_handle(GAMES), MSG_WIDGET_INIT);

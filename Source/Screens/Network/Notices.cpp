@@ -6,13 +6,13 @@
 
 #include "Platform/Messages.h"
 #include "Source/Gui/Controller.h"
+#include "Source/Network/Play.h"
 #include "Source/Screens/Network/NetScreens.h"
 #include "Source/Screens/ScreenParts.h"
 
 namespace {
 
 constexpr std::string_view MESSAGE_POPUP = "netOKdlg";
-constexpr size_t GAME_KIND_WORD = 2;  // of the session's description
 
 struct sNotice {
     std::string text;
@@ -35,7 +35,7 @@ void net_notice_refusal(const sNetSessionEntry& session)
     switch (session.refusal) {
     case NetRefusal::Full:
         // A co-operative game has no more players than its mission's flight has helicopters.
-        if (session.desc.user[GAME_KIND_WORD] == static_cast<u32>(NetGameKind::Coop))
+        if (session.desc.user[NET_GAME_KIND_WORD] == static_cast<u32>(NetGameKind::Coop))
             return net_notice_post(fmt::format("THE GAME IS FULL: ITS FLIGHT HAS {} HELICOPTERS.", most));
         return net_notice_post(fmt::format("THE GAME IS FULL: IT TAKES {} PLAYERS.", most));
     case NetRefusal::Closed: return net_notice_post("THE GAME HAS BEGUN: NOBODY CAN JOIN IT NOW.");
