@@ -1,6 +1,7 @@
 // What each kind of action does when the runner reaches it, and whether a condition holds.
 #include <cmath>
 
+#include "SDK/GEN/Maths/Scalar.h"
 #include "SDK/Input/InputMap.h"
 #include "SDK/Sound/Sound.h"
 #include "Source/Audio/Radio.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr float SHORT_DEGREES_PER_RADIAN = 180.0f / SHORT_PI<float>;
 constexpr float SPEECH_PRIORITY = 0.9f;
 constexpr u32 SPEECH_FLAGS = SAMPLE_ADPCM | SAMPLE_STREAMED;
 

@@ -5,14 +5,6 @@
 
 #include "SDK/GEN/Maths/Scalar.h"
 
-namespace {
-
-// The status window's own factors, by the short half turn, as its edits have always shown them.
-constexpr float SHOWN_DEGREES_PER_RADIAN = 180.0f / SHORT_PI<float>;
-constexpr float TYPED_RADIANS_PER_DEGREE = SHORT_PI<float> / 180.0f;
-
-}  // namespace
-
 sStatusInfo status_info_unit(std::string_view name, std::string_view squad)
 {
     std::string line = name.empty() ? "NIL," : fmt::format("{},", name);
@@ -39,10 +31,10 @@ std::string status_position_text(float metres)
 
 std::string status_angle_text(float radians)
 {
-    return fmt::format("{:.2f}", radians * SHOWN_DEGREES_PER_RADIAN);
+    return fmt::format("{:.2f}", radians * SHORT_DEGREES_PER_RADIAN);
 }
 
 float status_angle_typed(float degrees)
 {
-    return degrees * TYPED_RADIANS_PER_DEGREE;
+    return degrees * SHORT_RADIANS_PER_DEGREE;
 }

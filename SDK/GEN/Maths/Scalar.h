@@ -27,6 +27,10 @@ constexpr Number DEGREES_PER_RADIAN = static_cast<Number>(180.0 / std::numbers::
 template <std::floating_point Number>
 constexpr Number SHORT_PI = Number{3.14159};
 constexpr float SHORT_TWO_PI = 2.0f * SHORT_PI<float>;  // 6.28318
+// The degree by the short half turn, by which the tutor reads headings and the editor's status window shows and takes
+// the camera's angles.
+constexpr float SHORT_DEGREES_PER_RADIAN = 180.0f / SHORT_PI<float>;
+constexpr float SHORT_RADIANS_PER_DEGREE = SHORT_PI<float> / 180.0f;
 
 constexpr float radians(float angle_in_degrees)
 {
