@@ -185,6 +185,17 @@ void refresh_state(const sMobileCamera& camera)
     copy_shape_name(editor_pick, state.shape_name);
 }
 
+// The dialog took the buttons and the pointer's moves: none is held, and the tools look where the pointer stands now,
+// not where it stood when the dialog opened.
+void mouse_after_dialog()
+{
+    const sPointerPosition pointer = window_pointer_position();
+    editor_mouse.x = pointer.x;
+    editor_mouse.y = pointer.y;
+    editor_mouse.left_down = editor_mouse.middle_down = editor_mouse.right_down = false;
+    editor_mouse.doubled = 0;
+}
+
 }  // namespace
 
 bool editor_is_active()
@@ -246,8 +257,7 @@ i32 editor_ask(EditorCommand command, std::intptr_t arg, std::intptr_t arg2)
     const i32 answer = library.window(static_cast<u32>(command), arg, arg2);
     editor_gui_dialog_ends();
     iom_resynchronise();  // the keys and buttons that the dialog saw are not seen again
-    editor_mouse.left_down = editor_mouse.middle_down = editor_mouse.right_down = false;
-    editor_mouse.doubled = 0;
+    mouse_after_dialog();
     return answer;
 }
 

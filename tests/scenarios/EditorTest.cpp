@@ -754,6 +754,43 @@ TEST_F(Editor, ACancelledPlacementLeavesTheWorldAsItWas)
     EXPECT_EQ(editor_mode.state.tool, static_cast<i32>(EditorTool::Create));
 }
 
+// The dialog takes the pointer's moves while it stands open; once it has closed, the editor looks where the pointer
+// went, onto the barn or away from it, and not where the click that opened the dialog was.
+TEST_F(Editor, ThePointerMovedWhileADialogStoodOpenIsWhereTheEditorLooksOnceItCloses)
+{
+    ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
+    ASSERT_TRUE(enter());
+    look_north();
+    const Vec2 barn_seen = camera_project(*main_camera_object()->camera, object("Barn").position + Vec3{0, 2, 0});
+    const sPointerPosition barn = {static_cast<int>(barn_seen.x), static_cast<int>(barn_seen.y)}, sky = {320, 20};
+    const Handle barn_object = world_find_object("Barn");
+    const struct {
+        sPointerPosition clicked, moved_to;
+        Handle looked_at;
+    } cases[] = {{sky, barn, barn_object}, {barn, sky, 0}};
+    for (const auto& step : cases) {
+        answer = [&](EditorCommand command, std::intptr_t, std::intptr_t) {
+            if (command == EditorCommand::CreateObjects) {
+                point_at(step.moved_to.x, step.moved_to.y);
+                while (window_poll_event()) {  // as the dialog's own loop takes the window's events
+                }
+            }
+            return 0;
+        };
+        tap(Key::F1);
+        tap(Key::F5);
+        run_frames();
+        point_at(step.clicked.x, step.clicked.y);
+        run_frames();
+        tap(MouseButton::Left);
+        run_frames(2);
+        EXPECT_EQ(asked.back(), EditorCommand::CreateObjects);
+        tap(Key::F1);  // the select tool, which shows what the pointer is over
+        run_frames(2);
+        EXPECT_EQ(editor_pick.object, step.looked_at) << "clicked at " << step.clicked.x << "," << step.clicked.y;
+    }
+}
+
 TEST_F(Editor, TheUpdatesChoiceIsKeptFromOneUseOfTheEditorToTheNext)
 {
     ASSERT_TRUE(start_flight(HOUSES, "-noterrain -dev:nul -no_sound"));
