@@ -313,6 +313,16 @@ public:
         return see(step, [&] { opened = game_.traces_after(act, dialog_shown(dialog)); }) && opened;
     }
 
+    // Return for the dialog that has the keyboard, with the pointer out of the way first: once the last dialog has
+    // closed, the editor looks where the pointer stands, and the ground's spinning mark would follow it there.
+    bool answer(const std::string& step)
+    {
+        return see(step, [&] {
+            game_.point(OUT_OF_THE_WAY);
+            tap("Return");
+        });
+    }
+
     // A picture of the step as it stands, without waiting for a change.
     void look(const std::string& step) { keep(game_.picture("look.png"), step); }
 
@@ -432,7 +442,7 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
                        }))
                     return false;
             }
-            return hands.see("named", [&] { hands.tap("Return"); });
+            return hands.answer("named");
         };
 
         ASSERT_TRUE(place(Kind::Gralls, "2"));
@@ -445,7 +455,7 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
             hands.tap("Return");
         }));
         for (const char* level : {"squad-orders-done", "squad-done", "squad-made"})
-            ASSERT_TRUE(hands.see(level, [&] { hands.tap("Return"); })) << level;
+            ASSERT_TRUE(hands.answer(level)) << level;
         // The squad's tanks, still selected, slid aside on the ground and turned about their middle.
         hands.key("F2");
         hands.drag(VIEW_MIDDLE, DRAG_BY, "ctrl");
@@ -474,7 +484,7 @@ TEST_F(EditorProgram, AMissionIsMadeSavedFlownLoadedAndSavedAgainByAUsersKeysAnd
             ASSERT_TRUE(hands.see("waypoint-done", [&] { hands.tap("Return"); }));
         }
         for (const char* level : {"route-done", "group-made"})
-            ASSERT_TRUE(hands.see(level, [&] { hands.tap("Return"); })) << level;
+            ASSERT_TRUE(hands.answer(level)) << level;
 
         ASSERT_TRUE(place(Kind::World, "1"));
         ASSERT_TRUE(name({"Beacon"}));
