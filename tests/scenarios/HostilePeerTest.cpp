@@ -27,11 +27,6 @@ constexpr u32 FRONT = 1, WHOLE_OBJECT = 0x10;                                   
 // Far from the field, where no helicopter stands: a peer that says it is there has collided with nobody.
 constexpr Handle MISSILE = 61000;  // a peer's, by its own handle
 constexpr Vec3 FAR_AWAY = {30000.0f, 3000.0f, 30000.0f};
-#ifdef __SANITIZE_ADDRESS__
-constexpr auto COPIES_MOVED = 40s;  // the sanitizers run the host several times slower
-#else
-constexpr auto COPIES_MOVED = 10s;
-#endif
 
 std::string read_text(const std::string& name)
 {
@@ -246,11 +241,15 @@ TEST_F(HostilePeers, EveryRuleHoldsAndAPeerThatKeepsBreakingThemIsDropped)
          }},
         {"its helicopter far away, and then a collision with another peer's there", "",
          [](HostilePeers& t) {
-             for (size_t i : {0u, 1u})
+             // A respawn puts the host's copy there as it takes it in. A state would not do: the copies' smoothing
+             // carries a copy past a state that it jumps to, by the jump times half the seconds of the host's next
+             // frame, so two copies sent across the map stay as far apart as the host's two frames differ, on a busy
+             // host further than a collision reaches.
+             for (size_t i : {0u, 1u}) {
                  t.rogue(i).send_to_flight(
-                     sNetObjectState{.object = t.rogue(i).heli(), .position = FAR_AWAY, .rotation = {0, 0, 0, 1}});
-             // The copies move there at once two seconds of game time later, which a busy host takes long to reach.
-             std::this_thread::sleep_for(COPIES_MOVED);
+                     sNetRespawn{.heli = t.rogue(i).heli(), .position = FAR_AWAY, .rotation = {0, 0, 0, 1}});
+                 ASSERT_TRUE(t.marked(t.rogue(i)));
+             }
              t.rogue(1).send(sNetDestroyOwn{.heli = t.rogue(0).heli()}, t.rogue(0).id());
          }},
         {"damage from an attacker of another player's", "damage is reported only for the sender's own attacker",
