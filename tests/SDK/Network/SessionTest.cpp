@@ -645,20 +645,43 @@ TEST(NetSession, AContainersPlayersOutliveAHandlerThatClosesTheSession)
     });
 }
 
-TEST(NetSession, ClosedToNewPlayersRefusesJoinsAndNewPlayers)
-{
+// A host, a machine that joined it early, and one that comes late, after the host has changed what it takes.
+struct Refusals : testing::Test {
     Lan lan;
-    auto host = lan.machine();
-    auto early = lan.machine();
-    auto late = lan.machine();
-    sNetPlayerEntry* anna = host_with_player(*host, "Shut", "ANNA");
-    ASSERT_TRUE(anna);
-    sNetSessionEntry* joined = find_session(*early, "Shut");
-    ASSERT_TRUE(early->run([&] { return joined->join(); }));
-    ASSERT_TRUE(host->run([&] { return anna->session->allow_new_players(false); }));
+    std::unique_ptr<NetMachine> host = lan.machine(), early = lan.machine(), late = lan.machine();
+    sNetPlayerEntry* anna = nullptr;
+    sNetSessionEntry* joined = nullptr;
 
-    EXPECT_FALSE(find_session(*late, "Shut")) << "a search for available sessions leaves it out";
-    sNetSessionEntry* listed = find_session(*late, "Shut", NET_SEARCH_ALL);
+    void SetUp() override
+    {
+        anna = host_with_player(*host, "Shut", "ANNA");
+        ASSERT_TRUE(anna);
+        joined = find_session(*early, "Shut");
+        ASSERT_TRUE(joined && early->run([&] { return joined->join(); }));
+    }
+
+    // The late machine's search for available sessions leaves the host's out; a search for all lists it.
+    sNetSessionEntry* listed_late()
+    {
+        EXPECT_FALSE(find_session(*late, "Shut")) << "a search for available sessions leaves it out";
+        return find_session(*late, "Shut", NET_SEARCH_ALL);
+    }
+
+    // The early machine's new player is refused for the reason given.
+    void expect_new_player_refused(NetRefusal reason)
+    {
+        early->run([&] {
+            EXPECT_EQ(joined->create_player("BORIS", 0, {}), nullptr);
+            EXPECT_EQ(engine_last_error, NET_ERR_PLAYER_FAILED);
+            EXPECT_EQ(joined->refusal, reason);
+        });
+    }
+};
+
+TEST_F(Refusals, ClosedToNewPlayersRefusesJoinsAndNewPlayers)
+{
+    ASSERT_TRUE(host->run([&] { return anna->session->allow_new_players(false); }));
+    sNetSessionEntry* listed = listed_late();
     ASSERT_TRUE(listed);
     late->run([&] {
         EXPECT_TRUE(listed->closed_to_new_players());
@@ -667,44 +690,27 @@ TEST(NetSession, ClosedToNewPlayersRefusesJoinsAndNewPlayers)
         EXPECT_EQ(listed->refusal, NetRefusal::Closed) << "the refusal is read before the host drops the link";
         EXPECT_EQ(net_get_current_session(), nullptr);
     });
-    early->run([&] {
-        EXPECT_EQ(joined->create_player("BORIS", 0, {}), nullptr);
-        EXPECT_EQ(engine_last_error, NET_ERR_PLAYER_FAILED);
-        EXPECT_EQ(joined->refusal, NetRefusal::Closed);
-    });
+    expect_new_player_refused(NetRefusal::Closed);
     EXPECT_FALSE(host->run([&] { return anna->session->create_player("CARL", 0, {}) != nullptr; }));
 }
 
 // The host lowers its limit below what it hosted with, as a co-operative game does to its mission's seats: a join
 // beyond it, and a player beyond it of a machine that had joined before, are refused as full, and each machine is told
 // so. The limit goes up again, but never past the one that the link was made for.
-TEST(NetSession, AHostsLowerLimitRefusesWhoComesBeyondItAndSaysSo)
+TEST_F(Refusals, AHostsLowerLimitRefusesWhoComesBeyondItAndSaysSo)
 {
-    Lan lan;
-    auto host = lan.machine();
-    auto early = lan.machine();
-    auto late = lan.machine();
-    sNetPlayerEntry* anna = host_with_player(*host, "Seats", "ANNA");
-    ASSERT_TRUE(anna);
-    sNetSessionEntry* joined = find_session(*early, "Seats");
-    ASSERT_TRUE(joined && early->run([&] { return joined->join(); }));
     host->run([&] {
         EXPECT_FALSE(anna->session->set_max_players(9)) << "the link has room for eight";
         EXPECT_TRUE(anna->session->set_max_players(1));
     });
-
-    EXPECT_FALSE(find_session(*late, "Seats")) << "a search for available sessions leaves out a full one";
-    sNetSessionEntry* listed = find_session(*late, "Seats", NET_SEARCH_ALL);
+    sNetSessionEntry* listed = listed_late();
     ASSERT_TRUE(listed);
     late->run([&] {
         EXPECT_EQ(listed->desc.max_players, 1u);
         EXPECT_FALSE(listed->join());
         EXPECT_EQ(listed->refusal, NetRefusal::Full);
     });
-    early->run([&] {
-        EXPECT_EQ(joined->create_player("BORIS", 0, {}), nullptr);
-        EXPECT_EQ(joined->refusal, NetRefusal::Full);
-    });
+    expect_new_player_refused(NetRefusal::Full);
 
     ASSERT_TRUE(host->run([&] { return anna->session->set_max_players(2); }));
     EXPECT_TRUE(early->run([&] { return joined->create_player("BORIS", 0, {}) != nullptr; }));
